@@ -1,0 +1,43 @@
+# Helpers that make a target from every source file below a folder.
+
+set(GLIMMET_COMMON_HEADERS
+    <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
+    <mutex> <optional> <ranges> <set> <span> <string> <unordered_map> <variant> <vector>
+    <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp> <glm/mat4x4.hpp> <glm/geometric.hpp>)
+
+# glimmet_sources(VARIABLE FOLDER [EXCLUDE REGEX])
+function(glimmet_sources variable folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp)
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+  endif()
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# glimmet_library(NAME FOLDER [EXCLUDE REGEX] [PUBLIC LIBRARY...] [PRIVATE LIBRARY...])
+function(glimmet_library name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "PUBLIC;PRIVATE")
+  glimmet_sources(sources ${folder} EXCLUDE ${arg_EXCLUDE})
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${arg_PUBLIC})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  target_precompile_headers(${name} PRIVATE ${GLIMMET_COMMON_HEADERS})
+endfunction()
+
+# glimmet_tests(NAME FOLDER LIBRARY...)
+function(glimmet_tests name folder)
+  glimmet_sources(sources ${folder})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${name} PRIVATE ${GLIMMET_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT 300)
+endfunction()
