@@ -41,3 +41,12 @@ function(glimmet_tests name folder)
   target_precompile_headers(${name} PRIVATE ${GLIMMET_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT 300)
 endfunction()
+
+# glimmet_needs_content(TARGET...): building these programs also bakes the content that they load.
+function(glimmet_needs_content)
+  foreach(program IN LISTS ARGN)
+    if(TARGET ${program})
+      add_dependencies(${program} content)
+    endif()
+  endforeach()
+endfunction()

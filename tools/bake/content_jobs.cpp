@@ -1,0 +1,51 @@
+#include "bake/content_jobs.h"
+
+#include <array>
+
+#include "bake/core/bake_error.h"
+#include "bake/core/files.h"
+
+namespace Glimmet::Bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Font {
+  const char* output;
+  const char* installed;
+};
+
+constexpr std::array kFonts = {
+    Font{"assets/fonts/display.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
+    Font{"assets/fonts/body.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf"},
+    Font{"assets/fonts/fallback_1_cyrillic.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
+    Font{"assets/fonts/fallback_2_arabic.ttf", "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"},
+};
+
+void AddFontJobs(Jobs& jobs) {
+  for (const Font& font : kFonts) {
+    jobs.push_back({.name = font.output, .inputs = Digest().AddSystemFile(font.installed), .run = [font] {
+                      return Outputs{{font.output, ReadFile(font.installed)}};
+                    }});
+  }
+}
+
+void AddCopyJobs(const fs::path& content, Jobs& jobs) {
+  std::vector<fs::path> files = ListFiles(content / "resources");
+  if (const fs::path settings = content / "settings.json"; fs::exists(settings)) files.push_back(settings);
+  for (const fs::path& file : files) {
+    jobs.push_back(FileJob(("assets" / file.lexically_relative(content)).string(), ReadFile(file)));
+  }
+}
+
+}  // namespace
+
+Jobs ContentJobs(const fs::path& content) {
+  if (!fs::is_directory(content)) throw BakeError(content, "is not a folder");
+  Jobs jobs;
+  AddFontJobs(jobs);
+  AddCopyJobs(content, jobs);
+  return jobs;
+}
+
+}  // namespace Glimmet::Bake
