@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/input/input.h"
+
+namespace Glimmet {
+
+/// Where hosts and tests report what the player does; `Input` shows it from the next frame on.
+///
+/// `pointer` is any number that tells one finger from the others for as long as it is down. Positions are screen
+/// pixels from the bottom left. Reports about a finger that is not down are dropped.
+class InputQueue {
+ public:
+  static void TouchDown(int64_t pointer, Vec2 position);
+  static void TouchMove(int64_t pointer, Vec2 position);
+  static void TouchUp(int64_t pointer, Vec2 position);
+  /// Takes every finger away, as the system does when the application goes to the background.
+  static void CancelTouches();
+
+  static void PressKey(Key key);
+  static void Type(std::string_view text);
+
+  /// Makes the next frame's input out of what was reported. The runtime calls it first in each frame.
+  static void BeginFrame();
+};
+
+}  // namespace Glimmet

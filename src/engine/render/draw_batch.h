@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/texture.h"
+
+namespace Glimmet {
+
+/// A vertex as the graphics device takes it.
+struct DrawVertex {
+  /// In the target's pixels from the bottom left.
+  Vec2 position;
+  /// In pixels of the texture's full-size level.
+  Vec2 texel;
+  /// Premultiplied.
+  glm::vec4 color;
+
+  bool operator==(const DrawVertex&) const = default;
+};
+
+/// What the triangles of one batch have in common.
+struct Material {
+  /// Null for plain colour. Only good for the frame in which the list was made.
+  Texture* texture = nullptr;
+  int level = 0;
+  /// A glyph's coverage is its sheet's value times x, plus y.
+  Vec2 glyphRamp{1, 0};
+
+  bool operator==(const Material&) const = default;
+};
+
+/// A run of triangles that one draw call paints. The two flags let the device leave out work for each pixel.
+struct DrawBatch {
+  Material material;
+  bool tinted = false;
+  bool blended = false;
+  int firstVertex = 0;
+  int vertexCount = 0;
+};
+
+struct DrawData {
+  Vec2 size{};
+  std::vector<DrawVertex> vertices;
+  std::vector<DrawBatch> batches;
+};
+
+}  // namespace Glimmet

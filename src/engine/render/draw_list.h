@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/clip_region.h"
+#include "engine/render/draw_batch.h"
+#include "engine/render/sprite.h"
+
+namespace Glimmet {
+
+/// A corner of a free-form shape.
+struct Vertex {
+  Vec2 position{};
+  /// In pixels from the texture's top left.
+  Vec2 texel{};
+  Color color{1, 1, 1, 1};
+};
+
+/// How a glyph sheet's value, from 0 to 1, turns into coverage: `(value - edge) * sharpness + 0.5`.
+struct GlyphStyle {
+  float edge = 0.5f;
+  float sharpness = 1;
+};
+
+/// Collects the shapes of one view, in drawing order, as batches of clipped triangles.
+///
+/// Shapes are given in the units of the current transform, y up, with straight-alpha colours. Those that are fully
+/// transparent or out of view cost next to nothing.
+class DrawList {
+ public:
+  /// Empties the list for a target of `size` pixels that shows the world rectangle `view`.
+  void Begin(Rect view, Vec2 size);
+
+  void SetTransform(const Mat4& localToWorld);
+  /// The target's pixels to one unit of the current transform.
+  float PixelsPerUnit() const;
+  /// Where a point of the current transform falls on the target.
+  Vec2 ToPixels(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
+
+  /// Until the matching `PopClip`, keeps only what lies inside the rectangle. Clips nest.
+  void PushClip(Rect rect, float cornerRadius = 0);
+  void PopClip();
+
+  void AddRect(Rect rect, Color color);
+  /// Stretches the sprite over the rectangle; a negative width or height mirrors it.
+  void AddSprite(const Sprite& sprite, Rect rect, Color color);
+  /// As `AddSprite`, but the borders keep their size, times `borderScale`. Borders that do not fit shrink evenly.
+  void AddSliced(const Sprite& sprite, Rect rect, Color color, float borderScale = 1);
+  /// A convex polygon of up to eight corners, in either winding. Without a texture it is plainly coloured.
+  void AddPolygon(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners);
+  /// The region `texels` of a glyph sheet. `slant` shifts x by that much for each unit above the rectangle's bottom.
+  void AddGlyph(const std::shared_ptr<Texture>& sheet, Rect texels, Rect rect, Color color, GlyphStyle style = {},
+                float slant = 0);
+
+  const DrawData& Data() const { return data; }
+
+ private:
+  Material MaterialFor(const std::shared_ptr<Texture>& texture, float texelsPerPixel) const;
+  ClipPolygon Quad(Rect rect, Rect texels, Color color) const;
+  void Add(const Material& material, const ClipPolygon& polygon);
+  void AddClipped(const Material& material, const ClipPolygon& polygon, size_t clipCount);
+  void Emit(const Material& material, const ClipPolygon& polygon);
+
+  Rect view{};
+  Vec2 origin{};
+  Vec2 xAxis{1, 0};
+  Vec2 yAxis{0, 1};
+  std::vector<ClipRegion> clips;
+  DrawData data;
+};
+
+}  // namespace Glimmet

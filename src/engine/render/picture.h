@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Glimmet {
+
+struct Pixel {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  uint8_t a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in memory, row after row from the top, with straight alpha. A plain value: any thread may work on its own.
+class Picture {
+ public:
+  /// The limits of `Decode`.
+  static constexpr int kMaxSide = 4096;
+
+  Picture() = default;
+  Picture(int width, int height, Pixel fill = {});
+
+  /// Reads a PNG or WebP file's bytes. Answers nothing for any other data, and refuses a picture with a side beyond
+  /// `kMaxSide` before allocating for it.
+  static std::optional<Picture> Decode(std::string_view bytes);
+
+  /// The bytes of a PNG file, which has no alpha channel when the picture is opaque.
+  std::string EncodePng() const;
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  bool IsOpaque() const;
+
+  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  std::span<Pixel> Pixels() { return pixels; }
+  std::span<const Pixel> Pixels() const { return pixels; }
+
+ private:
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};
+
+}  // namespace Glimmet

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+namespace Glimmet {
+
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+
+/// The screen of the device that the host plays. Points on it are pixels from the bottom left.
+///
+/// Its size holds for the whole run, as a phone's does: a resized window shows the same screen, larger or smaller.
+class Screen {
+ public:
+  static int Width();
+  static int Height();
+  static Vec2 Size();
+  /// The part that no notch or system bar covers.
+  static Rect SafeArea();
+  /// That of a phone of ordinary width with this many pixels.
+  static float Dpi();
+  static ScreenOrientation Orientation();
+
+  /// Whether the display is kept from going to sleep.
+  static bool KeepsAwake();
+  static void SetKeepsAwake(bool keepsAwake);
+
+  /// For hosts and tests. The size is 540 x 1170 until this is called.
+  static void SetSize(int width, int height);
+};
+
+}  // namespace Glimmet
