@@ -1,0 +1,25 @@
+#include "engine/base/clock.h"
+
+#include <atomic>
+
+#include "engine/base/simulated_clock.h"
+#include "engine/base/statics.h"
+
+namespace Glimmet {
+namespace {
+
+Slot<std::atomic<const Clock*>> installed;
+
+}  // namespace
+
+const Clock& Clock::Current() {
+  static const SimulatedClock standingClock;
+  const Clock* clock = *installed;
+  return clock ? *clock : standingClock;
+}
+
+void Clock::Install(const Clock& clock) {
+  *installed = &clock;
+}
+
+}  // namespace Glimmet

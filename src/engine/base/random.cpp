@@ -1,0 +1,45 @@
+#include "engine/base/random.h"
+
+#include <numbers>
+
+#include "engine/base/statics.h"
+
+namespace Glimmet {
+namespace {
+
+Slot<uint64_t> state;
+
+}  // namespace
+
+void Random::Seed(uint64_t seed) {
+  *state = seed;
+}
+
+// SplitMix64: the standard library's distributions differ between implementations.
+uint64_t Random::Bits() {
+  uint64_t bits = *state += 0x9E3779B97F4A7C15;
+  bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
+  bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
+  return bits ^ (bits >> 31);
+}
+
+float Random::Value() {
+  return static_cast<float>(Bits() >> 40) * 0x1p-24f;
+}
+
+float Random::Range(float min, float max) {
+  return Lerp(min, max, Value());
+}
+
+int Random::Range(int min, int max) {
+  if (max <= min) return min;
+  const auto span = static_cast<uint64_t>(int64_t{max} - min);
+  return static_cast<int>(min + static_cast<int64_t>(Bits() % span));
+}
+
+Vec2 Random::InsideUnitCircle() {
+  const float angle = Range(0.0f, 2 * std::numbers::pi_v<float>);
+  return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
+}
+
+}  // namespace Glimmet
