@@ -1,0 +1,192 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace Glimmet {
+namespace {
+
+/// A level serves from 0.84 to 1.68 of its texels to a pixel: neither blurred nor skipping any.
+constexpr float kLevelBias = 0.25f;
+constexpr float kInvisibleAlpha = 0.5f / 255;
+const glm::vec4 kWhite(1);
+
+glm::vec4 Premultiplied(Color color) {
+  const glm::vec4 straight = glm::clamp(glm::vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
+  return {Vec3(straight) * straight.a, straight.a};
+}
+
+float Cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+bool IsVisible(const ClipPolygon& polygon, Vec2 targetSize) {
+  Vec2 low(INFINITY);
+  Vec2 high(-INFINITY);
+  float alpha = 0;
+  for (int i = 0; i < polygon.count; ++i) {
+    low = glm::min(low, polygon.corners[i].position);
+    high = glm::max(high, polygon.corners[i].position);
+    alpha = std::max(alpha, polygon.corners[i].color.a);
+  }
+  return alpha > kInvisibleAlpha && low.x < high.x && low.y < high.y && high.x > 0 && high.y > 0 &&
+         low.x < targetSize.x && low.y < targetSize.y;
+}
+
+/// Turns the sides of a polygon that is smaller than a pixel into no division by zero.
+float TexelsPerPixel(float texels, float pixels) {
+  return std::abs(texels) / std::max(std::abs(pixels), 1e-6f);
+}
+
+}  // namespace
+
+void DrawList::Begin(Rect newView, Vec2 size) {
+  view = newView;
+  data.size = size;
+  data.vertices.clear();
+  data.batches.clear();
+  clips.clear();
+  SetTransform(Mat4(1));
+}
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+  const Vec2 scale = data.size / Vec2(view.width, view.height);
+  origin = (Vec2(localToWorld[3]) - Vec2(view.x, view.y)) * scale;
+  xAxis = Vec2(localToWorld[0]) * scale;
+  yAxis = Vec2(localToWorld[1]) * scale;
+}
+
+float DrawList::PixelsPerUnit() const {
+  return std::sqrt(std::abs(Cross(xAxis, yAxis)));
+}
+
+void DrawList::PushClip(Rect rect, float cornerRadius) {
+  const Vec2 half(rect.width / 2, rect.height / 2);
+  clips.emplace_back(ToPixels(Vec2(rect.x, rect.y) + half), xAxis * half.x, yAxis * half.y,
+                     cornerRadius * PixelsPerUnit());
+}
+
+void DrawList::PopClip() {
+  clips.pop_back();
+}
+
+void DrawList::AddRect(Rect rect, Color color) {
+  Add({}, Quad(rect, {}, color));
+}
+
+void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color color) {
+  const ClipPolygon quad = Quad(rect, sprite.rect, color);
+  if (!IsVisible(quad, data.size)) return;
+  const float across = TexelsPerPixel(sprite.rect.width, rect.width * glm::length(xAxis));
+  const float down = TexelsPerPixel(sprite.rect.height, rect.height * glm::length(yAxis));
+  Add(MaterialFor(sprite.texture, std::sqrt(across * down)), quad);
+}
+
+void DrawList::AddSliced(const Sprite& sprite, Rect rect, Color color, float borderScale) {
+  if (!sprite.HasBorder()) return AddSprite(sprite, rect, color);
+  if (!IsVisible(Quad(rect, {}, color), data.size)) return;
+
+  const SpriteBorder& border = sprite.border;
+  float unit = borderScale / sprite.pixelsPerUnit;
+  if (const float both = border.left + border.right; both > 0) unit = std::min(unit, std::abs(rect.width) / both);
+  if (const float both = border.top + border.bottom; both > 0) unit = std::min(unit, std::abs(rect.height) / both);
+  const Vec2 step(std::copysign(unit, rect.width), std::copysign(unit, rect.height));
+  const float right = rect.x + rect.width;
+  const float top = rect.y + rect.height;
+  const float xs[] = {rect.x, rect.x + border.left * step.x, right - border.right * step.x, right};
+  const float ys[] = {rect.y, rect.y + border.bottom * step.y, top - border.top * step.y, top};
+  const Rect& source = sprite.rect;
+  const float us[] = {source.x, source.x + border.left, source.x + source.width - border.right,
+                      source.x + source.width};
+  const float vs[] = {source.y + source.height, source.y + source.height - border.bottom, source.y + border.top,
+                      source.y};
+
+  const Material material = MaterialFor(sprite.texture, TexelsPerPixel(1, unit * PixelsPerUnit()));
+  const glm::vec4 tint = Premultiplied(color);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      ClipPolygon patch;
+      for (const auto& [x, y] : {std::pair(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
+        patch.Add({ToPixels({xs[column + x], ys[row + y]}), {us[column + x], vs[row + y]}, tint});
+      }
+      Add(material, patch);
+    }
+  }
+}
+
+void DrawList::AddPolygon(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners) {
+  ClipPolygon polygon;
+  for (const Vertex& corner : corners)
+    polygon.Add({ToPixels(corner.position), corner.texel, Premultiplied(corner.color)});
+  if (!IsVisible(polygon, data.size)) return;
+  float texelArea = 0;
+  float pixelArea = 0;
+  const DrawVertex& first = polygon.corners[0];
+  for (int i = 2; i < polygon.count; ++i) {
+    const DrawVertex& second = polygon.corners[i - 1];
+    const DrawVertex& third = polygon.corners[i];
+    texelArea += Cross(second.texel - first.texel, third.texel - first.texel);
+    pixelArea += Cross(second.position - first.position, third.position - first.position);
+  }
+  Add(MaterialFor(texture, std::sqrt(TexelsPerPixel(texelArea, pixelArea))), polygon);
+}
+
+void DrawList::AddGlyph(const std::shared_ptr<Texture>& sheet, Rect texels, Rect rect, Color color, GlyphStyle style,
+                        float slant) {
+  ClipPolygon quad = Quad(rect, texels, color);
+  for (const int upper : {2, 3}) quad.corners[upper].position += xAxis * (slant * rect.height);
+  Add({.texture = sheet.get(), .glyphRamp = {style.sharpness, 0.5f - style.edge * style.sharpness}}, quad);
+}
+
+Material DrawList::MaterialFor(const std::shared_ptr<Texture>& texture, float texelsPerPixel) const {
+  if (!texture) return {};
+  const float level = std::log2(texelsPerPixel) + kLevelBias;
+  const float last = texture->Levels().size() - 1;
+  return {.texture = texture.get(), .level = level > 0 ? static_cast<int>(std::min(level, last)) : 0};
+}
+
+ClipPolygon DrawList::Quad(Rect rect, Rect texels, Color color) const {
+  const glm::vec4 tint = Premultiplied(color);
+  ClipPolygon quad;
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    quad.Add({ToPixels({rect.x + rect.width * corner.x, rect.y + rect.height * corner.y}),
+              {texels.x + texels.width * corner.x, texels.y + texels.height * (1 - corner.y)},
+              tint});
+  }
+  return quad;
+}
+
+void DrawList::Add(const Material& material, const ClipPolygon& polygon) {
+  if (IsVisible(polygon, data.size)) AddClipped(material, polygon, clips.size());
+}
+
+void DrawList::AddClipped(const Material& material, const ClipPolygon& polygon, size_t clipCount) {
+  if (polygon.count < 3) return;
+  while (clipCount > 0 && clips[clipCount - 1].Contains(polygon)) --clipCount;
+  if (clipCount == 0) return Emit(material, polygon);
+  clips[clipCount - 1].Cut(polygon, [&](const ClipPolygon& piece) { AddClipped(material, piece, clipCount - 1); });
+}
+
+void DrawList::Emit(const Material& material, const ClipPolygon& polygon) {
+  bool tinted = false;
+  bool blended = material.texture && !material.texture->IsOpaque();
+  for (int i = 0; i < polygon.count; ++i) {
+    tinted |= polygon.corners[i].color != kWhite;
+    blended |= polygon.corners[i].color.a < 1;
+  }
+  if (data.batches.empty() || data.batches.back().material != material) {
+    data.batches.push_back({.material = material, .firstVertex = static_cast<int>(data.vertices.size())});
+  }
+  DrawBatch& batch = data.batches.back();
+  batch.tinted |= tinted;
+  batch.blended |= blended;
+  for (int i = 2; i < polygon.count; ++i) {
+    data.vertices.insert(data.vertices.end(), {polygon.corners[0], polygon.corners[i - 1], polygon.corners[i]});
+    batch.vertexCount += 3;
+  }
+}
+
+}  // namespace Glimmet
