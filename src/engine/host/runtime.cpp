@@ -1,0 +1,101 @@
+#include "engine/host/runtime.h"
+
+#include <utility>
+
+#include "engine/base/engine_log.h"
+#include "engine/base/random.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/routine/tasks.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/time.h"
+
+namespace Glimmet {
+namespace {
+
+void RunHook(std::string_view name, const Callback& hook) {
+  if (hook) Guarded(name, hook);
+}
+
+void LoadFirstScene() {
+  try {
+    Scenes::Load(0);
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::exception& exception) {
+    throw FatalError(fmt::format("The first scene cannot be loaded: {}", exception.what()));
+  }
+}
+
+}  // namespace
+
+Runtime::Runtime(const Clock& clock, const RuntimeOptions& options) {
+  ClearStatics();
+  Clock::Install(clock);
+  Time::Launch();
+  Random::Seed(options.seed);
+  for (const auto& [key, value] : options.settings) Settings::Set(key, value);
+  Application::GetState().link = options.link;
+}
+
+Runtime::~Runtime() {
+  SceneTree::Get().DestroyEverything();
+  RoutineScheduler::Get().ReleaseAll();
+  Tasks::Shutdown();
+  SceneTree::Get().ReleaseMemory();
+}
+
+void Runtime::Start(const AppDefinition& app) {
+  Scenes::Define(app.scenes);
+  RunHook("the hook before the splash", app.beforeSplash);
+  RunHook("the hook before the first scene", app.beforeFirstScene);
+  if (!app.scenes.empty()) LoadFirstScene();
+  RunHook("the hook after the first scene", app.afterFirstScene);
+
+  SceneTree& tree = SceneTree::Get();
+  tree.RunStarts();
+  tree.NotifyPause(false);
+  tree.NotifyFocus(true);
+}
+
+void Runtime::RunFrame() {
+  if (Application::IsPaused()) return;
+  SceneTree& tree = SceneTree::Get();
+  RoutineScheduler& routines = RoutineScheduler::Get();
+
+  Time::BeginFrame();
+  Tasks::RunPosted();
+  tree.RunStarts();
+  tree.RunUpdates();
+  routines.Step(Wait::Phase::AfterUpdates);
+  tree.RunStarts();
+  tree.RunLateUpdates();
+  routines.Step(Wait::Phase::EndOfFrame);
+  EngineLog::DeliverMessages();
+  tree.RunDestructions();
+  routines.ReleaseEnded();
+  tree.ReleaseMemory();
+}
+
+void Runtime::SetPaused(bool paused) {
+  if (std::exchange(Application::GetState().paused, paused) == paused) return;
+  SceneTree::Get().NotifyPause(paused);
+}
+
+void Runtime::SetFocused(bool focused) {
+  if (std::exchange(Application::GetState().focused, focused) == focused) return;
+  SceneTree::Get().NotifyFocus(focused);
+}
+
+void Runtime::OpenLink(std::string link) {
+  Application::GetState().link = link;
+  Guarded("a link listener", [&] { Application::OnLink.Raise(link); });
+}
+
+void Runtime::Quit() {
+  SetFocused(false);
+  SetPaused(true);
+  SceneTree::Get().NotifyQuit();
+}
+
+}  // namespace Glimmet

@@ -1,0 +1,63 @@
+#include "engine/routine/tasks.h"
+
+#include <mutex>
+#include <utility>
+
+#include "engine/base/engine_log.h"
+#include "engine/base/statics.h"
+#include "engine/routine/worker_pool.h"
+
+namespace Glimmet {
+namespace {
+
+struct Mailbox {
+  std::mutex mutex;
+  std::vector<Callback> actions;
+};
+
+std::vector<Callback> TakePosted() {
+  auto& mailbox = Static<Mailbox>();
+  const std::scoped_lock lock(mailbox.mutex);
+  return std::exchange(mailbox.actions, {});
+}
+
+}  // namespace
+
+Task<> Tasks::Delay(float seconds) {
+  co_await WaitRealSeconds(seconds);
+}
+
+Task<int> Tasks::FirstOf(AnyTask first, AnyTask second) {
+  const auto oneIsDone = [&] { return first.IsDone() || second.IsDone(); };
+  if (!oneIsDone()) co_await WaitUntil(oneIsDone);
+  co_return first.IsDone() ? 0 : 1;
+}
+
+void Tasks::Post(Callback action) {
+  auto& mailbox = Static<Mailbox>();
+  const std::scoped_lock lock(mailbox.mutex);
+  mailbox.actions.push_back(std::move(action));
+}
+
+void Tasks::RunPosted() {
+  // Both lists are taken first, so that what their actions start waits for the next frame.
+  const std::vector<Callback> posted = TakePosted();
+  const std::vector<Callback> finished = Static<WorkerPool>().TakeFinished();
+  for (const Callback& action : posted) Guarded("a posted action", action);
+  for (const Callback& action : finished) Guarded("the end of a task", action);
+}
+
+void Tasks::WaitForWorkers() {
+  Static<WorkerPool>().WaitUntilIdle();
+}
+
+void Tasks::Shutdown() {
+  Static<WorkerPool>().Shutdown();
+  TakePosted();
+}
+
+void Tasks::Submit(std::function<Callback()> job) {
+  Static<WorkerPool>().Submit(std::move(job));
+}
+
+}  // namespace Glimmet

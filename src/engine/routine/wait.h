@@ -1,0 +1,43 @@
+#pragma once
+
+/// What a routine can `co_await`, besides another routine, a routine's handle, a task and a tween.
+/// A routine is stepped once a frame, so each of these is first tested in the frame after the one that awaits it.
+
+#include <coroutine>
+#include <functional>
+
+namespace Glimmet {
+
+class RoutineRun;
+
+class Wait {
+ public:
+  enum class Phase { AfterUpdates, EndOfFrame };
+
+  /// An empty condition always holds.
+  explicit Wait(std::function<bool()> condition, Phase phase = Phase::AfterUpdates)
+      : condition(std::move(condition)), phase(phase) {}
+
+  bool await_ready() const { return false; }
+  template <class Promise>
+  void await_suspend(std::coroutine_handle<Promise> waiter) {
+    Suspend(*waiter.promise().run, waiter);
+  }
+  void await_resume() const {}
+
+ private:
+  void Suspend(RoutineRun& run, std::coroutine_handle<> waiter);
+
+  std::function<bool()> condition;
+  Phase phase;
+};
+
+Wait NextFrame();
+/// After this frame has been drawn; from there, after the next one.
+Wait EndOfFrame();
+/// In scaled time.
+Wait WaitSeconds(float seconds);
+Wait WaitRealSeconds(float seconds);
+Wait WaitUntil(std::function<bool()> condition);
+
+}  // namespace Glimmet

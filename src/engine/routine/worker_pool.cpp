@@ -1,0 +1,67 @@
+#include "engine/routine/worker_pool.h"
+
+#include <utility>
+
+namespace Glimmet {
+namespace {
+
+constexpr size_t kMostThreads = 3;
+
+}  // namespace
+
+void WorkerPool::Submit(Job job) {
+  const std::scoped_lock lock(mutex);
+  queue.push_back(&entries.emplace(submitted++, Entry{std::move(job)}).first->second);
+  if (++unfinished > threads.size() && threads.size() < kMostThreads) threads.emplace_back(&WorkerPool::Work, this);
+  changed.notify_all();
+}
+
+std::vector<Callback> WorkerPool::TakeFinished() {
+  std::vector<Job> spentJobs;
+  std::vector<Callback> sequels;
+  const std::scoped_lock lock(mutex);
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    if (!entry->second.isFinished) {
+      ++entry;
+      continue;
+    }
+    spentJobs.push_back(std::move(entry->second.job));
+    sequels.push_back(std::move(entry->second.sequel));
+    entry = entries.erase(entry);
+  }
+  return sequels;
+}
+
+void WorkerPool::WaitUntilIdle() {
+  std::unique_lock lock(mutex);
+  changed.wait(lock, [this] { return unfinished == 0; });
+}
+
+void WorkerPool::Shutdown() {
+  std::unique_lock lock(mutex);
+  isStopping = true;
+  changed.notify_all();
+  lock.unlock();
+  for (std::thread& thread : std::exchange(threads, {})) thread.join();
+  isStopping = false;
+  entries.clear();
+}
+
+void WorkerPool::Work() {
+  std::unique_lock lock(mutex);
+  while (true) {
+    changed.wait(lock, [this] { return isStopping || !queue.empty(); });
+    if (queue.empty()) return;
+    Entry& entry = *queue.front();
+    queue.pop_front();
+    lock.unlock();
+    Callback sequel = entry.job();
+    lock.lock();
+    entry.sequel = std::move(sequel);
+    entry.isFinished = true;
+    --unfinished;
+    changed.notify_all();
+  }
+}
+
+}  // namespace Glimmet

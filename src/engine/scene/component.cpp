@@ -1,0 +1,73 @@
+#include "engine/scene/component.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/engine_log.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_tree.h"
+
+namespace Glimmet {
+
+Component::Component(const Component& original) : Object(original), clone(original.clone), enabled(original.enabled) {}
+
+void Component::SetEnabled(bool value) {
+  enabled = value;
+  if (node) RefreshEnabled();
+}
+
+void Component::Remove() {
+  SceneTree::Get().DestroyLater(*this, 0);
+}
+
+void Component::RemoveNow() {
+  if (isBeingDestroyed) return;
+  NotifyDestroy();
+  Expire();
+  const auto place = std::ranges::find(node->components, this, &std::unique_ptr<Component>::get);
+  SceneTree::Get().ReleaseLater(std::move(*place));
+  node->components.erase(place);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!node->IsActiveInHierarchy() || isBeingDestroyed) {
+    EngineLog::Warning(fmt::format("A routine was not started, because {} is inactive", node->Path()));
+    return {};
+  }
+  return RoutineScheduler::Get().Start(std::move(routine), this);
+}
+
+void Component::CreateIfActive() {
+  if (isCreated || isBeingDestroyed || !node->IsActiveInHierarchy()) return;
+  isCreated = true;
+  Call("OnCreate", [this] { OnCreate(); });
+}
+
+void Component::RefreshEnabled() {
+  const bool shouldRun = enabled && isCreated && !isBeingDestroyed && node->IsActiveInHierarchy();
+  if (shouldRun == isRunning) return;
+  isRunning = shouldRun;
+  node->MarkChanged();
+  if (isRunning) {
+    SceneTree::Get().ListForUpdates(*this);
+    Call("OnEnable", [this] { OnEnable(); });
+  } else {
+    for (const Callback& unsubscribe : std::exchange(subscriptions, {})) unsubscribe();
+    Call("OnDisable", [this] { OnDisable(); });
+  }
+}
+
+void Component::NotifyDestroy() {
+  if (std::exchange(isBeingDestroyed, true)) return;
+  StopAllRoutines();
+  RefreshEnabled();
+  if (isCreated) Call("OnDestroy", [this] { OnDestroy(); });
+}
+
+void Component::ReportFailure(std::string_view callbackName, const std::exception& exception) const {
+  if (const auto* fatal = dynamic_cast<const FatalError*>(&exception)) throw *fatal;
+  EngineLog::Exception(exception, fmt::format("{} of {}", callbackName, node->Path()));
+}
+
+}  // namespace Glimmet

@@ -1,0 +1,121 @@
+#include "engine/scene/scene_tree.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/statics.h"
+#include "engine/scene/time.h"
+
+namespace Glimmet {
+namespace {
+
+void DestroyChildren(const Node& root) {
+  while (root.ChildCount() > 0) root.Child(root.ChildCount() - 1).DestroyNow();
+}
+
+}  // namespace
+
+SceneTree::SceneTree()
+    : persistentRoot(new Node("Persistent")), sceneRoot(new Node("Scene")), templateRoot(new Node("Templates")) {
+  persistentRoot->activeInHierarchy = true;
+  sceneRoot->activeInHierarchy = true;
+  templateRoot->activeSelf = false;
+}
+
+SceneTree& SceneTree::Get() {
+  return Static<SceneTree>();
+}
+
+// The three walks go by index, because callbacks add to the list.
+void SceneTree::RunStarts() {
+  for (size_t i = 0; i < listed.size(); ++i) {
+    Component& component = *listed[i];
+    if (!component.isRunning || std::exchange(component.isStarted, true)) continue;
+    component.Call("Start", [&] { component.Start(); });
+  }
+}
+
+void SceneTree::RunUpdates() {
+  for (size_t i = 0; i < listed.size(); ++i) {
+    Component& component = *listed[i];
+    if (!component.isRunning || !component.isStarted || !component.wantsUpdate) continue;
+    component.Call("Update", [&] { component.Update(); });
+  }
+}
+
+void SceneTree::RunLateUpdates() {
+  for (size_t i = 0; i < listed.size(); ++i) {
+    Component& component = *listed[i];
+    if (!component.isRunning || !component.isStarted || !component.wantsLateUpdate) continue;
+    component.Call("LateUpdate", [&] { component.LateUpdate(); });
+  }
+}
+
+void SceneTree::RunDestructions() {
+  for (Destruction& destruction : std::exchange(destructions, {})) {
+    if (!destruction.object) continue;
+    if (!Time::HasReached(destruction.dueTime)) {
+      destructions.push_back(std::move(destruction));
+    } else if (const Ref<Node> node = destruction.object.As<Node>()) {
+      node->DestroyNow();
+    } else {
+      destruction.object.As<Component>()->RemoveNow();
+    }
+  }
+}
+
+void SceneTree::ReleaseMemory() {
+  std::erase_if(listed, [](Component* component) {
+    component->isListed = component->isRunning && (component->wantsUpdate || component->wantsLateUpdate);
+    return !component->isListed;
+  });
+  // A destructor may destroy further objects; those wait for the next frame.
+  std::exchange(destroyed, {}).clear();
+}
+
+template <class Action>
+void SceneTree::Broadcast(std::string_view callbackName, Action action) {
+  for (const Ref<Component>& component : FindAll<Component>()) {
+    if (component && component->isCreated) component->Call(callbackName, [&] { action(*component); });
+  }
+}
+
+void SceneTree::NotifyPause(bool paused) {
+  Broadcast("OnApplicationPause", [paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void SceneTree::NotifyFocus(bool focused) {
+  Broadcast("OnApplicationFocus", [focused](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void SceneTree::NotifyQuit() {
+  Broadcast("OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
+}
+
+void SceneTree::DestroyScene() {
+  // Everything is disabled first, so that each `OnDisable` still finds its neighbours.
+  sceneRoot->SetActive(false);
+  DestroyChildren(*sceneRoot);
+  sceneRoot->SetActive(true);
+}
+
+void SceneTree::DestroyEverything() {
+  sceneRoot->SetActive(false);
+  persistentRoot->SetActive(false);
+  for (const Node* root : {sceneRoot.get(), persistentRoot.get(), templateRoot.get()}) DestroyChildren(*root);
+}
+
+void SceneTree::ListForUpdates(Component& component) {
+  if (!component.wantsUpdate && !component.wantsLateUpdate) return;
+  if (!std::exchange(component.isListed, true)) listed.push_back(&component);
+}
+
+void SceneTree::DestroyLater(Object& object, float delay) {
+  destructions.push_back({&object, Time::Elapsed() + delay});
+}
+
+void SceneTree::ReleaseLater(std::unique_ptr<Object> object) {
+  destroyed.push_back(std::move(object));
+}
+
+}  // namespace Glimmet

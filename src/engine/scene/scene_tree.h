@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace Glimmet {
+
+/// Owns every node, and runs the components' callbacks for the runtime. The engine's own systems walk it; a game
+/// uses `Node` and `Scenes`.
+class SceneTree {
+ public:
+  SceneTree();
+
+  static SceneTree& Get();
+
+  /// Hidden parents of the current scene's nodes, of those that outlive scene loads, and of templates.
+  Node& SceneRoot() const { return *sceneRoot; }
+  Node& PersistentRoot() const { return *persistentRoot; }
+  Node& TemplateRoot() const { return *templateRoot; }
+
+  /// Every `T` in the persistent tree and then in the scene, depth first.
+  template <class T>
+  std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) const {
+    std::vector<Ref<T>> found = persistentRoot->GetAllInChildren<T>(inactive);
+    for (Ref<T>& match : sceneRoot->GetAllInChildren<T>(inactive)) found.push_back(std::move(match));
+    return found;
+  }
+
+  /// Grows whenever something may look different. A frame with the revision of the last one need not be drawn.
+  uint64_t Revision() const { return revision; }
+  void MarkChanged() { ++revision; }
+
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  /// Carries out the destructions that are due.
+  void RunDestructions();
+  /// Frees what was destroyed. Nothing may be running on those objects.
+  void ReleaseMemory();
+
+  void NotifyPause(bool paused);
+  void NotifyFocus(bool focused);
+  void NotifyQuit();
+
+  void DestroyScene();
+  void DestroyEverything();
+
+ private:
+  friend class Component;
+  friend class Node;
+
+  struct Destruction {
+    Ref<Object> object;
+    double dueTime;
+  };
+
+  void ListForUpdates(Component& component);
+  void DestroyLater(Object& object, float delay);
+  void ReleaseLater(std::unique_ptr<Object> object);
+  template <class Action>
+  void Broadcast(std::string_view callbackName, Action action);
+
+  std::unique_ptr<Node> persistentRoot;
+  std::unique_ptr<Node> sceneRoot;
+  std::unique_ptr<Node> templateRoot;
+  /// The components that may need a start or an update, in the order in which they were enabled.
+  std::vector<Component*> listed;
+  std::vector<Destruction> destructions;
+  std::vector<std::unique_ptr<Object>> destroyed;
+  uint64_t revision = 1;
+};
+
+}  // namespace Glimmet

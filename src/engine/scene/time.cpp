@@ -1,0 +1,73 @@
+#include "engine/scene/time.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/clock.h"
+#include "engine/base/statics.h"
+
+namespace Glimmet {
+namespace {
+
+struct FrameClock {
+  double launchTime = 0;
+  double elapsed = 0;
+  double unscaledElapsed = 0;
+  float delta = 0;
+  float unscaledDelta = 0;
+  float scale = 1;
+  int64_t frameCount = 0;
+};
+
+Slot<FrameClock> state;
+
+}  // namespace
+
+float Time::Delta() {
+  return state->delta;
+}
+
+float Time::UnscaledDelta() {
+  return state->unscaledDelta;
+}
+
+double Time::Elapsed() {
+  return state->elapsed;
+}
+
+double Time::UnscaledElapsed() {
+  return state->unscaledElapsed;
+}
+
+double Time::RealSinceStartup() {
+  return Clock::Current().RealSeconds() - state->launchTime;
+}
+
+int64_t Time::FrameCount() {
+  return state->frameCount;
+}
+
+float Time::Scale() {
+  return state->scale;
+}
+
+void Time::SetScale(float scale) {
+  state->scale = std::isfinite(scale) && scale > 0 ? scale : 0;
+}
+
+void Time::Launch() {
+  state->launchTime = Clock::Current().RealSeconds();
+}
+
+void Time::BeginFrame() {
+  const double now = RealSinceStartup();
+  const double length = now - state->unscaledElapsed;
+  const double scaledLength = std::min(length, kLongestScaledFrame) * state->scale;
+  state->unscaledElapsed = now;
+  state->unscaledDelta = static_cast<float>(length);
+  state->elapsed += scaledLength;
+  state->delta = static_cast<float>(scaledLength);
+  ++state->frameCount;
+}
+
+}  // namespace Glimmet

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Glimmet {
+
+/// An empty folder that is removed with this object.
+class TempFolder {
+ public:
+  TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder();
+
+  const std::filesystem::path& Path() const { return path; }
+
+ private:
+  std::filesystem::path path;
+};
+
+}  // namespace Glimmet
