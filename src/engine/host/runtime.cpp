@@ -9,6 +9,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/time.h"
+#include "engine/tween/tween_engine.h"
 
 namespace Glimmet {
 namespace {
@@ -68,6 +69,7 @@ void Runtime::RunFrame() {
   tree.RunStarts();
   tree.RunUpdates();
   routines.Step(Wait::Phase::AfterUpdates);
+  TweenEngine::Get().Step();
   tree.RunStarts();
   tree.RunLateUpdates();
   routines.Step(Wait::Phase::EndOfFrame);

@@ -1,0 +1,122 @@
+#include "engine/routine/routine.h"
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/routine/tasks.h"
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+#include "support/test_app.h"
+
+namespace Glimmet {
+namespace {
+
+struct Runner : Component {};
+
+class Routines : public testing::Test {
+ protected:
+  Routine NoteAfter(Wait wait, char mark) {
+    co_await wait;
+    trace += mark;
+  }
+  template <class Awaitable>
+  Routine Await(Awaitable awaited, char mark) {
+    co_await awaited;
+    trace += mark;
+  }
+
+  TestApp app;
+  Runner& runner = Node::Create("Runner").Add<Runner>();
+  std::string trace;
+};
+
+TEST_F(Routines, TestAConditionFirstAtTheNextStep) {
+  runner.StartRoutine(NoteAfter(WaitUntil([] { return true; }), 'u'));
+  runner.StartRoutine(NoteAfter(EndOfFrame(), 'e'));
+  runner.StartRoutine(NoteAfter(NextFrame(), 'n'));
+  EXPECT_EQ(trace, "");
+  app.Step();
+  EXPECT_EQ(trace, "une");
+}
+
+TEST_F(Routines, KeepScaledAndRealSecondsApart) {
+  Time::SetScale(0.5f);
+  runner.StartRoutine(NoteAfter(WaitSeconds(0.1f), 's'));
+  runner.StartRoutine(NoteAfter(WaitRealSeconds(0.1f), 'r'));
+  app.Step(11);
+  EXPECT_EQ(trace, "r");
+  app.Step();
+  EXPECT_EQ(trace, "rs");
+}
+
+TEST_F(Routines, StopTheirPartsButNotWhatTheyStarted) {
+  runner.StartRoutine(Await(NoteAfter(NextFrame(), 'x'), 'X')).Stop();
+  const RoutineHandle started = runner.StartRoutine(NoteAfter(NextFrame(), 'a'));
+  runner.StartRoutine(Await(started, 'X')).Stop();
+  app.Step(2);
+  started.Stop();
+  runner.StartRoutine(Await(started, 'b'));
+  app.Step();
+  EXPECT_EQ(trace, "ab");
+}
+
+TEST_F(Routines, EndWithTheirOwnerOrItsActivation) {
+  runner.StartRoutine(NoteAfter(NextFrame(), 'x'));
+  runner.GetNode().SetActive(false);
+  EXPECT_FALSE(runner.StartRoutine(NoteAfter(NextFrame(), 'y')).IsRunning());
+  runner.GetNode().SetActive(true);
+  const auto destroyOwner = [this] {
+    runner.GetNode().DestroyNow();
+    return true;
+  };
+  runner.StartRoutine(NoteAfter(WaitUntil(destroyOwner), 'z'));
+  app.Step(2);
+  EXPECT_EQ(trace, "");
+}
+
+Routine Fail() {
+  co_await NextFrame();
+  throw std::runtime_error("broken");
+}
+
+TEST_F(Routines, AnExceptionEndsOnlyItsOwnRoutine) {
+  runner.StartRoutine(Await(Fail(), 'x'));
+  runner.StartRoutine(NoteAfter(NextFrame(), 'a'));
+  app.Step(2);
+  EXPECT_EQ(trace, "a");
+  EXPECT_EQ(app.TakeExceptions().size(), 1u);
+}
+
+Task<int> Doubled(Task<int> input) {
+  co_await input;
+  co_return input.Result() * 2;
+}
+
+TEST(Tasks, EndOnTheMainThreadAsSuccessFaultOrCancellation) {
+  TestApp app;
+  const Task<int> good = Doubled(Tasks::Run([] { return 21; }));
+  const Task<int> bad = Doubled(Tasks::Run([]() -> int { throw std::runtime_error("broken"); }));
+  const Task<int> dropped = Tasks::Run([] { return 1; });
+  const Task<int> cancelled = Doubled(dropped);
+  dropped.Cancel();
+  std::thread::id continuedOn;
+  good.Then([&](const Task<int>&) { continuedOn = std::this_thread::get_id(); });
+  app.Step();
+  EXPECT_EQ(good.Result(), 42);
+  EXPECT_EQ(continuedOn, std::this_thread::get_id());
+  EXPECT_EQ(bad.Error(), "broken");
+  EXPECT_TRUE(cancelled.IsCancelled());
+}
+
+TEST(Tasks, FirstOfLeavesTheSlowerOneRunning) {
+  TestApp app;
+  const Task<> slow = Tasks::Delay(2);
+  const Task<int> first = Tasks::FirstOf(slow, Tasks::Delay(1));
+  app.Wait(1);
+  EXPECT_EQ(first.Result(), 1);
+  EXPECT_FALSE(slow.IsDone());
+}
+
+}  // namespace
+}  // namespace Glimmet
