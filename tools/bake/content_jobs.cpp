@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "bake/art/art_jobs.h"
 #include "bake/core/bake_error.h"
 #include "bake/core/files.h"
 
@@ -20,6 +21,7 @@ constexpr std::array kFonts = {
     Font{"assets/fonts/body.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf"},
     Font{"assets/fonts/fallback_1_cyrillic.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
     Font{"assets/fonts/fallback_2_arabic.ttf", "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"},
+    Font{"assets/fonts/fallback_3_japanese.otf", "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf"},
 };
 
 void AddFontJobs(Jobs& jobs) {
@@ -43,6 +45,7 @@ void AddCopyJobs(const fs::path& content, Jobs& jobs) {
 Jobs ContentJobs(const fs::path& content) {
   if (!fs::is_directory(content)) throw BakeError(content, "is not a folder");
   Jobs jobs;
+  AddArtJobs(content, jobs);
   AddFontJobs(jobs);
   AddCopyJobs(content, jobs);
   return jobs;
