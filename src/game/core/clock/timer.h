@@ -1,0 +1,113 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/date_time.h"
+#include "engine/base/enum_table.h"
+#include "engine/routine/task.h"
+#include "engine/scene/component.h"
+
+namespace Glimmet::Pexo {
+
+/// The stopwatches.
+GLIMMET_ENUM(ApplicationTime, GameData = 0, RegularLevelList = 1, BufferLevels = 3, AppStart = 4, RewardedInAction = 5,
+             Session = 6);
+
+/// The session and level times.
+GLIMMET_ENUM(TimeName, SessionTime, LevelTotalTime, LevelPlayTime, LevelInGamePauseTime, LevelAppHoldOrAdTime,
+             LevelZoomTime, DownloadLevelTime);
+
+GLIMMET_ENUM(LogTimeState, Start, Flag, End);
+
+/// The game's clock, and its one place for measuring time.
+///
+/// Stopwatches count scaled frame time. Session and level times follow the game's events, and process spans the
+/// process events; both run on the game clock, which is the device's local time unless a tester has shifted it.
+class Timer : public Component {
+ public:
+  static inline Ref<Timer> Instance;
+
+  /// What a stopwatch or a span answers when it has no reading.
+  static constexpr float kNotMeasured = -1;
+
+  // The game clock.
+
+  static DateTime GetCurrentTime();
+  static DateTime GetRealCurrentTime() { return DateTime::Now(); }
+  /// The game clock runs on from `time`, also across restarts.
+  static void OverrideTime(DateTime time);
+  static void OverrideTimeWithDay(bool isNextDay);
+  static void CancelOverrideTime();
+
+  // Stopwatches. Starting one twice, or using one that does not run, only logs an error.
+
+  /// With a `timeout` above 0.1, the stopwatch calls `callback` and is removed when it gets there.
+  void StartTimer(ApplicationTime applicationTime, float timeout = 0, Callback callback = {});
+  float GetElapsedTime(ApplicationTime applicationTime) const;
+  void RemoveTimer(ApplicationTime applicationTime);
+
+  // Session and level times, which add up over their runs.
+
+  static void StartTime(TimeName timeName);
+  static void PauseTime(TimeName timeName);
+  /// Seconds to one decimal; with `limit`, at most 999.
+  static float GetTime(TimeName timeName, bool limit);
+  static void ResetLevelTimes();
+
+  // Process spans, which leave out the time that the application was held.
+
+  static void StartMultipleTime(const std::string& timeName);
+  static bool IsMultipleTimeActive(const std::string& timeName);
+  /// Seconds to one decimal; `kNotMeasured` in place of 0.
+  static float GetMultipleTime(const std::string& timeName);
+  static void RemoveMultipleTime(const std::string& timeName);
+
+  /// Logs the start of a named stretch of time, or how long it has lasted; returns the line.
+  static std::string LogTimeSpent(LogTimeState state, std::string_view logName);
+
+  // Internet time.
+
+  /// In UTC, from the "date" header that the "time.url" setting answers with. Any error faults the task.
+  static Task<DateTime> GetInternetTimeAsync();
+  /// Whether the device's clock is within a minute of the internet time; false when that cannot be had.
+  static Task<bool> IsDeviceTimeAutomaticAsync();
+
+ private:
+  struct Stopwatch {
+    float seconds = 0;
+    float timeout = 0;
+    Callback onTimeout;
+  };
+
+  void OnCreate() override { Instance = this; }
+  void OnEnable() override;
+  void Update() override;
+
+  void UpdateAllTimers();
+  void UpdateTimer(ApplicationTime applicationTime);
+  /// Reports the next milestone of the total session time, when it has been reached.
+  void LogTimeSpent();
+
+  void OnSessionStart();
+  void OnLevelStart();
+  void OnLevelPause();
+  void OnLevelResume();
+  void OnLevelEnd();
+  void OnZoomStart();
+  void OnZoomEnd();
+  void OnAppHoldStart();
+  void OnAppHoldEnd();
+  void OnProcessStarted(const std::string& name);
+  void OnProcessFinished(const std::string& name);
+  void OnAppHoldStartMultiple();
+  void OnAppHoldEndMultiple();
+
+  std::map<ApplicationTime, Stopwatch> timers;
+  /// Set while the application is held.
+  std::optional<DateTime> holdStartDate;
+};
+
+}  // namespace Glimmet::Pexo

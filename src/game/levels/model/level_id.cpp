@@ -1,0 +1,11 @@
+#include "game/levels/model/level_id.h"
+
+#include "engine/base/files.h"
+
+namespace Glimmet::Pexo {
+
+bool IsValidLevelID(std::string_view levelID) {
+  return Files::IsSafeRelativePath(levelID) && levelID.find_first_of("/_") == std::string_view::npos;
+}
+
+}  // namespace Glimmet::Pexo

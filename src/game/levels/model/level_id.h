@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace Glimmet::Pexo {
+
+/// Whether an id from outside may go into a file name, a storage key and a built level's name: it is not empty, "."
+/// or "..", and holds no slash, backslash, underscore or control character.
+bool IsValidLevelID(std::string_view levelID);
+
+}  // namespace Glimmet::Pexo
