@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/http.h"
 #include "engine/routine/tasks.h"
 
 namespace Glimmet {
@@ -34,6 +35,7 @@ void TestApp::Launch() {
 void TestApp::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     Tasks::WaitForWorkers();
+    Http::Settle();
     clock.Advance(kFrameSeconds);
     runtime->RunFrame();
   }

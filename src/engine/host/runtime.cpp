@@ -4,11 +4,15 @@
 
 #include "engine/base/engine_log.h"
 #include "engine/base/random.h"
+#include "engine/base/system_info.h"
+#include "engine/net/http.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/time.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/store.h"
 #include "engine/tween/tween_engine.h"
 
 namespace Glimmet {
@@ -36,6 +40,8 @@ Runtime::Runtime(const Clock& clock, const RuntimeOptions& options) {
   Time::Launch();
   Random::Seed(options.seed);
   for (const auto& [key, value] : options.settings) Settings::Set(key, value);
+  SystemInfo::CheckSettings();
+  if (!options.dataFolder.empty()) DataFolder::Open(options.dataFolder);
   Application::GetState().link = options.link;
 }
 
@@ -44,6 +50,8 @@ Runtime::~Runtime() {
   RoutineScheduler::Get().ReleaseAll();
   Tasks::Shutdown();
   SceneTree::Get().ReleaseMemory();
+  // Any other end may have come in the middle of a frame.
+  if (hasQuit) Store::Flush();
 }
 
 void Runtime::Start(const AppDefinition& app) {
@@ -66,6 +74,7 @@ void Runtime::RunFrame() {
 
   Time::BeginFrame();
   Tasks::RunPosted();
+  Http::Update();
   tree.RunStarts();
   tree.RunUpdates();
   routines.Step(Wait::Phase::AfterUpdates);
@@ -77,11 +86,13 @@ void Runtime::RunFrame() {
   tree.RunDestructions();
   routines.ReleaseEnded();
   tree.ReleaseMemory();
+  Store::EndFrame();
 }
 
 void Runtime::SetPaused(bool paused) {
   if (std::exchange(Application::GetState().paused, paused) == paused) return;
   SceneTree::Get().NotifyPause(paused);
+  if (paused) Store::Flush();
 }
 
 void Runtime::SetFocused(bool focused) {
@@ -98,6 +109,8 @@ void Runtime::Quit() {
   SetFocused(false);
   SetPaused(true);
   SceneTree::Get().NotifyQuit();
+  Store::Flush();
+  hasQuit = true;
 }
 
 }  // namespace Glimmet

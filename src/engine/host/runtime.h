@@ -59,6 +59,7 @@ class Runtime {
   };
 
   StaticsOwner statics;
+  bool hasQuit = false;
 };
 
 }  // namespace Glimmet

@@ -1,0 +1,50 @@
+#include "backend/local_backend.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/date_time.h"
+
+namespace Glimmet::Backend {
+namespace {
+
+WebServer::Handler ConnectivityService() {
+  constexpr int kNoContent = 204;
+  return [](const Request&) { return Response{.status = kNoContent}; };
+}
+
+WebServer::Handler TimeService(const Clock& clock) {
+  return [&clock](const Request&) {
+    return Response{.headers = {{"Date", DateTime(clock.UtcTicks()).ToString(DateTime::kHttpFormat)}}};
+  };
+}
+
+WebServer::Handler RemoteConfigService(const Settings::Values& settings) {
+  constexpr std::string_view kPrefix = "backend.remote_config.";
+  nlohmann::json values = nlohmann::json::object();
+  for (const auto& [key, value] : settings) {
+    if (key.starts_with(kPrefix)) values[key.substr(kPrefix.size())] = value;
+  }
+  const std::string body = values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return [body](const Request&) { return Response{.contentType = "application/json", .body = body}; };
+}
+
+}  // namespace
+
+LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings) {
+  Offer("connectivity.url", kConnectivityRoute, ConnectivityService());
+  Offer("time.url", kTimeRoute, TimeService(clock));
+  Offer("remote_config.url", kRemoteConfigRoute, RemoteConfigService(settings));
+}
+
+void LocalBackend::FillEmptyAddresses(Settings::Values& settings) const {
+  for (const auto& [key, address] : addresses) {
+    if (settings[key].empty()) settings[key] = address;
+  }
+}
+
+void LocalBackend::Offer(std::string addressSetting, std::string_view route, WebServer::Handler handler) {
+  server.Serve(route, std::move(handler));
+  addresses[std::move(addressSetting)] = server.Url(route);
+}
+
+}  // namespace Glimmet::Backend

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "backend/web_server.h"
+#include "engine/base/clock.h"
+#include "engine/base/settings.h"
+
+namespace Glimmet::Backend {
+
+/// The web services that stand in for every address that the settings leave empty.
+///
+/// It uses none of the application's statics, so it is made before the runtime and may outlive several runs:
+///
+///     LocalBackend backend(clock, options.settings);
+///     backend.FillEmptyAddresses(options.settings);
+class LocalBackend {
+ public:
+  static constexpr std::string_view kConnectivityRoute = "/connectivity";
+  static constexpr std::string_view kTimeRoute = "/time";
+  static constexpr std::string_view kRemoteConfigRoute = "/remote-config";
+
+  /// `clock` must outlive the backend. The "backend.remote_config." settings are what remote configuration serves.
+  LocalBackend(const Clock& clock, const Settings::Values& settings);
+
+  /// Points each address that is absent or empty at this backend.
+  void FillEmptyAddresses(Settings::Values& settings) const;
+
+  /// For tests: faults, counts and routes of their own.
+  WebServer& Server() { return server; }
+
+ private:
+  void Offer(std::string addressSetting, std::string_view route, WebServer::Handler handler);
+
+  WebServer server;
+  /// By the key of their setting.
+  std::map<std::string, std::string> addresses;
+};
+
+}  // namespace Glimmet::Backend

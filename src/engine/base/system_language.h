@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/enum_table.h"
+
+namespace Glimmet {
+
+/// The languages that a device can report. Stored data and outside services rely on the numbers.
+GLIMMET_ENUM(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
+             English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian,
+             Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian,
+             SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese,
+             ChineseSimplified, ChineseTraditional, Hindi, Unknown);
+
+/// The two-letter ISO 639 code: "de". Empty for Unknown.
+std::string_view SystemLanguageCode(SystemLanguage language);
+/// The language of a POSIX locale name such as "zh_TW.UTF-8"; English for "C".
+SystemLanguage SystemLanguageOfLocale(std::string_view locale);
+
+}  // namespace Glimmet

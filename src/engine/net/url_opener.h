@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Glimmet {
+
+/// Hands links to the device's browser, mail program or store.
+class UrlOpener {
+ public:
+  using Launcher = std::function<void(const std::string& url)>;
+
+  /// Opens an "http", "https", "mailto" or "market" link; any other is refused with a warning.
+  static void Open(const std::string& url);
+  /// The latest links that were opened, oldest first.
+  static const std::vector<std::string>& Opened();
+
+  /// For the host. Without a launcher, links are only recorded.
+  static void SetLauncher(Launcher launcher);
+  /// A launcher that starts the desktop's opener with the link as its one argument, without a shell.
+  static void LaunchOnDesktop(const std::string& url);
+};
+
+}  // namespace Glimmet

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/store/store_values.h"
+
+namespace Glimmet {
+
+/// The persistent key-value store of integers, floats and texts. Main thread only.
+///
+/// Reads and writes touch memory alone, so both are cheap on every frame. A frame's writes reach the disk together,
+/// off the main thread, within 250 ms; after a kill the store holds the state at the end of some recent frame.
+/// A key holds one value: reading it as another type gives the fallback.
+class Store {
+ public:
+  static int32_t GetInt(std::string_view key, int32_t fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = "");
+  static bool HasKey(std::string_view key);
+  static const StoreValues& All();
+
+  static void SetInt(std::string_view key, int32_t value) { Set(key, value); }
+  static void SetFloat(std::string_view key, float value) { Set(key, value); }
+  static void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  static void Set(std::string_view key, StoreValue value);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  /// Has this frame's writes go to disk as soon as the frame ends. Does not block.
+  static void Save();
+
+  // For the frame loop.
+
+  /// Loads the file, or makes it; until then the store lives in memory alone. A damaged file is moved aside and the
+  /// store starts empty. Throws FatalError when no file can be used.
+  static void Open(const std::filesystem::path& file);
+  static void EndFrame();
+  /// Ends the frame and waits for the disk, for pause and quit. False when the writes could not be committed; they
+  /// are kept and tried again.
+  static bool Flush();
+};
+
+}  // namespace Glimmet
