@@ -5,6 +5,7 @@
 #include "bake/art/art_jobs.h"
 #include "bake/core/bake_error.h"
 #include "bake/core/files.h"
+#include "bake/sound/sound_jobs.h"
 
 namespace Glimmet::Bake {
 namespace {
@@ -45,6 +46,7 @@ void AddCopyJobs(const fs::path& content, Jobs& jobs) {
 Jobs ContentJobs(const fs::path& content) {
   if (!fs::is_directory(content)) throw BakeError(content, "is not a folder");
   Jobs jobs;
+  AddSoundJobs(content, jobs);
   AddArtJobs(content, jobs);
   AddFontJobs(jobs);
   AddCopyJobs(content, jobs);
