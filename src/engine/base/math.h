@@ -18,6 +18,17 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Mat4 = glm::mat4;
 
+enum class Axis { X, Y, Z };
+
+/// A flat vector's part along x or y, and the vector with that part replaced.
+inline float On(Vec2 vector, Axis axis) {
+  return axis == Axis::X ? vector.x : vector.y;
+}
+inline Vec2 With(Vec2 vector, Axis axis, float value) {
+  (axis == Axis::X ? vector.x : vector.y) = value;
+  return vector;
+}
+
 /// An axis-aligned rectangle given by its lowest corner and its size.
 struct Rect {
   float x = 0;

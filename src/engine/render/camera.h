@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "engine/base/math.h"
@@ -13,7 +12,7 @@ namespace Glimmet {
 /// An orthographic view along +z, centred on its node. The node's rotation and scale are not used.
 ///
 /// The screen shows what the main camera sees: the first enabled one that is not off-screen.
-class Camera : public Cloneable<Camera> {
+class Camera : public Component {
  public:
   /// Empty when there is none.
   static Ref<Camera> Main();
@@ -23,9 +22,6 @@ class Camera : public Cloneable<Camera> {
   void SetOrthographicSize(float size);
   Color BackgroundColor() const { return backgroundColor; }
   void SetBackgroundColor(Color color);
-  /// One bit for each layer that is drawn.
-  uint32_t CullingMask() const { return cullingMask; }
-  void SetCullingMask(uint32_t mask);
   /// The grading of everything that this camera draws; none by default.
   const std::optional<ColorMatrix>& ColorPass() const { return colorPass; }
   void SetColorPass(std::optional<ColorMatrix> matrix);
@@ -53,7 +49,6 @@ class Camera : public Cloneable<Camera> {
  private:
   float orthographicSize = 5;
   Color backgroundColor{0, 0, 0, 1};
-  uint32_t cullingMask = ~0u;
   std::optional<ColorMatrix> colorPass;
   bool offScreen = false;
 };

@@ -12,6 +12,9 @@ namespace Glimmet {
 
 class Node;
 
+/// What stays the same when a node gets a new parent.
+enum class Keep { World, Local };
+
 /// A piece of behaviour on a node. Add one with `Node::Add` and override the callbacks that it needs.
 ///
 /// A singleton declares `static inline Ref<Self> Instance;` and sets it in `OnCreate`; it empties by itself.
@@ -62,7 +65,7 @@ class Component : public Object {
   /// Only after `OnCreate`.
   virtual void OnDestroy() {}
   /// The node was moved, or copied, under another parent; also while it is inactive.
-  virtual void OnParentChanged() {}
+  virtual void OnParentChanged(Keep /*keep*/) {}
 
   /// These reach the components of active nodes. A resume and a focus follow the first `Start`s at launch, and a
   /// pause comes before the quit.

@@ -68,7 +68,7 @@ Node& Node::Copy(const Ref<Node>& newParent) const {
     subtree = CopySubtree();
   }
   Node& copy = (newParent ? *newParent : SceneTree::Get().SceneRoot()).Adopt(std::move(subtree));
-  for (const auto& component : copy.GetAll<Component>()) component->OnParentChanged();
+  for (const auto& component : copy.GetAll<Component>()) component->OnParentChanged(Keep::Local);
   copy.RefreshActive();
   return copy;
 }
@@ -161,7 +161,7 @@ void Node::SetParent(const Ref<Node>& newParent, Keep keep) {
     localScale = DivideOrZero(WorldScale(), target.WorldScale());
   }
   target.Adopt(Detach());
-  for (const auto& component : GetAll<Component>()) component->OnParentChanged();
+  for (const auto& component : GetAll<Component>()) component->OnParentChanged(keep);
   RefreshActive();
 }
 

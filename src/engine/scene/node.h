@@ -15,9 +15,6 @@ namespace Glimmet {
 /// Whether a search also looks at nodes that are not active in the hierarchy.
 enum class Inactive { Skip, Include };
 
-/// What stays the same when a node gets a new parent.
-enum class Keep { World, Local };
-
 /// One named place in the scene tree: a transform, ordered children, and the components that give it behaviour.
 ///
 /// A parent owns its children and a node its components; hold either through a `Ref`. A plain reference is good until

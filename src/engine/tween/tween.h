@@ -15,7 +15,6 @@ class Node;
 struct TweenState;
 
 enum class LoopType { Restart, Yoyo };
-enum class Axis { X, Y, Z };
 
 struct ShakeSettings {
   /// The largest offset on each axis, in local units or in degrees.
