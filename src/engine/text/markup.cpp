@@ -14,8 +14,8 @@ constexpr char32_t kObjectReplacement = 0xFFFC;
 constexpr std::size_t kLongestTag = 32;
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"black", "#000000"},  {"blue", "#0000ff"},   {"green", "#00c000"}, {"grey", "#808080"},  {"orange", "#ff8000"},
-    {"purple", "#a020f0"}, {"red", "#ff0000"},    {"white", "#ffffff"}, {"yellow", "#ffeb04"}};
+    {"black", "#000000"},  {"blue", "#0000ff"}, {"green", "#00c000"}, {"grey", "#808080"},  {"orange", "#ff8000"},
+    {"purple", "#a020f0"}, {"red", "#ff0000"},  {"white", "#ffffff"}, {"yellow", "#ffeb04"}};
 
 std::optional<std::uint32_t> ParseNumber(std::string_view digits, int base) {
   std::uint32_t value = 0;

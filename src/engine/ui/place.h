@@ -16,7 +16,9 @@ struct Insets {
 
   /// The room that they take across and up.
   Vec2 Total() const { return {left + right, top + bottom}; }
-  Rect Apply(Rect rect) const { return Rect::FromCorners(rect.Min() + Vec2(left, bottom), rect.Max() - Vec2(right, top)); }
+  Rect Apply(Rect rect) const {
+    return Rect::FromCorners(rect.Min() + Vec2(left, bottom), rect.Max() - Vec2(right, top));
+  }
 
   bool operator==(const Insets&) const = default;
 };
