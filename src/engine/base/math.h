@@ -54,6 +54,13 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+/// The smallest rectangle around a transformed one.
+inline Rect TransformedBounds(const Mat4& transform, const Rect& rect) {
+  const Vec2 centre = transform * Vec4(rect.Center(), 0, 1);
+  const Vec2 half = (glm::abs(Vec2(transform[0]) * rect.width) + glm::abs(Vec2(transform[1]) * rect.height)) / 2.0f;
+  return Rect::FromCorners(centre - half, centre + half);
+}
+
 /// Red, green, blue and straight alpha, each 0 to 1.
 struct Color {
   float r = 1;

@@ -5,7 +5,9 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/random.h"
 #include "engine/base/system_info.h"
+#include "engine/input/input_queue.h"
 #include "engine/net/http.h"
+#include "engine/render/graphics.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
@@ -73,6 +75,7 @@ void Runtime::RunFrame() {
   RoutineScheduler& routines = RoutineScheduler::Get();
 
   Time::BeginFrame();
+  InputQueue::BeginFrame();
   Tasks::RunPosted();
   Http::Update();
   tree.RunStarts();
@@ -81,6 +84,7 @@ void Runtime::RunFrame() {
   TweenEngine::Get().Step();
   tree.RunStarts();
   tree.RunLateUpdates();
+  Graphics::DrawFrame();
   routines.Step(Wait::Phase::EndOfFrame);
   EngineLog::DeliverMessages();
   tree.RunDestructions();
@@ -91,6 +95,7 @@ void Runtime::RunFrame() {
 
 void Runtime::SetPaused(bool paused) {
   if (std::exchange(Application::GetState().paused, paused) == paused) return;
+  if (paused) InputQueue::CancelTouches();
   SceneTree::Get().NotifyPause(paused);
   if (paused) Store::Flush();
 }

@@ -17,6 +17,8 @@ struct Touch {
   /// Since the previous frame.
   Vec2 deltaPosition{};
   TouchPhase phase = TouchPhase::Began;
+  /// One of the two fingers that the mouse wheel plays. They pinch, and must not press anything.
+  bool fromWheel = false;
 };
 
 /// Escape is also the device's back key.
@@ -35,6 +37,10 @@ class Input {
   static bool GetKeyDown(Key key);
   /// The characters typed in this frame, in UTF-8.
   static const std::string& TypedText();
+
+  /// The notches by which the wheel turned in this frame (away from the user is positive), and where it pointed.
+  static float WheelDelta();
+  static Vec2 WheelPosition();
 
   /// The oldest finger, seen as a mouse with one button. The position stays when the finger is lifted.
   static Vec2 MousePosition();

@@ -19,6 +19,9 @@ class InputQueue {
   /// Takes every finger away, as the system does when the application goes to the background.
   static void CancelTouches();
 
+  /// Also plays a pinch around the position.
+  static void TurnWheel(float notches, Vec2 position);
+
   static void PressKey(Key key);
   static void Type(std::string_view text);
 

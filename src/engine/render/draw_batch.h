@@ -15,7 +15,7 @@ struct DrawVertex {
   /// In pixels of the texture's full-size level.
   Vec2 texel;
   /// Premultiplied.
-  glm::vec4 color;
+  Vec4 color;
 
   bool operator==(const DrawVertex&) const = default;
 };
@@ -38,12 +38,16 @@ struct DrawBatch {
   bool blended = false;
   int firstVertex = 0;
   int vertexCount = 0;
+
+  bool operator==(const DrawBatch&) const = default;
 };
 
 struct DrawData {
   Vec2 size{};
   std::vector<DrawVertex> vertices;
   std::vector<DrawBatch> batches;
+
+  bool operator==(const DrawData&) const = default;
 };
 
 }  // namespace Glimmet

@@ -12,10 +12,10 @@ namespace {
 /// A level serves from 0.84 to 1.68 of its texels to a pixel: neither blurred nor skipping any.
 constexpr float kLevelBias = 0.25f;
 constexpr float kInvisibleAlpha = 0.5f / 255;
-const glm::vec4 kWhite(1);
+const Vec4 kWhite(1);
 
-glm::vec4 Premultiplied(Color color) {
-  const glm::vec4 straight = glm::clamp(glm::vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
+Vec4 Premultiplied(Color color) {
+  const Vec4 straight = glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
   return {Vec3(straight) * straight.a, straight.a};
 }
 
@@ -63,6 +63,10 @@ float DrawList::PixelsPerUnit() const {
   return std::sqrt(std::abs(Cross(xAxis, yAxis)));
 }
 
+bool DrawList::IsInView(Rect rect) const {
+  return IsVisible(Quad(rect, {}, Color::White()), data.size);
+}
+
 void DrawList::PushClip(Rect rect, float cornerRadius) {
   const Vec2 half(rect.width / 2, rect.height / 2);
   clips.emplace_back(ToPixels(Vec2(rect.x, rect.y) + half), xAxis * half.x, yAxis * half.y,
@@ -87,7 +91,7 @@ void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color color) {
 
 void DrawList::AddSliced(const Sprite& sprite, Rect rect, Color color, float borderScale) {
   if (!sprite.HasBorder()) return AddSprite(sprite, rect, color);
-  if (!IsVisible(Quad(rect, {}, color), data.size)) return;
+  if (!IsInView(rect)) return;
 
   const SpriteBorder& border = sprite.border;
   float unit = borderScale / sprite.pixelsPerUnit;
@@ -105,7 +109,7 @@ void DrawList::AddSliced(const Sprite& sprite, Rect rect, Color color, float bor
                       source.y};
 
   const Material material = MaterialFor(sprite.texture, TexelsPerPixel(1, unit * PixelsPerUnit()));
-  const glm::vec4 tint = Premultiplied(color);
+  const Vec4 tint = Premultiplied(color);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       ClipPolygon patch;
@@ -149,7 +153,7 @@ Material DrawList::MaterialFor(const std::shared_ptr<Texture>& texture, float te
 }
 
 ClipPolygon DrawList::Quad(Rect rect, Rect texels, Color color) const {
-  const glm::vec4 tint = Premultiplied(color);
+  const Vec4 tint = Premultiplied(color);
   ClipPolygon quad;
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     quad.Add({ToPixels({rect.x + rect.width * corner.x, rect.y + rect.height * corner.y}),

@@ -40,9 +40,12 @@ class DrawList {
   /// Where a point of the current transform falls on the target.
   Vec2 ToPixels(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
 
+  bool IsInView(Rect rect) const;
+
   /// Until the matching `PopClip`, keeps only what lies inside the rectangle. Clips nest.
   void PushClip(Rect rect, float cornerRadius = 0);
   void PopClip();
+  void ClearClips() { clips.clear(); }
 
   void AddRect(Rect rect, Color color);
   /// Stretches the sprite over the rectangle; a negative width or height mirrors it.

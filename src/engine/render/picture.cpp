@@ -9,34 +9,40 @@
 namespace Glimmet {
 namespace {
 
-bool IsSaneSize(uint32_t width, uint32_t height) {
-  return width > 0 && height > 0 && width <= Picture::kMaxSide && height <= Picture::kMaxSide;
+bool IsPng(std::string_view bytes) {
+  return bytes.starts_with("\x89PNG");
 }
 
-std::optional<Picture> DecodePng(std::string_view bytes) {
+const uint8_t* DataOf(std::string_view bytes) {
+  return reinterpret_cast<const uint8_t*>(bytes.data());
+}
+
+/// The simplified reader refuses sides beyond a million, so they fit an int.
+std::optional<Picture::Size> MeasurePng(std::string_view bytes) {
   png_image image{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-  if (!IsSaneSize(image.width, image.height)) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  image.format = PNG_FORMAT_RGBA;
-  Picture picture(image.width, image.height);
-  if (!png_image_finish_read(&image, nullptr, picture.Pixels().data(), 0, nullptr)) return std::nullopt;
-  return picture;
+  png_image_free(&image);
+  return Picture::Size{static_cast<int>(image.width), static_cast<int>(image.height)};
 }
 
-std::optional<Picture> DecodeWebp(std::string_view bytes) {
-  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-  int width = 0;
-  int height = 0;
-  if (!WebPGetInfo(data, bytes.size(), &width, &height) || !IsSaneSize(width, height)) return std::nullopt;
-  Picture picture(width, height);
-  const std::span<Pixel> pixels = picture.Pixels();
-  if (!WebPDecodeRGBAInto(data, bytes.size(), &pixels[0].r, pixels.size_bytes(), width * sizeof(Pixel))) {
+std::optional<Picture::Size> MeasureWebp(std::string_view bytes) {
+  Picture::Size size;
+  if (!bytes.starts_with("RIFF") || !WebPGetInfo(DataOf(bytes), bytes.size(), &size.width, &size.height))
     return std::nullopt;
-  }
-  return picture;
+  return size;
+}
+
+bool DecodePng(std::string_view bytes, Picture& picture) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+  image.format = PNG_FORMAT_RGBA;
+  return png_image_finish_read(&image, nullptr, picture.Pixels().data(), 0, nullptr);
+}
+
+bool DecodeWebp(std::string_view bytes, Picture& picture) {
+  const std::span<Pixel> pixels = picture.Pixels();
+  return WebPDecodeRGBAInto(DataOf(bytes), bytes.size(), &pixels[0].r, pixels.size_bytes(),
+                            picture.Width() * sizeof(Pixel));
 }
 
 std::vector<uint8_t> Pack(std::span<const Pixel> pixels, int channels) {
@@ -57,9 +63,17 @@ Picture::Picture(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
-  if (bytes.starts_with("RIFF")) return DecodeWebp(bytes);
-  return std::nullopt;
+  const std::optional<Size> size = Measure(bytes);
+  if (!size) return std::nullopt;
+  Picture picture(size->width, size->height);
+  if (!(IsPng(bytes) ? DecodePng(bytes, picture) : DecodeWebp(bytes, picture))) return std::nullopt;
+  return picture;
+}
+
+std::optional<Picture::Size> Picture::Measure(std::string_view bytes) {
+  const std::optional<Size> size = IsPng(bytes) ? MeasurePng(bytes) : MeasureWebp(bytes);
+  const auto isSane = [](int side) { return side > 0 && side <= kMaxSide; };
+  return size && isSane(size->width) && isSane(size->height) ? size : std::nullopt;
 }
 
 std::string Picture::EncodePng() const {

@@ -21,8 +21,13 @@ struct Pixel {
 /// Pixels in memory, row after row from the top, with straight alpha. A plain value: any thread may work on its own.
 class Picture {
  public:
-  /// The limits of `Decode`.
+  /// The limit of `Decode`.
   static constexpr int kMaxSide = 4096;
+
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
 
   Picture() = default;
   Picture(int width, int height, Pixel fill = {});
@@ -30,6 +35,8 @@ class Picture {
   /// Reads a PNG or WebP file's bytes. Answers nothing for any other data, and refuses a picture with a side beyond
   /// `kMaxSide` before allocating for it.
   static std::optional<Picture> Decode(std::string_view bytes);
+  /// The size that `Decode` would give, from the header alone.
+  static std::optional<Size> Measure(std::string_view bytes);
 
   /// The bytes of a PNG file, which has no alpha channel when the picture is opaque.
   std::string EncodePng() const;

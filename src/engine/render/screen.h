@@ -11,6 +11,9 @@ enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLe
 /// Its size holds for the whole run, as a phone's does: a resized window shows the same screen, larger or smaller.
 class Screen {
  public:
+  static constexpr int kDefaultWidth = 540;
+  static constexpr int kDefaultHeight = 1170;
+
   static int Width();
   static int Height();
   static Vec2 Size();
@@ -20,11 +23,7 @@ class Screen {
   static float Dpi();
   static ScreenOrientation Orientation();
 
-  /// Whether the display is kept from going to sleep.
-  static bool KeepsAwake();
-  static void SetKeepsAwake(bool keepsAwake);
-
-  /// For hosts and tests. The size is 540 x 1170 until this is called.
+  /// For hosts and tests.
   static void SetSize(int width, int height);
 };
 

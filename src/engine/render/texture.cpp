@@ -95,7 +95,7 @@ void Texture::WriteGlyph(int x, int y, int glyphWidth, int glyphHeight, std::spa
   for (int row = 0; row < glyphHeight; ++row) {
     std::ranges::copy(bytes.subspan(row * glyphWidth, glyphWidth), level.bytes.begin() + (y + row) * width + x);
   }
-  const bool wasStale = level.staleFrom < level.staleTo;
+  const bool wasStale = level.IsStale();
   level.staleFrom = wasStale ? std::min(level.staleFrom, y) : y;
   level.staleTo = wasStale ? std::max(level.staleTo, y + glyphHeight) : y + glyphHeight;
 }

@@ -30,6 +30,8 @@ class Texture {
     int staleFrom = 0;
     int staleTo = 0;
     std::shared_ptr<TextureStorage> storage;
+
+    bool IsStale() const { return staleFrom < staleTo; }
   };
 
   static std::shared_ptr<Texture> Create(const Picture& picture);

@@ -44,7 +44,7 @@ class Node final : public Object {
   void SetName(std::string newName) { name = std::move(newName); }
   /// The names from the top down, joined by "/".
   std::string Path() const;
-  /// The name by which physics queries and cameras select nodes; empty by default.
+  /// The name by which physics queries select nodes; empty by default.
   const std::string& Layer() const { return layer; }
   void SetLayer(std::string newLayer);
 

@@ -1,0 +1,94 @@
+#include "app/app_settings.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/folders.h"
+#include "engine/base/fatal_error.h"
+#include "engine/base/files.h"
+
+namespace Glimmet::App {
+namespace {
+
+/// Any key may follow, and its value is served as text.
+constexpr std::string_view kRemoteValuePrefix = "backend.remote_config.";
+/// Steers a stand-in, which knows its own options.
+constexpr std::string_view kStandInPrefix = "sdk.";
+constexpr int kMostKeyParts = 8;
+
+bool IsRemoteValue(std::string_view key) {
+  return key.starts_with(kRemoteValuePrefix) && key.size() > kRemoteValuePrefix.size();
+}
+
+bool IsLetter(unsigned char character) {
+  return std::isalpha(character);
+}
+
+void Flatten(const nlohmann::json& object, const std::string& prefix, int depth, Settings::Values& values) {
+  for (const auto& item : object.items()) {
+    const std::string key = prefix + item.key();
+    const nlohmann::json& value = item.value();
+    if (value.is_object() && !IsRemoteValue(key) && depth < kMostKeyParts) {
+      Flatten(value, key + ".", depth + 1, values);
+    } else {
+      values[key] = value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
+    }
+  }
+}
+
+Settings::Values ReadFile(const Files::Path& file, int failureStatus) {
+  const std::optional<std::string> text = Files::Read(file);
+  if (!text) throw FatalError("Cannot read the settings in " + file.string(), failureStatus);
+  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  if (!json.is_object()) throw FatalError(file.string() + " does not hold a JSON object", failureStatus);
+  Settings::Values values;
+  Flatten(json, "", 1, values);
+  return values;
+}
+
+/// What the key takes, when the value is not that. An empty value means the default. `SystemInfo` checks the names
+/// of platforms and languages.
+std::optional<std::string_view> Complaint(std::string_view key, std::string_view value) {
+  if (value.empty() || IsRemoteValue(key)) return std::nullopt;
+  if ((key == "app.debug" || key == "device.dark_mode") && value != "true" && value != "false") return "true or false";
+  if (key == "app.version" && (value.find_first_not_of("0123456789.") != value.npos || !std::isdigit(value.front()))) {
+    return "numbers joined by dots";
+  }
+  if (key == "device.region" && (value.size() != 2 || !std::ranges::all_of(value, IsLetter)))
+    return "a two-letter code";
+  if (key.ends_with("url") && !value.starts_with("http://") && !value.starts_with("https://")) {
+    return "an address that begins with http:// or https://";
+  }
+  return std::nullopt;
+}
+
+void Overlay(Settings::Values& settings, const std::string& key, const std::string& value) {
+  if (!settings.contains(key) && !IsRemoteValue(key) && !key.starts_with(kStandInPrefix)) {
+    throw FatalError(fmt::format("There is no setting \"{}\"", key), kUsageStatus);
+  }
+  // The value stays out of the message, since it may be a secret.
+  if (const auto expected = Complaint(key, value)) {
+    throw FatalError(fmt::format("The setting {} takes {}", key, *expected), kUsageStatus);
+  }
+  settings[key] = value;
+}
+
+}  // namespace
+
+Settings::Values LoadSettings(const LaunchOptions& options) {
+  Settings::Values settings = ReadFile(Folders::Assets() / "settings.json", EXIT_FAILURE);
+  if (!options.settingsFile.empty()) {
+    for (const auto& [key, value] : ReadFile(options.settingsFile, kUsageStatus)) Overlay(settings, key, value);
+  }
+  for (const std::string& pair : options.overrides) {
+    const size_t equals = pair.find('=');
+    if (equals == std::string::npos) throw FatalError("--set takes KEY=VALUE, not \"" + pair + "\"", kUsageStatus);
+    Overlay(settings, pair.substr(0, equals), pair.substr(equals + 1));
+  }
+  return settings;
+}
+
+}  // namespace Glimmet::App

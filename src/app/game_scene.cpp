@@ -1,0 +1,7 @@
+#include "app/game_scene.h"
+
+namespace Glimmet::App {
+
+void BuildGameScene() {}
+
+}  // namespace Glimmet::App

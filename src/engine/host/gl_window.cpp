@@ -1,0 +1,115 @@
+#include "engine/host/gl_window.h"
+
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/base/fatal_error.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/screen.h"
+
+namespace Glimmet {
+namespace {
+
+/// Leaves room for the title bar.
+constexpr float kShareOfDisplayHeight = 0.92f;
+constexpr int kLeastWindowSide = 120;
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw FatalError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+Vec2 FittingSize() {
+  const Vec2 phone(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return phone;
+  return glm::round(phone * std::min(usable.h * kShareOfDisplayHeight / phone.y, usable.w / phone.x));
+}
+
+/// SDL falls back to drivers that show nothing, which only makes sense when the user asked for one.
+bool FellBackToNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+GlWindow::GlWindow(bool windowless) : windowless(windowless) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (windowless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(windowless ? "Cannot draw without a window" : "There is no display");
+}
+
+GlWindow::~GlWindow() {
+  if (context) SDL_GL_DeleteContext(context);
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, std::optional<Vec2> size) {
+  std::unique_ptr<GlWindow> opened(new GlWindow(false));
+  if (FellBackToNoDisplay()) throw FatalError("There is no display to open a window on; glimmet-drive needs none");
+  opened->Create(title, size ? *size : FittingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_SetWindowMinimumSize(opened->window, kLeastWindowSide, kLeastWindowSide);
+  SDL_GL_SetSwapInterval(1);
+  return opened;
+}
+
+std::unique_ptr<GlWindow> GlWindow::OpenWindowless(Vec2 size) {
+  std::unique_ptr<GlWindow> opened(new GlWindow(true));
+  opened->Create("", size, SDL_WINDOW_HIDDEN);
+  return opened;
+}
+
+void GlWindow::UseWindowlessContext() {
+  static GlWindow* const kept = OpenWindowless({1, 1}).release();
+  if (SDL_GL_MakeCurrent(kept->window, kept->context) != 0) Fail("Cannot use OpenGL ES 3.0");
+}
+
+Vec2 GlWindow::SizeInPixels() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  return Vec2(width, height);
+}
+
+void GlWindow::Present() {
+  if (windowless) {
+    GlDevice::Finish();
+  } else {
+    SDL_GL_SwapWindow(window);
+  }
+}
+
+Vec2 GlWindow::ToScreen(Vec2 windowPoint) const {
+  const Vec2 share = windowPoint / SizeInWindowUnits();
+  const Rect viewport = Viewport();
+  return (Vec2(share.x, 1 - share.y) * SizeInPixels() - viewport.Min()) / viewport.Size() * Screen::Size();
+}
+
+Vec2 GlWindow::SizeInWindowUnits() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  return Vec2(width, height);
+}
+
+void GlWindow::Create(const std::string& title, Vec2 size, unsigned flags) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            flags | SDL_WINDOW_OPENGL);
+  if (window) context = SDL_GL_CreateContext(window);
+  if (!context) Fail("OpenGL ES 3.0 is not available");
+}
+
+}  // namespace Glimmet

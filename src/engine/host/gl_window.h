@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/display.h"
+
+struct SDL_Window;
+
+namespace Glimmet {
+
+/// A window with a current OpenGL ES 3.0 context. The factories throw `FatalError` when there is no display or no GL.
+class GlWindow final : public Display {
+ public:
+  /// On the desktop. Without a size it has a phone's shape and fits the display.
+  static std::unique_ptr<GlWindow> Open(const std::string& title, std::optional<Vec2> size);
+  /// In memory; it needs no display, and presenting waits until the frame is drawn.
+  static std::unique_ptr<GlWindow> OpenWindowless(Vec2 size);
+  /// Makes a windowless context current. Starting one is slow, so it is kept for the rest of the process.
+  static void UseWindowlessContext();
+
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+  ~GlWindow() override;
+
+  Vec2 SizeInPixels() const override;
+  void Present() override;
+
+  /// From the window system's units, which count from the top left, to a point of the screen.
+  Vec2 ToScreen(Vec2 windowPoint) const;
+  Vec2 SizeInWindowUnits() const;
+  SDL_Window* Handle() const { return window; }
+
+ private:
+  explicit GlWindow(bool windowless);
+  void Create(const std::string& title, Vec2 size, unsigned flags);
+
+  bool windowless;
+  SDL_Window* window = nullptr;
+  void* context = nullptr;
+};
+
+}  // namespace Glimmet

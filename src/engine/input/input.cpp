@@ -1,0 +1,130 @@
+// Both ends of one state: `InputQueue` writes it and `Input` reads it.
+
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/base/statics.h"
+#include "engine/input/finger_tracker.h"
+#include "engine/input/input_queue.h"
+#include "engine/input/wheel_pinch.h"
+
+namespace Glimmet {
+namespace {
+
+/// What lasts for one frame only.
+struct Impulses {
+  std::vector<Key> keys;
+  std::string text;
+  float wheelDelta = 0;
+  Vec2 wheelPosition{};
+};
+
+struct InputState {
+  FingerTracker fingers;
+  WheelPinch pinch;
+  Impulses current;
+  Impulses next;
+  Vec2 mousePosition{};
+  bool mouseHeld = false;
+  bool mouseWasHeld = false;
+};
+
+InputState& State() {
+  return Static<InputState>();
+}
+
+void FollowWithMouse(InputState& state) {
+  const std::span<const Touch> touches = state.fingers.Touches();
+  const auto oldest = std::ranges::find(touches, false, &Touch::fromWheel);
+  const bool found = oldest != touches.end();
+  if (found) state.mousePosition = oldest->position;
+  state.mouseWasHeld = state.mouseHeld;
+  state.mouseHeld = found && oldest->phase != TouchPhase::Ended && oldest->phase != TouchPhase::Canceled;
+}
+
+}  // namespace
+
+std::span<const Touch> Input::Touches() {
+  return State().fingers.Touches();
+}
+
+int Input::TouchCount() {
+  return Touches().size();
+}
+
+bool Input::GetKeyDown(Key key) {
+  return std::ranges::count(State().current.keys, key) > 0;
+}
+
+const std::string& Input::TypedText() {
+  return State().current.text;
+}
+
+float Input::WheelDelta() {
+  return State().current.wheelDelta;
+}
+
+Vec2 Input::WheelPosition() {
+  return State().current.wheelPosition;
+}
+
+Vec2 Input::MousePosition() {
+  return State().mousePosition;
+}
+
+bool Input::GetMouseButtonDown() {
+  return State().mouseHeld && !State().mouseWasHeld;
+}
+
+bool Input::GetMouseButton() {
+  return State().mouseHeld;
+}
+
+bool Input::GetMouseButtonUp() {
+  return !State().mouseHeld && State().mouseWasHeld;
+}
+
+void InputQueue::TouchDown(int64_t pointer, Vec2 position) {
+  State().fingers.Down(pointer, position);
+}
+
+void InputQueue::TouchMove(int64_t pointer, Vec2 position) {
+  State().fingers.Move(pointer, position);
+}
+
+void InputQueue::TouchUp(int64_t pointer, Vec2 position) {
+  State().fingers.Up(pointer, position);
+}
+
+void InputQueue::CancelTouches() {
+  State().fingers.CancelAll();
+  State().pinch.Cancel();
+}
+
+void InputQueue::TurnWheel(float notches, Vec2 position) {
+  InputState& state = State();
+  state.next.wheelDelta += notches;
+  state.next.wheelPosition = position;
+  if (!state.mouseHeld) state.pinch.Turn(notches, position);
+}
+
+void InputQueue::PressKey(Key key) {
+  State().next.keys.push_back(key);
+}
+
+void InputQueue::Type(std::string_view text) {
+  State().next.text += text;
+}
+
+void InputQueue::BeginFrame() {
+  InputState& state = State();
+  state.current = std::exchange(state.next, {});
+  state.pinch.Step(state.fingers);
+  state.fingers.NextFrame();
+  FollowWithMouse(state);
+}
+
+}  // namespace Glimmet

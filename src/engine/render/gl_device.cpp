@@ -1,0 +1,236 @@
+#include "engine/render/gl_device.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include <GLES3/gl3.h>
+
+#include "engine/base/fatal_error.h"
+
+namespace Glimmet {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texel;
+layout(location = 2) in vec4 color;
+uniform vec4 placement;
+uniform vec2 texelScale;
+out vec2 uv;
+out vec4 tint;
+void main() {
+  uv = texel * texelScale;
+  tint = color;
+  gl_Position = vec4(position * placement.xy + placement.zw, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(
+precision highp float;
+uniform sampler2D image;
+uniform vec2 glyphRamp;
+uniform mat3 grading;
+in vec2 uv;
+in vec4 tint;
+out vec4 result;
+void main() {
+  result = vec4(1.0);
+#if PICTURE
+  result = texture(image, uv);
+#elif GLYPH
+  result = vec4(clamp(texture(image, uv).r * glyphRamp.x + glyphRamp.y, 0.0, 1.0));
+#endif
+#if TINTED
+  result *= tint;
+#endif
+#if GRADED
+  result.rgb = clamp(result.rgb * grading, 0.0, result.a);
+#endif
+})";
+
+/// A framebuffer that is the target, for drawing and for reading, while it lives.
+class TextureTarget {
+ public:
+  explicit TextureTarget(GLuint texture) {
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  }
+  TextureTarget(const TextureTarget&) = delete;
+  TextureTarget& operator=(const TextureTarget&) = delete;
+  ~TextureTarget() { glDeleteFramebuffers(1, &framebuffer); }
+
+ private:
+  GLuint framebuffer = 0;
+};
+
+class GlTexture : public TextureStorage {
+ public:
+  GlTexture(GLenum format, int width, int height) : width(width), height(height) {
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+  ~GlTexture() override { glDeleteTextures(1, &id); }
+
+  GLuint Id() const { return id; }
+
+  std::vector<uint8_t> Read() const override {
+    std::vector<uint8_t> bytes(sizeof(Pixel) * width * height);
+    const TextureTarget target(id);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    return bytes;
+  }
+
+ private:
+  GLuint id = 0;
+  int width;
+  int height;
+};
+
+GLuint IdOf(const Texture::Level& level) {
+  return static_cast<const GlTexture&>(*level.storage).Id();
+}
+
+GLuint Link(const std::string& preamble) {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, body] : {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+    const GLuint shader = glCreateShader(kind);
+    const char* sources[] = {preamble.c_str(), body};
+    glShaderSource(shader, 2, sources, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw FatalError("The graphics driver cannot compile OpenGL ES 3.0 shaders");
+  return program;
+}
+
+void Clear(const ViewStyle& style) {
+  Vec3 color(style.background.r, style.background.g, style.background.b);
+  if (style.colorPass) {
+    const auto& rows = style.colorPass->rows;
+    color = {glm::dot(rows[0], color), glm::dot(rows[1], color), glm::dot(rows[2], color)};
+  }
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlDevice::GlDevice() {
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glGenBuffers(1, &vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  const auto describe = [](GLuint index, int floats, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), reinterpret_cast<void*>(offset));
+  };
+  describe(0, 2, offsetof(DrawVertex, position));
+  describe(1, 2, offsetof(DrawVertex, texel));
+  describe(2, 4, offsetof(DrawVertex, color));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+GlDevice::~GlDevice() {
+  for (const auto& [key, program] : programs) glDeleteProgram(program.id);
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteVertexArrays(1, &vertexArray);
+}
+
+void GlDevice::Draw(const DrawData& data, const ViewStyle& style, Vec2 corner, Vec2 windowSize) {
+  if (data.size != windowSize) {
+    Clear({});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, data.size.x, data.size.y);
+  }
+  Clear(style);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(corner.x, corner.y, data.size.x, data.size.y);
+  DrawBatches(data, style, false);
+}
+
+Picture GlDevice::DrawToPicture(const DrawData& data, const ViewStyle& style) {
+  Picture picture(data.size.x, data.size.y);
+  const GlTexture texture(GL_RGBA8, picture.Width(), picture.Height());
+  const TextureTarget target(texture.Id());
+  glViewport(0, 0, picture.Width(), picture.Height());
+  Clear(style);
+  // The clear makes it opaque, and rounding in the blend must not undo that.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  DrawBatches(data, style, true);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+  return picture;
+}
+
+size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudget) {
+  if (!level.IsStale()) return 0;
+  const bool isColor = texture.GetFormat() == Texture::Format::Color;
+  if (!level.storage)
+    level.storage = std::make_shared<GlTexture>(isColor ? GL_RGBA8 : GL_R8, level.width, level.height);
+  const size_t stride = level.bytes.size() / level.height;
+  const int rows = std::clamp<size_t>(byteBudget / stride, 1, level.staleTo - level.staleFrom);
+  glBindTexture(GL_TEXTURE_2D, IdOf(level));
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, level.staleFrom, level.width, rows, isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                  &level.bytes[level.staleFrom * stride]);
+  level.staleFrom += rows;
+  if (isColor && !level.IsStale()) level.bytes = std::vector<uint8_t>();
+  return rows * stride;
+}
+
+void GlDevice::Finish() {
+  glFinish();
+}
+
+void GlDevice::DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst) {
+  glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(DrawVertex), data.vertices.data(), GL_STREAM_DRAW);
+  const float up = topRowFirst ? -1 : 1;
+  for (const DrawBatch& batch : data.batches) {
+    const Program& program = ProgramFor(batch, style.colorPass.has_value());
+    glUseProgram(program.id);
+    glUniform4f(program.placement, 2 / data.size.x, 2 / data.size.y * up, -1, -up);
+    if (style.colorPass) glUniformMatrix3fv(program.grading, 1, GL_FALSE, &style.colorPass->rows[0].x);
+    if (const Material& material = batch.material; material.texture) {
+      Texture::Level& level = material.texture->Levels()[material.level];
+      Upload(*material.texture, level);
+      glBindTexture(GL_TEXTURE_2D, IdOf(level));
+      glUniform2f(program.texelScale, 1.0f / (level.width << material.level), 1.0f / (level.height << material.level));
+      glUniform2f(program.glyphRamp, material.glyphRamp.x, material.glyphRamp.y);
+    }
+    batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+  }
+}
+
+const GlDevice::Program& GlDevice::ProgramFor(const DrawBatch& batch, bool graded) {
+  const Texture* texture = batch.material.texture;
+  const bool glyph = texture && texture->GetFormat() == Texture::Format::Glyphs;
+  const std::pair<const char*, bool> features[] = {
+      {"PICTURE", texture && !glyph}, {"GLYPH", glyph}, {"TINTED", batch.tinted}, {"GRADED", graded}};
+  unsigned key = 0;
+  for (const auto& [name, on] : features) key = key * 2 + on;
+
+  Program& program = programs[key];
+  if (program.id == 0) {
+    std::string preamble = "#version 300 es\n";
+    for (const auto& [name, on] : features) preamble += std::string("#define ") + name + (on ? " 1\n" : " 0\n");
+    const GLuint id = Link(preamble);
+    program = {id, glGetUniformLocation(id, "placement"), glGetUniformLocation(id, "texelScale"),
+               glGetUniformLocation(id, "glyphRamp"), glGetUniformLocation(id, "grading")};
+  }
+  return program;
+}
+
+}  // namespace Glimmet

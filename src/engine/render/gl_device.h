@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "engine/base/math.h"
+#include "engine/render/color_matrix.h"
+#include "engine/render/draw_batch.h"
+#include "engine/render/picture.h"
+
+namespace Glimmet {
+
+/// What holds for all that one view draws.
+struct ViewStyle {
+  Color background = Color::Black();
+  std::optional<ColorMatrix> colorPass;
+
+  bool operator==(const ViewStyle&) const = default;
+};
+
+/// Paints draw data with OpenGL ES 3.0. A context must be current for as long as it lives.
+///
+/// It is tuned for a software rasteriser, where each instruction for each pixel counts: every batch gets the least
+/// shader that can paint it, each level of a texture is a texture of its own that is sampled without derivatives, and
+/// the colour pass, being linear, is folded into the shaders in place of a second trip over the screen.
+class GlDevice {
+ public:
+  GlDevice();
+  GlDevice(const GlDevice&) = delete;
+  GlDevice& operator=(const GlDevice&) = delete;
+  ~GlDevice();
+
+  /// Paints into the window, at `corner` pixels from its bottom left. What the view leaves of `windowSize` is black.
+  void Draw(const DrawData& data, const ViewStyle& style, Vec2 corner, Vec2 windowSize);
+  Picture DrawToPicture(const DrawData& data, const ViewStyle& style);
+
+  /// Sends stale rows of the level, about `byteBudget` bytes at most, and answers how many bytes it sent.
+  size_t Upload(Texture& texture, Texture::Level& level, size_t byteBudget = SIZE_MAX);
+  /// Waits until all painting is done.
+  static void Finish();
+
+ private:
+  struct Program {
+    unsigned id = 0;
+    int placement = -1;
+    int texelScale = -1;
+    int glyphRamp = -1;
+    int grading = -1;
+  };
+
+  void DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst);
+  const Program& ProgramFor(const DrawBatch& batch, bool graded);
+
+  unsigned vertexArray = 0;
+  unsigned vertexBuffer = 0;
+  std::map<unsigned, Program> programs;
+};
+
+}  // namespace Glimmet

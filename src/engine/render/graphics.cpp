@@ -1,0 +1,124 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <ranges>
+
+#include "engine/base/statics.h"
+#include "engine/host/gl_window.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/scene_painter.h"
+#include "engine/scene/scene_tree.h"
+
+namespace Glimmet {
+namespace {
+
+constexpr size_t kPreloadBytesPerFrame = 1 << 20;
+
+struct GraphicsState {
+  Display* display = nullptr;
+  std::optional<GlDevice> device;
+  DrawList list;
+  std::deque<std::weak_ptr<Texture>> preloads;
+  int lastDrawCalls = 0;
+
+  /// What the display shows.
+  uint64_t shownRevision = 0;
+  DrawData shownData;
+  ViewStyle shownStyle;
+};
+
+Slot<GraphicsState> state;
+
+GlDevice& Device() {
+  if (!state->device) {
+    if (!state->display) GlWindow::UseWindowlessContext();
+    state->device.emplace();
+  }
+  return *state->device;
+}
+
+/// Fills the draw list with the camera's view.
+ViewStyle Paint(const Camera* camera, Vec2 size, float aspect) {
+  state->list.Begin(camera ? camera->View(aspect) : Rect{0, 0, 1, 1}, size);
+  if (!camera) return {};
+  PaintScene(state->list);
+  return {camera->BackgroundColor(), camera->ColorPass()};
+}
+
+bool UsesNewPixels(const DrawData& data) {
+  return std::ranges::any_of(data.batches, [](const DrawBatch& batch) {
+    return batch.material.texture && batch.material.texture->Levels()[batch.material.level].IsStale();
+  });
+}
+
+void DrawIfDifferent() {
+  const Rect viewport = state->display->Viewport();
+  const Ref<Camera> camera = Camera::Main();
+  const ViewStyle style = Paint(camera.Get(), viewport.Size(), camera ? camera->Aspect() : 1);
+  const DrawData& data = state->list.Data();
+  // Much that moves is out of view or transparent.
+  if (style == state->shownStyle && data == state->shownData && !UsesNewPixels(data)) return;
+
+  Device().Draw(data, style, viewport.Min(), state->display->SizeInPixels());
+  state->display->Present();
+  state->shownStyle = style;
+  state->shownData = data;
+  state->lastDrawCalls = 1 + data.batches.size();
+}
+
+void ContinuePreloads() {
+  size_t sent = 0;
+  for (; !state->preloads.empty(); state->preloads.pop_front()) {
+    const std::shared_ptr<Texture> texture = state->preloads.front().lock();
+    if (!texture) continue;
+    for (Texture::Level& level : std::views::reverse(texture->Levels())) {
+      if (sent < kPreloadBytesPerFrame) sent += Device().Upload(*texture, level, kPreloadBytesPerFrame - sent);
+      if (level.IsStale()) return;
+    }
+  }
+}
+
+}  // namespace
+
+void Graphics::Attach(Display& display) {
+  state->display = &display;
+}
+
+bool Graphics::HasDisplay() {
+  return state->display != nullptr;
+}
+
+void Graphics::DrawFrame() {
+  state->lastDrawCalls = 0;
+  if (!state->display) return;
+  if (const uint64_t revision = SceneTree::Get().Revision(); revision != state->shownRevision) {
+    DrawIfDifferent();
+    state->shownRevision = revision;
+  }
+  ContinuePreloads();
+}
+
+void Graphics::Invalidate() {
+  state->shownRevision = 0;
+  state->shownData = {};
+}
+
+int Graphics::LastDrawCalls() {
+  return state->lastDrawCalls;
+}
+
+Picture Graphics::Capture(const Camera* camera, int width, int height) {
+  const ViewStyle style = Paint(camera, Vec2(width, height), static_cast<float>(width) / height);
+  return Device().DrawToPicture(state->list.Data(), style);
+}
+
+void Graphics::Preload(const std::shared_ptr<Texture>& texture) {
+  if (state->display && texture) state->preloads.push_back(texture);
+}
+
+}  // namespace Glimmet

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/picture.h"
+
+namespace Glimmet {
+
+class Camera;
+class Display;
+class Texture;
+
+/// Draws the scene. Without a display it does nothing, and starts no graphics context, until a capture needs one.
+class Graphics {
+ public:
+  /// Draws the frames on `display`, which must outlive the application. Call it before the first frame or capture.
+  static void Attach(Display& display);
+  static bool HasDisplay();
+
+  /// For the runtime: shows the main camera's view, unless it would look as the last frame did.
+  static void DrawFrame();
+  /// The display lost its contents or changed its size.
+  static void Invalidate();
+  /// How many draw calls the last `DrawFrame` made, counting the clear; 0 when it skipped the frame.
+  static int LastDrawCalls();
+
+  /// What a camera sees, at any size; black for no camera.
+  static Picture Capture(const Camera* camera, int width, int height);
+
+  /// Sends a texture to the graphics device a slice each frame, so that drawing it later causes no hitch.
+  static void Preload(const std::shared_ptr<Texture>& texture);
+};
+
+}  // namespace Glimmet

@@ -1,0 +1,52 @@
+#include "engine/render/screen.h"
+
+#include <algorithm>
+
+#include "engine/base/statics.h"
+
+namespace Glimmet {
+namespace {
+
+constexpr float kShortSideInches = 2.5f;
+
+struct ScreenState {
+  int width = Screen::kDefaultWidth;
+  int height = Screen::kDefaultHeight;
+};
+
+ScreenState& State() {
+  return Static<ScreenState>();
+}
+
+}  // namespace
+
+int Screen::Width() {
+  return State().width;
+}
+
+int Screen::Height() {
+  return State().height;
+}
+
+Vec2 Screen::Size() {
+  return Vec2(Width(), Height());
+}
+
+Rect Screen::SafeArea() {
+  return Rect::FromCorners({0, 0}, Size());
+}
+
+float Screen::Dpi() {
+  return std::min(Width(), Height()) / kShortSideInches;
+}
+
+ScreenOrientation Screen::Orientation() {
+  return Width() > Height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+}
+
+void Screen::SetSize(int width, int height) {
+  State().width = width;
+  State().height = height;
+}
+
+}  // namespace Glimmet

@@ -1,0 +1,83 @@
+#include "engine/render/sprites.h"
+
+#include <future>
+#include <map>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/folders.h"
+#include "engine/base/fatal_error.h"
+#include "engine/base/files.h"
+#include "engine/base/statics.h"
+#include "engine/render/graphics.h"
+
+namespace Glimmet {
+namespace {
+
+[[noreturn]] void FailToRead(const Files::Path& file) {
+  throw FatalError("An asset is missing or damaged: " + file.string());
+}
+
+/// With a display the picture is decoded on the side, starting now; without one, only if something reads it.
+std::shared_ptr<Texture> OpenTexture(const Files::Path& file) {
+  std::string bytes = Files::Read(file).value_or("");
+  const std::optional<Picture::Size> size = Picture::Measure(bytes);
+  if (!size) FailToRead(file);
+  const auto decoding = std::make_shared<std::future<std::optional<Picture>>>(
+      std::async(Graphics::HasDisplay() ? std::launch::async : std::launch::deferred,
+                 [bytes = std::move(bytes)] { return Picture::Decode(bytes); }));
+  return Texture::CreateDeferred(size->width, size->height, [decoding, file] {
+    std::optional<Picture> picture = decoding->get();
+    if (!picture) FailToRead(file);
+    return std::move(*picture);
+  });
+}
+
+Sprite ReadSprite(const nlohmann::json& entry, const std::shared_ptr<Texture>& texture) {
+  const auto rect = entry.at("rect").get<std::array<float, 4>>();
+  const auto border = entry.at("border").get<std::array<float, 4>>();
+  const auto pivot = entry.at("pivot").get<std::array<float, 2>>();
+  return {.texture = texture,
+          .rect = {rect[0], rect[1], rect[2], rect[3]},
+          .border = {border[0], border[1], border[2], border[3]},
+          .pivot = {pivot[0], pivot[1]},
+          .pixelsPerUnit = entry.value("scale", 1.0f)};
+}
+
+struct Atlases {
+  Atlases() {
+    const Files::Path folder = Folders::Assets() / "atlases";
+    for (const Files::Path& file : Files::List(folder)) {
+      if (file.extension() == ".json") Add(file);
+    }
+    if (sprites.empty()) FailToRead(folder);
+  }
+
+  void Add(const Files::Path& index) {
+    const std::shared_ptr<Texture> texture = OpenTexture(Files::Path(index).replace_extension(".png"));
+    try {
+      const nlohmann::json atlas = nlohmann::json::parse(Files::Read(index).value_or(""));
+      for (const auto& item : atlas.at("sprites").items()) sprites[item.key()] = ReadSprite(item.value(), texture);
+    } catch (const nlohmann::json::exception&) {
+      FailToRead(index);
+    }
+  }
+
+  std::map<std::string, Sprite, std::less<>> sprites;
+};
+
+}  // namespace
+
+const Sprite& Sprites::Get(std::string_view name) {
+  const auto& sprites = Static<Atlases>().sprites;
+  const auto found = sprites.find(name);
+  if (found == sprites.end()) throw std::out_of_range("No atlas has the sprite \"" + std::string(name) + "\"");
+  return found->second;
+}
+
+bool Sprites::Has(std::string_view name) {
+  return Static<Atlases>().sprites.contains(name);
+}
+
+}  // namespace Glimmet

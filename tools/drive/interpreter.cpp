@@ -1,0 +1,134 @@
+#include "drive/interpreter.h"
+
+#include <map>
+#include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "drive/arguments.h"
+#include "drive/drive_error.h"
+#include "drive/reports.h"
+#include "drive/screen_space.h"
+#include "drive/state.h"
+#include "engine/input/input_queue.h"
+#include "engine/net/network.h"
+#include "engine/store/store.h"
+
+namespace Glimmet::Drive {
+namespace {
+
+constexpr double kDefaultPatienceSeconds = 30;
+
+/// A command is read in full before it is carried out, so that a malformed one has no effect.
+using Action = std::function<Json(ScriptedHost&)>;
+using Reader = Action (*)(Arguments&);
+
+template <class Effect>
+Action Doing(Effect effect) {
+  return [effect](ScriptedHost& host) {
+    effect(host);
+    return Json::object();
+  };
+}
+
+std::string FieldOf(const GameState& game, std::string_view field) {
+  return field == "status" ? game.status : field == "menu" ? game.menu : game.popup;
+}
+
+Action ReadUntil(Arguments& arguments) {
+  const std::string field = arguments.OneOf({"status", "menu", "popup", "button"});
+  const std::string value = arguments.Word("a value");
+  const double seconds = arguments.AtEnd() ? kDefaultPatienceSeconds : arguments.Seconds();
+  return Doing([=](ScriptedHost& host) {
+    const bool isButton = field == "button";
+    const auto holds = [&] {
+      return isButton ? FindButton(value).has_value() : FieldOf(ReadGameState(), field) == value;
+    };
+    if (host.StepUntil(holds, seconds)) return;
+    throw DriveError(isButton ? fmt::format("The button {} was not offered within {} s", value, seconds)
+                              : fmt::format("The {} is {}, not {}, after {} s", field, FieldOf(ReadGameState(), field),
+                                            value, seconds));
+  });
+}
+
+Action ReadTouch(Arguments& arguments) {
+  const int64_t id = arguments.Count("a finger's number");
+  const std::string phase = arguments.OneOf({"down", "move", "up"});
+  const Vec2 point = arguments.Point();
+  const auto report = phase == "down"   ? InputQueue::TouchDown
+                      : phase == "move" ? InputQueue::TouchMove
+                                        : InputQueue::TouchUp;
+  return Doing([=](ScriptedHost&) { report(id, FlipY(point)); });
+}
+
+Action ReadKey(Arguments& arguments) {
+  static const std::map<std::string, Key> kKeys = {{"Escape", Key::Escape}, {"Backspace", Key::Backspace},
+                                                   {"Return", Key::Return}, {"H", Key::H},
+                                                   {"X", Key::X},           {"Z", Key::Z}};
+  const std::string name = arguments.Word("a key");
+  const auto key = kKeys.find(name);
+  if (key == kKeys.end()) throw DriveError("There is no key " + name);
+  return Doing([key](ScriptedHost&) { InputQueue::PressKey(key->second); });
+}
+
+StoreValue ToStoreValue(const Json& json) {
+  if (json.is_string()) return json.get<std::string>();
+  const double number = json.is_number() ? json.get<double>() : NAN;
+  if (json.is_number_float() && std::abs(number) <= std::numeric_limits<float>::max()) return json.get<float>();
+  if (json.is_number_integer() && number >= INT32_MIN && number <= INT32_MAX) return json.get<int32_t>();
+  throw DriveError("Expected a 32-bit integer, a real or a quoted text");
+}
+
+Action ReadPut(Arguments& arguments) {
+  const std::string key = arguments.Word("a key");
+  const StoreValue value = ToStoreValue(Json::parse(arguments.Rest("a value"), nullptr, false));
+  return Doing([=](ScriptedHost&) { Store::Set(key, value); });
+}
+
+// clang-format off
+const std::map<std::string_view, Reader> kCommands = {
+  {"step",       [](Arguments& a) { return Doing([n = a.Count("a number of frames")](auto& host) { host.Step(n); }); }},
+  {"wait",       [](Arguments& a) { return Doing([seconds = a.Seconds()](auto& host) { host.Wait(seconds); }); }},
+  {"until",      ReadUntil},
+  {"tap",        [](Arguments& a) { return Doing([point = a.Point()](auto& host) { host.Tap(point); }); }},
+  {"touch",      ReadTouch},
+  {"key",        ReadKey},
+  {"press",      [](Arguments& a) { return Doing([name = a.Rest("a button")](auto& host) { host.Press(name); }); }},
+  {"pause",      [](Arguments&) { return Doing([](auto& host) { host.SetPaused(true); }); }},
+  {"resume",     [](Arguments&) { return Doing([](auto& host) { host.SetPaused(false); }); }},
+  {"focus",      [](Arguments& a) { return Doing([on = a.Switch()](auto& host) { host.SetFocused(on); }); }},
+  {"network",    [](Arguments& a) { return Doing([on = a.Switch()](auto&) { Network::SetReachable(on); }); }},
+  {"clock",      [](Arguments& a) {
+                   return Doing([seconds = a.Number("seconds")](auto& host) { host.clock.ShiftWallClock(seconds); });
+                 }},
+  {"link",       [](Arguments& a) { return Doing([url = a.Rest("a link")](auto& host) { host.OpenLink(url); }); }},
+  {"put",        ReadPut},
+  {"screenshot", [](Arguments& a) { return Doing([to = a.Rest("a file")](auto& host) { host.SaveScreenshot(to); }); }},
+  {"store",      [](Arguments&) -> Action { return [](auto&) { return StoreReport(); }; }},
+  {"stats",      [](Arguments&) -> Action { return [](auto& host) { return StatsReport(host.TakeStats()); }; }},
+  {"state",      [](Arguments&) -> Action { return [](auto&) { return StateReport(); }; }},
+  {"quit",       [](Arguments&) { return Doing([](auto& host) { host.Quit(); }); }},
+};
+// clang-format on
+
+}  // namespace
+
+std::string Interpreter::Execute(std::string_view line) {
+  Json answer = {{"ok", true}};
+  try {
+    Arguments arguments(line);
+    const std::string name = arguments.Word("a command");
+    const auto command = kCommands.find(name);
+    if (command == kCommands.end()) throw DriveError("There is no command " + name);
+    const Action action = command->second(arguments);
+    arguments.End();
+    answer.update(action(host));
+    hasQuit = name == "quit";
+  } catch (const DriveError& error) {
+    answer = {{"ok", false}, {"error", error.what()}};
+  }
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace Glimmet::Drive
