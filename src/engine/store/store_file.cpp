@@ -88,10 +88,13 @@ StoreFile::StoreFile(const std::filesystem::path& file) : database(nullptr, sqli
   Check(opened, code);
   if (sqlite3_db_readonly(opened, "main") == 1) throw Error("the file is read-only", false);
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
+  // Closing must not fold the log into a file that turns out to be damaged: both are kept as they were found.
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   {
     Statement check(opened, "PRAGMA integrity_check(1)");
     if (!check.NextRow() || check.Text(0) != "ok") throw Error("it fails its integrity check", true);
   }
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   // With a write-ahead log, neither a kill nor a power cut can tear a commit, and commits need no sync of their own.
   Execute(opened,
           "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"

@@ -1,0 +1,32 @@
+#include "engine/base/files.h"
+
+#include <gmock/gmock.h>
+
+#include "support/file_size_limit.h"
+#include "support/temp_folder.h"
+
+namespace Glimmet {
+namespace {
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
+  const TempFolder folder;
+  const Files::Path file = folder.Path() / "new/list.json";
+  ASSERT_TRUE(Files::Write(file, "old"));
+  {
+    const FileSizeLimit fullDisk(100);
+    EXPECT_FALSE(Files::Write(file, std::string(200, 'x')));
+  }
+  EXPECT_EQ(Files::Read(file), "old");
+  EXPECT_THAT(Files::List(file.parent_path()), testing::ElementsAre(file));
+  EXPECT_FALSE(Files::Read(file.parent_path()));
+}
+
+TEST(Files, KnowsPathsThatWouldLeaveTheirFolder) {
+  EXPECT_TRUE(Files::IsSafeRelativePath("levels/bake..1.bundle"));
+  for (const char* bad : {"", "/etc/passwd", "..", "a/../../b", "a//b", "a\\b", "a\n"}) {
+    EXPECT_FALSE(Files::IsSafeRelativePath(bad)) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace Glimmet
