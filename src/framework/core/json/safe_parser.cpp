@@ -1,0 +1,221 @@
+#include "framework/core/json/safe_parser.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "engine/base/number_text.h"
+#include "engine/base/text_util.h"
+#include "framework/core/json/json_error.h"
+#include "framework/core/json/surrogates.h"
+
+namespace Glimmet::Vorn::Ostrel::Tools {
+namespace {
+
+bool IsAscii(char byte) {
+  return (byte & 0x80) == 0;
+}
+
+bool IsWordBreakMark(char byte) {
+  return byte == ',' || byte == '}' || byte == ']' || byte == '{' || byte == '[' || byte == ':' || byte == '"';
+}
+
+bool IsWideSpace(char32_t character) {
+  constexpr std::u32string_view kSingles = U"\x85\xA0\x1680\x2028\x2029\x202F\x205F\x3000";
+  return (character >= 0x2000 && character <= 0x200A) || kSingles.find(character) != std::string::npos;
+}
+
+/// The usual case, which needs no copy: the whole word is a plain number.
+template <class Number>
+bool ReadPlain(std::string_view word, Number& number) {
+  const char* last = word.data() + word.size();
+  const auto [end, error] = std::from_chars(word.data(), last, number);
+  return error == std::errc() && end == last;
+}
+
+/// `mantissa` times ten to the power of `exponent`, if that is a whole number in range.
+std::optional<int64_t> Scaled(int64_t mantissa, int exponent) {
+  constexpr int64_t kBase = 10;
+  for (; mantissa != 0 && exponent > 0; --exponent) {
+    if (__builtin_mul_overflow(mantissa, kBase, &mantissa)) return std::nullopt;
+  }
+  for (; mantissa != 0 && exponent < 0; ++exponent) {
+    if (mantissa % kBase != 0) return std::nullopt;
+    mantissa /= kBase;
+  }
+  return mantissa;
+}
+
+/// A word without a point that is no plain integer: it may have a trailing sign, a currency sign or an exponent.
+JsonObject ReadDecoratedInteger(std::string_view word) {
+  std::string bare = Replace(word, "\u00A4", "");
+  if (bare.ends_with('-') || bare.ends_with('+')) bare = bare.back() + bare.substr(0, bare.size() - 1);
+  const size_t mark = bare.find_first_of("eE");
+  if (mark == std::string::npos) return ParseLong(bare).value_or(0);
+
+  const auto mantissa = ParseLong(bare.substr(0, mark));
+  const auto exponent = ParseInt(bare.substr(mark + 1));
+  if (const auto whole = mantissa && exponent ? Scaled(*mantissa, *exponent) : std::nullopt) return *whole;
+  // The writer leaves the point out of reals such as 1E-05 and 1E+20.
+  const auto real = ParseDouble(bare);
+  return real ? JsonObject(*real) : JsonObject(0);
+}
+
+}  // namespace
+
+JsonObject SafeParser::Execute(std::string_view text) {
+  SafeParser parser(text);
+  return parser.ParseByToken(parser.NextToken(), 0);
+}
+
+void SafeParser::SkipCharacter() {
+  if (AtEnd()) return;
+  if (IsAscii(text[offset])) {
+    ++offset;
+  } else {
+    Utf8::Next(text, offset);
+  }
+}
+
+size_t SafeParser::WhitespaceLength() const {
+  const char byte = text[offset];
+  if (IsAscii(byte)) return byte == ' ' || (byte >= '\t' && byte <= '\r') ? 1 : 0;
+  size_t end = offset;
+  return IsWideSpace(Utf8::Next(text, end)) ? end - offset : 0;
+}
+
+void SafeParser::EatWhitespace() {
+  while (!AtEnd()) {
+    const size_t length = WhitespaceLength();
+    if (length == 0) return;
+    offset += length;
+  }
+}
+
+std::string_view SafeParser::NextWord() {
+  const size_t start = offset;
+  while (!AtEnd() && !IsWordBreakMark(text[offset]) && WhitespaceLength() == 0) ++offset;
+  return text.substr(start, offset - start);
+}
+
+SafeParser::Token SafeParser::NextToken() {
+  EatWhitespace();
+  if (AtEnd()) return Token::None;
+  const char next = text[offset];
+  switch (next) {
+    case '"':
+      return Token::String;
+    case ':':
+      return Token::Colon;
+    case '[':
+      return Token::SquaredOpen;
+    case '{':
+      return Token::CurlyOpen;
+    case ',':
+      ++offset;
+      return Token::Comma;
+    case ']':
+      ++offset;
+      return Token::SquaredClose;
+    case '}':
+      ++offset;
+      return Token::CurlyClose;
+    default:
+      break;
+  }
+  if (next == '-' || (next >= '0' && next <= '9')) return Token::Number;
+
+  const std::string_view word = NextWord();
+  if (word == "false" || word == "False") return Token::False;
+  if (word == "true" || word == "True") return Token::True;
+  return word == "null" || word == "Null" ? Token::Null : Token::None;
+}
+
+JsonObject SafeParser::ParseByToken(Token token, int depth) {
+  switch (token) {
+    case Token::CurlyOpen:
+    case Token::SquaredOpen:
+      if (depth == kMaxDepth) throw JsonError(fmt::format("The JSON text nests deeper than {} levels", kMaxDepth));
+      ++offset;
+      return token == Token::CurlyOpen ? ParseObject(depth + 1) : ParseArray(depth + 1);
+    case Token::String:
+      return ParseString();
+    case Token::Number:
+      return ParseNumber();
+    case Token::True:
+      return true;
+    case Token::False:
+      return false;
+    default:
+      return {};
+  }
+}
+
+JsonObject SafeParser::ParseObject(int depth) {
+  JsonDict members;
+  for (Token token = NextToken(); token != Token::CurlyClose; token = NextToken()) {
+    if (token == Token::None) return {};
+    if (token == Token::Comma) continue;
+    std::string name = ParseString();
+    if (NextToken() != Token::Colon) return {};
+    ++offset;
+    members[std::move(name)] = ParseByToken(NextToken(), depth);
+  }
+  return JsonObject(std::move(members));
+}
+
+JsonObject SafeParser::ParseArray(int depth) {
+  JsonArray elements;
+  for (Token token = NextToken(); token != Token::SquaredClose; token = NextToken()) {
+    if (token == Token::None || token == Token::Colon) return {};
+    if (token != Token::Comma) elements.push_back(ParseByToken(token, depth));
+  }
+  return JsonObject(std::move(elements));
+}
+
+JsonObject SafeParser::ParseNumber() {
+  const std::string_view word = NextWord();
+  if (word.find('.') == std::string::npos) {
+    int64_t integer = 0;
+    return ReadPlain(word, integer) ? JsonObject(integer) : ReadDecoratedInteger(word);
+  }
+  double real = 0;
+  return ReadPlain(word, real) ? real : ParseDouble(word, NumberStyle::Any).value_or(0);
+}
+
+std::string SafeParser::ParseString() {
+  SkipCharacter();
+  std::string result;
+  while (!AtEnd()) {
+    size_t end = offset;
+    while (end < text.size() && text[end] != '"' && text[end] != '\\') ++end;
+    result.append(text.data() + offset, end - offset);
+    offset = end;
+    if (AtEnd() || text[offset++] == '"') break;
+    if (!AtEnd()) ParseEscape(result);
+  }
+  return result;
+}
+
+void SafeParser::ParseEscape(std::string& into) {
+  constexpr std::string_view kLetters = "\"\\/bfnrt";
+  constexpr std::string_view kMeanings = "\"\\/\b\f\n\r\t";
+  const char letter = text[offset];
+  SkipCharacter();
+  if (letter == 'u') return Surrogates::AppendUnit(into, ParseUnit());
+  if (const size_t place = kLetters.find(letter); place != std::string::npos) into += kMeanings[place];
+}
+
+char32_t SafeParser::ParseUnit() {
+  constexpr size_t kDigits = 4;
+  const std::string_view digits = text.substr(offset, kDigits);
+  uint16_t unit = 0;
+  const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16).ptr;
+  if (static_cast<size_t>(end - digits.data()) != kDigits) {
+    throw JsonError("A \\u escape in the JSON text lacks its four hexadecimal digits");
+  }
+  offset += kDigits;
+  return unit;
+}
+
+}  // namespace Glimmet::Vorn::Ostrel::Tools

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/base/listener.h"
+
+namespace Glimmet::Vorn::Ostrel::Admin {
+
+/// What the framework and the game may ask of the testers' tools, which sit in a layer above them.
+/// The tools install their answers before start-up; a build without them gets the defaults told below.
+class SuperUser {
+ public:
+  struct Hooks {
+    Callback init;
+    Callback initDebugConsole;
+    /// Whether a tester has entered the access code.
+    std::function<bool()> isUnlocked;
+    /// Whether a tester wants ads on or off; nothing when they did not choose.
+    std::function<std::optional<bool>()> forcedAds;
+  };
+
+  static void Install(Hooks hooks);
+
+  static void Init();
+  static void InitDebugConsole();
+
+  /// Always true in a debug build and in the editor.
+  static bool IsActive();
+  static bool HasForcedAdsStatus();
+  static bool GetForcedAds();
+
+  /// The testers' overrides of remote-config values, by key.
+  static std::map<std::string, std::string, std::less<>>& ModifiedParametersDict();
+};
+
+}  // namespace Glimmet::Vorn::Ostrel::Admin
