@@ -16,6 +16,8 @@
 #include "engine/store/data_folder.h"
 #include "engine/store/store.h"
 #include "engine/tween/tween_engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 
 namespace Glimmet {
 namespace {
@@ -79,11 +81,13 @@ void Runtime::RunFrame() {
   Tasks::RunPosted();
   Http::Update();
   tree.RunStarts();
+  EventSystem::ProcessTouches();
   tree.RunUpdates();
   routines.Step(Wait::Phase::AfterUpdates);
   TweenEngine::Get().Step();
   tree.RunStarts();
   tree.RunLateUpdates();
+  Guarded("the layout", Canvas::UpdateAll);
   Graphics::DrawFrame();
   routines.Step(Wait::Phase::EndOfFrame);
   EngineLog::DeliverMessages();

@@ -1,10 +1,11 @@
 #include "engine/text/font_library.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
+
+#include "engine/base/fatal_error.h"
 
 namespace Glimmet {
 namespace {
@@ -27,7 +28,7 @@ Pattern MatchSystemFont(FcConfig* config, char32_t code) {
 }  // namespace
 
 FontLibrary::FontLibrary(std::filesystem::path folder) : folder(std::move(folder)) {
-  if (FT_Init_FreeType(&freeType) != 0) throw std::runtime_error("FreeType could not be started");
+  if (FT_Init_FreeType(&freeType) != 0) throw FatalError("FreeType could not be started");
 }
 
 FontLibrary::~FontLibrary() {
@@ -39,7 +40,7 @@ FontLibrary::~FontLibrary() {
 const FontFace& FontLibrary::Named(const std::string& name) {
   const std::filesystem::path file = folder / (name + ".ttf");
   const FontFace* face = Open(file);
-  if (!face) throw std::runtime_error("Missing or damaged font: " + file.string());
+  if (!face) throw FatalError("Missing or damaged font: " + file.string());
   return *face;
 }
 

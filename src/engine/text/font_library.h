@@ -24,7 +24,7 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
   ~FontLibrary();
 
-  /// The face of the file `NAME.ttf`. Throws when there is none.
+  /// The face of the file `NAME.ttf`. Throws `FatalError` when there is none.
   const FontFace& Named(const std::string& name);
   /// `preferred` when it has the character, else the first fall-back that does, else null.
   const FontFace* FaceFor(char32_t code, const FontFace& preferred);
