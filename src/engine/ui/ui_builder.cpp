@@ -59,4 +59,11 @@ ScrollView& AddScrollView(Node& parent, std::string name, const Place& place, Ax
   return view.Add<ScrollView>(RectOf(content), axis);
 }
 
+Dropdown& AddDropdown(Node& parent, std::string name, const Place& place, const TextFormat& format, Color textColor,
+                      Color boxColor) {
+  Node& box = AddImage(parent, std::move(name), place, boxColor).GetNode();
+  CatchTouches(box);
+  return box.Add<Dropdown>(AddLabel(box, "Caption", Place::Stretch(), "", format, textColor), boxColor);
+}
+
 }  // namespace Glimmet

@@ -10,6 +10,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout/content_fitter.h"
@@ -41,5 +42,9 @@ Slider& AddProgressBar(Node& parent, std::string name, const Place& place, const
 /// A masked view with a child "Content" that is as wide as the view (or for `Axis::X` as high) and as long as its
 /// label or layout. Give `Content()` a layout and put the rows in it.
 ScrollView& AddScrollView(Node& parent, std::string name, const Place& place, Axis axis = Axis::Y);
+
+/// A plain box with a child "Caption". Its options are set afterwards.
+Dropdown& AddDropdown(Node& parent, std::string name, const Place& place, const TextFormat& format, Color textColor,
+                      Color boxColor);
 
 }  // namespace Glimmet

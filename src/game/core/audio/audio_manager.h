@@ -1,23 +1,18 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "game/core/audio/audio_names.h"
 
-namespace Glimmet {
-class AudioClip;
-class AudioSource;
-}  // namespace Glimmet
-
 namespace Glimmet::Pexo {
 
 struct SoundInfo {
-  std::shared_ptr<const AudioClip> audioClip;
+  AudioClip audioClip;
   float pitch = 1;
   float volume = 1;
 };
@@ -39,9 +34,6 @@ struct MusicInfos {
 class AudioManager : public Component {
  public:
   static inline Ref<AudioManager> Instance;
-
-  /// Adds the manager to `node`, with the game's sounds and music.
-  static AudioManager& Build(Node& node);
 
   /// After `delay` seconds of game time, and never in this frame.
   void PlaySound(SoundName soundName, float delay = 0);
@@ -66,7 +58,7 @@ class AudioManager : public Component {
 
   std::map<SoundName, SoundInfo> sounds;
   std::map<MusicName, MusicInfos> musics;
-  std::shared_ptr<const AudioClip> findHOAudioClip;
+  AudioClip findHOAudioClip;
   float volumeDiff = 1;
   /// The find sound's pitch with no difference found, and with all of them.
   float minPitchDiff = 1;
@@ -75,6 +67,7 @@ class AudioManager : public Component {
  private:
   void OnCreate() override { Instance = this; }
 
+  void Emit(std::string name, const SoundInfo& sound);
   Routine PlaySoundAfter(SoundName soundName, float delay);
   int GetMusicOrder() const;
   const MusicInfo& CurrentRecording() const;

@@ -14,8 +14,8 @@ namespace Glimmet::Pexo {
 /// The game's remote-config values, named like their keys: `*GameData::PEXO_health`.
 ///
 /// They are read once during start-up and then hold for the run; only the timeline is read again when the first fetch
-/// arrives late. A value that is missing or breaks the rule given here is replaced by its built-in default, so readers
-/// need no checks of their own.
+/// arrives late. A record that cannot be parsed, and a value that breaks the rule given here, is replaced by its
+/// built-in default, so readers need no checks of their own.
 class GameData : public Component {
  public:
   static inline Ref<GameData> Instance;
@@ -48,7 +48,7 @@ class GameData : public Component {
   /// At least 1.
   static inline Slot<int> PEXO_health;
   static inline Slot<int> PEXO_color_version;
-  /// At least one step, each with at least one level.
+  /// Not checked: the level list decides what it can use.
   static inline Slot<RegularLevelTimeline> PEXO_regular_level_timeline;
   static inline Slot<int> PEXO_cheer_text_version;
   static inline Slot<int> PEXO_circle_version;

@@ -11,11 +11,20 @@ class Slider;
 
 namespace Glimmet::Pexo {
 
+/// How far the loading bar moves while a part of start-up runs, and over how long.
+struct LoadingStage {
+  float progress;
+  float seconds;
+};
+
 /// Brings the game up behind the splash screen: starts each service in turn, loads the main scene, chooses the first
 /// screen and hands over to the `GameManager`.
 class PreloadManager : public Component {
  public:
   static inline Ref<PreloadManager> Instance;
+
+  /// `isInitialized`, also where there is no manager.
+  static bool HasFinished() { return Instance && Instance->isInitialized; }
 
   /// The splash screen, which must outlive the first scene. It is switched off when start-up ends.
   Ref<Node> splashObject;
@@ -42,7 +51,7 @@ class PreloadManager : public Component {
   Routine OpenFirstScreen(GameStatus status);
   void FinishStartUp();
 
-  void MoveSlider(float target, float time);
+  void MoveSlider(LoadingStage stage);
   void PreloadCloseAnimation(bool gameplay, Callback callback);
   void OnDeepLinkReceived(const DeepLinkData& data);
 

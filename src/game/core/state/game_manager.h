@@ -30,9 +30,9 @@ class GameManager : public Component {
   void EnterStatus(GameStatus status);
 
   void MainMenu(Callback callback);
-  void RegularGameplayStart(Callback callback);
-  void RegularLevelFail(const Callback& callback);
-  void RegularLevelSuccess(Callback callback);
+  static void RegularGameplayStart(Callback callback);
+  static void RegularLevelFail(const Callback& callback);
+  static void RegularLevelSuccess(Callback callback);
 
   GameStatus gameStatus = GameStatus::Transition;
   GameMode gameMode = GameMode::Regular;

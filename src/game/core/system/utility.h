@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/routine/task.h"
 #include "engine/scene/node.h"
+#include "engine/ui/dropdown.h"
 
 namespace Glimmet::Pexo {
 
@@ -56,7 +57,7 @@ class Utility {
   static std::string DivideEnumToString(std::string_view toDivide);
   /// Replaces the dropdown's options by one for each member of `E`, in the order of `EnumValues<E>()`.
   template <NamedEnum E>
-  static void PopulateDropDownWithEnum(auto& dropdown) {
+  static void PopulateDropDownWithEnum(Dropdown& dropdown) {
     std::vector<std::string> options;
     for (const E member : EnumValues<E>()) options.push_back(DivideEnumToString(EnumName(member)));
     dropdown.SetOptions(std::move(options));

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/utf8.h"
+#include "game/core/admin_hooks.h"
+#include "game/core/system/daily_log.h"
+#include "game/core/system/logger.h"
+#include "support/test_app.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+std::string Repeated(char32_t character, size_t count) {
+  return Utf8::Encode(std::u32string(count, character));
+}
+
+TEST(Logger, ShowsOnlyImportantLinesToTheTesters) {
+  TestApp app;
+  std::vector<std::string> rows;
+  AdminHooks::OnInfoPanelRow.Add([&](const std::string& row) { rows.push_back(row); });
+  Logger::Log("low", static_cast<LogTopic>(6));
+  Logger::LogWarning("medium", LogTopic::GAMEDATA, ImportanceDegree::Medium);
+  Logger::LogError("high", LogTopic::AWS, ImportanceDegree::High);
+
+  EXPECT_TRUE(app.Logged("PEXO/6: low"));
+  EXPECT_TRUE(app.Logged("PEXO/AWS: high"));
+  EXPECT_THAT(rows, testing::ElementsAre("<b>GAMEDATA</b><color=white> / medium</color>",
+                                         "<b>AWS</b><color=yellow> / high</color>"));
+}
+
+TEST(DailyLog, MakesRoomByWholeCharacters) {
+  TestApp app;
+  const Files::Path file = app.DataFolder() / "day.txt";
+  ASSERT_TRUE(Files::Write(file, Repeated(U'é', 89'990)));
+  DailyLog log(file);
+  log.Append(Repeated(U'語', 100));
+  log.SaveInBackground();
+  app.Step();
+  EXPECT_TRUE(Files::Read(file) == Repeated(U'é', 89'800) + Repeated(U'語', 100));
+}
+
+TEST(DailyLog, CutsAnOversizedEntry) {
+  TestApp app;
+  DailyLog log(app.DataFolder() / "day.txt");
+  for (const char32_t character : {U'a', U'b', U'é'}) log.Append(Repeated(character, 200'000));
+  log.SaveNow();
+  EXPECT_TRUE(Files::Read(log.Path()) == Repeated(U'é', 45'000));
+}
+
+}  // namespace
+}  // namespace Glimmet::Pexo
