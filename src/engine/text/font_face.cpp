@@ -12,6 +12,8 @@ namespace {
 
 /// How far a flattened curve may stray from the true one, in ems.
 constexpr float kFlatness = 0.0006f;
+/// Between the foot of an H and its bar, in ems.
+constexpr float kStemProbeHeight = 0.18f;
 
 /// Collects FreeType's outline callbacks into polylines.
 struct Flattener {
@@ -117,6 +119,22 @@ std::vector<Contour> FontFace::Contours(std::uint32_t glyph) const {
   Flattener flattener{.emsPerUnit = ToEms(1)};
   FT_Outline_Decompose(&face->glyph->outline, &kCallbacks, &flattener);
   return std::move(flattener.contours);
+}
+
+std::optional<float> FontFace::MeasureStem() const {
+  if (!Has(U'H')) return std::nullopt;
+  std::vector<float> crossings;
+  for (const Contour& contour : Contours(FT_Get_Char_Index(face, U'H'))) {
+    Vec2 from = contour.back();
+    for (const Vec2 to : contour) {
+      if ((from.y <= kStemProbeHeight) != (to.y <= kStemProbeHeight)) {
+        crossings.push_back(Lerp(from.x, to.x, InverseLerp(from.y, to.y, kStemProbeHeight)));
+      }
+      from = to;
+    }
+  }
+  std::ranges::sort(crossings);
+  return crossings.size() >= 2 ? std::optional(crossings[1] - crossings[0]) : std::nullopt;
 }
 
 float FontFace::ToEms(long units) const {

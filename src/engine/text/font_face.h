@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -39,17 +40,21 @@ class FontFace {
   float Ascent() const;
   /// Positive, although it reaches below the baseline.
   float Descent() const;
+  /// The thickness of an upright stroke; none for a face without Latin capitals.
+  std::optional<float> StemWidth() const { return stemWidth; }
 
   /// Shapes the characters [begin, end) of `text`, with the rest as context. Glyphs come from left to right.
   std::vector<ShapedGlyph> Shape(std::u32string_view text, int begin, int end, bool rightToLeft) const;
   std::vector<Contour> Contours(std::uint32_t glyph) const;
 
  private:
-  FontFace(FT_FaceRec_* face, hb_font_t* shaper) : face(face), shaper(shaper) {}
+  FontFace(FT_FaceRec_* face, hb_font_t* shaper) : face(face), shaper(shaper), stemWidth(MeasureStem()) {}
+  std::optional<float> MeasureStem() const;
   float ToEms(long units) const;
 
   FT_FaceRec_* face;
   hb_font_t* shaper;
+  std::optional<float> stemWidth;
 };
 
 }  // namespace Glimmet

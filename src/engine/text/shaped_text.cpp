@@ -14,6 +14,11 @@ namespace Glimmet {
 namespace {
 
 constexpr char32_t kFirstRightToLeft = 0x0590;
+/// In ems, on each side of a stroke.
+constexpr float kBoldGrowth = 0.018f;
+constexpr float kMostThickening = 0.02f;
+/// Less, because the strokes of a dense ideograph are thinner than those of its face's letters.
+constexpr float kMostThinning = 0.01f;
 
 hb_unicode_general_category_t CategoryOf(char32_t code) {
   return hb_unicode_general_category(hb_unicode_funcs_get_default(), code);
@@ -47,12 +52,18 @@ void ResolveLevels(std::span<TextCell> cells, std::u32string_view codes) {
   }
 }
 
+float WeightCorrection(const FontFace& used, const FontFace& wanted) {
+  if (!used.StemWidth() || !wanted.StemWidth()) return 0;
+  return std::clamp((*wanted.StemWidth() - *used.StemWidth()) / 2, -kMostThinning, kMostThickening);
+}
+
 void ChooseFaces(std::span<TextCell> cells, std::u32string_view codes, const FontFace& face, FontLibrary& fonts) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].character.style.sprite || CategoryOf(codes[i]) == HB_UNICODE_GENERAL_CATEGORY_CONTROL) continue;
     const FontFace* previous = i > 0 ? cells[i - 1].face : nullptr;
     const FontFace* chosen = AttachesToPrevious(codes[i]) ? previous : fonts.FaceFor(codes[i], face);
     cells[i].face = chosen ? chosen : &face;
+    cells[i].growth = WeightCorrection(*cells[i].face, face) + (cells[i].character.style.bold ? kBoldGrowth : 0);
   }
 }
 

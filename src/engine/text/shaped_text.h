@@ -8,8 +8,6 @@
 
 namespace Glimmet {
 
-/// How much thicker `<b>` makes each side of a stroke, in ems.
-inline constexpr float kBoldGrowth = 0.018f;
 /// The height of an inline sprite, in ems.
 inline constexpr float kInlineSpriteHeight = 1.15f;
 
@@ -21,6 +19,8 @@ struct TextCell {
   /// From left to right. Empty for a character that was merged into the one before it.
   std::vector<ShapedGlyph> glyphs;
   float advance = 0;
+  /// How far each side of the strokes is moved out: for `<b>`, and to give a fall-back face the weight of the main one.
+  float growth = 0;
   /// The embedding level of the bidirectional algorithm; odd levels run from right to left.
   int level = 0;
   bool mayStartLine = false;

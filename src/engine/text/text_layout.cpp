@@ -121,7 +121,7 @@ void PlaceLine(TextLayout& layout, std::span<const TextCell> line, Vec2 pen) {
     if (style.sprite) layout.glyphs.push_back({.position = pen, .style = style});
     Vec2 glyphPen = pen;
     for (const ShapedGlyph& glyph : cell->glyphs) {
-      layout.glyphs.push_back({cell->face, glyph.id, glyphPen + glyph.offset * layout.fontSize, style});
+      layout.glyphs.push_back({cell->face, glyph.id, glyphPen + glyph.offset * layout.fontSize, style, cell->growth});
       glyphPen.x += glyph.advance * layout.fontSize;
     }
     pen.x += cell->advance * layout.fontSize;

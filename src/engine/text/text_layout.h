@@ -14,6 +14,8 @@ struct PlacedGlyph {
   /// Its origin on the baseline, from the rectangle's bottom-left corner.
   Vec2 position{0};
   CharacterStyle style;
+  /// As in `TextCell`.
+  float growth = 0;
 };
 
 struct TextLayout {

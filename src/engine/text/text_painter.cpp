@@ -28,7 +28,7 @@ class Painter {
   void PaintLayer(Vec2 corner, float growth, ColorOf colorOf) const {
     if (pixelsPerEm <= 0) return;
     for (const PlacedGlyph& glyph : layout.glyphs) {
-      if (glyph.face) PaintGlyph(glyph, corner, growth + (glyph.style.bold ? kBoldGrowth : 0), colorOf(glyph));
+      if (glyph.face) PaintGlyph(glyph, corner, growth + glyph.growth, colorOf(glyph));
     }
   }
 
@@ -49,7 +49,7 @@ class Painter {
     constexpr float kSpread = GlyphAtlas::kSpread;
     // The edge fades over one pixel, which has to end inside the field or the whole quad would show.
     const float halfFade = std::min(0.5f / pixelsPerEm, kSpread / 2);
-    growth = std::min(growth, kSpread - halfFade);
+    growth = std::clamp(growth, halfFade - kSpread, kSpread - halfFade);
     const GlyphStyle style{.edge = 0.5f - growth / (2 * kSpread), .sharpness = kSpread / halfFade};
 
     // Blank margins cost a software rasteriser as much as ink does.

@@ -45,7 +45,10 @@ Slider& AddProgressBar(Node& parent, std::string name, const Place& place, const
                        Color fillColor) {
   Node& track = AddImage(parent, std::move(name), place, sprite, trackColor).GetNode();
   Slider& slider = track.Add<Slider>();
-  slider.SetFill(AddImage(track, "Fill", Place::Stretch(), sprite, fillColor).GetRect());
+  // A fill that is shorter than its own rounded ends would stick out of the track's.
+  Node& groove = AddRect(track, "Groove");
+  groove.Add<RectMask>(sprite.border.left / sprite.pixelsPerUnit);
+  slider.SetFill(AddImage(groove, "Fill", Place::Stretch(), sprite, fillColor).GetRect());
   return slider;
 }
 

@@ -35,7 +35,7 @@ Label& AddLabel(Node& parent, std::string name, const Place& place, std::string 
 /// Makes the node's rectangle catch touches, giving it an invisible graphic if it has none.
 Graphic& CatchTouches(Node& node);
 
-/// A track with a child "Fill", both drawn with `sprite`, that shows a value and takes no touches.
+/// A track and its `Fill()`, both drawn with `sprite`, that shows a value and takes no touches.
 Slider& AddProgressBar(Node& parent, std::string name, const Place& place, const Sprite& sprite, Color trackColor,
                        Color fillColor);
 
