@@ -67,6 +67,20 @@ TEST(UserData, KeepsTheFirstInstallTimeAndTheFirstFiveMisses) {
   EXPECT_EQ(UserData::GetAllMissClicksRegular().back().position.x, 5);
 }
 
+TEST(UserData, ForgetsTheAnalyticsRecordsWithTheLevelInProgress) {
+  TestApp app;
+  UserData::AddFoundDifference({});
+  UserData::AddMissClickRegular({});
+  UserData::RegularSavedLevelData.Append({.index = 3, .isOriginal = true});
+  UserData::RegularMistakeCount.Add(1);
+  EXPECT_EQ(Store::GetString("PEXO_RegularSavedLevelData"), R"({"Levels":[{"index":3,"isOriginal":true}]})");
+  EXPECT_EQ(UserData::GetAllFoundDifferencesRegular().size() + UserData::GetAllMissClicksRegular().size(), 2u);
+
+  UserData::RegularResetSavedLevel();
+  EXPECT_EQ(Store::GetString("PEXO_FoundDifferences"), R"({"list":[]})");
+  EXPECT_TRUE(UserData::GetAllMissClicksRegular().empty());
+}
+
 TEST(UserData, GrowsAShortDownloadTableToTenSlots) {
   TestApp app;
   Store::SetString("PEXO_AWSLevelDownloadCounter", "1,2,x,4,5,6,7,8,9");

@@ -84,12 +84,10 @@ class Timer : public Component {
 
   void OnCreate() override { Instance = this; }
   void OnEnable() override;
-  void Update() override;
+  void Update() override { UpdateAllTimers(); }
 
   void UpdateAllTimers();
   void UpdateTimer(ApplicationTime applicationTime);
-  /// Reports the next milestone of the total session time, when it has been reached.
-  void LogTimeSpent();
 
   void OnSessionStart();
   void OnLevelStart();

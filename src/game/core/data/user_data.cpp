@@ -18,6 +18,21 @@ void UserData::OnTimeScaleSet() {
   Time::SetScale(CurrentTimeScale());
 }
 
+void UserData::OnSavedLevelSet() {
+  if (RegularSavedLevelData().empty()) ResetAllFoundDifferenceDataRegular();
+}
+
+void UserData::OnMistakeCountSet() {
+  if (RegularMistakeCount() == 0) ResetAllMissClicksRegular();
+}
+
+void UserData::RegularResetSavedLevel() {
+  RegularSavedLevelData.Set({});
+  RegularMistakeCount.Set(0);
+  RegularUsedHintCount.Set(0);
+  RegularRewardedCount.Set(0);
+}
+
 void UserData::AddFoundDifference(const FoundDifferenceData& foundDifferenceData) {
   FoundDifferences.Append(foundDifferenceData);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Glimmet::Pexo {
+
+/// Reports the milestones of the player's total session time to analytics: each once in the life of an install, and at
+/// most one a frame. It goes after the `Timer`, which counts that time.
+class SessionMilestones : public Component {
+ private:
+  void Update() override;
+};
+
+}  // namespace Glimmet::Pexo

@@ -1,0 +1,109 @@
+#include "game/core/clock/timer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+#include "game/core/actions.h"
+#include "game/core/data/user_data.h"
+#include "support/test_app.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+class GameClock : public testing::Test {
+ protected:
+  /// Holds the application as the pause controller does after start-up.
+  void Hold(double seconds) {
+    Actions::OnAppHoldStart.Raise();
+    Actions::OnAppHoldStartNoRestriction.Raise();
+    app.clock.Advance(seconds);
+    Actions::OnAppHoldEnd.Raise();
+    Actions::OnAppHoldEndNoRestriction.Raise();
+  }
+
+  static float Seconds(TimeName name) { return Timer::GetTime(name, true); }
+
+  TestApp app{{.scenes = {{"Clock", [] { Node::Create("Timer").Add<Timer>(); }}}}};
+};
+
+TEST_F(GameClock, LevelTimesLeaveOutPausesAndHolds) {
+  Actions::OnLevelStart.Raise();
+  app.Wait(1);
+  Actions::OnZoomStart.Raise();
+  Hold(100);
+  app.Wait(2);
+  Actions::OnZoomEnd.Raise();
+  Actions::OnLevelPause.Raise();
+  Hold(1000);
+  app.Wait(4);
+  Actions::OnLevelResume.Raise();
+  app.Wait(8);
+
+  EXPECT_EQ(Seconds(TimeName::LevelPlayTime), 11);
+  EXPECT_EQ(Seconds(TimeName::LevelZoomTime), 2);
+  EXPECT_EQ(Seconds(TimeName::LevelInGamePauseTime), 4);
+  EXPECT_EQ(Seconds(TimeName::LevelAppHoldOrAdTime), 999);
+  EXPECT_EQ(Timer::GetTime(TimeName::LevelTotalTime, false), 1115);
+
+  Actions::OnLevelStart.Raise();
+  EXPECT_EQ(Seconds(TimeName::LevelPlayTime), 0);
+}
+
+TEST_F(GameClock, AnAdAfterTheLevelDoesNotRestartItsPlayTime) {
+  Actions::OnLevelStart.Raise();
+  app.Wait(1);
+  Actions::OnLevelSuccess.Raise();
+  Hold(30);
+  app.Wait(5);
+  EXPECT_EQ(Seconds(TimeName::LevelPlayTime), 1);
+}
+
+TEST_F(GameClock, ProcessSpansLeaveOutHoldsAndIgnoreALoneResume) {
+  Actions::OnProcessStarted.Raise("Download");
+  EXPECT_EQ(Timer::GetMultipleTime("Idle"), Timer::kNotMeasured);
+  Actions::OnAppHoldEndNoRestriction.Raise();
+  app.Wait(1.5);
+  Hold(60);
+  Actions::OnAppHoldEndNoRestriction.Raise();
+
+  EXPECT_EQ(Timer::GetMultipleTime("Download"), 1.5f);
+  EXPECT_EQ(Timer::GetMultipleTime("Idle"), Timer::kNotMeasured);
+  Actions::OnProcessFinished.Raise("Download");
+  EXPECT_FALSE(Timer::IsMultipleTimeActive("Download"));
+}
+
+TEST_F(GameClock, AStopwatchTimesOutOnceInScaledTime) {
+  int calls = 0;
+  Timer::Instance->StartTimer(ApplicationTime::GameData, 0.1f, [&] { calls += 100; });
+  Timer::Instance->StartTimer(ApplicationTime::AppStart, 1, [&] { ++calls; });
+  Time::SetScale(0.5f);
+  app.Wait(1.9);
+  EXPECT_EQ(calls, 0);
+  app.Wait(2.1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Timer::Instance->GetElapsedTime(ApplicationTime::AppStart), Timer::kNotMeasured);
+  EXPECT_NEAR(Timer::Instance->GetElapsedTime(ApplicationTime::GameData), 2, 0.01);
+}
+
+TEST_F(GameClock, AnOverrideRunsOnAcrossRestarts) {
+  const DateTime chosen(2020, 2, 28, 12);
+  Timer::OverrideTime(chosen);
+  Timer::OverrideTimeWithDay(true);
+  app.Restart(60);
+  EXPECT_EQ(Timer::GetCurrentTime(), chosen.AddDays(1).AddMinutes(1));
+  Timer::CancelOverrideTime();
+  EXPECT_EQ(Timer::GetCurrentTime(), DateTime::Now());
+}
+
+TEST_F(GameClock, ALoggedStretchMayCrossMidnight) {
+  Timer::OverrideTime(DateTime(2026, 3, 7, 23, 59, 59));
+  Timer::LogTimeSpent(LogTimeState::Start, "Load");
+  app.clock.Advance(2.5);
+  EXPECT_EQ(Timer::LogTimeSpent(LogTimeState::Flag, "Load"), "LogTimeSpent ( Load ) Flagged 2.50 sec");
+  EXPECT_EQ(Timer::LogTimeSpent(LogTimeState::End, "Load"), "LogTimeSpent(Load) Ended 2.50 sec");
+  EXPECT_EQ(Timer::LogTimeSpent(LogTimeState::End, "Load"), "LogTimeSpent ( Load ) not started");
+}
+
+}  // namespace
+}  // namespace Glimmet::Pexo
