@@ -9,6 +9,10 @@ Vec2 FlipY(Vec2 point) {
   return {point.x, Screen::Height() - point.y};
 }
 
+Rect FlipY(Rect box) {
+  return {box.x, Screen::Height() - box.Max().y, box.width, box.height};
+}
+
 Vec2 PointOf(Vec3 world) {
   return FlipY(Camera::Main()->WorldToScreenPoint(world));
 }

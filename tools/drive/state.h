@@ -57,7 +57,8 @@ struct LabelState {
 
 /// All of these need a running application.
 GameState ReadGameState();
-/// Those on screen that a touch reaches and that accept one now. Repeated names get "#2", "#3".
+/// Those on screen that a touch reaches and that accept one now. A button is a node with a click
+/// handler, and has that node's name. Repeated names get "#2", "#3".
 std::vector<ButtonState> OfferedButtons();
 std::optional<ButtonState> FindButton(std::string_view name);
 std::vector<LabelState> VisibleLabels();

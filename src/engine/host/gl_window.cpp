@@ -27,12 +27,6 @@ Vec2 FittingSize() {
   return glm::round(phone * std::min(usable.h * kShareOfDisplayHeight / phone.y, usable.w / phone.x));
 }
 
-/// SDL falls back to drivers that show nothing, which only makes sense when the user asked for one.
-bool FellBackToNoDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
-}
-
 }  // namespace
 
 GlWindow::GlWindow(bool windowless) : windowless(windowless) {
@@ -41,7 +35,12 @@ GlWindow::GlWindow(bool windowless) : windowless(windowless) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  if (windowless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (windowless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    // Left to itself, SDL falls back to a driver that shows nothing. The user's SDL_VIDEODRIVER still wins.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(windowless ? "Cannot draw without a window" : "There is no display");
 }
 
@@ -53,7 +52,6 @@ GlWindow::~GlWindow() {
 
 std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, std::optional<Vec2> size) {
   std::unique_ptr<GlWindow> opened(new GlWindow(false));
-  if (FellBackToNoDisplay()) throw FatalError("There is no display to open a window on; glimmet-drive needs none");
   opened->Create(title, size ? *size : FittingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(opened->window, kLeastWindowSide, kLeastWindowSide);
   SDL_GL_SetSwapInterval(1);

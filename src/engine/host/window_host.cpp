@@ -1,16 +1,20 @@
 #include "engine/host/window_host.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/assets/folders.h"
+#include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/quit_signals.h"
+#include "engine/host/sdl_audio_output.h"
 #include "engine/input/input_queue.h"
+#include "engine/net/url_opener.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
-#include "engine/scene/time.h"
 
 namespace Glimmet {
 namespace {
@@ -46,9 +50,11 @@ void WindowHost::Run(Runtime& runtime, const AppDefinition& app, const std::stri
   window = GlWindow::Open(title, size);
   Screen::SetSize(window->SizeInPixels().x, window->SizeInPixels().y);
   Graphics::Attach(*window);
+  UrlOpener::SetLauncher(UrlOpener::LaunchOnDesktop);
   runtime.Start(app);
 
   FramePacer pacer;
+  bool hasShownAFrame = false;
   while (!closed && !QuitSignals::Received() && !Application::IsQuitRequested()) {
     if (Application::IsPaused()) {
       SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
@@ -57,7 +63,7 @@ void WindowHost::Run(Runtime& runtime, const AppDefinition& app, const std::stri
     }
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, runtime);
     runtime.RunFrame();
-    if (Time::FrameCount() == 1) ShowIcon();
+    if (!std::exchange(hasShownAFrame, true)) FinishStartUp();
     Application::KeepsScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   }
   runtime.Quit();
@@ -132,6 +138,11 @@ void WindowHost::HandlePointerEvent(const SDL_Event& event) {
     case SDL_FINGERUP:
       return InputQueue::TouchUp(event.tfinger.fingerId, finger());
   }
+}
+
+void WindowHost::FinishStartUp() {
+  Audio::Connect(std::make_unique<SdlAudioOutput>());
+  ShowIcon();
 }
 
 void WindowHost::ShowIcon() {

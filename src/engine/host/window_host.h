@@ -23,6 +23,8 @@ class WindowHost {
   void Handle(const SDL_Event& event, Runtime& runtime);
   void HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime);
   void HandlePointerEvent(const SDL_Event& event);
+  /// What the first frame need not wait for.
+  void FinishStartUp();
   void ShowIcon();
 
   std::unique_ptr<GlWindow> window;

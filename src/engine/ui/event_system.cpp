@@ -92,6 +92,11 @@ void End(Press& press, bool mayClick) {
   if (press.isDragging) Send(press.dragTarget.Get(), &DragHandler::OnEndDrag, press.event, Inactive::Include);
 }
 
+void SendWheel() {
+  const Ref<Node> target = NodeHandling<DragHandler>(TopmostAt(Input::WheelPosition()));
+  if (target) Guarded("a wheel handler", [&] { target->FindComponent<DragHandler>()->OnWheel(Input::WheelDelta()); });
+}
+
 }  // namespace
 
 std::vector<Ref<Graphic>> EventSystem::RaycastAll(Vec2 screenPoint) {
@@ -127,8 +132,10 @@ void EventSystem::SendPointerClick(const Node& node, const PointerEvent& event) 
 }
 
 void EventSystem::ProcessTouches() {
+  if (Input::WheelDelta() != 0) SendWheel();
   Presses& presses = Static<Presses>();
   for (const Touch& touch : Input::Touches()) {
+    if (touch.fromWheel) continue;
     Press& press = presses[touch.fingerId];
     if (touch.phase == TouchPhase::Began) press = Begin(touch);
     Move(press, touch.position);

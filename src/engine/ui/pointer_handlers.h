@@ -36,6 +36,8 @@ class PointerUpHandler {
 class PointerClickHandler {
  public:
   virtual void OnPointerClick(const PointerEvent& event) = 0;
+  /// Whether a click would be acted on now. Only scripted play asks; a click is delivered either way.
+  virtual bool AcceptsClick() const { return true; }
 
  protected:
   ~PointerClickHandler() = default;
@@ -48,6 +50,8 @@ class DragHandler {
   virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
   virtual void OnDrag(const PointerEvent& event) = 0;
   virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+  /// The mouse wheel turned above it; away from the user is positive.
+  virtual void OnWheel(float /*notches*/) {}
 
  protected:
   ~DragHandler() = default;

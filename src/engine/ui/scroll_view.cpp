@@ -18,6 +18,7 @@ constexpr float kGive = 0.55f;
 /// Below these, in canvas units, the content comes to rest.
 constexpr float kRestSpeed = 8;
 constexpr float kRestDistance = 0.25f;
+constexpr float kUnitsPerWheelNotch = 120;
 
 /// The farther the pull, the less the content gives; never more than the view's length.
 float Resisted(float pull, float viewLength) {
@@ -60,6 +61,10 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {
   if (drag && drag->pointerId == event.pointerId) drag.reset();
+}
+
+void ScrollView::OnWheel(float notches) {
+  if (content && !drag) ScrollTo(Offset() - notches * kUnitsPerWheelNotch);
 }
 
 void ScrollView::LateUpdate() {

@@ -26,6 +26,7 @@ class ScrollView : public UiComponent, public DragHandler {
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(float notches) override;
 
  protected:
   void LateUpdate() override;

@@ -1,0 +1,105 @@
+// The least that any program must do to show this game: clear a 540 x 1170 screen and draw a picture on it twice.
+// Prints a line after its first frame, then one with the median frame (ms), the upload (ms) and the memory (bytes).
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPictureWidth = 1650;
+constexpr int kPictureHeight = 1100;
+constexpr int kFrames = 60;
+/// Paced as the game is, since a rasteriser's threads are slower to start after a rest.
+constexpr std::chrono::microseconds kRest(16'000);
+
+constexpr const char* kVertexShader = R"(#version 300 es
+out vec2 uv;
+void main() {
+  uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D image;
+in vec2 uv;
+out vec4 result;
+void main() { result = texture(image, uv); })";
+
+template <class Work>
+double Milliseconds(Work work) {
+  const auto begin = std::chrono::steady_clock::now();
+  work();
+  glFinish();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
+bool OpenContext() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  return SDL_GL_CreateContext(SDL_CreateWindow("", 0, 0, 540, 1170, SDL_WINDOW_OPENGL));
+}
+
+void UseProgram() {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] :
+       {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+  }
+  glLinkProgram(program);
+  glUseProgram(program);
+}
+
+void Upload(const std::vector<unsigned>& pixels) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPictureWidth, kPictureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void DrawFrame() {
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const int y : {251, 611}) {
+    glViewport(12, y, 516, 344);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+}
+
+}  // namespace
+
+int main(int, char**) {
+  if (!OpenContext()) return std::printf("No OpenGL ES 3.0: %s\n", SDL_GetError()), 1;
+  UseProgram();
+  const std::vector<unsigned> pixels(kPictureWidth * kPictureHeight, 0xFF3060C0);
+  const double upload = Milliseconds([&] { Upload(pixels); });
+  Milliseconds(DrawFrame);
+  std::puts("shown");
+  std::fflush(stdout);
+
+  std::vector<double> frames(kFrames);
+  for (double& frame : frames) {
+    std::this_thread::sleep_for(kRest);
+    frame = Milliseconds(DrawFrame);
+  }
+  std::ranges::sort(frames);
+  long size = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident;
+  std::printf("%f %f %ld\n", frames[kFrames / 2], upload, resident * sysconf(_SC_PAGESIZE));
+}

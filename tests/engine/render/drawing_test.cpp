@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "engine/host/gl_window.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/ring_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites.h"
+#include "engine/scene/node.h"
+#include "support/test_app.h"
+
+namespace Glimmet {
+
+void PrintTo(const Pixel& pixel, std::ostream* out) {
+  *out << fmt::format("({}, {}, {}, {})", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+MATCHER_P(IsNear, expected, "") {
+  return std::abs(arg.r - expected.r) <= 3 && std::abs(arg.g - expected.g) <= 3 && std::abs(arg.b - expected.b) <= 3;
+}
+
+/// A black view of 100 x 100 pixels, one to a world unit, around the origin.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() { camera.SetOrthographicSize(50); }
+
+  static Sprite SpriteOf(const Picture& picture) { return Sprite::Of(Texture::Create(picture), 1); }
+
+  static SpriteRenderer& AddBox(Node& parent, Pixel color, Vec2 size, int order = 0) {
+    SpriteRenderer& box = parent.AddChild("Box").Add<SpriteRenderer>(SpriteOf(Picture(2, 2, color)), order);
+    box.SetSize(size);
+    return box;
+  }
+
+  /// The pixel whose bottom left corner is that world point.
+  Pixel At(int x, int y) { return camera.Capture(100, 100).At(50 + x, 49 - y); }
+
+  std::unique_ptr<GlWindow> display;
+  TestApp app;
+  Camera& camera = Node::Create("Camera").Add<Camera>();
+  Node& root = Node::Create("Root");
+};
+
+TEST_F(Drawing, SortsByOrderThenFromFarToNearThenByTheTree) {
+  SpriteRenderer& red = AddBox(root, kRed, Vec2(20));
+  SpriteRenderer& green = AddBox(root, kGreen, Vec2(20));
+  EXPECT_EQ(At(0, 0), kGreen);
+  green.GetNode().SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(At(0, 0), kRed);
+  green.SetSortingOrder(1);
+  EXPECT_EQ(At(0, 0), kGreen);
+  green.SetEnabled(false);
+  red.SetColor(Color::White().WithAlpha(0.5f));
+  EXPECT_THAT(At(0, 0), IsNear(Pixel{128, 0, 0}));
+}
+
+TEST_F(Drawing, AMaskClipsOnlyItsOwnPictureAndRoundsItsCorners) {
+  for (const auto& [y, color] : {std::pair(25, kRed), {-25, kGreen}}) {
+    Node& window = root.AddChild("Window");
+    window.SetLocalPosition({0, y, 0});
+    window.Add<SpriteMask>(Vec2(80, 40), 12);
+    AddBox(window, color, Vec2(300));
+  }
+  for (const float mirror : {1, -1}) {
+    root.SetLocalScale({mirror, 1, 1});
+    for (const int x : {-40, 0, 39}) {
+      EXPECT_EQ(At(x, 25), kRed);
+      EXPECT_EQ(At(x, -25), kGreen);
+    }
+    for (const auto& [x, y] : {std::pair(0, 4), {0, -5}, {40, 25}, {38, 43}, {-39, 6}, {-39, -44}})
+      EXPECT_EQ(At(x, y), kBlack);
+    EXPECT_EQ(At(34, 39), kRed);
+    EXPECT_THAT(At(36, 41).r, testing::AllOf(testing::Gt(20), testing::Lt(235))) << "the arc is smooth";
+  }
+}
+
+TEST_F(Drawing, ASpriteStandsUprightOnItsPivotAndFlipsAboutIt) {
+  Picture picture(20, 20, kBlue);
+  for (int i = 0; i < 100; ++i) picture.At(i % 10, i / 10) = kRed;
+  Sprite sprite = SpriteOf(picture);
+  sprite.pivot = {0, 0};
+  SpriteRenderer& renderer = root.Add<SpriteRenderer>(sprite);
+  EXPECT_EQ(At(5, 15), kRed);
+  EXPECT_EQ(At(5, 5), kBlue);
+  renderer.SetFlipX(true);
+  EXPECT_EQ(At(-5, 15), kRed);
+  EXPECT_EQ(At(5, 15), kBlack);
+  EXPECT_EQ(renderer.Bounds(), (Rect{-20, 0, 20, 20}));
+  EXPECT_TRUE(std::ranges::equal(sprite.texture->ReadPixels().Pixels(), picture.Pixels()))
+      << "also once it is uploaded";
+}
+
+TEST_F(Drawing, SlicedBordersKeepTheirSize) {
+  Picture picture(12, 12, kRed);
+  for (int i = 0; i < 64; ++i) picture.At(2 + i % 8, 2 + i / 8) = kBlue;
+  Sprite sprite = SpriteOf(picture);
+  sprite.border = {4, 4, 4, 4};
+  root.Add<SpriteRenderer>(sprite).SetSize({80, 60});
+  EXPECT_EQ(At(38, 0), kRed);
+  EXPECT_EQ(At(37, 0), kBlue);
+  EXPECT_EQ(At(0, -29), kRed);
+  EXPECT_EQ(At(0, -28), kBlue);
+}
+
+TEST_F(Drawing, AShrunkenPictureNeitherShimmersNorTakesColourFromItsClearPixels) {
+  Picture stripes(256, 256, {0, 255, 0, 0});
+  for (int i = 0; i < 256 * 256; i += 2) stripes.Pixels()[i] = kRed;
+  root.Add<SpriteRenderer>(SpriteOf(stripes)).SetSize(Vec2(83));
+  for (const float shift : {0.0f, 0.2f, 0.5f}) {
+    root.SetLocalPosition({shift, 0, 0});
+    EXPECT_THAT(At(7, 0), IsNear(Pixel{128, 0, 0}));
+  }
+}
+
+TEST_F(Drawing, TheColourPassGradesSpritesAndBackgroundUntilItIsSwitchedOff) {
+  camera.SetBackgroundColor({0, 1, 0, 1});
+  AddBox(root, kRed, Vec2(20));
+  camera.SetColorPass(ColorMatrix{{Vec3(0, 0, 0), Vec3(0.5f, 0, 0), Vec3(0, 1, 0)}});
+  EXPECT_THAT(At(0, 0), IsNear(Pixel{0, 128, 0}));
+  EXPECT_EQ(At(30, 30), kBlue);
+  camera.SetColorPass(std::nullopt);
+  EXPECT_EQ(At(0, 0), kRed);
+}
+
+TEST_F(Drawing, ARingHasAnOutlineOnBothSidesAndAnOpenMiddle) {
+  RingRenderer& ring = root.Add<RingRenderer>();
+  ring.SetRadius(15);
+  ring.SetRingThickness(4);
+  ring.SetOutlineThickness(2);
+  ring.SetRingColor({0, 1, 0, 1});
+  root.SetLocalScale(2);
+  for (const auto& [x, color] : {std::pair(0, kBlack), {23, kWhite}, {30, kGreen}, {35, kWhite}, {39, kBlack}}) {
+    EXPECT_EQ(At(x, 0), color) << x;
+  }
+}
+
+TEST_F(Drawing, ATrailStaysBehindAndDiesOutOnceEmissionStops) {
+  ParticleSystem& trail = root.Add<ParticleSystem>(ParticleStyle{
+      .sprite = SpriteOf(Picture(2, 2, kRed)), .perDistance = 0.5f, .inWorldSpace = true, .size = {4, 4}});
+  root.SetLocalPosition({-40, 0, 0});
+  app.Step();
+  root.SetLocalPosition({40, 0, 0});
+  app.Step();
+  EXPECT_EQ(trail.ParticleCount(), 40);
+  EXPECT_EQ(At(-20, 0), kRed);
+  trail.SetEmitting(false);
+  root.SetLocalPosition({0, 30, 0});
+  app.Wait(1.1);
+  EXPECT_EQ(trail.ParticleCount(), 0);
+}
+
+TEST_F(Drawing, TheCameraConvertsBetweenScreenAndWorld) {
+  Screen::SetSize(200, 400);
+  camera.GetNode().SetLocalPosition({5, 10, -10});
+  EXPECT_EQ(camera.ScreenToWorldPoint(Vec2(200, 400)), Vec3(30, 60, -10));
+  EXPECT_EQ(camera.WorldToScreenPoint({-20, 10, 0}), Vec3(0, 200, 10));
+}
+
+TEST_F(Drawing, AFrameIsOnlyDrawnWhenItWouldLookDifferent) {
+  display = GlWindow::OpenWindowless(Screen::Size());
+  Graphics::Attach(*display);
+  const auto draws = [&] {
+    app.Step();
+    return Graphics::LastDrawCalls() > 0;
+  };
+  SpriteRenderer& box = AddBox(root, kRed, Vec2(20));
+  EXPECT_TRUE(draws());
+  EXPECT_FALSE(draws());
+  AddBox(root, kGreen, Vec2(20)).GetNode().SetLocalPosition({900, 0, 0});
+  EXPECT_FALSE(draws()) << "out of view";
+  box.SetSprite({});
+  box.SetSprite(SpriteOf(Picture(2, 2, kBlue)));
+  EXPECT_TRUE(draws()) << "though the new texture may have the old one's address";
+  box.GetNode().DestroyNow();
+  EXPECT_TRUE(draws());
+  Graphics::Invalidate();
+  EXPECT_TRUE(draws());
+}
+
+TEST_F(Drawing, ALargeTextureIsUploadedOverSeveralFramesAndIsWholeWhenNeededEarlier) {
+  display = GlWindow::OpenWindowless(Screen::Size());
+  Graphics::Attach(*display);
+  const size_t bytesBefore = Texture::TotalBytes();
+  root.SetLocalPosition({9000, 0, 0});
+  const Texture::Level& full =
+      root.Add<SpriteRenderer>(SpriteOf(Picture(1024, 1024, kRed))).GetSprite().texture->Levels()[0];
+  app.Step(3);
+  EXPECT_GT(full.staleFrom, 0);
+  EXPECT_TRUE(full.IsStale());
+  root.SetLocalPosition({0, 500, 0});
+  EXPECT_EQ(At(0, 0), kRed);
+  root.DestroyNow();
+  app.Step();
+  EXPECT_EQ(Texture::TotalBytes(), bytesBefore);
+}
+
+TEST_F(Drawing, AtlasSpritesAreFoundByNameAndAMissingOneIsNamed) {
+  root.Add<SpriteRenderer>(Sprites::Get("circle")).SetSize(Vec2(60));
+  EXPECT_EQ(At(0, 0), kWhite);
+  EXPECT_EQ(At(27, 27), kBlack);
+  EXPECT_THAT([] { Sprites::Get("unicorn"); },
+              testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("unicorn")));
+}
+
+}  // namespace
+}  // namespace Glimmet

@@ -1,0 +1,84 @@
+// The command lines of the two programs, as outside scripts meet them.
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "app/app_settings.h"
+#include "engine/base/files.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+
+namespace Glimmet {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kGame = GLIMMET_PROGRAMS "/glimmet";
+constexpr const char* kDriver = GLIMMET_PROGRAMS "/glimmet-drive";
+
+void ExpectRefusal(std::vector<std::string> command, int status, const std::string& mention) {
+  SCOPED_TRACE(command.back());
+  ChildProcess program(std::move(command));
+  EXPECT_EQ(program.Finish(), status);
+  EXPECT_THAT(program.RemainingOutput(), HasSubstr(mention));
+  EXPECT_EQ(std::ranges::count(program.RemainingOutput(), '\n'), 1) << program.RemainingOutput();
+}
+
+TEST(Programs, RefuseABadCommandLineInOneLine) {
+  const TempFolder folder;
+  const std::array<std::string, 3> cases[] = {{"--set", "app.colour=red", "app.colour"},
+                                              {"--set", "app.debug=maybe", "app.debug"},
+                                              {"--set", "app.platform=Toaster", "app.platform"},
+                                              {"--set", "time.url=file:///etc/passwd", "time.url"},
+                                              {"--set", "app.debug", "KEY=VALUE"},
+                                              {"--settings", "/no/such.json", "/no/such.json"},
+                                              {"--size", "540", "--size"},
+                                              {"--clock", "noon", "--clock"},
+                                              {"--colour", "red", "--colour"}};
+  for (const auto& [option, value, mention] : cases) {
+    ExpectRefusal({kDriver, "--data-dir", folder.Path(), option, value}, 2, mention);
+  }
+}
+
+TEST(Programs, TheGameSaysSoWhenThereIsNoDisplay) {
+  const TempFolder folder;
+  ExpectRefusal(
+      {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", kGame, "--data-dir", folder.Path()}, 1,
+      "no display");
+}
+
+TEST(Programs, TheDriverHoldsItsDataFolderAndSavesOnASignal) {
+  const TempFolder folder;
+  const std::vector<std::string> command = {kDriver, "--data-dir", folder.Path()};
+  ChildProcess first(command);
+  first.Write("\nput Mark \"kept\"\n");
+  EXPECT_EQ(first.ReadLine(), R"({"ok":true})");
+  ExpectRefusal(command, 1, folder.Path().filename());
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.ReadLine(), "") << "it ends while its input is still open";
+  EXPECT_EQ(first.Finish(), 0);
+
+  ChildProcess second(command);
+  second.Write("store");
+  EXPECT_EQ(second.Finish(), 0);
+  EXPECT_THAT(second.RemainingOutput(), HasSubstr(R"("Mark":"kept")"));
+}
+
+TEST(Programs, SettingsAreOverlaidByTheFileAndThenBySingleValues) {
+  const TempFolder folder;
+  const Files::Path file = folder.Path() / "settings.json";
+  ASSERT_TRUE(Files::Write(file, R"({"app": {"version": "2.0", "debug": true}, "device.region": "DE",
+                                     "backend": {"remote_config": {"Record": {"a": 1}}}})"));
+  Settings::Values settings =
+      App::LoadSettings({.settingsFile = file, .overrides = {"app.version=3.1", "sdk.ads.fail=a=b"}});
+  EXPECT_EQ(settings["app.platform"], "Android");
+  EXPECT_EQ(settings["app.debug"], "true");
+  EXPECT_EQ(settings["app.version"], "3.1");
+  EXPECT_EQ(settings["device.region"], "DE");
+  EXPECT_EQ(settings["backend.remote_config.Record"], R"({"a":1})");
+  EXPECT_EQ(settings["sdk.ads.fail"], "a=b");
+}
+
+}  // namespace
+}  // namespace Glimmet
