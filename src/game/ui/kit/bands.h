@@ -1,0 +1,17 @@
+#pragma once
+
+/// The bands of the gameplay screen, in canvas units from the top or the bottom edge of a tall screen. On a shorter
+/// one the `ScreenResolver` moves the top band's groups up.
+namespace Glimmet::Pexo::Bands {
+
+/// The middle of the row with the lives, the level's number and the settings button.
+inline constexpr float kTopRow = 208;
+/// The middle of the found-difference bar.
+inline constexpr float kAnswersRow = 346;
+/// Where the pictures may begin and end.
+inline constexpr float kTopEnd = 420;
+inline constexpr float kBottomEnd = 360;
+/// The middle of the hint button, which stays clear of a banner.
+inline constexpr float kHintRow = 262;
+
+}  // namespace Glimmet::Pexo::Bands

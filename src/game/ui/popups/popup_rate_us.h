@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/ui/base/ui_popup.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Glimmet::Pexo {
+
+/// Asks for one to five stars, which follow the finger.
+class PopupRateUs : public UIPopup {
+ public:
+  /// A finger has come down on the stars.
+  void IsPointerOn() { isPointerOn = true; }
+  /// After the popup has closed, however it did: stores and reports the rating, and takes five stars on to the store.
+  void Rate() const;
+
+  /// Each has an empty and a full star as its children.
+  std::vector<Ref<Node>> stars;
+  Ref<RectTransform> starGroup;
+
+ private:
+  void EarlyInit() override { SetPopupIdentity(PopupName::RateUs, CanvasName::BackgroundClosable); }
+  void OnOpenStart() override;
+  void Update() override;
+  void ShowRating(int newRating);
+
+  int rating = 0;
+  bool isPointerOn = false;
+};
+
+PopupRateUs& AddPopupRateUs(Node& parent);
+
+}  // namespace Glimmet::Pexo

@@ -1,0 +1,21 @@
+#pragma once
+
+/// The layers of the screen from back to front. A level's sprites take 0 to 49, and effects in the world 50 to 99.
+/// `UIManager` lifts a button to 350 or 410, and a highlight tutorial raises its items to 410.
+namespace Glimmet::Pexo::SortingOrder {
+
+inline constexpr int kGameplay = 100;
+inline constexpr int kCurtain = 150;
+/// The main menu and the level-end screen.
+inline constexpr int kMenu = 200;
+/// The top and the bottom area.
+inline constexpr int kBars = 250;
+inline constexpr int kRewards = 300;
+inline constexpr int kTutorial = 370;
+inline constexpr int kPopupBackground = 380;
+inline constexpr int kPopup = 400;
+/// Shards and hearts on their way to a counter.
+inline constexpr int kFlying = 420;
+inline constexpr int kSplash = 1000;
+
+}  // namespace Glimmet::Pexo::SortingOrder
