@@ -10,12 +10,12 @@ constexpr std::string_view kNoBreakSpace = "\u00A0";
 }  // namespace
 
 std::string LocalizedText::WithLineBreaks(const std::string& value) {
-  return ReplaceAll(ReplaceAll(value, "\\newline", "\n"), "/newline", "\n");
+  return Replace(Replace(value, "\\newline", "\n"), "/newline", "\n");
 }
 
 void LocalizedTMP::SetText(const std::string& value) {
-  const std::string spaced = FixedLineCount ? ReplaceAll(value, " ", kNoBreakSpace) : value;
-  GetLabel().SetText(ReplaceAll(WithLineBreaks(spaced), "newline", "\n"));
+  const std::string spaced = FixedLineCount ? Replace(value, " ", kNoBreakSpace) : value;
+  GetLabel().SetText(Replace(WithLineBreaks(spaced), "newline", "\n"));
   CallIfSet(TextChanged);
 }
 
