@@ -59,6 +59,8 @@ class Listener {
   Listener(std::nullptr_t) {}
 
   template <auto Function, class Target>
+    requires(std::is_invocable_v<decltype(Function), Args...> ||
+             std::is_invocable_v<decltype(Function), Target*, Args...>)
   Listener(Binding<Function, Target> binding)
       : name(binding.Name()), identity(&binding.identity), target(binding.target) {
     if constexpr (std::is_void_v<Target>) {

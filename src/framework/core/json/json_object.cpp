@@ -79,4 +79,9 @@ const JsonDict& JsonObject::DictValue() const& {
   return members ? **members : none;
 }
 
+JsonObject JsonObject::operator[](std::string_view name) const {
+  const JsonObject* member = DictValue().Find(name);
+  return member ? *member : JsonObject();
+}
+
 }  // namespace Glimmet::Vorn::Ostrel::Tools

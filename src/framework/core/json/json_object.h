@@ -63,6 +63,9 @@ class JsonObject {
   JsonArray ArrayValue() && { return ArrayValue(); }
   JsonDict DictValue() && { return DictValue(); }
 
+  /// The member of that name; null when there is none, or this is no object.
+  JsonObject operator[](std::string_view name) const;
+
  private:
   Held held;
 };

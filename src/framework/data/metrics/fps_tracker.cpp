@@ -1,0 +1,95 @@
+#include "framework/data/metrics/fps_tracker.h"
+
+#include <algorithm>
+
+#include "engine/base/number_text.h"
+#include "engine/base/text_util.h"
+#include "engine/scene/scenes.h"
+#include "engine/store/store.h"
+#include "framework/core/events/listener_control_extensions.h"
+#include "framework/core/json/ostrel_json.h"
+#include "framework/core/scheduling/periodic_updater.h"
+#include "framework/core/tracking/app_pause_tracker.h"
+#include "framework/core/tracking/session_tracker.h"
+#include "framework/data/metrics/frame_rate_meter.h"
+
+namespace Glimmet::Vorn::Ostrel::GameData {
+namespace {
+
+constexpr std::string_view kAverageFpsKey = "OSK.Performance.AverageFPS";
+constexpr std::string_view kPeriodCountKey = "OSK.Performance.PeriodCount";
+constexpr std::string_view kSpikeCountKey = "OSK.Performance.SpikeCount";
+constexpr std::string_view kUnstableDurationKey = "OSK.Performance.TotalUnstableDuration";
+
+Slot<Internal::FrameRateMeter> meter;
+Slot<Event<bool>> onStabilityChanged;
+
+void LoadFigures() {
+  meter->Restart({.averageFps = Store::GetFloat(kAverageFpsKey),
+                  .periodCount = std::max(Store::GetInt(kPeriodCountKey), 0),
+                  .spikeCount = Store::GetInt(kSpikeCountKey),
+                  .totalUnstableDuration = Store::GetFloat(kUnstableDurationKey)});
+}
+
+void SaveFiguresOnPause(bool paused) {
+  if (!paused) return;
+  const Internal::FrameRateMeter::Figures& figures = meter->GetFigures();
+  Store::SetFloat(kAverageFpsKey, static_cast<float>(figures.averageFps));
+  Store::SetInt(kPeriodCountKey, figures.periodCount);
+  Store::SetInt(kSpikeCountKey, figures.spikeCount);
+  Store::SetFloat(kUnstableDurationKey, static_cast<float>(figures.totalUnstableDuration));
+}
+
+void OnNewSession() {
+  for (const auto key : {kAverageFpsKey, kPeriodCountKey, kSpikeCountKey, kUnstableDurationKey}) Store::DeleteKey(key);
+  meter->Restart({});
+}
+
+void CountFPS(float deltaTime) {
+  if (!Contains(ToLower(Scenes::Active().name), "game")) return;
+  if (meter->CountFrame(deltaTime)) SafeInvoke(*onStabilityChanged, meter->IsStable());
+}
+
+}  // namespace
+
+void FPSTracker::Init() {
+  if (Core::SessionTracker::IsNewSession()) {
+    OnNewSession();
+  } else {
+    LoadFigures();
+  }
+  Core::PeriodicUpdater::AddPeriodicUpdateListener(Bind<&CountFPS>(), 0);
+  Core::AppPauseTracker::AddPersistentPauseStateChangedListener(Bind<&SaveFiguresOnPause>());
+  Core::SessionTracker::AddSessionStartListener(Bind<&OnNewSession>());
+}
+
+double FPSTracker::AverageFPS() {
+  return meter->GetFigures().averageFps;
+}
+
+int FPSTracker::SpikeCount() {
+  return meter->GetFigures().spikeCount;
+}
+
+double FPSTracker::TotalUnstableDuration() {
+  return meter->GetFigures().totalUnstableDuration;
+}
+
+void FPSTracker::AddStabilityChangedListener(Listener<bool> listener) {
+  onStabilityChanged->Add(std::move(listener));
+}
+
+void FPSTracker::RemoveStabilityChangedListener(const Listener<bool>& listener) {
+  onStabilityChanged->Remove(listener);
+}
+
+std::string FPSTracker::GetServiceLog() {
+  return fmt::format(
+      "average fps: {}\nstable fps: {}\nspike count: {}\ntotal unstable period: {}\nis stable: {}"
+      "\nrecorded fps queue{}\ntime passed: {}",
+      NumberText(AverageFPS()), NumberText(meter->StableFps()), SpikeCount(), NumberText(TotalUnstableDuration()),
+      BoolText(meter->IsStable()), Tools::OstrelJson::Serialize(meter->Window(), true),
+      NumberText(meter->TimePassed()));
+}
+
+}  // namespace Glimmet::Vorn::Ostrel::GameData

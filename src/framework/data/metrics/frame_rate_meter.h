@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+
+namespace Glimmet::Vorn::Ostrel::GameData::Internal {
+
+/// The arithmetic behind `FPSTracker`: it samples the frame rate ten times a second, watches the spread of the last
+/// five seconds, and counts the drops of each unstable stretch once that is over.
+class FrameRateMeter {
+ public:
+  static constexpr double kPeriodSeconds = 0.1;
+
+  /// What is carried from one run of a session to the next.
+  struct Figures {
+    double averageFps = 0;
+    /// How many periods that average stands for.
+    int periodCount = 0;
+    int spikeCount = 0;
+    double totalUnstableDuration = 0;
+  };
+
+  /// Starts measuring anew from these figures.
+  void Restart(const Figures& start);
+  /// True when the frame changed `IsStable`.
+  bool CountFrame(double seconds);
+
+  const Figures& GetFigures() const { return figures; }
+  bool IsStable() const { return isStable; }
+  /// The window's mean when it was last found stable.
+  double StableFps() const { return stableFps; }
+  double TimePassed() const { return timePassed; }
+  const std::deque<double>& Window() const { return window; }
+
+ private:
+  bool StaysStable();
+  bool Recovers();
+  void CountDrops(const char* occasion);
+
+  Figures figures;
+  double stableFps = 0;
+  double timePassed = 0;
+  int frameCount = 0;
+  bool isStable = true;
+  std::deque<double> window;
+  /// The samples that left the window while it was unstable.
+  std::deque<double> kept;
+};
+
+}  // namespace Glimmet::Vorn::Ostrel::GameData::Internal
