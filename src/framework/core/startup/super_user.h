@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/listener.h"
+#include "engine/base/statics.h"
 
 namespace Glimmet::Vorn::Ostrel::Admin {
 
@@ -20,7 +21,24 @@ class SuperUser {
     std::function<bool()> isUnlocked;
     /// Whether a tester wants ads on or off; nothing when they did not choose.
     std::function<std::optional<bool>()> forcedAds;
+    /// The mediations that a tester chose, as a JSON object by `AdType` name; empty when they did not.
+    std::function<std::string()> forcedMediation;
   };
+
+  /// What became of this run's ad requests, for the testers' panel.
+  struct AdStats {
+    int ImpressionCount = 0;
+    int NoFillCount = 0;
+  };
+  struct DetailedAdStats : AdStats {
+    int NoConnectionCount = 0;
+    int CooldownCount = 0;
+    int LowLevelCount = 0;
+    int LowEcpmCount = 0;
+  };
+  static inline Slot<AdStats> BannerStats;
+  static inline Slot<DetailedAdStats> InterStats;
+  static inline Slot<AdStats> RewardedStats;
 
   static void Install(Hooks hooks);
 
@@ -31,6 +49,8 @@ class SuperUser {
   static bool IsActive();
   static bool HasForcedAdsStatus();
   static bool GetForcedAds();
+  static bool HasForcedMediation() { return !GetForcedMediation().empty(); }
+  static std::string GetForcedMediation();
 
   /// The testers' overrides of remote-config values, by key.
   static std::map<std::string, std::string, std::less<>>& ModifiedParametersDict();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/enum_table.h"
+#include "engine/base/statics.h"
+
+namespace Glimmet::Vorn::Ostrel::Tools {
+
+GLIMMET_ENUM(Penalty, None, Green, Yellow, Red, Black);
+
+/// Grades how often the player goes offline to escape interstitials. This build shows none, so none is ever missed.
+class PenaltyManager {
+ public:
+  static void Init() {}
+
+  static Penalty Status() { return *forcedStatus; }
+  /// For the testers' tools.
+  static void ForcePenaltyStatus(Penalty status) { *forcedStatus = status; }
+  /// The share of the interstitials that were not lost to a missing connection.
+  static float GetWatchedInterstitialRatio() { return 1; }
+
+ private:
+  static inline Slot<Penalty> forcedStatus;
+};
+
+}  // namespace Glimmet::Vorn::Ostrel::Tools
