@@ -2,11 +2,35 @@
 
 #include "app/game_scene.h"
 #include "app/preload_scene.h"
+#include "engine/base/type_registry.h"
+#include "framework/core/config/ui_elements.h"
+#include "framework/core/startup/initializer.h"
+#include "framework/device/android/assembly_locator_android.h"
 
 namespace Glimmet::App {
+namespace {
+
+namespace Core = Vorn::Ostrel::Core::Internal;
+
+/// What the framework finds by name. The registries start empty in each run.
+void RegisterTypes() {
+  TypeRegistry<Core::BaseAssemblyLocator>::Register<Core::AssemblyLocatorAndroid>(
+      std::string(Core::AssemblyLocatorAndroid::kTypeName));
+  Core::UIElements::RegisterTemplates();
+}
+
+void BeforeSplash() {
+  RegisterTypes();
+  Core::Initializer::SplashInitializeSystems();
+}
+
+}  // namespace
 
 AppDefinition Assemble() {
-  return {.scenes = {{"Preload", BuildPreloadScene}, {"Game", BuildGameScene}}};
+  return {.beforeSplash = BeforeSplash,
+          .beforeFirstScene = Core::Initializer::EarlyInitializeSystems,
+          .afterFirstScene = Core::Initializer::LateInitializeSystems,
+          .scenes = {{"Preload", BuildPreloadScene}, {"Game", BuildGameScene}}};
 }
 
 }  // namespace Glimmet::App

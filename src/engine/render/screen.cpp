@@ -12,6 +12,7 @@ constexpr float kShortSideInches = 2.5f;
 struct ScreenState {
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
+  AllowedOrientations autoRotation;
 };
 
 ScreenState& State() {
@@ -42,6 +43,14 @@ float Screen::Dpi() {
 
 ScreenOrientation Screen::Orientation() {
   return Width() > Height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+}
+
+AllowedOrientations Screen::AutoRotation() {
+  return State().autoRotation;
+}
+
+void Screen::SetAutoRotation(AllowedOrientations allowed) {
+  State().autoRotation = allowed;
 }
 
 void Screen::SetSize(int width, int height) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,6 @@ struct UserIdentificationManualSettings {
 struct DeveloperData {
   /// Loaded from the resource "DeveloperData" on first use; throws while that is missing.
   static DeveloperData& Instance();
-
-  /// For an editor, after a change: writes or removes the dependency file of performance monitoring.
-  void OnValidate(const std::filesystem::path& assetsFolder) const;
 
   /// Names of `Templates` that replace the framework's own; empty where the game has none.
   std::string CustomAdminPanel;

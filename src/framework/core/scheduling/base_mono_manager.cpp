@@ -1,0 +1,85 @@
+#include "framework/core/scheduling/base_mono_manager.h"
+
+#include "framework/core/events/listener_control_extensions.h"
+#include "framework/core/locator/reflection_helper.h"
+#include "framework/core/tools/type_name.h"
+
+namespace Glimmet::Vorn::Ostrel::Core {
+namespace {
+
+struct HostState {
+  Event<> onUpdate;
+  Event<bool> onPause;
+  Event<bool> onFocus;
+  Event<> onQuit;
+  Ref<BaseMonoManager> host;
+};
+
+Slot<HostState> state;
+
+/// The lists, with a live host to feed them.
+HostState& Hosted() {
+  if (!state->host) {
+    Node& node = Node::Create(FullTypeName(typeid(BaseMonoManager)));
+    node.KeepAcrossScenes();
+    state->host = Internal::ReflectionHelper::GetServiceType<BaseMonoManager>().addTo(node);
+  }
+  return *state;
+}
+
+}  // namespace
+
+void BaseMonoManager::AddUpdateListener(Listener<> action) {
+  Hosted().onUpdate.Add(std::move(action));
+}
+
+void BaseMonoManager::RemoveUpdateListener(const Listener<>& action) {
+  state->onUpdate.Remove(action);
+}
+
+void BaseMonoManager::AddPauseListener(Listener<bool> action) {
+  Hosted().onPause.Add(std::move(action));
+}
+
+void BaseMonoManager::RemovePauseListener(const Listener<bool>& action) {
+  state->onPause.Remove(action);
+}
+
+void BaseMonoManager::AddFocusListener(Listener<bool> action) {
+  Hosted().onFocus.Add(std::move(action));
+}
+
+void BaseMonoManager::RemoveFocusListener(const Listener<bool>& action) {
+  state->onFocus.Remove(action);
+}
+
+void BaseMonoManager::AddQuitListener(Listener<> action) {
+  Hosted().onQuit.Add(std::move(action));
+}
+
+void BaseMonoManager::RemoveQuitListener(const Listener<>& action) {
+  state->onQuit.Remove(action);
+}
+
+void BaseMonoManager::RelayPause(bool paused) {
+  SafeInvoke(state->onPause, paused);
+}
+
+void BaseMonoManager::Update() {
+  SafeInvoke(state->onUpdate);
+}
+
+void BaseMonoManager::OnApplicationFocus(bool focused) {
+  SafeInvoke(state->onFocus, focused);
+}
+
+void BaseMonoManager::OnApplicationQuit() {
+  SafeInvoke(state->onQuit);
+}
+
+void MonoManagerPlaceholder::OnApplicationPause(bool paused) {
+  firstPauseCompleted |= paused;
+  if (firstPauseCompleted) RelayPause(paused);
+}
+
+}  // namespace Glimmet::Vorn::Ostrel::Core

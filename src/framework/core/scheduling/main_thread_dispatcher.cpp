@@ -1,0 +1,71 @@
+#include "framework/core/scheduling/main_thread_dispatcher.h"
+
+#include <deque>
+#include <mutex>
+
+#include "framework/core/events/listener_control_extensions.h"
+#include "framework/core/scheduling/base_mono_manager.h"
+#include "framework/core/scheduling/coroutine_manager.h"
+
+namespace Glimmet::Vorn::Ostrel::Tools::Misc::Internal {
+namespace {
+
+struct ExecutionQueue {
+  // Recursive, because a running action may enqueue.
+  std::recursive_mutex mutex;
+  std::deque<Listener<>> actions;
+};
+
+Slot<ExecutionQueue> queue;
+
+void OnUpdate() {
+  const std::scoped_lock lock(queue->mutex);
+  while (!queue->actions.empty()) {
+    Listener<> action = std::move(queue->actions.front());
+    queue->actions.pop_front();
+    SafeInvoke(std::move(action));
+  }
+}
+
+/// Ends the task with true, or with what `action` throws.
+void Settle(const TaskSource<bool>& source, const Callback& action) {
+  try {
+    action();
+  } catch (const std::exception&) {
+    return source.Fail(std::current_exception());
+  }
+  source.Succeed(true);
+}
+
+}  // namespace
+
+void MainThreadDispatcher::Init() {
+  Core::BaseMonoManager::AddUpdateListener(Bind<&OnUpdate>());
+}
+
+void MainThreadDispatcher::Enqueue(Listener<> action) {
+  const std::scoped_lock lock(queue->mutex);
+  queue->actions.push_back(std::move(action));
+}
+
+void MainThreadDispatcher::Enqueue(Routine routine) {
+  Enqueue([held = std::make_shared<Routine>(std::move(routine))] {
+    Core::Internal::CoroutineManager::Invoke(std::move(*held));
+  });
+}
+
+Task<bool> MainThreadDispatcher::EnqueueAsync(Callback action) {
+  const TaskSource<bool> source;
+  Enqueue([source, action = std::move(action)] { Settle(source, action); });
+  return source.GetTask();
+}
+
+Task<bool> MainThreadDispatcher::EnqueueAsync(Task<> task) {
+  const TaskSource<bool> source;
+  Enqueue([source, task = std::move(task)] {
+    task.Then([source](const Task<>& ended) { Settle(source, [&] { ended.Result(); }); });
+  });
+  return source.GetTask();
+}
+
+}  // namespace Glimmet::Vorn::Ostrel::Tools::Misc::Internal

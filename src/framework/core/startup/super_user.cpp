@@ -1,0 +1,48 @@
+#include "framework/core/startup/super_user.h"
+
+#include "engine/base/statics.h"
+#include "engine/base/system_info.h"
+#include "framework/core/startup/initializer.h"
+
+namespace Glimmet::Vorn::Ostrel::Admin {
+namespace {
+
+Slot<SuperUser::Hooks> installed;
+Slot<std::map<std::string, std::string, std::less<>>> modifiedParameters;
+
+std::optional<bool> ForcedAds() {
+  return installed->forcedAds ? installed->forcedAds() : std::nullopt;
+}
+
+}  // namespace
+
+void SuperUser::Install(Hooks hooks) {
+  *installed = std::move(hooks);
+}
+
+void SuperUser::Init() {
+  CallIfSet(installed->init);
+}
+
+void SuperUser::InitDebugConsole() {
+  CallIfSet(installed->initDebugConsole);
+}
+
+bool SuperUser::IsActive() {
+  if (installed->isUnlocked && installed->isUnlocked()) return true;
+  return Core::Internal::Initializer::IsDebug() || SystemInfo::CurrentPlatform() == RuntimePlatform::Editor;
+}
+
+bool SuperUser::HasForcedAdsStatus() {
+  return ForcedAds().has_value();
+}
+
+bool SuperUser::GetForcedAds() {
+  return ForcedAds().value_or(false);
+}
+
+std::map<std::string, std::string, std::less<>>& SuperUser::ModifiedParametersDict() {
+  return *modifiedParameters;
+}
+
+}  // namespace Glimmet::Vorn::Ostrel::Admin

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/routine/task.h"
+
+namespace Glimmet::Vorn::Ostrel::Tools {
+
+class AsyncFileWriter {
+ public:
+  /// Replaces the file's content, off the main thread. The task faults on any failure; the folder must exist.
+  static Task<> WriteAllBytesAsync(std::filesystem::path path, std::string bytes);
+};
+
+}  // namespace Glimmet::Vorn::Ostrel::Tools

@@ -1,0 +1,32 @@
+#include "framework/device/android/assembly_locator_android.h"
+
+#include "engine/base/system_info.h"
+#include "framework/device/location/base_precise_locale.h"
+#include "framework/device/native_data/base_native_data.h"
+
+namespace Glimmet::Vorn::Ostrel::Core::Internal {
+namespace {
+
+class NativeDataAndroid final : public Tools::Internal::NativeDataPlaceholder {
+ public:
+  bool GetIsDarkModeOn() const override { return SystemInfo::IsDarkMode(); }
+  int GetFontSize() const override { return 0; }
+  int GetDisplaySize() const override { return 0; }
+};
+
+class PreciseLocaleAndroid final : public Tools::Internal::BasePreciseLocale {
+ public:
+  std::string GetRegion() const override { return SystemInfo::Region(); }
+};
+
+}  // namespace
+
+ServiceType<Tools::Internal::BaseNativeData> AssemblyLocatorAndroid::NativeData() const {
+  return Implementation<NativeDataAndroid>();
+}
+
+ServiceType<Tools::Internal::BasePreciseLocale> AssemblyLocatorAndroid::PreciseLocale() const {
+  return Implementation<PreciseLocaleAndroid>();
+}
+
+}  // namespace Glimmet::Vorn::Ostrel::Core::Internal

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Glimmet::Vorn::Ostrel::Tools::Internal {
+
+/// The service that saves pictures to the device's gallery.
+class BaseNativeGallery {
+ public:
+  virtual ~BaseNativeGallery() = default;
+  /// Answers the saved picture's address, where the platform gives one.
+  virtual std::optional<std::string> SaveImageToGallery(std::string_view imageBytes, const std::string& imageName) = 0;
+};
+
+/// Writes the pictures to a folder of the application's own.
+class NativeGalleryPlaceholder final : public BaseNativeGallery {
+ public:
+  std::optional<std::string> SaveImageToGallery(std::string_view imageBytes, const std::string& imageName) override;
+};
+
+}  // namespace Glimmet::Vorn::Ostrel::Tools::Internal

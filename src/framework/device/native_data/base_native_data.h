@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/math.h"
+#include "framework/core/config/app_store.h"
+
+namespace Glimmet::Vorn::Ostrel::Tools::Internal {
+
+/// The service behind `NativeData`.
+class BaseNativeData {
+ public:
+  /// Sizes in bytes, and counts of keys.
+  struct StorageUse {
+    float appSize = 0;
+    float dataSize = 0;
+    float cacheSize = 0;
+    float prefsFileSize = 0;
+    float allPrefsFileSize = 0;
+    int prefsCount = 0;
+    float substitutePrefsFileSize = 0;
+    int substitutePrefsCount = 0;
+  };
+
+  virtual ~BaseNativeData() = default;
+
+  virtual std::string GetVersionCode() const = 0;
+  virtual std::string GetStoreURL() const = 0;
+  virtual bool GetIsTablet() const = 0;
+  virtual bool GetIsDarkModeOn() const = 0;
+  virtual int GetFontSize() const = 0;
+  virtual int GetDisplaySize() const = 0;
+  /// The store that the build is made for, unless the platform knows better.
+  virtual Core::Store GetPackageSource() const;
+  virtual std::string GetInstallerPackageName() const { return {}; }
+  virtual Rect GetSafeArea() const = 0;
+  virtual glm::ivec2 GetScreenSize() const = 0;
+  virtual StorageUse GetStorageUse() const = 0;
+};
+
+/// Answers what the engine knows, and neutral values for the rest.
+class NativeDataPlaceholder : public BaseNativeData {
+ public:
+  std::string GetVersionCode() const override;
+  std::string GetStoreURL() const override;
+  bool GetIsTablet() const override { return false; }
+  bool GetIsDarkModeOn() const override { return false; }
+  int GetFontSize() const override { return -1; }
+  int GetDisplaySize() const override { return -1; }
+  Rect GetSafeArea() const override;
+  glm::ivec2 GetScreenSize() const override;
+  StorageUse GetStorageUse() const override { return {}; }
+};
+
+}  // namespace Glimmet::Vorn::Ostrel::Tools::Internal
