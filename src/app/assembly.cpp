@@ -2,6 +2,7 @@
 
 #include "app/game_scene.h"
 #include "app/preload_scene.h"
+#include "app/sdks.h"
 #include "engine/base/type_registry.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
@@ -21,6 +22,7 @@ void RegisterTypes() {
 
 void BeforeSplash() {
   RegisterTypes();
+  LinkSdks();
   Core::Initializer::SplashInitializeSystems();
 }
 

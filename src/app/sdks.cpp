@@ -1,0 +1,21 @@
+#include "app/sdks.h"
+
+#include "framework/data/data_module.h"
+#include "platform/analytics/analytics_stand_in.h"
+#include "platform/attribution/attribution_stand_in.h"
+#include "platform/remote_config/remote_config_stand_in.h"
+#include "platform/sdk.h"
+#include "platform/social/social_stand_in.h"
+
+namespace Glimmet::App {
+
+void LinkSdks() {
+  using Platform::Sdk;
+  Sdk<Platform::AnalyticsSdk>::Link<Platform::AnalyticsStandIn>();
+  Sdk<Platform::RemoteConfigSdk>::Link<Platform::RemoteConfigStandIn>();
+  Sdk<Platform::AttributionSdk>::Link<Platform::AttributionStandIn>();
+  Sdk<Platform::SocialSdk>::Link<Platform::SocialStandIn>();
+  Vorn::Ostrel::Data::RegisterBackEnds();
+}
+
+}  // namespace Glimmet::App
