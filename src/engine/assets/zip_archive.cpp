@@ -14,9 +14,9 @@ ZipArchive::~ZipArchive() {
   if (archive) zip_discard(archive);
 }
 
-std::optional<std::string> ZipArchive::Read(std::string_view name) {
+std::optional<std::string> ZipArchive::Read(std::string_view name, size_t maxBytes) {
   const auto found = entries.find(name);
-  if (found == entries.end()) return std::nullopt;
+  if (found == entries.end() || found->second.size > maxBytes) return std::nullopt;
   const Entry& entry = found->second;
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
   if (!file) return std::nullopt;

@@ -28,8 +28,8 @@ class ZipArchive {
   ZipArchive& operator=(const ZipArchive&) = delete;
   ~ZipArchive();
 
-  /// Nothing for an entry that is missing or damaged.
-  std::optional<std::string> Read(std::string_view name);
+  /// Nothing for an entry that is missing, damaged or larger than `maxBytes`.
+  std::optional<std::string> Read(std::string_view name, size_t maxBytes = kMaxEntryBytes);
 
  private:
   struct Entry {

@@ -71,9 +71,11 @@ struct Actions {
   static inline StaticEvent<> OnLevelLoaded;
   static inline StaticEvent<> OnLevelOverriden;
   static inline StaticEvent<> OnRefreshLevelsForAdmin;
-  /// These five pass a level id.
+  /// These six pass a level id.
   static inline StaticEvent<const std::string&> OnAssetBundleOpenRequired;
   static inline StaticEvent<const std::string&> OnBundleOpened;
+  /// An open has ended with nothing to show: the bundle was open already, or its file was gone.
+  static inline StaticEvent<const std::string&> OnAssetBundleOpenSkipped;
   static inline StaticEvent<const std::string&> OnAssetBundleDeleteRequired;
   static inline StaticEvent<const std::string&> OnAssetBundleDeleted;
   static inline StaticEvent<const std::string&> OnCorruptedFileDeleted;

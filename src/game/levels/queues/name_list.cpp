@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/system/logger.h"
-#include "game/levels/storage/bundle_keys.h"
+#include "game/levels/storage/bundle_downloads.h"
 
 namespace Glimmet::Pexo {
 
