@@ -5,6 +5,7 @@
 #include "bake/art/art_jobs.h"
 #include "bake/core/bake_error.h"
 #include "bake/core/files.h"
+#include "bake/levels/level_jobs.h"
 #include "bake/sound/sound_jobs.h"
 
 namespace Glimmet::Bake {
@@ -48,6 +49,7 @@ Jobs ContentJobs(const fs::path& content) {
   Jobs jobs;
   AddSoundJobs(content, jobs);
   AddArtJobs(content, jobs);
+  AddLevelJobs(content, jobs);
   AddFontJobs(jobs);
   AddCopyJobs(content, jobs);
   return jobs;

@@ -5,6 +5,8 @@
 
 #include "bake/content_jobs.h"
 #include "bake/core/baker.h"
+#include "bake/core/files.h"
+#include "bake/levels/level_jobs.h"
 
 namespace Glimmet::Bake {
 namespace {
@@ -32,9 +34,20 @@ int Run(int argc, char** argv) {
   app.add_option("--out", options.out, "Where assets/ and bucket/ are written; other files in those two are removed");
   app.add_option("--cache", options.cache, "Where the results of earlier bakes are kept");
   app.add_option("-j,--jobs", options.threads, "How many jobs run at once")->check(CLI::Range(1, 1024));
+
+  std::string level;
+  std::filesystem::path file;
+  CLI::App* pack = app.add_subcommand("pack", "Check a painted level and write its bundle");
+  pack->add_option("folder", level, "Holds level.json and the pictures that it names")->required();
+  pack->add_option("bundle", file, "The file to write")->required();
+  CLI::App* preview = app.add_subcommand("preview", "Show both copies of a level, with its differences marked");
+  preview->add_option("id", level, "A level of the list")->required();
+  preview->add_option("png", file, "The file to write")->required();
   CLI11_PARSE(app, argc, argv);
 
-  return BakeContent(content, options);
+  if (!*pack && !*preview) return BakeContent(content, options);
+  WriteFile(std::filesystem::absolute(file), *pack ? PackLevel(level) : EncodePng(PreviewLevel(content, level)));
+  return EXIT_SUCCESS;
 }
 
 }  // namespace
