@@ -6,6 +6,7 @@ namespace Glimmet::Pexo::SortingOrder {
 
 inline constexpr int kGameplay = 100;
 inline constexpr int kCurtain = 150;
+inline constexpr int kMenuParticles = 160;
 /// The main menu and the level-end screen.
 inline constexpr int kMenu = 200;
 /// The top and the bottom area.

@@ -57,6 +57,7 @@ class UIButton : public Component, public PointerDownHandler, public PointerUpHa
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
+  bool AcceptsClick() const override { return IsThisButtonClickable(); }
 
   void SetClickStateWithAnimation(ClickState state);
   void BlockInput();

@@ -54,6 +54,14 @@ void UICanvas::AddOpenException(Ref<UITransition> exception) {
   exceptions.push_back(std::move(exception));
 }
 
+void UICanvas::HoldBackButtons() {
+  for (const auto& [name, button] : buttons) AddOpenException(button->GetUITransition());
+}
+
+void UICanvas::HoldBackElements() {
+  for (const auto& [name, element] : uiElements) AddOpenException(element->Get<UITransition>());
+}
+
 void UICanvas::RemoveOpenException(const Ref<UITransition>& exception) {
   const auto first = std::ranges::find(exceptions, exception);
   if (first != exceptions.end()) exceptions.erase(first);

@@ -35,6 +35,12 @@ class UICanvas : public UIScreen {
  protected:
   void SetCanvasIdentity(CanvasName name) { canvasName = name; }
 
+  /// For `OnOpenStart`: parts that stay out, and those of them that enter after all.
+  void HoldBackButtons();
+  void HoldBackElements();
+  void LetIn(ButtonName name) { RemoveOpenException(Button(name).GetUITransition()); }
+  void LetIn(UIElementName name) { RemoveOpenException(Element(name).Get<UITransition>()); }
+
   virtual void OnOpenStart(MenuName /*menuName*/) {}
   /// Everything has entered. The opening ends when `callback` is called.
   virtual void OnOpenComplete(Callback callback) { callback(); }

@@ -21,4 +21,7 @@ class ButtonFitToScreen : public NamedButton<ButtonName::FitToScreen> {
   bool isShown = false;
 };
 
+/// It finds its own place.
+ButtonFitToScreen& AddButtonFitToScreen(Node& parent);
+
 }  // namespace Glimmet::Pexo

@@ -18,7 +18,7 @@ class CanvasMainMenu : public UICanvas {
   void EarlyInit() override { SetCanvasIdentity(CanvasName::MainMenu); }
   void OnOpenStart(MenuName menuName) override;
   void OnCloseStart() override;
-  void NoteListMode(bool isExplorer) const;
+  static void NoteListMode(bool isExplorer);
 };
 
 CanvasMainMenu& AddCanvasMainMenu(Node& parent);

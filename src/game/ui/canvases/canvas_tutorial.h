@@ -10,14 +10,14 @@ class CanvasTutorial : public UICanvas {
   void Open(MenuName menuName, Callback onContentEnabled, Callback callback) override;
   void Close(Callback callback) override;
 
-  /// A card with one label below it.
+  /// A card that holds one label.
   Ref<Node> textHolder;
-  /// Its origin is at the tip of its first child, which points right.
+  /// Its first child points right, with its tip just past the origin.
   Ref<Node> arrow;
 
  private:
   void EarlyInit() override { SetCanvasIdentity(CanvasName::Tutorial); }
-  void FadeTo(float alpha, Callback onFaded, const Callback& callback);
+  Tween FadeTo(float alpha, const Callback& onOvertaken);
 
   Tween fade;
 };

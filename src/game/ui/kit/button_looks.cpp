@@ -4,6 +4,7 @@
 #include "engine/ui/rect_mask.h"
 #include "game/ui/controls/effect_shine.h"
 #include "game/ui/controls/notif_circle.h"
+#include "game/ui/text/localized_text.h"
 #include "game/ui/theme/ui_resolver_button.h"
 
 namespace Glimmet::Pexo {
@@ -80,10 +81,16 @@ Node& DressRaised(UIButton& button, const ButtonTone& tone) {
   return face;
 }
 
-Label& DressRaised(UIButton& button, const ButtonTone& tone, const std::string& key) {
+Label& DressRaisedLabel(UIButton& button, const ButtonTone& tone) {
   Node& face = DressFace(button, tone, CornerRadiusOf(button));
-  Label& label = AddLocalizedLabel(face, key, Place::Stretch(kLabelInsets), UIFont::Black68S05BA15, Palette::kWhite);
+  Label& label = AddThemedLabel(face, "Label", Place::Stretch(kLabelInsets), UIFont::Black68S05BA15, Palette::kWhite);
   label.SetWrap(false);
+  return label;
+}
+
+Label& DressRaised(UIButton& button, const ButtonTone& tone, const std::string& key) {
+  Label& label = DressRaisedLabel(button, tone);
+  label.GetNode().Add<Vorn::Ostrel::Tools::LocalizedTMP>(key);
   return label;
 }
 

@@ -33,11 +33,12 @@ inline constexpr float kSmallestTouchSize = 110;
 inline const Vec2 kPlayButtonSize{720, 210};
 inline const Vec2 kWideButtonSize{720, 160};
 inline const Vec2 kTextButtonSize{560, kSmallestTouchSize};
-inline const Vec2 kRoundButtonSize{124};
+inline const Vec2 kRoundButtonSize{116};
 
 /// A rectangle that catches touches. It lies where `place` says, but with its pivot in its middle.
 Node& AddTouchArea(Node& parent, std::string name, const Place& place);
 
+/// `name` is that of its `ButtonName`.
 template <std::derived_from<UIButton> Button>
 Button& AddButton(Node& parent, std::string name, const Place& place) {
   return AddTouchArea(parent, std::move(name), place).Add<Button>();
@@ -47,7 +48,8 @@ Button& AddButton(Node& parent, std::string name, const Place& place) {
 Node& DressFace(UIButton& button, const ButtonTone& tone, float radius);
 /// A face with the three label variants for `SetButtonTopState`. In their texts, "<sprite=0>" is the ad icon.
 Node& DressRaised(UIButton& button, const ButtonTone& tone);
-/// A face with one label that shows the text of `key`.
+/// A face with one label: an empty one, or one that shows the text of `key`.
+Label& DressRaisedLabel(UIButton& button, const ButtonTone& tone);
 Label& DressRaised(UIButton& button, const ButtonTone& tone, const std::string& key);
 /// A round face, to which the caller adds a picture.
 Node& DressRound(UIButton& button, const ButtonTone& tone);

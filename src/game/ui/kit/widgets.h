@@ -13,6 +13,8 @@ namespace Glimmet::Pexo {
 
 /// How far the darker edge of a card or a button shows below its rectangle.
 inline constexpr float kLipHeight = 14;
+/// The opacity of the dim behind a popup.
+inline constexpr float kPopupDim = 0.66f;
 
 /// A white sprite, tinted.
 Image& AddThemedImage(Node& parent, std::string name, const Place& place, std::string_view sprite, ColorPair colors);
@@ -30,14 +32,22 @@ Label& AddThemedLabel(Node& parent, std::string name, const Place& place, UIFont
 Label& AddLocalizedLabel(Node& parent, const std::string& key, const Place& place, UIFont font, ColorPair colors,
                          Alignment alignment = Alignment::Center);
 
-/// A root canvas with a `Screen` on it, whose `content` fills the canvas.
+/// A root canvas with a `Screen` on it, whose `content` fills the canvas and is inactive until it is opened.
 template <std::derived_from<UIScreen> Screen>
 Screen& AddScreen(Node& parent, std::string name, int sortingOrder) {
   Node& node = AddCanvas(parent, std::move(name), sortingOrder).GetNode();
   Screen& screen = node.Add<Screen>();
   screen.content = AddRect(node, "Content");
   screen.content->template Add<CanvasGroup>();
+  screen.content->SetActive(false);
   return screen;
+}
+
+/// Lets `part` enter and exit with its canvas, and hands it back.
+template <std::derived_from<Component> Part>
+Part& WithTransition(Part& part, AnimationStyle style, UIGroup group = UIGroup::Other) {
+  part.GetNode().template Add<UITransition>(style, group);
+  return part;
 }
 
 /// A sheet over the whole screen that catches touches and darkens what lies behind it.

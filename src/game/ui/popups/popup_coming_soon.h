@@ -1,13 +1,16 @@
 #pragma once
 
-#include "game/ui/base/ui_popup.h"
 #include "engine/ui/label.h"
+#include "game/ui/base/ui_popup.h"
 
 namespace Glimmet::Pexo {
 
 /// Counts down to the next regular levels.
 class PopupComingSoon : public UIPopup {
  public:
+  /// Fills the counters and the sentence.
+  void ShowTimeLeft(int days, int hours) const;
+
   Ref<Label> levelText;
   Ref<Label> infoText;
   Ref<Label> daysLabel;

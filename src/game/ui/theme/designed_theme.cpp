@@ -31,7 +31,7 @@ std::map<UIColor, Color> DesignedColors() {
   using enum UIColor;
   std::map<UIColor, Color> colors = {{BasicWhite, Color::White()},
                                      {Base_White, Color::White()},
-                                     {Base_Black, Color::Hex(0x1B1733)},
+                                     {Base_Black, Color::Hex(0x100D21)},
                                      {BG, Color::Hex(0xF6F3FF)},
                                      {Y, Color::Hex(0xFFD84A)}};
   const auto addRamp = [&colors](UIColor lightest, std::span<const int> tones) {

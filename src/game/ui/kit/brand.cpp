@@ -1,0 +1,34 @@
+#include "game/ui/kit/brand.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+const Vec2 kLogoSize{460};
+constexpr float kNameScale = 1.3f;
+/// As wide as the widest screen.
+const Vec2 kHillsSize{1440, 560};
+
+}  // namespace
+
+Image& AddLogo(Node& parent, float y) {
+  return AddArt(parent, "Logo", Place::Center({0, y}, kLogoSize), "logo");
+}
+
+Node& AddWordmark(Node& parent, const Place& place) {
+  Node& wordmark = AddRect(parent, "Wordmark", place);
+  Label& name = AddLocalizedLabel(wordmark, "GameName", Place::Top({0, -100}, {700, 190}).Centered(), UIFont::Black144,
+                                  Palette::kAccent);
+  name.GetNode().SetLocalScale(kNameScale);
+  AddLocalizedLabel(wordmark, "Tagline", Place::BottomBand(0, 84), UIFont::ExtraBold58, Palette::kCaption);
+  return wordmark;
+}
+
+Node& AddScenery(Node& parent) {
+  Node& scenery = AddRect(parent, "Scenery");
+  AddThemedImage(scenery, "Far", Place::Bottom({0, 0}, kHillsSize), "hills_far", {UIColor::P_600, UIColor::Dark});
+  AddThemedImage(scenery, "Near", Place::Bottom({0, 0}, {kHillsSize.x, 360}), "hills_near",
+                 {UIColor::P_500, UIColor::Dark_100});
+  return scenery;
+}
+
+}  // namespace Glimmet::Pexo
