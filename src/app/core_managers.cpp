@@ -12,6 +12,7 @@
 #include "game/core/system/dont_destroy.h"
 #include "game/core/system/error_handler.h"
 #include "game/core/system/internet_checker.h"
+#include "game/services/game_services.h"
 
 namespace Glimmet::App {
 namespace {
@@ -34,6 +35,7 @@ Pexo::PreloadManager& AddCoreManagers(Node& root) {
   root.Add<Pexo::ApplicationPauseController>();
   root.Add<Pexo::HapticHandler>();
   Pexo::AddGameAudio(root.AddChild("Audio"));
+  Pexo::AddGameServices(root);
   return root.Add<Pexo::PreloadManager>();
 }
 

@@ -4,8 +4,8 @@
 
 namespace Glimmet::App {
 
-/// Makes `root` outlive its scene, and puts the game core's managers on it. Start-up begins with the first frame; by
-/// then the returned manager needs its splash screen, and the scene the services, the level pipeline and the screens.
+/// Makes `root` outlive its scene, and puts the core's managers and the services on it. Start-up begins with the first
+/// frame; by then the returned manager needs its splash screen, and the scene the level pipeline and the screens.
 Pexo::PreloadManager& AddCoreManagers(Node& root);
 
 }  // namespace Glimmet::App

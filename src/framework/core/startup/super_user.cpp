@@ -41,6 +41,10 @@ bool SuperUser::GetForcedAds() {
   return ForcedAds().value_or(false);
 }
 
+std::string SuperUser::GetForcedMediation() {
+  return installed->forcedMediation ? installed->forcedMediation() : std::string();
+}
+
 std::map<std::string, std::string, std::less<>>& SuperUser::ModifiedParametersDict() {
   return *modifiedParameters;
 }

@@ -39,6 +39,7 @@ class UIButton : public Component, public PointerDownHandler, public PointerUpHa
   static bool IsAnyButtonClickable();
   static bool GetGlobalInput() { return *globalInput; }
   static void SetGlobalInput(bool enabled) { *globalInput = enabled; }
+  static bool IsRewardedInAction() { return *isRewardedInAction; }
   static void SetRewardedInAction(bool inAction) { *isRewardedInAction = inAction; }
 
   /// Once, by its canvas or popup.
