@@ -5,6 +5,14 @@ set(GLIMMET_COMMON_HEADERS
     <mutex> <optional> <ranges> <set> <span> <string> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp> <glm/mat4x4.hpp> <glm/geometric.hpp>)
 
+# glimmet_precompile(TARGET [HEADER...]) precompiles the common headers and those given.
+function(glimmet_precompile name)
+  set(headers ${GLIMMET_COMMON_HEADERS} ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${headers})
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum
+       "${headers} ${Fmt_VERSION} ${GTest_VERSION}")
+endfunction()
+
 # glimmet_sources(VARIABLE FOLDERS [EXCLUDE REGEX])
 function(glimmet_sources variable folders)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "")
@@ -28,7 +36,7 @@ function(glimmet_library name folder)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-  target_precompile_headers(${name} PRIVATE ${GLIMMET_COMMON_HEADERS})
+  glimmet_precompile(${name})
 endfunction()
 
 # glimmet_tests(NAME FOLDERS LIBRARY...)
@@ -39,7 +47,7 @@ function(glimmet_tests name folders)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
-  target_precompile_headers(${name} PRIVATE ${GLIMMET_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+  glimmet_precompile(${name} <gmock/gmock.h> <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT 300)
 endfunction()
 
