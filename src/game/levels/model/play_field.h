@@ -11,8 +11,9 @@ constexpr Vec2 kPictureSize{16.5f, 11};
 constexpr float kWindowOffset = 5.75f;
 constexpr float kWindowCornerRadius = 0.5f;
 
-/// Sorting orders. Rings and effects go above them.
+/// Sorting orders. Effects go above them.
 constexpr int kPictureOrder = 0;
 constexpr int kPatchOrder = 1;
+constexpr int kRingOrder = 10;
 
 }  // namespace Glimmet::Pexo::PlayField
