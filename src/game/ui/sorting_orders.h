@@ -4,6 +4,8 @@
 /// `UIManager` lifts a button to 350 or 410, and a highlight tutorial raises its items to 410.
 namespace Glimmet::Pexo::SortingOrder {
 
+inline constexpr int kMiss = 70;
+inline constexpr int kHint = 80;
 inline constexpr int kGameplay = 100;
 inline constexpr int kCurtain = 150;
 inline constexpr int kMenuParticles = 160;
@@ -11,6 +13,8 @@ inline constexpr int kMenuParticles = 160;
 inline constexpr int kMenu = 200;
 /// The top and the bottom area.
 inline constexpr int kBars = 250;
+/// What must be seen on the pictures and on the bars alike: a find's flight, the tutorial's hands.
+inline constexpr int kOverBars = 260;
 inline constexpr int kRewards = 300;
 inline constexpr int kTutorial = 370;
 inline constexpr int kPopupBackground = 380;
