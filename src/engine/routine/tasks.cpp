@@ -33,6 +33,12 @@ Task<int> Tasks::FirstOf(AnyTask first, AnyTask second) {
   co_return first.IsDone() ? 0 : 1;
 }
 
+Task<> Tasks::FromCallback(const std::function<void(Callback)>& start) {
+  const TaskSource<> source;
+  start([source] { source.Succeed(); });
+  return source.GetTask();
+}
+
 void Tasks::Post(Callback action) {
   auto& mailbox = Static<Mailbox>();
   const std::scoped_lock lock(mailbox.mutex);

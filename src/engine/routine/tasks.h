@@ -19,6 +19,9 @@ class Tasks {
   /// Succeeds when one of the two is done, with 0 for the first and 1 for the second. The other runs on.
   static Task<int> FirstOf(AnyTask first, AnyTask second);
 
+  /// Passes `start` a completion callback, and succeeds when that is called.
+  static Task<> FromCallback(const std::function<void(Callback)>& start);
+
   /// Runs `action` on the main thread at the beginning of the next frame. Any thread may call it.
   static void Post(Callback action);
 

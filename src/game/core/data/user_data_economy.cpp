@@ -8,7 +8,6 @@
 #include "game/levels/bundles/buffer_controller.h"
 #include "game/services/ads/ad_controller.h"
 #include "game/services/analytics/analytics_controller.h"
-#include "game/ui/manager/ui_manager.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -41,7 +40,7 @@ void UserData::AddOwe() {
   if (RegularLevel() == *GameData::PEXO_welcome_gift_level && ExplorerLevel() == 0) {
     IsThereOwe.Add(*GameData::PEXO_welcome_gift_hint_amount);
   } else if (CanvasRegularLevelEnd::WillChestOpen(RegularLevel())) {
-    IsThereOwe.Add(UIManager::Instance->GetCanvas<CanvasRewards>(CanvasName::Rewards).GetCurrentRegularRewardAmount());
+    IsThereOwe.Add(std::max(CanvasRewards::Get().GetCurrentRegularRewardAmount(), 0));
   }
 }
 

@@ -1,0 +1,144 @@
+#include "engine/render/particle_system.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/slider.h"
+#include "game/core/buttons/button_regular_play.h"
+#include "game/core/level_end/canvas_regular_level_end.h"
+#include "game/levels/model/play_field.h"
+#include "game/ui/buttons/navigation_buttons.h"
+#include "game/ui/kit/brand.h"
+#include "game/ui/kit/button_looks.h"
+#include "game/ui/kit/widgets.h"
+#include "game/ui/sorting_orders.h"
+#include "game/ui/theme/ui_resolver.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+// Heights are from the middle of the screen.
+constexpr float kCheerY = 680;
+constexpr float kCompletedY = 545;
+constexpr float kPictureY = 90;
+constexpr float kChestY = -365;
+constexpr float kPlayY = -630;
+
+const Vec2 kPictureSize{900, 600};
+constexpr float kFrameWidth = 18;
+const Vec2 kBarSize{600, 72};
+
+ParticleStyle Confetti() {
+  return {.sprite = Sprites::Get("particle_confetti"),
+          .colors = {Color::Hex(0x7357E8), Color::Hex(0x3CCB78), Color::Hex(0xFFA72E), Color::Hex(0xFF5A70),
+                     Color::Hex(0xFFD84A), Color::Hex(0x4FC3F7)},
+          .burst = 70,
+          .area = {500, 60},
+          .lifetime = {1.4f, 2.2f},
+          .size = {18, 32},
+          .speed = {300, 1000},
+          .direction = {25, 155},
+          .spin = {-420, 420},
+          .gravity = {0, -1300},
+          .fadeOut = 0.3f};
+}
+
+ParticleStyle Twinkles() {
+  return {.sprite = Sprites::Get("particle_sparkle"),
+          .colors = {Color::Hex(0xFFD84A), Color::Hex(0xFFBD5E)},
+          .perSecond = 7,
+          .area = kPlayButtonSize + Vec2(120, 110),
+          .lifetime = {0.9f, 1.5f},
+          .size = {34, 64},
+          .speed = {10, 40},
+          .fadeIn = 0.35f};
+}
+
+}  // namespace
+
+/// Builds the canvas's parts, from the back to the front.
+class LevelEndLayout {
+ public:
+  explicit LevelEndLayout(CanvasRegularLevelEnd& canvas) : canvas(canvas), content(*canvas.content) {}
+
+  void Build() {
+    AddScenery(content).Add<UITransition>(AnimationStyle::Fade);
+    AddHeadline();
+    AddFrame();
+    AddChestBar();
+    AddButtons();
+  }
+
+ private:
+  void AddHeadline() {
+    const Place cheer = Place::Center({0, kCheerY}, {960, 180});
+    canvas.cheerText = WithTransition(AddThemedLabel(content, "Cheer", cheer, UIFont::Black140, Palette::kAccent),
+                                      AnimationStyle::Pop);
+    canvas.cheerText->SetWrap(false);
+    canvas.levelCompletedText =
+        WithTransition(AddThemedLabel(content, "Completed", Place::Center({0, kCompletedY}, {900, 84}),
+                                      UIFont::ExtraBold58, Palette::kCaption),
+                       AnimationStyle::Fade);
+    AddRect(content, "Confetti", cheer).Add<ParticleSystem>(Confetti(), SortingOrder::kMenu + 1);
+  }
+
+  void AddFrame() {
+    Node& layer = AddCanvas(content, "BehindPicture", PlayField::kPictureOrder - 1).GetNode();
+    Node& place = AddRect(layer, "Picture", Place::Center({0, kPictureY}, kPictureSize));
+    place.Add<UITransition>(AnimationStyle::Fade);
+    canvas.duplicatedLevelFinalTransform = place;
+    Node& frame = AddPanel(place, "Frame", Place::Stretch(Insets::All(-kFrameWidth)), 44, Palette::kSurface).GetNode();
+    frame.Add<Outline>(Color::White(), 8.0f);
+
+    Node& tag =
+        AddPanel(place, "DifficultyTag", Place::TopRight({-40, 0}, {320, 76}), 30, {UIColor::R200, UIColor::R200})
+            .GetNode();
+    AddThemedLabel(tag, "Label", Place::Stretch(Insets::Symmetric(20, 4)), UIFont::ExtraBold48, Palette::kWhite)
+        .SetWrap(false);
+    canvas.difficultyTag = tag;
+  }
+
+  void AddChestBar() {
+    Node& row = AddRect(content, "Chest", Place::Center({0, kChestY}, {760, 200}));
+    row.Add<UITransition>(AnimationStyle::Pop);
+    auto& bar = AddProgressBar(row, "Bar", Place::Left({0, -10}, kBarSize), Sprites::Get("round_32"), Color::White(),
+                               Color::White());
+    Node& fill = *bar.GetNode().Find("Fill");
+    bar.GetNode().Add<UIResolver>(ColorPair{UIColor::P_500, UIColor::Dark_100});
+    fill.Add<UIResolver>(Palette::kOrange);
+    fill.Add<RectMask>();
+    canvas.progressionSlider = bar;
+    const Place text = Place::Left({kBarSize.x / 2, 0}, {240, kBarSize.y}).Centered();
+    canvas.progressionText = AddThemedLabel(bar.GetNode(), "Progress", text, UIFont::ExtraBold48, Palette::kText);
+    canvas.progressionText->GetNode().SetSiblingIndex(0);
+    canvas.progressionTextWithMask = AddThemedLabel(fill, "Progress", text, UIFont::ExtraBold48, Palette::kInk);
+
+    Node& chest = AddArt(row, "Icon", Place::Right({-100, 6}, Vec2(200)).Centered(), "chest_closed").GetNode();
+    canvas.hintIcon = chest;
+    const Place corner = Place::BottomRight({-12, 26}, {116, 66}).Centered();
+    Node& amount = AddPanel(chest, "Amount", corner, 33, Palette::kPrimary).GetNode();
+    canvas.rewardAmount =
+        AddThemedLabel(amount, "Label", Place::Stretch(Insets::Symmetric(10, 2)), UIFont::Black44, Palette::kWhite);
+    canvas.hintCheckmark =
+        AddImage(chest, "Paid", Place::BottomRight({-20, 30}, Vec2(88)).Centered(), Sprites::Get("check_badge"));
+    canvas.hintCheckmark->SetFillMethod(FillMethod::Clockwise);
+  }
+
+  void AddButtons() {
+    const Place play = Place::Center({0, kPlayY}, kPlayButtonSize);
+    WithTransition(AddButtonRegularPlay(content, play), AnimationStyle::OnlyMove);
+    canvas.playButtonParticle = AddRect(content, "Twinkles", play);
+    canvas.playButtonParticle->Add<ParticleSystem>(Twinkles(), SortingOrder::kMenu + 1);
+    AddButtonHomeCircle(content);
+  }
+
+  CanvasRegularLevelEnd& canvas;
+  Node& content;
+};
+
+CanvasRegularLevelEnd& AddCanvasRegularLevelEnd(Node& parent) {
+  auto& canvas = AddScreen<CanvasRegularLevelEnd>(parent, "RegularLevelEnd", SortingOrder::kMenu);
+  LevelEndLayout(canvas).Build();
+  return canvas;
+}
+
+}  // namespace Glimmet::Pexo

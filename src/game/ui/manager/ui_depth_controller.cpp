@@ -1,0 +1,59 @@
+#include "game/ui/manager/ui_depth_controller.h"
+
+#include "engine/input/input.h"
+#include "game/core/level_end/canvas_regular_level_end.h"
+#include "game/core/state/game_manager.h"
+#include "game/ui/manager/ui_manager.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+void ClickActiveButton(ButtonName name) {
+  for (const auto& button : UIManager::Instance->GetNode().GetAllInChildren<UIButton>()) {
+    if (button->GetButtonName() == name) return button->ExternalOnlyOnClick();
+  }
+}
+
+bool OffersSettings(const UIManager& ui) {
+  switch (ui.activeMenu) {
+    case MenuName::Main:
+      return true;
+    case MenuName::RegularGameplay:
+      return GameManager::Instance->GetGameStatus() == GameStatus::Gameplay;
+    case MenuName::RegularLevelEnd:
+      // Settings opened before the screen's action has run would swallow that action.
+      return ui.GetCanvas<CanvasRegularLevelEnd>(CanvasName::RegularLevelEnd).actionCompleted &&
+             !ui.IsPanelActive(PanelName::Rewards);
+    case MenuName::None:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+void UIDepthController::Update() {
+  if (Input::GetKeyDown(Key::Escape)) Back();
+}
+
+void UIDepthController::Back() {
+  if (UIManager::Instance->activePopup != PopupName::None) {
+    TryAndClosePopup();
+  } else {
+    ManageMenu();
+  }
+}
+
+void UIDepthController::ManageMenu() {
+  if (OffersSettings(*UIManager::Instance)) TryAndOpenSettings();
+}
+
+void UIDepthController::TryAndClosePopup() {
+  ClickActiveButton(ButtonName::PopupClose);
+}
+
+void UIDepthController::TryAndOpenSettings() {
+  ClickActiveButton(ButtonName::OpenSettings);
+}
+
+}  // namespace Glimmet::Pexo
