@@ -13,6 +13,7 @@
 #include "game/core/system/error_handler.h"
 #include "game/core/system/internet_checker.h"
 #include "game/services/game_services.h"
+#include "game/levels/level_pipeline.h"
 
 namespace Glimmet::App {
 namespace {
@@ -36,6 +37,7 @@ Pexo::PreloadManager& AddCoreManagers(Node& root) {
   root.Add<Pexo::HapticHandler>();
   Pexo::AddGameAudio(root.AddChild("Audio"));
   Pexo::AddGameServices(root);
+  Pexo::AddLevelPipeline(root);
   return root.Add<Pexo::PreloadManager>();
 }
 

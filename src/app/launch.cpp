@@ -1,13 +1,15 @@
 #include "app/launch.h"
 
 #include "app/app_settings.h"
+#include "engine/assets/folders.h"
 
 namespace Glimmet::App {
 
 Launch::Launch(const LaunchOptions& options, const Clock& clock, uint64_t seed) {
   RuntimeOptions run{
       .settings = LoadSettings(options), .dataFolder = options.dataFolder, .seed = seed, .link = options.link};
-  backend.emplace(clock, run.settings).FillEmptyAddresses(run.settings);
+  const Backend::BucketFolders bucket = {.baked = Folders::Content() / "bucket", .uploads = run.dataFolder / "uploads"};
+  backend.emplace(clock, run.settings, bucket).FillEmptyAddresses(run.settings);
   runtime.emplace(clock, run);
 }
 

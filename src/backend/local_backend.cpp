@@ -28,12 +28,23 @@ WebServer::Handler RemoteConfigService(const Settings::Values& settings) {
   return [body](const Request&) { return Response{.contentType = "application/json", .body = body}; };
 }
 
+std::string KeyBelow(std::string_view route, const Request& request) {
+  return request.path.substr(std::min(route.size() + 1, request.path.size()));
+}
+
 }  // namespace
 
-LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings) {
+LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders)
+    : storage(clock, std::move(bucketFolders)) {
   Offer("connectivity.url", kConnectivityRoute, ConnectivityService());
   Offer("time.url", kTimeRoute, TimeService(clock));
   Offer("remote_config.url", kRemoteConfigRoute, RemoteConfigService(settings));
+  Offer("storage.identity_url", kIdentityRoute,
+        [this](const Request& request) { return storage.AnswerIdentity(request); });
+  Offer("storage.bucket_url", kBucketRoute,
+        [this](const Request& request) { return storage.AnswerBucket(request, KeyBelow(kBucketRoute, request)); });
+  Offer("storage.cdn_url", kCdnRoute,
+        [this](const Request& request) { return storage.AnswerCdn(request, KeyBelow(kCdnRoute, request)); });
 }
 
 void LocalBackend::FillEmptyAddresses(Settings::Values& settings) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/storage/storage_service.h"
 #include "backend/web_server.h"
 #include "engine/base/clock.h"
 #include "engine/base/settings.h"
@@ -21,9 +22,12 @@ class LocalBackend {
   static constexpr std::string_view kConnectivityRoute = "/connectivity";
   static constexpr std::string_view kTimeRoute = "/time";
   static constexpr std::string_view kRemoteConfigRoute = "/remote-config";
+  static constexpr std::string_view kIdentityRoute = "/identity";
+  static constexpr std::string_view kBucketRoute = "/bucket";
+  static constexpr std::string_view kCdnRoute = "/cdn";
 
   /// `clock` must outlive the backend. The "backend.remote_config." settings are what remote configuration serves.
-  LocalBackend(const Clock& clock, const Settings::Values& settings);
+  LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders = {});
 
   /// Points each address that is absent or empty at this backend.
   void FillEmptyAddresses(Settings::Values& settings) const;
@@ -34,6 +38,8 @@ class LocalBackend {
  private:
   void Offer(std::string addressSetting, std::string_view route, WebServer::Handler handler);
 
+  /// Before the server, whose threads use it.
+  StorageService storage;
   WebServer server;
   /// By the key of their setting.
   std::map<std::string, std::string> addresses;

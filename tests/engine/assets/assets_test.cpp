@@ -1,29 +1,14 @@
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/folders.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "support/test_app.h"
+#include "support/zip_file.h"
 
 namespace Glimmet {
 namespace {
-
-using Entries = std::map<std::string, std::string>;
-
-std::string Zip(const Entries& entries, int method = ZIP_CM_DEFLATE) {
-  const TempFolder folder;
-  const Files::Path file = folder.Path() / "made.zip";
-  zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
-  for (const auto& [name, bytes] : entries) {
-    const auto index =
-        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-    zip_set_file_compression(archive, index, method, 0);
-  }
-  zip_close(archive);
-  return Files::Read(file).value();
-}
 
 /// The same file, with a lie about its first entry's size in the directory.
 std::string Claiming(std::string zip, uint32_t size) {
@@ -60,14 +45,14 @@ TEST(Bundle, ServesEntriesWithoutItsFileUntilItIsUnloaded) {
 
 TEST(ZipArchive, RefusesWhatIsDamagedOrBeyondItsLimits) {
   const std::string zip = Zip({{"a", std::string(1000, 'x')}});
-  Entries crowd;
+  ZipEntries crowd;
   while (crowd.size() <= ZipArchive::kMaxEntries) crowd[std::to_string(crowd.size())] = "";
   for (const std::string& bad : {std::string(), std::string("<html>"), zip.substr(0, zip.size() - 30),
-                                 Claiming(zip, ZipArchive::kMaxEntryBytes + 1), Zip(crowd, ZIP_CM_STORE)}) {
+                                 Claiming(zip, ZipArchive::kMaxEntryBytes + 1), Zip(crowd, ZipMethod::Store)}) {
     EXPECT_EQ(ZipArchive::Open(bad), nullptr);
   }
 
-  std::string flipped = Zip({{"a", "content"}}, ZIP_CM_STORE);
+  std::string flipped = Zip({{"a", "content"}}, ZipMethod::Store);
   flipped[flipped.find("content")] = 'k';
   for (const std::string& bad : {flipped, Claiming(zip, 10), Claiming(zip, 2000)}) {
     EXPECT_FALSE(ZipArchive::Open(bad)->Read("a"));

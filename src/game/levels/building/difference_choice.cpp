@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/base/subtractive_random.h"
 #include "game/core/system/strings.h"
-#include "game/levels/lists/subtractive_random.h"
 
 namespace Glimmet::Pexo {
 namespace {

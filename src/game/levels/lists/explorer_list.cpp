@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/levels/lists/subtractive_random.h"
+#include "engine/base/subtractive_random.h"
 
 namespace Glimmet::Pexo {
 namespace {

@@ -1,0 +1,94 @@
+#include "backend/storage/storage_service.h"
+
+#include <algorithm>
+
+#include "engine/base/digest.h"
+#include "engine/base/number_text.h"
+#include "engine/base/text_util.h"
+
+namespace Glimmet::Backend {
+namespace {
+
+constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
+constexpr int kNotFound = 404;
+constexpr int kMethodNotAllowed = 405;
+constexpr int kMaxListedKeys = 1000;
+
+Response Xml(int status, std::string_view root) {
+  return {.status = status,
+          .contentType = "application/xml",
+          .body = fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n{}", root)};
+}
+
+Response Error(int status, std::string_view code, std::string_view message) {
+  return Xml(status, fmt::format("<Error><Code>{}</Code><Message>{}</Message></Error>", code, message));
+}
+
+Response WrongMethod() {
+  return Error(kMethodNotAllowed, "MethodNotAllowed", "The method is not allowed here.");
+}
+
+bool IsRead(const Request& request) {
+  return request.method == "GET" || request.method == "HEAD";
+}
+
+std::string EntityTag(std::string_view content) {
+  return '"' + Md5Hex(content) + '"';
+}
+
+std::string Escaped(std::string_view text) {
+  return Replace(Replace(Replace(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+}
+
+std::string Parameter(const Request& request, const std::string& name) {
+  const auto found = request.query.find(name);
+  return found == request.query.end() ? std::string() : found->second;
+}
+
+}  // namespace
+
+Response StorageService::AnswerBucket(const Request& request, const std::string& key) {
+  switch (identities.Check(request)) {
+    case IdentityPool::Access::Denied:
+      return Error(kForbidden, "InvalidAccessKeyId", "The access key is not known.");
+    case IdentityPool::Access::Expired:
+      return Error(kBadRequest, "ExpiredToken", "The token has expired.");
+    case IdentityPool::Access::Granted:
+      break;
+  }
+  if (IsRead(request)) return key.empty() ? List(request) : Get(key);
+  return request.method == "PUT" ? Put(key, request.body) : WrongMethod();
+}
+
+Response StorageService::AnswerCdn(const Request& request, const std::string& key) const {
+  return IsRead(request) ? Get(key) : WrongMethod();
+}
+
+Response StorageService::Get(const std::string& key) const {
+  std::optional<Bucket::Object> object = bucket.Get(key);
+  if (!object) return Error(kNotFound, "NoSuchKey", "The key does not exist.");
+  return {.headers = {{"ETag", EntityTag(object->content)},
+                      {"Last-Modified", object->lastModified.ToString(DateTime::kHttpFormat)}},
+          .contentType = "application/octet-stream",
+          .body = std::move(object->content)};
+}
+
+Response StorageService::Put(const std::string& key, const std::string& content) {
+  if (content.size() > Bucket::kMaxUploadBytes) return Error(kBadRequest, "EntityTooLarge", "The object is too large.");
+  if (!bucket.Put(key, content)) return Error(kForbidden, "AccessDenied", "Nothing can be stored under that key.");
+  return {.headers = {{"ETag", EntityTag(content)}}};
+}
+
+Response StorageService::List(const Request& request) const {
+  const std::vector<std::string> keys = bucket.Keys(Parameter(request, "prefix"));
+  const int maxKeys = std::clamp(ParseInt(Parameter(request, "max-keys")).value_or(kMaxListedKeys), 0, kMaxListedKeys);
+  const size_t count = std::min<size_t>(keys.size(), maxKeys);
+  std::string contents;
+  for (size_t i = 0; i < count; ++i) contents += fmt::format("<Contents><Key>{}</Key></Contents>", Escaped(keys[i]));
+  return Xml(200,
+             fmt::format("<ListBucketResult><KeyCount>{}</KeyCount><IsTruncated>{}</IsTruncated>{}</ListBucketResult>",
+                         count, count < keys.size(), contents));
+}
+
+}  // namespace Glimmet::Backend
