@@ -9,6 +9,7 @@
 
 #include "drive/interpreter.h"
 #include "engine/base/engine_log.h"
+#include "game/core/data/user_data.h"
 #include "support/temp_folder.h"
 
 namespace Glimmet {
@@ -19,6 +20,27 @@ void FailOnCaughtExceptions() {
     if (message.type != LogType::Exception) return;
     ADD_FAILURE() << "The engine caught: " << message.text << " (in " << message.stackTrace << ")";
   });
+}
+
+/// The point of the upper copy that is farthest from any difference.
+Vec2 EmptySpot(const Drive::LevelState& level) {
+  constexpr int kSteps = 12;
+  Vec2 best{0};
+  float bestClearance = -1;
+  for (int row = 1; row < kSteps; ++row) {
+    for (int column = 1; column < kSteps; ++column) {
+      const Vec2 point = level.upper.Min() + level.upper.Size() * Vec2(column, row) / float{kSteps};
+      float clearance = level.upper.width;
+      for (const Drive::DifferenceState& difference : level.differences) {
+        const Vec2 nearest = glm::clamp(point, difference.box.Min(), difference.box.Max());
+        clearance = std::min(clearance, glm::distance(point, nearest));
+      }
+      if (clearance <= bestClearance) continue;
+      best = point;
+      bestClearance = clearance;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -40,6 +62,21 @@ Player::Player(std::vector<std::string> settings, Drive::DriveOptions options) :
 Player::Player(Player&&) = default;
 
 Player::~Player() = default;
+
+Player Player::BeforeLevel(int number, std::vector<std::string> settings) {
+  Player player(std::move(settings));
+  // An install puts the player on the first level in its first frame.
+  player.Do("step 1");
+  Pexo::UserData::RegularLevel.Set(number - 1);
+  player.Do("until status MainMenu");
+  return player;
+}
+
+Player Player::AtLevel(int number, std::vector<std::string> settings) {
+  Player player = BeforeLevel(number, std::move(settings));
+  player.Play();
+  return player;
+}
 
 Player& Player::Do(std::string_view command) {
   const std::string answer = Drive::Interpreter(Host()).Execute(command);
@@ -68,6 +105,37 @@ Player& Player::Restart(double secondsAway) {
   Host().Relaunch();
   FailOnCaughtExceptions();
   return *this;
+}
+
+Player& Player::Play() {
+  return Press("RegularPlay").Do("until status Gameplay");
+}
+
+Player& Player::Find(int count) {
+  const int expected = FoundCount() + count;
+  for (int i = 0; i < count; ++i) Tap(NextDifference().upper);
+  if (FoundCount() != expected) throw std::runtime_error("A tap on a difference did not find it");
+  return *this;
+}
+
+Player& Player::Miss(int count) {
+  for (int i = 0; i < count; ++i) Tap(EmptySpot(State().level.value()));
+  return *this;
+}
+
+Player& Player::Win() {
+  return Find(std::ssize(State().level.value().differences) - FoundCount()).Do("until status LevelSuccess");
+}
+
+int Player::FoundCount() const {
+  return std::ranges::count(State().level.value().differences, true, &Drive::DifferenceState::found);
+}
+
+Drive::DifferenceState Player::NextDifference() const {
+  const Drive::LevelState level = State().level.value();
+  const auto next = std::ranges::find(level.differences, false, &Drive::DifferenceState::found);
+  if (next == level.differences.end()) throw std::runtime_error("Every difference is found");
+  return *next;
 }
 
 bool Player::Sees(std::string_view labelText) const {

@@ -20,6 +20,10 @@ class Player {
   Player(Player&&);
   ~Player();
 
+  /// One who has installed the game and come as far as level `number` (from 2), and is in its main menu or playing it.
+  static Player BeforeLevel(int number, std::vector<std::string> settings = {});
+  static Player AtLevel(int number, std::vector<std::string> settings = {});
+
   /// Any command of the driver's protocol, such as "until menu Main" or "key Escape".
   Player& Do(std::string_view command);
   Player& Wait(double seconds);
@@ -29,7 +33,20 @@ class Player {
   /// Closes the game and, after that time, opens it again.
   Player& Restart(double secondsAway = 0);
 
+  /// Presses the play button, and waits until the level takes taps.
+  Player& Play();
+  /// Taps that many of the differences that are left, in the level's order, on the upper copy.
+  Player& Find(int count = 1);
+  /// Taps the picture far from every difference.
+  Player& Miss(int count = 1);
+  /// Finds all that is left, and waits for the level-end screen.
+  Player& Win();
+
   Drive::GameState State() const { return Drive::ReadGameState(); }
+  int Lives() const { return State().lives; }
+  int FoundCount() const;
+  /// The first that is not found.
+  Drive::DifferenceState NextDifference() const;
   bool Sees(std::string_view labelText) const;
   bool IsOffered(std::string_view button) const { return Drive::FindButton(button).has_value(); }
 
