@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprites.h"
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
 
@@ -97,6 +98,7 @@ void ScriptedHost::Relaunch() {
   started = false;
   if (const auto& size = options.launch.size) Screen::SetSize(size->x, size->y);
   if (options.realTime) {
+    Sprites::DecodeAhead();
     display = GlWindow::OpenWindowless(Screen::Size());
     Graphics::Attach(*display);
   }

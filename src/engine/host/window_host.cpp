@@ -14,6 +14,7 @@
 #include "engine/net/url_opener.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprites.h"
 #include "engine/scene/application.h"
 
 namespace Glimmet {
@@ -47,6 +48,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }  // namespace
 
 void WindowHost::Run(Runtime& runtime, const AppDefinition& app, const std::string& title, std::optional<Vec2> size) {
+  Sprites::DecodeAhead();
   window = GlWindow::Open(title, size);
   Screen::SetSize(window->SizeInPixels().x, window->SizeInPixels().y);
   Graphics::Attach(*window);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -20,13 +20,25 @@ struct DrawVertex {
   bool operator==(const DrawVertex&) const = default;
 };
 
+/// A ring that is worked out for each pixel. Its vertices' texels are pixels from its centre.
+struct RingMaterial {
+  /// In pixels: the radius, and how far the ring and its outline reach to each side of it.
+  Vec3 measures{};
+  /// Premultiplied.
+  Vec4 ringColor{};
+  Vec4 outlineColor{};
+
+  bool operator==(const RingMaterial&) const = default;
+};
+
 /// What the triangles of one batch have in common.
 struct Material {
-  /// Null for plain colour. Only good for the frame in which the list was made.
+  /// Null for plain colour and for a ring. Only good for the frame in which the list was made.
   Texture* texture = nullptr;
   int level = 0;
   /// A glyph's coverage is its sheet's value times x, plus y.
   Vec2 glyphRamp{1, 0};
+  std::optional<RingMaterial> ring;
 
   bool operator==(const Material&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -11,6 +12,7 @@ namespace {
 
 /// A level serves from 0.84 to 1.68 of its texels to a pixel: neither blurred nor skipping any.
 constexpr float kLevelBias = 0.25f;
+constexpr int kRingSegments = 10;
 constexpr float kInvisibleAlpha = 0.5f / 255;
 const Vec4 kWhite(1);
 
@@ -36,7 +38,6 @@ bool IsVisible(const ClipPolygon& polygon, Vec2 targetSize) {
          low.x < targetSize.x && low.y < targetSize.y;
 }
 
-/// Turns the sides of a polygon that is smaller than a pixel into no division by zero.
 float TexelsPerPixel(float texels, float pixels) {
   return std::abs(texels) / std::max(std::abs(pixels), 1e-6f);
 }
@@ -145,6 +146,28 @@ void DrawList::AddGlyph(const std::shared_ptr<Texture>& sheet, Rect texels, Rect
   Add({.texture = sheet.get(), .glyphRamp = {style.sharpness, 0.5f - style.edge * style.sharpness}}, quad);
 }
 
+void DrawList::AddRing(const RingStyle& style) {
+  const float scale = PixelsPerUnit();
+  if (!(scale > 0)) return;
+  const float ringReach = style.ringThickness / 2;
+  const Vec3 measures = Vec3(style.radius, ringReach, ringReach + style.outlineThickness) * scale;
+  const Material material{.ring = {{measures, Premultiplied(style.ringColor), Premultiplied(style.outlineColor)}}};
+
+  // A coarse band that covers the lines and their soft edges, and leaves the middle unpainted.
+  const float step = 2 * std::numbers::pi_v<float> / kRingSegments;
+  const float inner = std::max(measures.x - measures.z - 1, 0.0f);
+  const float outer = (measures.x + measures.z + 1) / std::cos(step / 2);
+  for (int segment = 0; segment < kRingSegments; ++segment) {
+    ClipPolygon piece;
+    for (const auto& [side, distance] : {std::pair(0, inner), {0, outer}, {1, outer}, {1, inner}}) {
+      const float angle = (segment + side) % kRingSegments * step;
+      const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * distance;
+      piece.Add({ToPixels(offset / scale), offset, kWhite});
+    }
+    Add(material, piece);
+  }
+}
+
 Material DrawList::MaterialFor(const std::shared_ptr<Texture>& texture, float texelsPerPixel) const {
   if (!texture) return {};
   const float level = std::log2(texelsPerPixel) + kLevelBias;
@@ -176,7 +199,7 @@ void DrawList::AddClipped(const Material& material, const ClipPolygon& polygon, 
 
 void DrawList::Emit(const Material& material, const ClipPolygon& polygon) {
   bool tinted = false;
-  bool blended = material.texture && !material.texture->IsOpaque();
+  bool blended = material.ring || (material.texture && !material.texture->IsOpaque());
   for (int i = 0; i < polygon.count; ++i) {
     tinted |= polygon.corners[i].color != kWhite;
     blended |= polygon.corners[i].color.a < 1;

@@ -25,6 +25,17 @@ struct GlyphStyle {
   float sharpness = 1;
 };
 
+/// A ring with an outline on both sides.
+struct RingStyle {
+  /// To the middle of the ring's line.
+  float radius = 0.5f;
+  float ringThickness = 0.08f;
+  /// Of each of the two outlines.
+  float outlineThickness = 0.03f;
+  Color ringColor;
+  Color outlineColor;
+};
+
 /// Collects the shapes of one view, in drawing order, as batches of clipped triangles.
 ///
 /// Shapes are given in the units of the current transform, y up, with straight-alpha colours. Those that are fully
@@ -57,6 +68,8 @@ class DrawList {
   /// The region `texels` of a glyph sheet. `slant` shifts x by that much for each unit above the rectangle's bottom.
   void AddGlyph(const std::shared_ptr<Texture>& sheet, Rect texels, Rect rect, Color color, GlyphStyle style = {},
                 float slant = 0);
+  /// Around the origin, with smooth edges at any scale.
+  void AddRing(const RingStyle& style);
 
   const DrawData& Data() const { return data; }
 

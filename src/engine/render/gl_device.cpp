@@ -29,6 +29,9 @@ constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D image;
 uniform vec2 glyphRamp;
+uniform vec3 ringMeasures;
+uniform vec4 ringColor;
+uniform vec4 outlineColor;
 uniform mat3 grading;
 in vec2 uv;
 in vec4 tint;
@@ -39,6 +42,9 @@ void main() {
   result = texture(image, uv);
 #elif GLYPH
   result = vec4(clamp(texture(image, uv).r * glyphRamp.x + glyphRamp.y, 0.0, 1.0));
+#elif RING
+  vec2 cover = clamp(ringMeasures.yz + 0.5 - abs(length(uv) - ringMeasures.x), 0.0, 1.0);
+  result = ringColor * cover.x + outlineColor * (cover.y - cover.x);
 #endif
 #if TINTED
   result *= tint;
@@ -202,15 +208,24 @@ void GlDevice::DrawBatches(const DrawData& data, const ViewStyle& style, bool to
     glUseProgram(program.id);
     glUniform4f(program.placement, 2 / data.size.x, 2 / data.size.y * up, -1, -up);
     if (style.colorPass) glUniformMatrix3fv(program.grading, 1, GL_FALSE, &style.colorPass->rows[0].x);
-    if (const Material& material = batch.material; material.texture) {
-      Texture::Level& level = material.texture->Levels()[material.level];
-      Upload(*material.texture, level);
-      glBindTexture(GL_TEXTURE_2D, IdOf(level));
-      glUniform2f(program.texelScale, 1.0f / (level.width << material.level), 1.0f / (level.height << material.level));
-      glUniform2f(program.glyphRamp, material.glyphRamp.x, material.glyphRamp.y);
-    }
+    Apply(batch.material, program);
     batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+  }
+}
+
+void GlDevice::Apply(const Material& material, const Program& program) {
+  if (material.ring) {
+    glUniform2f(program.texelScale, 1, 1);
+    glUniform3fv(program.ringMeasures, 1, &material.ring->measures.x);
+    glUniform4fv(program.ringColor, 1, &material.ring->ringColor.x);
+    glUniform4fv(program.outlineColor, 1, &material.ring->outlineColor.x);
+  } else if (material.texture) {
+    Texture::Level& level = material.texture->Levels()[material.level];
+    Upload(*material.texture, level);
+    glBindTexture(GL_TEXTURE_2D, IdOf(level));
+    glUniform2f(program.texelScale, 1.0f / (level.width << material.level), 1.0f / (level.height << material.level));
+    glUniform2f(program.glyphRamp, material.glyphRamp.x, material.glyphRamp.y);
   }
 }
 
@@ -218,7 +233,7 @@ const GlDevice::Program& GlDevice::ProgramFor(const DrawBatch& batch, bool grade
   const Texture* texture = batch.material.texture;
   const bool glyph = texture && texture->GetFormat() == Texture::Format::Glyphs;
   const std::pair<const char*, bool> features[] = {
-      {"PICTURE", texture && !glyph}, {"GLYPH", glyph}, {"TINTED", batch.tinted}, {"GRADED", graded}};
+      {"PICTURE", texture && !glyph}, {"GLYPH", glyph}, {"RING", batch.material.ring.has_value()}, {"TINTED", batch.tinted}, {"GRADED", graded}};
   unsigned key = 0;
   for (const auto& [name, on] : features) key = key * 2 + on;
 
@@ -227,8 +242,8 @@ const GlDevice::Program& GlDevice::ProgramFor(const DrawBatch& batch, bool grade
     std::string preamble = "#version 300 es\n";
     for (const auto& [name, on] : features) preamble += std::string("#define ") + name + (on ? " 1\n" : " 0\n");
     const GLuint id = Link(preamble);
-    program = {id, glGetUniformLocation(id, "placement"), glGetUniformLocation(id, "texelScale"),
-               glGetUniformLocation(id, "glyphRamp"), glGetUniformLocation(id, "grading")};
+    const auto find = [id](const char* name) { return glGetUniformLocation(id, name); };
+    program = {id, find("placement"), find("texelScale"), find("glyphRamp"), find("ringMeasures"), find("ringColor"), find("outlineColor"), find("grading")};
   }
   return program;
 }

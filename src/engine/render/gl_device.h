@@ -46,10 +46,14 @@ class GlDevice {
     int placement = -1;
     int texelScale = -1;
     int glyphRamp = -1;
+    int ringMeasures = -1;
+    int ringColor = -1;
+    int outlineColor = -1;
     int grading = -1;
   };
 
   void DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst);
+  void Apply(const Material& material, const Program& program);
   const Program& ProgramFor(const DrawBatch& batch, bool graded);
 
   unsigned vertexArray = 0;

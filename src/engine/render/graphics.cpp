@@ -89,10 +89,6 @@ void Graphics::Attach(Display& display) {
   state->display = &display;
 }
 
-bool Graphics::HasDisplay() {
-  return state->display != nullptr;
-}
-
 void Graphics::DrawFrame() {
   state->lastDrawCalls = 0;
   if (!state->display) return;

@@ -15,7 +15,6 @@ class Graphics {
  public:
   /// Draws the frames on `display`, which must outlive the application. Call it before the first frame or capture.
   static void Attach(Display& display);
-  static bool HasDisplay();
 
   /// For the runtime: shows the main camera's view, unless it would look as the last frame did.
   static void DrawFrame();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 
 namespace Glimmet {
@@ -9,27 +9,23 @@ namespace Glimmet {
 /// All measures are in the node's units, so the lines grow with its scale.
 class RingRenderer : public Renderer {
  public:
-  /// To the middle of the ring's line.
-  float Radius() const { return radius; }
-  void SetRadius(float value) { SetVisibleField(radius, value); }
-  float RingThickness() const { return ringThickness; }
-  void SetRingThickness(float value) { SetVisibleField(ringThickness, value); }
-  /// Of each of the two outlines.
-  float OutlineThickness() const { return outlineThickness; }
-  void SetOutlineThickness(float value) { SetVisibleField(outlineThickness, value); }
-  Color RingColor() const { return ringColor; }
-  void SetRingColor(Color value) { SetVisibleField(ringColor, value); }
-  Color OutlineColor() const { return outlineColor; }
-  void SetOutlineColor(Color value) { SetVisibleField(outlineColor, value); }
+  explicit RingRenderer(const RingStyle& style = {}) : style(style) {}
 
-  void Draw(DrawList& list) override;
+  float Radius() const { return style.radius; }
+  void SetRadius(float value) { SetVisibleField(style.radius, value); }
+  float RingThickness() const { return style.ringThickness; }
+  void SetRingThickness(float value) { SetVisibleField(style.ringThickness, value); }
+  float OutlineThickness() const { return style.outlineThickness; }
+  void SetOutlineThickness(float value) { SetVisibleField(style.outlineThickness, value); }
+  Color RingColor() const { return style.ringColor; }
+  void SetRingColor(Color value) { SetVisibleField(style.ringColor, value); }
+  Color OutlineColor() const { return style.outlineColor; }
+  void SetOutlineColor(Color value) { SetVisibleField(style.outlineColor, value); }
+
+  void Draw(DrawList& list) override { list.AddRing(style); }
 
  private:
-  float radius = 0.5f;
-  float ringThickness = 0.08f;
-  float outlineThickness = 0.03f;
-  Color ringColor;
-  Color outlineColor;
+  RingStyle style;
 };
 
 }  // namespace Glimmet

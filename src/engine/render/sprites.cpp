@@ -10,7 +10,6 @@
 #include "engine/base/fatal_error.h"
 #include "engine/base/files.h"
 #include "engine/base/statics.h"
-#include "engine/render/graphics.h"
 
 namespace Glimmet {
 namespace {
@@ -19,19 +18,19 @@ namespace {
   throw FatalError("An asset is missing or damaged: " + file.string());
 }
 
-/// With a display the picture is decoded on the side, starting now; without one, only if something reads it.
+Slot<bool> decodesAhead;
+
 std::shared_ptr<Texture> OpenTexture(const Files::Path& file) {
   std::string bytes = Files::Read(file).value_or("");
   const std::optional<Picture::Size> size = Picture::Measure(bytes);
   if (!size) FailToRead(file);
-  const auto decoding = std::make_shared<std::future<std::optional<Picture>>>(
-      std::async(Graphics::HasDisplay() ? std::launch::async : std::launch::deferred,
-                 [bytes = std::move(bytes)] { return Picture::Decode(bytes); }));
-  return Texture::CreateDeferred(size->width, size->height, [decoding, file] {
-    std::optional<Picture> picture = decoding->get();
+  const auto decode = [file, bytes = std::move(bytes)] {
+    const std::optional<Picture> picture = Picture::Decode(bytes);
     if (!picture) FailToRead(file);
-    return std::move(*picture);
-  });
+    return Texture::Create(*picture);
+  };
+  const auto decoding = std::async(*decodesAhead ? std::launch::async : std::launch::deferred, decode).share();
+  return Texture::CreateDeferred(size->width, size->height, [decoding] { return decoding.get(); });
 }
 
 Sprite ReadSprite(const nlohmann::json& entry, const std::shared_ptr<Texture>& texture) {
@@ -68,6 +67,11 @@ struct Atlases {
 };
 
 }  // namespace
+
+void Sprites::DecodeAhead() {
+  *decodesAhead = true;
+  Static<Atlases>();
+}
 
 const Sprite& Sprites::Get(std::string_view name) {
   const auto& sprites = Static<Atlases>().sprites;

@@ -12,6 +12,10 @@ class Sprites {
   /// Throws, naming the sprite, when no atlas has it.
   static const Sprite& Get(std::string_view name);
   static bool Has(std::string_view name);
+
+  /// For a host that will draw: decodes the atlases on other threads while it opens its window. Otherwise each is
+  /// decoded when it is first drawn, which may be never.
+  static void DecodeAhead();
 };
 
 }  // namespace Glimmet

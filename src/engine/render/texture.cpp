@@ -61,11 +61,16 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::Create(const Picture& picture) {
   std::shared_ptr<Texture> texture(new Texture(Format::Color, picture.Width(), picture.Height()));
-  texture->Fill(picture);
+  texture->opaque = picture.IsOpaque();
+  texture->AddLevel(picture.Width(), picture.Height(), Premultiplied(picture));
+  while (texture->levels.size() < kLevelCount) {
+    const Level& last = texture->levels.back();
+    texture->AddLevel(Half(last.width), Half(last.height), Halved(last));
+  }
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, std::function<Picture()> load) {
+std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, Loader load) {
   std::shared_ptr<Texture> texture(new Texture(Format::Color, width, height));
   texture->load = std::move(load);
   return texture;
@@ -116,23 +121,13 @@ Picture Texture::ReadPixels() {
 }
 
 std::span<Texture::Level> Texture::Levels() {
-  if (levels.empty()) {
-    Fill(load());
-    load = nullptr;
+  if (load) {
+    const std::shared_ptr<Texture> loaded = std::exchange(load, nullptr)();
+    opaque = loaded->opaque;
+    byteCount = std::exchange(loaded->byteCount, 0);
+    levels = std::move(loaded->levels);
   }
   return levels;
-}
-
-void Texture::Fill(const Picture& picture) {
-  if (picture.Width() != width || picture.Height() != height) {
-    throw std::runtime_error("A texture's picture is not of the announced size");
-  }
-  opaque = picture.IsOpaque();
-  AddLevel(width, height, Premultiplied(picture));
-  while (levels.size() < kLevelCount) {
-    const Level& last = levels.back();
-    AddLevel(Half(last.width), Half(last.height), Halved(last));
-  }
 }
 
 void Texture::AddLevel(int levelWidth, int levelHeight, std::vector<uint8_t> bytes) {

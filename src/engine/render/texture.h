@@ -19,6 +19,7 @@ class TextureStorage;
 class Texture {
  public:
   enum class Format { Color, Glyphs };
+  using Loader = std::function<std::shared_ptr<Texture>()>;
 
   /// One of the ever halved copies that keep a shrunken picture from shimmering.
   struct Level {
@@ -35,8 +36,9 @@ class Texture {
   };
 
   static std::shared_ptr<Texture> Create(const Picture& picture);
-  /// A texture whose picture, of the given size, is only asked for when it is first drawn or read.
-  static std::shared_ptr<Texture> CreateDeferred(int width, int height, std::function<Picture()> load);
+  /// A texture of the given size that takes its pixels over from the result of `load`, which it only calls when it is
+  /// first drawn or read.
+  static std::shared_ptr<Texture> CreateDeferred(int width, int height, Loader load);
   /// A blank single-channel sheet, to be filled with `WriteGlyph`.
   static std::shared_ptr<Texture> CreateGlyphSheet(int width, int height);
 
@@ -63,7 +65,6 @@ class Texture {
 
  private:
   Texture(Format format, int width, int height);
-  void Fill(const Picture& picture);
   void AddLevel(int levelWidth, int levelHeight, std::vector<uint8_t> bytes);
 
   Format format;
@@ -71,7 +72,7 @@ class Texture {
   int height;
   bool opaque = false;
   size_t byteCount = 0;
-  std::function<Picture()> load;
+  Loader load;
   std::vector<Level> levels;
 };
 
