@@ -41,13 +41,13 @@ GlWindow::GlWindow(bool windowless) : windowless(windowless) {
     // Left to itself, SDL falls back to a driver that shows nothing. The user's SDL_VIDEODRIVER still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(windowless ? "Cannot draw without a window" : "There is no display");
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    Fail(windowless ? "Cannot draw without a window" : "There is no display");
 }
 
 GlWindow::~GlWindow() {
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, std::optional<Vec2> size) {
@@ -108,6 +108,8 @@ void GlWindow::Create(const std::string& title, Vec2 size, unsigned flags) {
                             flags | SDL_WINDOW_OPENGL);
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) Fail("OpenGL ES 3.0 is not available");
+  // The graphics driver stays loaded for the rest of the process: loading it is slow, and unloading it leaks.
+  [[maybe_unused]] static const int held = SDL_GL_LoadLibrary(nullptr);
 }
 
 }  // namespace Glimmet

@@ -60,7 +60,9 @@ std::vector<uint8_t> Pack(std::span<const Pixel> pixels, int channels) {
 }  // namespace
 
 Picture::Picture(int width, int height, Pixel fill)
-    : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+    : width(width), height(height), bytes(sizeof(Pixel) * width * height) {
+  if (fill != Pixel{}) std::ranges::fill(Pixels(), fill);
+}
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
   const std::optional<Size> size = Measure(bytes);
@@ -85,14 +87,14 @@ std::string Picture::EncodePng() const {
                   .flags = PNG_IMAGE_FLAG_FAST};
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string file(size, '\0');
-  if (!png_image_write_to_memory(&image, file.data(), &size, 0, Pack(pixels, opaque ? 3 : 4).data(), 0, nullptr)) {
+  if (!png_image_write_to_memory(&image, file.data(), &size, 0, Pack(Pixels(), opaque ? 3 : 4).data(), 0, nullptr)) {
     throw std::runtime_error(std::string("Cannot encode a PNG: ") + image.message);
   }
   return file.substr(0, size);
 }
 
 bool Picture::IsOpaque() const {
-  return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+  return std::ranges::all_of(Pixels(), [](const Pixel& pixel) { return pixel.a == 255; });
 }
 
 }  // namespace Glimmet

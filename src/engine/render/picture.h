@@ -45,15 +45,17 @@ class Picture {
   int Height() const { return height; }
   bool IsOpaque() const;
 
-  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
-  const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-  std::span<Pixel> Pixels() { return pixels; }
-  std::span<const Pixel> Pixels() const { return pixels; }
+  Pixel& At(int x, int y) { return Pixels()[static_cast<size_t>(y) * width + x]; }
+  const Pixel& At(int x, int y) const { return Pixels()[static_cast<size_t>(y) * width + x]; }
+  std::span<Pixel> Pixels() { return {reinterpret_cast<Pixel*>(bytes.data()), bytes.size() / sizeof(Pixel)}; }
+  std::span<const Pixel> Pixels() const { return const_cast<Picture*>(this)->Pixels(); }
+  /// Gives up its memory, which is dear to allocate anew for a large picture.
+  std::vector<uint8_t> TakeBytes() && { return std::move(bytes); }
 
  private:
   int width = 0;
   int height = 0;
-  std::vector<Pixel> pixels;
+  std::vector<uint8_t> bytes;
 };
 
 }  // namespace Glimmet

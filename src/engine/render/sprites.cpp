@@ -25,9 +25,9 @@ std::shared_ptr<Texture> OpenTexture(const Files::Path& file) {
   const std::optional<Picture::Size> size = Picture::Measure(bytes);
   if (!size) FailToRead(file);
   const auto decode = [file, bytes = std::move(bytes)] {
-    const std::optional<Picture> picture = Picture::Decode(bytes);
+    std::optional<Picture> picture = Picture::Decode(bytes);
     if (!picture) FailToRead(file);
-    return Texture::Create(*picture);
+    return Texture::Create(std::move(*picture));
   };
   const auto decoding = std::async(*decodesAhead ? std::launch::async : std::launch::deferred, decode).share();
   return Texture::CreateDeferred(size->width, size->height, [decoding] { return decoding.get(); });

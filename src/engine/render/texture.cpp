@@ -14,16 +14,10 @@ constexpr size_t kLevelCount = 4;
 
 std::atomic<size_t> totalBytes = 0;
 
-std::vector<uint8_t> Premultiplied(const Picture& picture) {
-  std::vector<uint8_t> bytes(picture.Pixels().size_bytes());
-  uint8_t* out = bytes.data();
-  for (const Pixel& pixel : picture.Pixels()) {
-    *out++ = (pixel.r * pixel.a + 127) / 255;
-    *out++ = (pixel.g * pixel.a + 127) / 255;
-    *out++ = (pixel.b * pixel.a + 127) / 255;
-    *out++ = pixel.a;
+void Premultiply(Picture& picture) {
+  for (Pixel& pixel : picture.Pixels()) {
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
   }
-  return bytes;
 }
 
 int Half(int side) {
@@ -59,10 +53,11 @@ Texture::~Texture() {
   totalBytes -= byteCount;
 }
 
-std::shared_ptr<Texture> Texture::Create(const Picture& picture) {
+std::shared_ptr<Texture> Texture::Create(Picture picture) {
   std::shared_ptr<Texture> texture(new Texture(Format::Color, picture.Width(), picture.Height()));
   texture->opaque = picture.IsOpaque();
-  texture->AddLevel(picture.Width(), picture.Height(), Premultiplied(picture));
+  if (!texture->opaque) Premultiply(picture);
+  texture->AddLevel(texture->width, texture->height, std::move(picture).TakeBytes());
   while (texture->levels.size() < kLevelCount) {
     const Level& last = texture->levels.back();
     texture->AddLevel(Half(last.width), Half(last.height), Halved(last));

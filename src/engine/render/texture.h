@@ -35,7 +35,7 @@ class Texture {
     bool IsStale() const { return staleFrom < staleTo; }
   };
 
-  static std::shared_ptr<Texture> Create(const Picture& picture);
+  static std::shared_ptr<Texture> Create(Picture picture);
   /// A texture of the given size that takes its pixels over from the result of `load`, which it only calls when it is
   /// first drawn or read.
   static std::shared_ptr<Texture> CreateDeferred(int width, int height, Loader load);
