@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/type_registry.h"
+#include "engine/store/store.h"
+#include "framework/core/tracking/app_pause_tracker.h"
+#include "framework/core/user/user_data.h"
+#include "framework/data/analytics/analytics.h"
+#include "framework/data/data_app.h"
+#include "framework/data/metrics/fps_tracker.h"
+#include "framework/data/metrics/frame_rate_meter.h"
+#include "framework/data/metrics/load_timer.h"
+#include "framework/data/remote_config/base_test_config.h"
+#include "framework/data/revenue/revenue_tracker.h"
+#include "framework/device/android/assembly_locator_android.h"
+
+namespace Glimmet::Vorn::Ostrel::GameData::Internal {
+namespace {
+
+using Core::PauseReason;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct MeasuringDevice : Tools::Internal::NativeDataPlaceholder {
+  StorageUse GetStorageUse() const override { return {1, 2, 3, 4, 5, 6}; }
+};
+
+struct MeasuringLocator : Core::Internal::BaseAssemblyLocator {
+  Core::Internal::ServiceType<Tools::Internal::BaseNativeData> NativeData() const override {
+    return Core::Internal::Implementation<MeasuringDevice>();
+  }
+};
+
+/// Returns how often the stability changed.
+int Play(FrameRateMeter& meter, int fps, int seconds) {
+  int changes = 0;
+  for (int frame = 0; frame < fps * seconds; ++frame) changes += meter.CountFrame(1.0 / fps);
+  return changes;
+}
+
+void WatchAd(DataApp& app, PauseReason reason, double seconds) {
+  Core::AppPauseTracker::NotifyPause(reason);
+  app->clock.Advance(seconds);
+  Core::AppPauseTracker::NotifyResume(reason);
+}
+
+TEST(FrameRateMeter, IgnoresTheFirstFramesAndWeighsALongFrameByItsPeriods) {
+  FrameRateMeter meter;
+  for (int frame = 0; frame < 9; ++frame) meter.CountFrame(1);
+  meter.CountFrame(0.125);
+  meter.CountFrame(0.3125);
+  EXPECT_THAT(meter.Window(), ElementsAre(8, 3.2, 3.2, 3.2));
+  EXPECT_DOUBLE_EQ(meter.GetFigures().averageFps, 4.4);
+}
+
+TEST(FrameRateMeter, CountsADropOnceItHasRecovered) {
+  TestApp app;
+  FrameRateMeter meter;
+  EXPECT_EQ(Play(meter, 60, 6), 0);
+  EXPECT_EQ(Play(meter, 20, 2), 1);
+  EXPECT_EQ(meter.GetFigures().spikeCount, 0);
+  EXPECT_EQ(Play(meter, 60, 6), 1);
+  EXPECT_EQ(meter.GetFigures().spikeCount, 1);
+  EXPECT_NEAR(meter.GetFigures().totalUnstableDuration, 1.85, 0.2);
+}
+
+TEST(FPSTracker, TheAverageKeepsItsWeightOverARestartAndEndsWithTheSession) {
+  DataApp app;
+  app.Start()->Wait(9);
+  app.Launch(5);
+  for (int frame = 0; frame < 9 + 30; ++frame) {
+    app->clock.Advance(TestApp::kFrameSeconds);
+    app->Step();
+  }
+  EXPECT_NEAR(FPSTracker::AverageFPS(), 57, 0.5) << "nine seconds at 60 and one at 30";
+
+  app.Launch(7200);
+  EXPECT_EQ(FPSTracker::AverageFPS(), 0);
+}
+
+TEST(SessionSummary, ReportsTheTotalsOfAllRunsOfTheLastSession) {
+  DataApp app;
+  app.Start();
+  RevenueTracker::AddAdRevenue(12.3456F, Monetization::AdType::Banner);
+  WatchAd(app, PauseReason::RewardedVideo, 200);
+  Analytics::LogLevelEndEvent(1, true, 33.5);
+  Core::UserData::SetProgress(2);
+  app.Start(60);
+  RevenueTracker::AddIAPRevenue(1.5);
+  WatchAd(app, PauseReason::Interstitial, 30);
+  EXPECT_THAT(SdkEvents("analytics", "Session_"), IsEmpty());
+
+  app.Start(7200)->Wait(5);
+  EXPECT_THAT(
+      SdkEvents("analytics", "Session_"),
+      ElementsAre(ContainsRegex(R"("value":0.0123[0-9]*,"value_iap":1.5,"currency":"USD","dur":[0-9.]+,)"
+                                R"("f_lvl":0,"l_lvl":2,"uday":1,"inter_dur":(30.0|29.99)[0-9]*,)"
+                                R"("rewarded_dur":180.0,"level_dur":33.5,"fps":0.0,"spike":0,"unstable_dur":0.0)")));
+  EXPECT_THAT(SdkEvents("attribution", "Session_"),
+              ElementsAre(R"(Session_Summary {"af_revenue":"0.01235","af_currency":"USD"})"));
+  EXPECT_EQ(Store::GetInt("OSK.Session.FirstLevel"), 2);
+  EXPECT_EQ(Store::GetFloat("Osk.Session.RewardedDuration", -1), 0);
+}
+
+TEST(ProgressiveReport, IsSentAtItsLevelsWhenTheDeviceKnowsItsSizes) {
+  DataApp app;
+  app.Start();
+  Core::UserData::SetProgress(10);
+  EXPECT_THAT(SdkEvents("analytics", "progressive"), IsEmpty());
+
+  app.beforeLaunch = [] {
+    TypeRegistry<Core::Internal::BaseAssemblyLocator>::Register<MeasuringLocator>(
+        std::string(Core::Internal::AssemblyLocatorAndroid::kTypeName));
+  };
+  app.Start();
+  Core::UserData::SetProgress(29);
+  Core::UserData::SetProgress(30);
+  EXPECT_THAT(
+      SdkEvents("analytics", "progressive"),
+      ElementsAre(ContainsRegex(R"("player_prefs_bytes":4.0,"all_player_prefs_bytes":5.0,"player_prefs_count":6,)"
+                                R"("app_bytes":1.0,"data_bytes":2.0,"cache_bytes":3.0,.*"progress":30,.*)"
+                                R"("no_internet_ratio":0.0\}$)")));
+}
+
+TEST(LoadTimer, ReportsRealSeconds) {
+  DataApp app;
+  app.Start();
+  Tools::Misc::LoadTimer::Start();
+  app->clock.Advance(2.5);
+  Tools::Misc::LoadTimer::Stop();
+  EXPECT_THAT(SdkEvents("analytics", "load_time"), ElementsAre(R"(load_time {"dur":2.5})"));
+}
+
+TEST(BaseTestConfig, ComparesByOperatorText) {
+  std::string trueForEqual;
+  std::string trueForEarlier;
+  for (const auto& [text, holds] : BaseTestConfig::VersionComparisonFunctions) {
+    if (holds({1, 2}, {1, 2})) trueForEqual += std::string(text) + ' ';
+  }
+  for (const auto& [text, holds] : BaseTestConfig::DateTimeComparisonFunctions) {
+    if (holds(DateTime::UnixEpoch(), DateTime::MaxValue())) trueForEarlier += std::string(text) + ' ';
+  }
+  EXPECT_EQ(trueForEqual, "<= >= == ");
+  EXPECT_EQ(trueForEarlier, "< <= != ");
+}
+
+}  // namespace
+}  // namespace Glimmet::Vorn::Ostrel::GameData::Internal

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "engine/store/store.h"
+#include "framework/core/config/ostrel_data.h"
+#include "framework/core/user/user_data.h"
+#include "framework/data/data_app.h"
+#include "framework/data/revenue/revenue_tracker.h"
+#include "framework/data/revenue/user_classification.h"
+#include "framework/monetization/ad_callbacks.h"
+
+namespace Glimmet::Vorn::Ostrel::GameData {
+namespace {
+
+using Core::OstrelData;
+using Monetization::AdCallbacks;
+using Monetization::AdType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr double kDay = 86'400;
+
+void Earn(float dollars, AdType type = AdType::Inter) {
+  RevenueTracker::AddAdRevenue(dollars * 1000, type);
+}
+
+TEST(Revenue, EachMilestoneIsSentOnceWhenItIsReached) {
+  DataApp app;
+  app.Start();
+  OstrelData& data = OstrelData::Instance() = {};
+  data.FirebaseRevenueEventLevels = {0.125, 0.5};
+  data.FirebaseRecurringRevenueEventLevels = {0, -1, 1};
+  data.FirebaseRevenueWithRewardedEventLevels = {0.25, 2};
+  data.RevenueEqualizerFactors = {4};
+  data.FirebaseEqualizedRevenueEventLevels = {{"Top", 2}};
+
+  Earn(-1);
+  Earn(std::nanf(""));
+  Earn(0.5);
+  Earn(2.75, AdType::Rewarded);
+  EXPECT_THAT(SdkEvents("analytics", "Revenue_"),
+              ElementsAre("Revenue_Reached_12 {}", "Revenue_Reached_50 {}", "Revenue_Reached_Top_Eq0 {}",
+                          R"(Revenue_Recurred_100 {"revenue":3.25})", "Revenue_Reached_200_Rwd {}"));
+
+  app.Start();
+  EXPECT_EQ(RevenueTracker::GetTotalRevenue(), 3.25);
+  EXPECT_EQ(Store::GetFloat("OSK.AdRevenue.Inter_Eq0"), 2);
+  EXPECT_EQ(Store::GetFloat("OSK.AdRevenue.Inter_Eq3"), 0.5) << "past the end of the factors";
+}
+
+TEST(Revenue, PurchasesAreReportedAtTheFirstOneAndAtTheThreshold) {
+  DataApp app;
+  app.beforeLaunch = [] { OstrelData::Instance().SKAdNetworkIAPRevenueThreshold = 4.99F; };
+  app.Start();
+  RevenueTracker::AddIAPRevenue(2.5);
+  EXPECT_THAT(SdkEvents("analytics", "first_iap"), IsEmpty());
+  RevenueTracker::AddIAPRevenue(2.5);
+  RevenueTracker::AddIAPRevenue(2.5);
+
+  EXPECT_THAT(SdkEvents("analytics", "time_to"),
+              ElementsAre(R"(time_to_first_purchase {"SinceFirstOpen":0,"SinceFirstOpenActive":"0.00"})"));
+  for (const char* sdk : {"analytics", "social", "attribution"})
+    EXPECT_EQ(SdkEvents(sdk, "first_iap").size(), 1) << sdk;
+  EXPECT_THAT(Store::GetString("OSK.UserProperties"), HasSubstr(R"("totalPurchased":"7.5")"));
+  EXPECT_FALSE(Store::HasKey("OSK.SKAdConversionValue"));
+  app.Start();
+  EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Buyer);
+}
+
+void SwitchOnConversionValues(std::vector<float> revenueLevels) {
+  OstrelData& data = OstrelData::Instance();
+  data.IsSKANActive = true;
+  data.SKAdNetworkProgressThreshold = 3;
+  data.SKAdNetworkIAPRevenueThreshold = 1;
+  data.SKAdNetworkRevenueLevels = std::move(revenueLevels);
+}
+
+TEST(ConversionValue, GrowsWithProgressAndWithEachRevenueThresholdExceeded) {
+  DataApp app({{"app.platform", "IOS"}});
+  app.beforeLaunch = [] { SwitchOnConversionValues({0.5, 1, 2}); };
+  app.Start();
+  Earn(1);
+  EXPECT_EQ(Store::GetInt("OSK.SKAdConversionValue"), 4);
+  Earn(0.25);
+  Core::UserData::SetProgress(3);
+  EXPECT_EQ(Store::GetInt("OSK.SKAdConversionValue"), 9);
+}
+
+TEST(ConversionValue, CountsThePurchaseEvenWithoutRevenueThresholds) {
+  DataApp app({{"app.platform", "IOS"}});
+  app.beforeLaunch = [] { SwitchOnConversionValues({}); };
+  app.Start();
+  RevenueTracker::AddIAPRevenue(5);
+  EXPECT_EQ(Store::GetInt("OSK.SKAdConversionValue"), 2);
+}
+
+TEST(UserClassification, OnlyTheFirstFillOfEachTypeCounts) {
+  DataApp app;
+  app.Start();
+  AdCallbacks::Lists().OnInterstitialAdLoaded.Raise(0.064F);
+  AdCallbacks::Lists().OnInterstitialAdLoaded.Raise(1);
+  app.Start();
+  AdCallbacks::Lists().OnInterstitialAdLoaded.Raise(1);
+  EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Normal);
+
+  AdCallbacks::Lists().OnRewardedAdLoaded.Raise(0.125);
+  EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Potential);
+  EXPECT_THAT(SdkEvents("analytics", "first_ad_fill"),
+              ElementsAre(HasSubstr("Inter"), R"(first_ad_fill {"value":0.125,"type":"Rewarded"})"));
+}
+
+TEST(UserClassification, APurchaseCampaignMarksThePlayerUntilTheSessionLimit) {
+  DataApp app({{"sdk.attribution.conversion", R"({"campaign":"summer_purchase_test"})"}});
+  app.Start();
+  for (int session = 2; session <= 20; ++session) app.Leave(2000);
+  EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Potential);
+  app.Leave(2000);
+  EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Normal);
+}
+
+TEST(UserClassification, KeepsNineDaysOfRevenueAndDropsADamagedHistory) {
+  DataApp app;
+  app.beforeLaunch = [] {
+    Store::SetString("OSK.UserClass.Days", "[0]");
+    Store::SetString("OSK.UserClass.Revenue", "[\"\\u1");
+  };
+  app.Start();
+  app.beforeLaunch = nullptr;
+  Earn(0.25);
+  app.Start(kDay);
+  Earn(0.5);
+  app.Start(8 * kDay).Leave(1);
+
+  EXPECT_EQ(Store::GetString("OSK.UserClass.Days"), "[1,9]");
+  EXPECT_EQ(Store::GetString("OSK.UserClass.Revenue"), "[0.5,0]");
+}
+
+}  // namespace
+}  // namespace Glimmet::Vorn::Ostrel::GameData
