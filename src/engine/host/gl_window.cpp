@@ -113,3 +113,13 @@ void GlWindow::Create(const std::string& title, Vec2 size, unsigned flags) {
 }
 
 }  // namespace Glimmet
+
+#if __has_feature(address_sanitizer)
+// SDL's connection to the desktop's message bus loses a few blocks, once.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif
