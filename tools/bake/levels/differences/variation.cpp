@@ -131,8 +131,10 @@ std::optional<Shapes> Vary(const Drawing& drawing, const Thing& thing, Change ch
   if (thing.isProp == (change == Change::Detail)) return std::nullopt;
   switch (change) {
     case Change::Missing:
-    case Change::Added:
       return Shapes();
+    case Change::Added:
+      // The picture goes without it for good, which only a standing prop can: others leave a bare hook or frame.
+      return thing.grip.y == 1 ? std::optional(Shapes()) : std::nullopt;
     case Change::Detail:
       return thing.canVanish ? Shapes() : Recolored(shapes, thing, random);
     case Change::Swapped:

@@ -11,7 +11,7 @@ Box UnclippedBounds(std::span<const Shape> shapes, bool withSoft) {
   int clipDepth = 0;
   for (const Shape& shape : shapes) {
     if (shape.kind == Shape::Kind::ClipOut) --clipDepth;
-    if (clipDepth == 0 && (withSoft || shape.kind != Shape::Kind::Soft)) bounds.Add(shape.Bounds());
+    if (clipDepth == 0 && (withSoft || shape.IsSolid())) bounds.Add(shape.Bounds());
     if (shape.kind == Shape::Kind::ClipIn) ++clipDepth;
   }
   return bounds;
@@ -36,6 +36,11 @@ Box Shape::Bounds() const {
     for (const Point point : contour) bounds.Add(transform(point));
   }
   return bounds.Grown(edgeWidth / 2 * transform.Magnification());
+}
+
+bool Shape::IsSolid() const {
+  const bool fadesOut = fill.flow == Paint::Flow::Outward && fill.stops.back().alpha == 0;
+  return kind != Kind::Soft && !fadesOut;
 }
 
 Box Bounds(std::span<const Shape> shapes) {

@@ -39,6 +39,9 @@ struct Shape {
   /// All that the shape can touch, in the coordinates that `transform` leads to.
   Box Bounds() const;
 
+  /// False for shadows and glows: what is blurred, or fades out towards its rim.
+  bool IsSolid() const;
+
   Kind kind = Kind::Area;
   Blend blend = Blend::Normal;
   Transform transform;

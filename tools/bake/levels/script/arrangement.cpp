@@ -79,7 +79,7 @@ double ScaleInRow(const Prop& prop, const Row& row) {
 
 Shape DropShadow(const Shapes& shapes, double distance) {
   Shapes solid;
-  std::ranges::copy_if(shapes, std::back_inserter(solid), [](const Shape& s) { return s.kind != Shape::Kind::Soft; });
+  std::ranges::copy_if(shapes, std::back_inserter(solid), &Shape::IsSolid);
   Shape shadow = Shape::Soft(std::move(solid), {{kShadow.Faded(kDropOpacity)}}, distance / 2);
   shadow.transform = Transform::Move({distance * 0.6, distance * 0.8});
   return shadow;
