@@ -25,5 +25,6 @@ void Report(std::string_view measure, double value, std::string_view unit, doubl
 
 void MeasureStartUp(const Run& run);
 void MeasureDrawing(const Run& run);
+void MeasureJson(const Run& run);
 
 }  // namespace Glimmet::Bench

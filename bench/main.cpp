@@ -44,5 +44,6 @@ int main(int argc, char** argv) {
                run.floor.firstFrameMs, run.floor.frameMs, run.floor.uploadMs, run.floor.residentBytes / 1e6);
     MeasureStartUp(run);
     MeasureDrawing(run);
+    MeasureJson(run);
   });
 }

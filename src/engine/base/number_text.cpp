@@ -1,5 +1,7 @@
 #include "engine/base/number_text.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -23,7 +25,12 @@ std::string NonFiniteText(double value) {
 
 std::string SignificantText(double value, int digits) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  return value == 0 ? "0" : fmt::format("{:.{}G}", value, digits);
+  if (value == 0) return "0";
+  // Many times quicker than fmt at a given precision, which matters to the JSON writer.
+  std::array<char, 32> text;
+  char* end = std::to_chars(text.begin(), text.end(), value, std::chars_format::general, digits).ptr;
+  std::replace(text.begin(), end, 'e', 'E');
+  return {text.begin(), end};
 }
 
 template <class Real>

@@ -12,6 +12,9 @@
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {
 
+/// Room for this many spares most containers from growing.
+constexpr size_t kUsualEntries = 8;
+
 bool IsAscii(char byte) {
   return (byte & 0x80) == 0;
 }
@@ -153,6 +156,7 @@ JsonObject SafeParser::ParseByToken(Token token, int depth) {
 
 JsonObject SafeParser::ParseObject(int depth) {
   JsonDict members;
+  members.reserve(kUsualEntries);
   for (Token token = NextToken(); token != Token::CurlyClose; token = NextToken()) {
     if (token == Token::None) return {};
     if (token == Token::Comma) continue;
@@ -166,6 +170,7 @@ JsonObject SafeParser::ParseObject(int depth) {
 
 JsonObject SafeParser::ParseArray(int depth) {
   JsonArray elements;
+  elements.reserve(kUsualEntries);
   for (Token token = NextToken(); token != Token::SquaredClose; token = NextToken()) {
     if (token == Token::None || token == Token::Colon) return {};
     if (token != Token::Comma) elements.push_back(ParseByToken(token, depth));

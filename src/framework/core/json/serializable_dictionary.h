@@ -53,6 +53,7 @@ class SerializableDictionary {
     ExtendIndex();
   }
 
+  void reserve(size_t count) { entries.reserve(count); }
   bool contains(std::string_view key) const { return Find(key) != nullptr; }
   size_t size() const { return entries.size(); }
   bool empty() const { return entries.empty(); }

@@ -178,7 +178,7 @@ void Serializer::SerializeValue(const T& value) {
   } else if constexpr (JsonShape::Adaptor<T>) {
     SerializeAdaptor(value);
   } else if constexpr (JsonShape::Tuple<T>) {
-    std::apply([this](const auto&... items) { SerializeTuple(items...); }, value);
+    std::apply([this](const auto&... items) { this->SerializeTuple(items...); }, value);
   } else if constexpr (JsonSerializable<T>) {
     SerializeClassOrStruct(value, nullptr);
   } else if constexpr (std::same_as<T, const JsonType*>) {

@@ -1,0 +1,59 @@
+// The framework's JSON reader and writer against nlohmann-json, which is their floor, on the same document.
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/benchmarks.h"
+#include "framework/core/json/ostrel_json.h"
+
+namespace Glimmet::Bench {
+namespace {
+
+using Vorn::Ostrel::Tools::JsonObject;
+using Vorn::Ostrel::Tools::OstrelJson;
+
+constexpr size_t kDocumentBytes = 1'000'000;
+constexpr int kRounds = 30;
+
+/// Records with every kind of value: texts with and without escapes, integers, short and long reals, nesting.
+std::string MakeDocument() {
+  std::string document = "[";
+  for (int index = 0; document.size() < kDocumentBytes; ++index) {
+    document += fmt::format(
+        R"({{"levelID":"lv{0:05}","title":"Caf\u00e9 \"{0}\" at dusk","differenceCount":{1},"reverseImage":{2},)"
+        R"("indexes":[0,3,5,8,13,{0}],"place":{{"x":{3:.3f},"y":{4}}},"note":null}},)",
+        index, index % 12, index % 2 == 0, index * 0.37, (index + 0.5) / 7);
+  }
+  document.back() = ']';
+  return document;
+}
+
+/// The processor time of the best of several rounds, without the time that it takes to free the result.
+template <class Work>
+double Milliseconds(const Run& run, Work work) {
+  double best = std::numeric_limits<double>::max();
+  for (int round = 0; round < (run.isShort ? 1 : kRounds); ++round) {
+    const std::clock_t begin = std::clock();
+    const auto result = work();
+    best = std::min(best, static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC);
+  }
+  return best * 1000;
+}
+
+}  // namespace
+
+void MeasureJson(const Run& run) {
+  const std::string document = MakeDocument();
+  Report("JSON: read 1 MB (floor: nlohmann-json)", Milliseconds(run, [&] { return OstrelJson::Deserialize(document); }),
+         "ms", Milliseconds(run, [&] { return nlohmann::json::parse(document); }), 1);
+
+  const JsonObject ours = OstrelJson::Deserialize(document);
+  const nlohmann::json theirs = nlohmann::json::parse(document);
+  Report("JSON: write 1 MB (floor: nlohmann-json)", Milliseconds(run, [&] { return OstrelJson::Serialize(ours); }),
+         "ms", Milliseconds(run, [&] { return theirs.dump(); }), 1);
+}
+
+}  // namespace Glimmet::Bench

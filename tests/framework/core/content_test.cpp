@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "engine/store/store.h"
+#include "framework/core/config/developer_data.h"
+#include "framework/core/config/ostrel_data.h"
+#include "framework/core/config/resource_data.h"
+#include "framework/core/config/screen_shot_data.h"
+#include "framework/core/config/templates.h"
+#include "framework/core/core_app.h"
+#include "framework/core/localization/base_localized_text.h"
+#include "framework/core/localization/internal_localized_text.h"
+#include "framework/core/localization/localization.h"
+#include "framework/core/services/device_classifier.h"
+
+namespace Glimmet::Vorn::Ostrel::Core {
+namespace {
+
+using GameData::Language;
+using Tools::Localization;
+
+TEST(ConfigurationAssets, GettersFollowPlatformAndStore) {
+  TestApp app(CoreApp([] {
+    OstrelData& data = OstrelData::Instance();
+    data.ApplovinAndroidTier1BannerAdUnitId = "android";
+    data.ApplovinGalaxyBannerAdUnitId = "galaxy";
+    data.ApplovinIOSTier1BannerAdUnitId = "ios";
+  }));
+  EXPECT_EQ(OstrelData::GetApplovinTier1BannerAdUnit(), "android");
+  ResourceData::Instance().BuildStore = Store::Samsung;
+  EXPECT_EQ(OstrelData::GetApplovinTier1BannerAdUnit(), "galaxy");
+  app.options.settings["app.platform"] = "IOS";
+  app.Restart();
+  EXPECT_EQ(OstrelData::GetApplovinTier1BannerAdUnit(), "ios");
+  EXPECT_EQ(OstrelData::GetAppGroupId(), "group.com.vorn.ostrel");
+  EXPECT_EQ(Tools::BaseDeviceClassifier::Config().androidConfig.memoryUpperBound, 8);
+
+  ScreenShotData::Instance().LanguageKeys.push_back(Language::German);
+  EXPECT_EQ(ScreenShotData::Instance().LanguageDict().size(), ScreenShotData::Instance().LanguageValues.size());
+}
+
+TEST(ConfigurationAssets, OverlaysComeFromTemplatesAndAMissingOneIsNamed) {
+  using Internal::UIElements;
+  TestApp app(CoreApp());
+  EXPECT_THAT(UIElements::AdminPanel, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("AdminPanel")));
+  Templates::Register("Ostrel.AdminPanel", [](Node& parent) -> Node& { return parent.AddChild("Admin"); });
+  EXPECT_FALSE(UIElements::AdminPanel().IsActiveSelf());
+
+  UIElements::LoadingBlocker().DestroyNow();
+  Scenes::Load(1);
+  EXPECT_TRUE(UIElements::LoadingBlocker().IsActiveInHierarchy());
+}
+
+class LocalizationTest : public testing::Test {
+ protected:
+  LocalizationTest() {
+    EXPECT_TRUE(Files::Write(resources.Root() / "en.json", R"({"Play": "Play"})"));
+    EXPECT_TRUE(Files::Write(resources.Root() / "de.json", R"({"Play": "Spielen"})"));
+  }
+
+  AppDefinition App() const {
+    return CoreApp([this] {
+      resources.Use();
+      DeveloperData::Instance().LocalizationData = {{"German", "de"}, {"English", "en"}, {"Albanian", "de"}};
+    });
+  }
+
+  ScratchResources resources;
+};
+
+struct TestLabel : Tools::BaseLocalizedText {
+  TestLabel() : BaseLocalizedText("Play") {}
+  void SetText(const std::string& value) override { text = value; }
+  std::string GetText() const override { return text; }
+
+  std::string text;
+};
+
+TEST_F(LocalizationTest, TakesTheChoiceThenTheDeviceThenEnglish) {
+  TestApp app(App(), {{"device.language", "Vietnamese"}});
+  EXPECT_EQ(Localization::GetLanguage(), Language::English);
+  EXPECT_THAT(Localization::GetAvailableLanguages(),
+              testing::ElementsAre(Language::German, Language::English, Language::Albanian));
+
+  app.options.settings["device.language"] = "German";
+  Glimmet::Store::SetString(Localization::LANGUAGE_KEY, "Japanese");
+  app.Restart();
+  EXPECT_EQ(Localization::GetText("Play"), "Spielen");
+  EXPECT_FALSE(Glimmet::Store::HasKey(Localization::LANGUAGE_KEY));
+
+  Localization::SetLanguage(Language::English);
+  Localization::SetLanguage(Language::Japanese);
+  app.Restart();
+  EXPECT_EQ(Localization::GetText("Play"), "Play");
+  EXPECT_EQ(Localization::GetText("Nothing"), "%@");
+  EXPECT_EQ(Localization::GetText("Play", Language::Japanese), "%@");
+}
+
+TEST_F(LocalizationTest, ASwitchRetextsTheLabelsAndDropsABrokenListener) {
+  TestApp app(App(), {{"device.language", "English"}});
+  int brokenCalls = 0;
+  Localization::AddListener("Play",
+                            [&](const std::string&) { throw std::runtime_error(std::to_string(++brokenCalls)); });
+  Node& node = Node::Create("Labels");
+  node.Add<TestLabel>().RemoveNow();
+  const TestLabel& following = node.Add<TestLabel>();
+  DeveloperData::Instance().AutoLocalization = false;
+  const TestLabel& fixed = node.Add<TestLabel>();
+
+  Localization::SetLanguage(Language::German);
+  EXPECT_EQ(following.text, "Spielen");
+  EXPECT_EQ(fixed.text, "Play");
+  Localization::SetLanguage(Language::English);
+  EXPECT_EQ(following.text, "Play");
+  EXPECT_EQ(brokenCalls, 1);
+}
+
+TEST_F(LocalizationTest, TheFrameworksOwnLabelsFillTheirGaps) {
+  TestApp app(App(), {{"device.language", "German"}});
+  Node& node = Node::Create("Label");
+  Label& label = node.Add<Label>();
+  node.Add<Tools::Internal::InternalLocalizedText>(label, "PrivacyPolicy");
+  EXPECT_EQ(label.Text(), "Privacy Policy");
+  node.Add<Tools::Internal::InternalPubLocalizedText>(label, "Nothing");
+  EXPECT_EQ(label.Text(), "Vorn Games");
+}
+
+}  // namespace
+
+}  // namespace Glimmet::Vorn::Ostrel::Core

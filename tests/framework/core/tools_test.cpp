@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/subtractive_random.h"
+#include "framework/core/core_app.h"
+#include "framework/core/links/deeplink_manager.h"
+#include "framework/core/tools/async_file_writer.h"
+#include "framework/core/tools/command_executor.h"
+#include "framework/core/tools/date_time_api.h"
+#include "framework/core/tools/ostrel_random.h"
+#include "framework/core/tools/pcg_random.h"
+
+namespace Glimmet::Vorn::Ostrel::Tools {
+namespace {
+
+TEST(Deeplinks, AreSplitWithoutDecoding) {
+  const std::pair<std::string_view, DeeplinkData> cases[] = {
+      {"glimmet://", {}},
+      {"glimmet://shop?a=1&b&c=2=3?d=4", {{"path", "shop"}, {"a", "1"}, {"c", "2"}}},
+      {"plain?x=%20#y&path=other", {{"path", "other"}, {"x", "%20#y"}}},
+  };
+  for (const auto& [link, data] : cases) EXPECT_EQ(DeeplinkManager::ParseAbsoluteURL(link), data) << link;
+}
+
+TEST(Deeplinks, TheLatestReachesLateListenersForTenMinutes) {
+  TestApp app(Core::CoreApp(), Core::kDebug);
+  std::vector<std::string> heard;
+  const auto listen = [&] { DeeplinkManager::AddListener([&](const std::string& link) { heard.push_back(link); }); };
+  app.GetRuntime().OpenLink("glimmet://store_event");
+  EXPECT_TRUE(app.Logged("Store event install: unknown"));
+  Core::Skip(app, 500);
+  app.GetRuntime().OpenLink("glimmet://second");
+  Core::Skip(app, 599);
+  listen();
+  Core::Skip(app, 2);
+  listen();
+  Scenes::Load(1);
+  app.GetRuntime().OpenLink("glimmet://third");
+  EXPECT_THAT(heard, testing::ElementsAre("glimmet://second"));
+}
+
+TEST(SeededRandom, GivesTheReferenceSequences) {
+  PCGRandom pcg(42);
+  for (const uint32_t raw : {0xC2F57BD6u, 0x6B07C4A9u, 0x72B7B29Bu}) EXPECT_NEAR(pcg.NextUInt(UINT32_MAX), raw, 1);
+  EXPECT_EQ(pcg.NextInt(5, 5), 5);
+
+  SubtractiveRandom subtractive(0);
+  for (const int expected : {72, 81, 76, 55, 20, 55}) EXPECT_EQ(subtractive.Next(100), expected);
+  EXPECT_EQ(OstrelRandom::GetHash(6, 0), "5762d2");
+}
+
+TEST(AdjustableClock, AddsMonthsFirstAndSurvivesARestart) {
+  TestApp app;
+  app.clock.SetUtcTicks(DateTime(2026, 1, 31, 12).Ticks());
+  DateTimeAPI::TimeTravel(1, 1, 0, 0);
+  DateTimeAPI::TimeTravel(0, 1, -30, 5);
+  app.Restart();
+  EXPECT_EQ(DateTimeAPI::UtcNow(), DateTime(2026, 3, 1, 6, 5));
+  DateTimeAPI::ResetTimeTravel();
+  EXPECT_EQ(DateTimeAPI::Now(), DateTime::Now());
+}
+
+TEST(AsyncFileWriter, ReplacesAFileAndFaultsWithoutItsFolder) {
+  TestApp app;
+  const auto file = app.DataFolder() / "picture";
+  ASSERT_TRUE(Files::Write(file, "much longer"));
+  const Task<> good = AsyncFileWriter::WriteAllBytesAsync(file, "new");
+  const Task<> bad = AsyncFileWriter::WriteAllBytesAsync(app.DataFolder() / "missing/picture", "new");
+  app.Step();
+  EXPECT_TRUE(good.Succeeded());
+  EXPECT_EQ(Files::Read(file), "new");
+  EXPECT_TRUE(bad.IsFaulted());
+}
+
+TEST(CommandExecutor, CapturesOutputOrErrors) {
+  TestApp app({}, {{"tools.python_path", "/bin/sh"}});
+  EXPECT_EQ(CommandExecutor::ExecuteBashCommand("echo '  word'"), "word");
+
+  const std::string script = app.DataFolder() / "a script";
+  ASSERT_TRUE(Files::Write(script, "echo $#; echo failed >&2; exit ${1:-0}"));
+  EXPECT_EQ(CommandExecutor::RunPythonScript(script, {}), "0\n");
+  EXPECT_EQ(CommandExecutor::RunPythonScript(script, {"0 b", "c"}), "3\n");
+  EXPECT_EQ(CommandExecutor::RunPythonScript(script, {"2"}), "failed\n");
+
+  app.options.settings["tools.python_path"] = "/no/such/interpreter";
+  app.Restart();
+  EXPECT_THROW(CommandExecutor::RunPythonScript(script, {}), std::system_error);
+}
+
+}  // namespace
+
+}  // namespace Glimmet::Vorn::Ostrel::Tools

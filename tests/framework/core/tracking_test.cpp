@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/type_registry.h"
+#include "engine/net/network.h"
+#include "engine/store/store.h"
+#include "framework/core/core_app.h"
+#include "framework/core/locator/base_assembly_locator.h"
+#include "framework/core/tracking/app_pause_tracker.h"
+#include "framework/core/tracking/connection_tracker.h"
+#include "framework/core/tracking/orientation_manager.h"
+#include "framework/core/tracking/session_tracker.h"
+
+namespace Glimmet::Vorn::Ostrel::Core {
+namespace {
+
+using Glimmet::Store;
+using testing::ElementsAre;
+
+constexpr double kHour = 3600;
+
+TEST(PauseTracker, StateChangesOnlyAtTheEdges) {
+  TestApp app(CoreApp());
+  std::vector<std::string> heard;
+  AppPauseTracker::AddPersistentPauseStateChangedListener(
+      [&](bool paused) { heard.push_back(paused ? "paused" : "resumed"); });
+  AppPauseTracker::AddPauseReasonChangedListener(
+      [&](PauseReason reason, bool set) { heard.push_back((set ? "+" : "-") + PauseReasonText(reason)); });
+  AppPauseTracker::NotifyPause(PauseReason::Purchase);
+  AppPauseTracker::NotifyPause(PauseReason::Interstitial | PauseReason::Purchase);
+  AppPauseTracker::NotifyPause(PauseReason::None);
+  AppPauseTracker::NotifyResume(PauseReason::Share);
+  StayAway(app, 5);
+  AppPauseTracker::NotifyResume(PauseReason::Interstitial | PauseReason::Purchase);
+  Scenes::Load(1);
+  StayAway(app, 5);
+  EXPECT_THAT(heard, ElementsAre("+Purchase", "paused", "-Interstitial, Purchase", "resumed", "paused", "resumed"));
+}
+
+TEST(ConnectionTracker, CountsForegroundTimeOnce) {
+  TestApp app(CoreApp());
+  EXPECT_EQ(ConnectionTracker::GetOfflineRatio(), 0);
+  Network::SetReachable(false);
+  Skip(app, 10);
+  Network::SetReachable(true);
+  AppPauseTracker::NotifyPause(PauseReason::RewardedVideo);
+  Skip(app, 30);
+  AppPauseTracker::NotifyResume(PauseReason::RewardedVideo);
+  EXPECT_NEAR(Store::GetFloat("OSK.TotalOfflineTime"), 30, 0.1);
+
+  // A purchase that outlasts the background must not bring that time back.
+  Skip(app, 20);
+  app.GetRuntime().SetPaused(true);
+  app.clock.Advance(300);
+  EXPECT_NEAR(ConnectionTracker::GetOnlineTime(), 30, 0.1);
+  AppPauseTracker::NotifyPause(PauseReason::Purchase);
+  app.GetRuntime().SetPaused(false);
+  app.Step();
+  AppPauseTracker::NotifyResume(PauseReason::Purchase);
+  app.Restart(kHour);
+  EXPECT_NEAR(ConnectionTracker::GetOnlineTime(), 30, 0.1);
+  EXPECT_NEAR(ConnectionTracker::GetOfflineRatio(), 0.5, 0.01);
+}
+
+TEST(SessionTracker, ASessionContinuesAcrossARestartAndEndsInALongAd) {
+  TestApp app(CoreApp());
+  EXPECT_TRUE(SessionTracker::IsFirstOpen());
+  Skip(app, 600);
+  app.Restart(1800);
+  EXPECT_TRUE(SessionTracker::IsFirstSessionEver());
+  EXPECT_FALSE(SessionTracker::IsNewSession());
+  EXPECT_NEAR(SessionTracker::SessionLength(), 600, 0.1);
+
+  int newSessions = 0;
+  SessionTracker::AddSessionStartListener([&] { ++newSessions; });
+  AppPauseTracker::NotifyPause(PauseReason::Interstitial);
+  EXPECT_EQ(Store::GetString("OSK.Session.LastScene"), "Interstitial");
+  Skip(app, 2400);
+  AppPauseTracker::NotifyResume(PauseReason::Interstitial);
+  EXPECT_EQ(newSessions, 1);
+  EXPECT_EQ(Store::GetString("OSK.Session.LastScene"), "First");
+  EXPECT_FALSE(SessionTracker::IsFirstSessionToday());
+  EXPECT_NEAR(SessionTracker::DailyTimeSpent(), 600, 0.1);
+  EXPECT_THAT(SessionTracker::GetServiceLog(),
+              testing::HasSubstr("saturday session length: 10\nsaturday session start: 14:5"));
+}
+
+TEST(SessionTracker, ReportsRetentionAndDailyTime) {
+  TestApp app(CoreApp(), kDebug);
+  Skip(app, 899);
+  EXPECT_FALSE(app.Logged("Active_Day_15"));
+  Skip(app, 2);
+  EXPECT_TRUE(app.Logged("Active_Day_15"));
+  EXPECT_FALSE(app.Logged("user_force_quit"));
+  app.Restart(30 * kHour);
+  EXPECT_TRUE(app.Logged("retention_1"));
+  EXPECT_TRUE(app.Logged("user_force_quit"));
+  EXPECT_EQ(SessionTracker::DailyTimeSpent(), 0);
+  app.Restart(24 * kHour);
+  EXPECT_FALSE(app.Logged("retention_2"));
+  EXPECT_EQ(SessionTracker::GetActiveDayCount(), 3);
+}
+
+TEST(SessionTracker, KeepsTheTenLatestStartsAndSkipsWhatItCannotRead) {
+  TestApp app(CoreApp());
+  EXPECT_EQ(SessionTracker::GetTotalAvgSessionStartMinute(), 14 * 60 + 5);
+  Store::SetString("OSK.SessionLength.Saturday", "99,x,5,5,5,5,5,5,5,5,5,");
+  Store::SetString("OSK.AvgSessionStart.Saturday", "1,2,60,60,60,60,60,60,60,60,60");
+  Store::SetString("OSK.FirstOpen", "yesterday");
+  Skip(app, 45 * 60);
+  app.Restart(kHour);
+  EXPECT_EQ(Store::GetString("OSK.SessionLength.Saturday"), "5,5,5,5,5,5,5,5,5,45");
+  EXPECT_EQ(SessionTracker::GetAvgSessionStartMinute(DayOfWeek::Saturday), (60 + 845) / 2);
+  EXPECT_EQ(SessionTracker::FirstOpen(), DateTime::MinValue());
+  EXPECT_EQ(SessionTracker::GetSessionCount(), 2);
+}
+
+TEST(OrientationManager, ReportsATurnOfTheScreen) {
+  TestApp app(CoreApp());
+  EXPECT_EQ(OrientationManager::CurrentOrientation(), ScreenOrientation::Portrait);
+  std::vector<ScreenOrientation> heard;
+  OrientationManager::AddListener([&](ScreenOrientation orientation, Vec2) { heard.push_back(orientation); });
+  Screen::SetSize(800, 400);
+  app.Step(3);
+  EXPECT_THAT(heard, ElementsAre(ScreenOrientation::LandscapeLeft));
+}
+
+Slot<bool> rotationSetting;
+
+struct RotationSetting : Internal::BaseAutoRotationDetector {
+  bool AutoRotationEnabled() const override { return *rotationSetting; }
+};
+
+struct LockedPhone : Internal::BaseAssemblyLocator {
+  Internal::ServiceType<Internal::BaseAutoRotationDetector> AutoRotationDetector() const override {
+    return Internal::Implementation<RotationSetting>();
+  }
+};
+
+TEST(OrientationManager, ObeysTheRotationLock) {
+  TestApp app(CoreApp([] {
+    TypeRegistry<Internal::BaseAssemblyLocator>::Register<LockedPhone>(
+        "Vorn.Ostrel.Core.Internal.AssemblyLocatorAndroid");
+    Screen::SetAutoRotation({.landscapeLeft = true});
+  }));
+  EXPECT_EQ(Screen::AutoRotation(), AllowedOrientations());
+  *rotationSetting = true;
+  app.Wait(1.1);
+  EXPECT_TRUE(Screen::AutoRotation().landscapeLeft);
+  OrientationManager::SetAutoRotation(false);
+  EXPECT_FALSE(Screen::AutoRotation().landscapeLeft);
+}
+
+}  // namespace
+
+}  // namespace Glimmet::Vorn::Ostrel::Core

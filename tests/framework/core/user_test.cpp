@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/type_registry.h"
+#include "engine/store/store.h"
+#include "framework/core/config/resource_data.h"
+#include "framework/core/core_app.h"
+#include "framework/core/locator/base_assembly_locator.h"
+#include "framework/core/startup/super_user.h"
+#include "framework/core/tracking/app_pause_tracker.h"
+#include "framework/core/user/user_data.h"
+#include "framework/core/user/user_identification.h"
+#include "framework/privacy/privacy_manager.h"
+
+namespace Glimmet::Vorn::Ostrel::Core {
+namespace {
+
+using Glimmet::Store;
+using Internal::Initializer;
+using testing::ElementsAre;
+
+constexpr double kDay = 86400;
+
+TEST(FrameworkUserData, ProgressOnlyGrowsUpToTheLastLevel) {
+  TestApp app(CoreApp());
+  std::vector<int> heard;
+  UserData::AddProgressListener([&](int progress) { heard.push_back(progress); });
+  UserData::AddLastLevelReachedListener([&] { heard.push_back(-1); });
+  UserData::SetLastLevel(20);
+  for (const int progress : {7, 5, 7, 21, 20}) UserData::SetProgress(progress);
+  Admin::SuperUser::Install({.isUnlocked = [] { return true; }});
+  UserData::SetProgress(5);
+  EXPECT_THAT(heard, ElementsAre(7, -1, 5));
+}
+
+TEST(FrameworkUserData, TheGroupAndFirstVersionOutliveAnUpdate) {
+  TestApp app(CoreApp());
+  const int group = UserData::GetGroup();
+  EXPECT_TRUE(UserData::IsNewUser());
+  app.options.settings["app.version"] = "2.0";
+  app.options.seed = 99;
+  app.Restart();
+  EXPECT_EQ(UserData::GetGroup(), group);
+  EXPECT_EQ(UserData::GetFirstVersion(), "1.0");
+  EXPECT_FALSE(UserData::IsNewUser());
+}
+
+TEST(FrameworkUserData, ListenersHearOnlyRealChangesOfTheEntitlements) {
+  TestApp app(CoreApp());
+  std::string heard;
+  UserData::AddProStatusListener([&](bool on) { heard += on ? "+pro" : "-pro"; });
+  UserData::AddNoAdsStatusListener([&](bool on) { heard += on ? "+noAds" : "-noAds"; });
+  UserData::AddNoAdsPermanentStatusListener([&](bool on) { heard += on ? "+permanent" : "-permanent"; });
+  UserData::SetPro();
+  UserData::SetNoAds();
+  UserData::RevokeNoAds();
+  UserData::RevokePro();
+  EXPECT_EQ(heard, "+pro+noAds+permanent-permanent-pro-noAds");
+
+  UserData::SetNoAds();
+  Admin::SuperUser::Install({.forcedAds = [] { return true; }});
+  EXPECT_FALSE(UserData::HasNoAds());
+}
+
+TEST(FrameworkUserData, TemporaryGrantsAddUpAndExpire) {
+  TestApp app(CoreApp());
+  UserData::SetTempNoAds(1);
+  UserData::SetTempNoAds(1);
+  UserData::SetTempNoAds(-5);
+  UserData::SetTempPro(0.5f);
+  EXPECT_EQ(Store::GetString("OSK.TempNoAds"), "03/09/2026 14:05:09");
+  app.Restart(kDay);
+  EXPECT_FALSE(UserData::HasPro());
+  Skip(app, kDay + 5);
+  EXPECT_TRUE(UserData::HasNoAds());
+  Skip(app, 6);
+  EXPECT_FALSE(UserData::HasNoAds());
+}
+
+TEST(FrameworkUserData, AnUnreadableEndDateCountsAsExpired) {
+  TestApp app(CoreApp([] { Store::SetString("OSK.TmpPro", "soon"); }));
+  EXPECT_FALSE(UserData::HasPro());
+  EXPECT_TRUE(Store::HasKey("OSK.Group"));
+}
+
+constexpr const char* kOtherId = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+
+/// What lies outside the application: the shared copy, and the cloud slot (nothing while it never answers).
+struct Outside {
+  std::string sharedId;
+  bool sharedVerified = false;
+  std::optional<std::string> slot = "";
+  bool fails = false;
+};
+
+Outside outside;
+
+class CloudIdentity : public UserIdentificationPlaceholder {
+  void GetNativeId(std::function<void(std::string)> callback) override { callback("not-a-guid"); }
+  void SetSharedId(const std::string& value) override { outside.sharedId = value; }
+  std::string GetSharedId() const override { return outside.sharedId; }
+  bool IsSharedVerified() const override { return outside.sharedVerified; }
+  void CheckCloudId() override {
+    if (outside.fails) return OnCloudRetrieveFailed();
+    if (outside.slot) OnCloudRetrieveSucceeded(*outside.slot);
+  }
+  void SetCloudId(const std::string& value) override {
+    outside.slot = value;
+    OnCloudSaveSucceeded();
+  }
+};
+
+struct CloudPhone : Internal::BaseAssemblyLocator {
+  Internal::ServiceType<BaseUserIdentification> UserIdentification() const override {
+    return Internal::Implementation<CloudIdentity>();
+  }
+};
+
+AppDefinition WithCloud(Outside world) {
+  outside = std::move(world);
+  return CoreApp([] {
+    TypeRegistry<Internal::BaseAssemblyLocator>::Register<CloudPhone>(
+        "Vorn.Ostrel.Core.Internal.AssemblyLocatorAndroid");
+  });
+}
+
+TEST(PlayerIdentity, WithoutACloudItIsRandomKeptAndUnconfirmed) {
+  TestApp app(CoreApp());
+  EXPECT_TRUE(Initializer::LoaderHoldRequired());
+  app.Step();
+  EXPECT_FALSE(Initializer::LoaderHoldRequired());
+  const std::string id = UserIdentification::GetID();
+  EXPECT_TRUE(BaseUserIdentification::IsValidIdFormat(id));
+  app.options.seed = 99;
+  app.Restart();
+  EXPECT_EQ(UserIdentification::GetID(), id);
+  EXPECT_FALSE(UserIdentification::IsVerified());
+}
+
+TEST(PlayerIdentity, TheCloudsIdWinsOnceItCanBeRead) {
+  TestApp app(WithCloud({.slot = kOtherId, .fails = true}));
+  app.Step();
+  EXPECT_FALSE(UserIdentification::IsRequesting());
+  EXPECT_NE(UserIdentification::GetID(), kOtherId);
+  outside.fails = false;
+  app.Restart();
+  EXPECT_EQ(UserIdentification::GetID(), kOtherId);
+  outside.fails = true;
+  app.Restart();
+  EXPECT_TRUE(UserIdentification::IsVerified());
+}
+
+TEST(PlayerIdentity, AnInvalidSharedOrCloudIdIsReplaced) {
+  TestApp app(WithCloud({.sharedId = "../../admin", .sharedVerified = true, .slot = "junk"}));
+  app.Step();
+  EXPECT_TRUE(BaseUserIdentification::IsValidIdFormat(UserIdentification::GetID()));
+  EXPECT_EQ(outside.slot, UserIdentification::GetID());
+  EXPECT_EQ(outside.sharedId, UserIdentification::GetID());
+}
+
+TEST(PlayerIdentity, ThereIsNoneInTheArcadeStore) {
+  TestApp app(CoreApp([] { ResourceData::Instance().BuildStore = Core::Store::Arcade; }));
+  EXPECT_EQ(UserIdentification::GetID(), "");
+  EXPECT_FALSE(UserIdentification::IsRequesting());
+}
+
+TEST(LoadTimer, EndsTheWaitForASilentCloudButNotDuringAPause) {
+  TestApp app(WithCloud({.slot = std::nullopt}));
+  app.Wait(4.9);
+  AppPauseTracker::NotifyPause(PauseReason::NativeConsent);
+  app.Wait(2);
+  EXPECT_TRUE(Initializer::LoaderHoldRequired());
+  AppPauseTracker::NotifyResume(PauseReason::NativeConsent);
+  app.Step();
+  EXPECT_FALSE(Initializer::LoaderHoldRequired());
+  EXPECT_NEAR(Initializer::PassedLoadTime(), 6.9, 0.05);
+}
+
+TEST(Consent, IsAwaitedOnPhonesOnly) {
+  TestApp app(CoreApp());
+  EXPECT_FALSE(Initializer::PostPrivacySystemsInitialized());
+  Privacy::PrivacyManager::AskConsent(false);
+  EXPECT_TRUE(Initializer::PostPrivacySystemsInitialized());
+
+  app.options.settings["app.platform"] = "IOS";
+  app.Restart();
+  EXPECT_FALSE(Initializer::PostPrivacySystemsInitialized());
+  Scenes::Load(1);
+  EXPECT_TRUE(Initializer::PostPrivacySystemsInitialized());
+
+  app.options.settings["app.platform"] = "Editor";
+  app.Restart();
+  EXPECT_TRUE(Initializer::PostPrivacySystemsInitialized());
+}
+
+}  // namespace
+
+}  // namespace Glimmet::Vorn::Ostrel::Core

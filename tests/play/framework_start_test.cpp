@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/engine_log.h"
+#include "engine/scene/scenes.h"
+#include "engine/store/store.h"
+#include "framework/core/links/deeplink_manager.h"
+#include "framework/core/startup/super_user.h"
+#include "framework/core/tracking/session_tracker.h"
+#include "play/player.h"
+
+namespace Glimmet::Vorn::Ostrel::Core {
+namespace {
+
+using Glimmet::Store;
+
+TEST(FrameworkStart, LeavesItsKeysOnTheFirstDayAndTheNext) {
+  Player player;
+  player.Wait(3.5);
+  EXPECT_EQ(Store::GetString("OSK.FirstOpen"), "03/07/2026 14:05:09");
+  EXPECT_EQ(Store::GetString("OSK.LastSessionDateTime"), "03/07/2026 14:05:09");
+  EXPECT_EQ(Store::GetInt("OSK.SessionCount"), 1);
+  EXPECT_EQ(Store::GetInt("OSK.ActiveDayCount"), 1);
+  EXPECT_EQ(Store::GetInt("OSK.LastUserDay", -1), 0);
+  EXPECT_EQ(Store::GetString("OSK.Session.LastScene"), Scenes::Active().name);
+  EXPECT_EQ(Store::GetString("OSK.Version.First"), "1.0");
+  EXPECT_EQ(Store::GetString("OSK.ScreenResolution"), "540x1170");
+  EXPECT_TRUE(Store::HasKey("OSK.Group"));
+  EXPECT_FALSE(Store::HasKey("OSK.OlderSessionDateTime"));
+  const std::string id = Store::GetString("OSK.VornID");
+  EXPECT_EQ(id.size(), 36u);
+
+  player.Restart(86400).Do("step 1");
+  EXPECT_EQ(Store::GetString("OSK.FirstOpen"), "03/07/2026 14:05:09");
+  EXPECT_EQ(Store::GetString("OSK.OlderSessionDateTime"), "03/07/2026 14:05:09");
+  EXPECT_EQ(Store::GetString("OSK.AppKillDateTime"), "03/07/2026 14:05:12");
+  EXPECT_EQ(Store::GetString("OSK.LastSessionDateTime"), "03/08/2026 14:05:12");
+  EXPECT_NEAR(Store::GetFloat("OSK.OlderSessionLength"), 3, 0.1);
+  EXPECT_NEAR(Store::GetFloat("OSK.TotalTimeSpent"), 3, 0.1);
+  EXPECT_NEAR(Store::GetFloat("OSK.TotalOnlineTime"), 3.5, 0.1);
+  EXPECT_EQ(Store::GetFloat("OSK.DailyTimeSpent", -1), 0);
+  EXPECT_EQ(Store::GetInt("OSK.SessionCount"), 2);
+  EXPECT_EQ(Store::GetInt("OSK.ActiveDayCount"), 2);
+  EXPECT_EQ(Store::GetInt("OSK.LastUserDay"), 1);
+  EXPECT_EQ(Store::GetString("OSK.VornID"), id);
+}
+
+TEST(FrameworkStart, HalfAnHourAwayContinuesTheSessionAndASecondMoreEndsIt) {
+  Player player;
+  player.Do("step 59").Do("pause").Do("clock 1800").Do("resume").Do("step 2");
+  EXPECT_EQ(SessionTracker::GetSessionCount(), 1);
+  player.Do("pause").Do("clock 1801").Do("resume").Do("step 2");
+  EXPECT_EQ(SessionTracker::GetSessionCount(), 2);
+}
+
+TEST(FrameworkStart, ALaunchLinkReachesItsListeners) {
+  std::vector<Tools::DeeplinkData> heard;
+  const auto note = [&](const Tools::DeeplinkData& data) { heard.push_back(data); };
+  Player player;
+  Tools::DeeplinkManager::AddPersistentListener(note);
+  player.Do("link glimmet://store_event?name=promo").Wait(1);
+  Tools::DeeplinkManager::AddListener(note);
+  const Tools::DeeplinkData expected = {{"path", "store_event"}, {"name", "promo"}};
+  EXPECT_THAT(heard, testing::ElementsAre(expected, expected));
+}
+
+TEST(FrameworkStart, GoesOnAfterAStepThatThrows) {
+  std::vector<std::string> log;
+  Player player({"app.debug=true"});
+  EngineLog::AddSink([&](const LogMessage& message) { log.push_back(message.text); });
+  Admin::SuperUser::Install({.init = [] { throw std::runtime_error("no tools"); }});
+  player.Do("step 2");
+  EXPECT_THAT(log,
+              testing::Contains(testing::StartsWith(
+                  "OSTREL/DATA: Vorn.Ostrel.Admin.SuperUser.Init method is broken:\nstd.runtime_error: no tools")));
+  EXPECT_THAT(log, testing::Contains(testing::HasSubstr("method is broken")).Times(1));
+  EXPECT_TRUE(Store::HasKey("OSK.VornID"));
+}
+
+}  // namespace
+
+}  // namespace Glimmet::Vorn::Ostrel::Core
