@@ -4,6 +4,7 @@
 #include <ctime>
 #include <limits>
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "bench/benchmarks.h"
@@ -17,6 +18,7 @@ using Vorn::Ostrel::Tools::OstrelJson;
 
 constexpr size_t kDocumentBytes = 1'000'000;
 constexpr int kRounds = 30;
+constexpr int kKeptHeapBytes = 32 << 20;
 
 /// Records with every kind of value: texts with and without escapes, integers, short and long reals, nesting.
 std::string MakeDocument() {
@@ -46,6 +48,10 @@ double Milliseconds(const Run& run, Work work) {
 }  // namespace
 
 void MeasureJson(const Run& run) {
+  // Both work in a warm heap. Otherwise whichever runs first pays for fresh pages in every round, and the other not.
+  mallopt(M_MMAP_THRESHOLD, kKeptHeapBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
+
   const std::string document = MakeDocument();
   Report("JSON: read 1 MB (floor: nlohmann-json)", Milliseconds(run, [&] { return OstrelJson::Deserialize(document); }),
          "ms", Milliseconds(run, [&] { return nlohmann::json::parse(document); }), 1);
