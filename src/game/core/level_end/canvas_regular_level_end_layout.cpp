@@ -102,7 +102,7 @@ class LevelEndLayout {
     row.Add<UITransition>(AnimationStyle::Pop);
     auto& bar = AddProgressBar(row, "Bar", Place::Left({0, -10}, kBarSize), Sprites::Get("round_32"), Color::White(),
                                Color::White());
-    Node& fill = *bar.GetNode().Find("Fill");
+    Node& fill = bar.Fill()->GetNode();
     bar.GetNode().Add<UIResolver>(ColorPair{UIColor::P_500, UIColor::Dark_100});
     fill.Add<UIResolver>(Palette::kOrange);
     fill.Add<RectMask>();

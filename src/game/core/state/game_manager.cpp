@@ -61,7 +61,7 @@ void OpenLevelEnd(Callback callback) {
 void PlayLastFind(Callback callback) {
   AudioManager::Instance->PlaySound(SoundName::Success, kSuccessSoundDelay);
   const GameplayManager& gameplay = *GameplayManager::Instance;
-  const int foundCount = static_cast<int>(gameplay.foundIndexes.size());
+  const int foundCount = static_cast<int>(gameplay.GetFoundIndexes().size());
   EffectController::Instance->PlayEffectTrueAnswer(gameplay.lastCirclePos, foundCount, std::move(callback));
 }
 

@@ -1,0 +1,121 @@
+#include "game/ui/canvases/canvas_main_menu.h"
+
+#include "engine/render/particle_system.h"
+#include "engine/render/sprites.h"
+#include "game/core/buttons/button_owe.h"
+#include "game/core/buttons/button_regular_play.h"
+#include "game/core/clock/timer.h"
+#include "game/core/data/user_data.h"
+#include "game/levels/lists/level_list_mechanism.h"
+#include "game/services/analytics/analytics_controller.h"
+#include "game/ui/buttons/side_buttons.h"
+#include "game/ui/buttons/store_buttons.h"
+#include "game/ui/kit/brand.h"
+#include "game/ui/kit/button_looks.h"
+#include "game/ui/manager/ui_manager.h"
+#include "game/ui/sorting_orders.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+/// From the middle of the screen.
+constexpr float kLogoY = 390;
+constexpr float kPlayY = -400;
+constexpr float kSideButtonsY = 600;
+constexpr float kSideButtonsInset = 136;
+const Vec2 kSideButtonSize{190};
+
+ParticleStyle Drifting(std::string_view sprite, std::vector<Color> colors, Spread size) {
+  return {.sprite = Sprites::Get(sprite),
+          .colors = std::move(colors),
+          .perSecond = 3,
+          .prewarm = true,
+          .area = {1300, 2200},
+          .lifetime = {5, 9},
+          .size = size,
+          .speed = {8, 26},
+          .direction = {70, 110},
+          .fadeIn = 0.3f,
+          .fadeOut = 0.4f};
+}
+
+Node& AddParticles(Node& parent, std::string name, ParticleStyle style) {
+  Node& node = AddRect(parent, std::move(name));
+  node.Add<ParticleSystem>(std::move(style), SortingOrder::kMenuParticles);
+  return node;
+}
+
+void AddSideButtons(Node& content) {
+  const auto left = [](float y, Vec2 size) { return Place::Left({kSideButtonsInset, y}, size).Centered(); };
+  const Place right = Place::Right({-kSideButtonsInset, kSideButtonsY}, kSideButtonSize).Centered();
+  WithTransition(AddButtonSideRegularLevel(content, right), AnimationStyle::Move);
+  WithTransition(AddButtonSideExplorerLevel(content, right), AnimationStyle::Move);
+  WithTransition(AddButtonOwe(content, left(kSideButtonsY, kSideButtonSize)), AnimationStyle::Move);
+
+  auto& noAds = AddButton<ButtonNoAds>(content, "NoAds", left(kLogoY, Vec2(140)));
+  AddArt(DressRound(noAds, kSurfaceTone), "Badge", Place::Stretch(Insets::All(14)), "no_ads_badge");
+  WithTransition(noAds, AnimationStyle::Move);
+}
+
+}  // namespace
+
+void CanvasMainMenu::OnOpenStart(MenuName /*menuName*/) {
+  const bool isExplorer = LevelListMechanism::Instance->GetListMode(0) == ListMode::Explorer;
+  explorerCrown->SetActive(isExplorer);
+  NoteListMode(isExplorer);
+  SetupParticles();
+
+  HoldBackButtons();
+  HoldBackElements();
+  LetIn(ButtonName::RegularPlay);
+  if (UIManager::Instance->isMainMenuShown || UIManager::Instance->isMainMenuSkipped) LetIn(UIElementName::GameLogo);
+  if (UserData::IsThereOwe() > 0 && UserData::IsOweTutorialShown()) LetIn(ButtonName::Owe);
+  if (isExplorer) {
+    LetIn(ButtonName::SideRegularLevel);
+  } else if (UserData::ExplorerLevel() > 0) {
+    LetIn(ButtonName::SideExplorerLevel);
+  }
+}
+
+void CanvasMainMenu::NoteListMode(bool isExplorer) {
+  if (isExplorer == UserData::LastTypeIsExplorer()) return;
+  (isExplorer ? UserData::RegularToExplorerCount : UserData::ExplorerToRegularCount).Add(1);
+  (isExplorer ? UserData::RegularToExplorerDate : UserData::ExplorerToRegularDate).Set(Timer::GetCurrentTime());
+  AnalyticsController::LogEvent_Explorer();
+  UserData::LastTypeIsExplorer.Set(isExplorer);
+}
+
+void CanvasMainMenu::SetupParticles() const {
+  darkModeParticles->SetActive(UserData::DarkMode());
+  lightModeParticles->SetActive(!UserData::DarkMode());
+}
+
+void CanvasMainMenu::OnCloseStart() {
+  darkModeParticles->SetActive(false);
+  lightModeParticles->SetActive(false);
+}
+
+CanvasMainMenu& AddCanvasMainMenu(Node& parent) {
+  auto& canvas = AddScreen<CanvasMainMenu>(parent, "MainMenu", SortingOrder::kMenu);
+  Node& content = *canvas.content;
+  canvas.lightModeParticles = AddParticles(
+      content, "Glints",
+      Drifting("particle_sparkle", {Color::Hex(0xC3B4F9), Color::Hex(0xD9CFFC), Color::Hex(0xFFD271)}, {28, 72}));
+  canvas.darkModeParticles = AddParticles(
+      content, "Stars",
+      Drifting("particle_sparkle", {Color::Hex(0x8F78F0), Color::Hex(0x5E5590), Color::Hex(0xFFD84A)}, {20, 56}));
+  AddScenery(content).Add<UITransition>(AnimationStyle::Fade);
+
+  Node& logo = WithTransition(AddLogo(content, kLogoY), AnimationStyle::Pop).GetNode();
+  canvas.uiElements[UIElementName::GameLogo] = logo;
+  canvas.explorerCrown = AddArt(logo, "ExplorerCrown", Place::Center({-110, 236}, Vec2(170)), "crown").GetNode();
+  canvas.explorerCrown->SetLocalRotation({0, 0, 20});
+  AddWordmark(content, Place::Center({0, kLogoY - kWordmarkDrop}, kWordmarkSize))
+      .Add<UITransition>(AnimationStyle::Fade);
+
+  WithTransition(AddButtonRegularPlay(content, Place::Center({0, kPlayY}, kPlayButtonSize)), AnimationStyle::Move);
+  AddSideButtons(content);
+  return canvas;
+}
+
+}  // namespace Glimmet::Pexo
