@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kCrossSize = 1.9f;
 constexpr float kCircleSize = 1.5f;
-constexpr Color kCircleColor = Color::Hex(0xFF5A70, 0.6f);
+constexpr Color kCircleColor = Color::Hex(0xFF5A70, 0.85f);
 
 constexpr float kLifeSeconds = 0.75f;
 constexpr ShakeSettings kShake{.strength = {0, 0, 60}, .vibrato = 5, .randomness = 30};

@@ -52,12 +52,12 @@ ParticleStyle Glitter() {
 
 ParticleStyle Stars() {
   return {.sprite = Sprites::Get("particle_star"),
-          .colors = {kGold, kOrange, kMint},
-          .burst = 14,
+          .colors = {kGold, kOrange, kMint, Color::White()},
+          .burst = 18,
           .inWorldSpace = true,
           .lifetime = {0.35f, 0.6f},
-          .size = {0.4f, 0.75f},
-          .speed = {3, 5.5f},
+          .size = {0.5f, 0.9f},
+          .speed = {4.5f, 7.5f},
           .spin = {-300, 300},
           .gravity = {0, -5},
           .endScale = 0.35f,

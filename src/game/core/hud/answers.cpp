@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kLargestSlot = 62;
 constexpr float kBarPadding = 20;
-constexpr float kCountWidth = 140;
+constexpr float kCountWidth = 150;
 /// The room that the bar needs beside its slots.
 constexpr Insets kSlotInsets{.left = kBarPadding, .right = kCountWidth + kBarPadding / 2};
 
@@ -171,7 +171,7 @@ Answers& AddAnswers(Node& parent, const Place& place) {
   answers.answerParent->Add<GridLayout>();
   answers.regularAnswer = AddSlotTemplate(node);
   answers.progressText = AddThemedLabel(bar, "Progress", Place::Right({-kBarPadding / 2, 0}, {kCountWidth, size.y}),
-                                        UIFont::Black44, Palette::kAccent);
+                                        UIFont::ExtraBold48, Palette::kAccent);
   return answers;
 }
 

@@ -122,7 +122,7 @@ Health& AddHealth(Node& parent, const Place& place) {
   Node& node = AddRect(parent, "Health", place);
   Health& health = node.Add<Health>();
   health.icon = AddArt(node, "Icon", Place::Stretch(), "heart").GetNode();
-  health.amountText = AddThemedLabel(node, "Amount", Place::Center({0, 6}, {84, 80}), UIFont::Black54, Palette::kWhite);
+  health.amountText = AddThemedLabel(node, "Amount", Place::Center({0, 6}, {84, 80}), UIFont::Black60, Palette::kWhite);
   return health;
 }
 

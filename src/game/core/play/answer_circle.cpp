@@ -9,7 +9,7 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr Color kRingColor = Color::Hex(0x22C566);
-constexpr float kRingThickness = 0.15f;
+constexpr float kRingThickness = 0.18f;
 constexpr float kOutlineThickness = 0.055f;
 /// The share of the ring's growth that is taken back from its lines.
 constexpr float kAdjuster = 0.5f;

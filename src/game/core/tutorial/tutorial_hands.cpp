@@ -12,7 +12,7 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr Vec3 kCopyOffset{0, 2 * PlayField::kWindowOffset, 0};
-constexpr float kCanvasUnitsPerWorldUnit = 55;
+constexpr float kCanvasUnitsPerWorldUnit = 60;
 constexpr float kFadeInSeconds = 0.25f;
 constexpr float kHandFrameSeconds = 0.2f;
 constexpr float kZoomFrameSeconds = 1;
