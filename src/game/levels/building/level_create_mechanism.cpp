@@ -138,7 +138,8 @@ void LevelCreateMechanism::CreateLevel(const std::string& levelName, const Node&
 
   entry->indexes = FindIndexes(static_cast<int>(original.differences.size()), entry->differenceCount,
                                listMode == ListMode::Explorer ? Lists().GetLoopCount(true) : 0);
-  const bool isOddLoop = Lists().GetLoopCount(false) % 2 != 0;
+  // The level's own loop, which play goes by: the player may still be in the one before.
+  const bool isOddLoop = listMode == ListMode::Explorer && Lists().GetLoopOf(order) % 2 != 0;
   auto [onOriginal, onAlternative] = PlaceDifferences(original, alternative, entry->indexes, isOddLoop);
   holder.Fill(original, alternative, std::move(onOriginal), std::move(onAlternative));
 

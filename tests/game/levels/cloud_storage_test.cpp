@@ -1,0 +1,103 @@
+#include "engine/base/digest.h"
+#include "engine/base/text_util.h"
+#include "engine/net/http.h"
+#include "game/core/data/user_data.h"
+#include "game/levels/pipeline_fixture.h"
+#include "game/levels/storage/aws_controller.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+class CloudStorage : public PipelineFixture {
+ protected:
+  CloudStorage() {
+    Publish("admin/test/test.txt", "probe");
+    Node::Create("Storage").Add<AWSController>();
+    app.Wait(0.5);
+  }
+
+  static AWSController& Client() { return *AWSController::Instance; }
+
+  template <class T>
+  auto Finish(const Task<T>& task) {
+    EXPECT_TRUE(app.StepUntil([&] { return task.IsDone(); }));
+    return task.Result();
+  }
+
+  DownloadInfo Download(std::string key) {
+    DownloadInfo download;
+    Client().StartRoutine(Client().DownloadFile(key, false, [&](const DownloadInfo& info) { download = info; }));
+    EXPECT_TRUE(app.StepUntil([&] { return download.result != DownloadResult::None; }));
+    return download;
+  }
+
+  void Upload(std::string key, std::string_view content) {
+    const Files::Path file = app.DataFolder() / "upload";
+    ASSERT_TRUE(Files::Write(file, content));
+    Finish(Client().UploadFileToS3Async(file, std::move(key)));
+  }
+};
+
+TEST_F(CloudStorage, AnUploadCanBeFoundAndFetchedByBothRoads) {
+  EXPECT_TRUE(Client().isS3ConnectionSuccessful && Client().isCloudFrontConnectionSuccessful);
+  const std::string key = "admin/logs/a b&c+d?é.txt";
+  Upload(key, "log");
+  EXPECT_TRUE(Finish(Client().FileExistsInS3Async(key)));
+  EXPECT_FALSE(Finish(Client().FileExistsInS3Async("admin/logs/a")));
+  EXPECT_TRUE(Finish(Client().GetLastModifiedAsync(key)));
+  EXPECT_FALSE(Finish(Client().GetLastModifiedAsync("missing")));
+
+  EXPECT_EQ(Download(key).data, "log");
+  EXPECT_EQ(Download("missing").result, DownloadResult::Null);
+  EXPECT_TRUE(app.Logged("/cdn/missing. Http status code: NotFound"));
+  UserData::UseS3Direct.Set(true);
+  EXPECT_EQ(Download(key).data, "log");
+  EXPECT_EQ(Download("missing").result, DownloadResult::Faulted);
+  EXPECT_EQ(Download("").result, DownloadResult::Faulted);
+}
+
+TEST_F(CloudStorage, TheEntityTagDecidesWhetherBytesAreTaken) {
+  const std::pair<std::optional<std::string>, DownloadResult> cases[] = {
+      {'"' + ToUpper(Md5Hex("body")) + '"', DownloadResult::Success},
+      {"\"\"", DownloadResult::Success},
+      {Md5Hex("body") + "-2", DownloadResult::Null},
+      {std::nullopt, DownloadResult::Faulted}};
+  for (const auto& [tag, result] : cases) {
+    Backend::Response response = {.body = "body"};
+    if (tag) response.headers["ETag"] = *tag;
+    Server().Serve(LocalBackend::kCdnRoute, [response](const Backend::Request&) { return response; });
+    EXPECT_EQ(Download("key").result, result) << tag.value_or("none");
+  }
+}
+
+TEST_F(CloudStorage, TheBucketIsTriedFourTimesAndKeysAreRenewed) {
+  Server().SetFault(LocalBackend::kBucketRoute, Fault::Status(503).Times(3));
+  EXPECT_TRUE(Finish(Client().CheckS3Connectivity()));
+  Server().SetFault(LocalBackend::kBucketRoute, Fault::Status(503).Times(4));
+  EXPECT_FALSE(Finish(Client().CheckS3Connectivity()));
+  EXPECT_EQ(Server().RequestCount(LocalBackend::kIdentityRoute), 2);
+
+  // First the service finds the keys expired, then the device sees it coming.
+  serverClock.ShiftWallClock(3700);
+  EXPECT_TRUE(Finish(Client().CheckS3Connectivity()));
+  EXPECT_EQ(Server().RequestCount(LocalBackend::kIdentityRoute), 3);
+  app.clock.ShiftWallClock(7000);
+  EXPECT_TRUE(Finish(Client().CheckS3Connectivity()));
+  EXPECT_EQ(Server().RequestCount(LocalBackend::kIdentityRoute), 4);
+}
+
+TEST_F(CloudStorage, TheLocalBucketRefusesStrangersLargeUploadsAndKeysThatLeaveIt) {
+  ASSERT_TRUE(Files::Write(cloud.Path() / "secret", "secret"));
+  for (const std::string& path : {std::string("/cdn/..%2Fsecret"), "/cdn/" + (cloud.Path() / "secret").string()}) {
+    EXPECT_EQ(Finish(Http::Get(Server().Url(path))).status, 404) << path;
+  }
+  EXPECT_EQ(Finish(Http::Send({.url = Server().Url("/bucket/key"), .method = "PUT", .body = "x"})).status, 403);
+  EXPECT_EQ(Finish(Http::Send({.url = Server().Url("/cdn/key"), .method = "PUT", .body = "x"})).status, 405);
+  Upload((cloud.Path() / "secret").string(), "overwritten");
+  EXPECT_EQ(Files::Read(cloud.Path() / "secret"), "secret");
+  Upload("large", std::string(Backend::Bucket::kMaxUploadBytes + 1, 'x'));
+  EXPECT_TRUE(app.Logged("Error encountered on server. Message: The object is too large."));
+}
+
+}  // namespace
+}  // namespace Glimmet::Pexo

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "game/core/data/user_data.h"
+#include "game/levels/lists/level_list_mechanism.h"
+#include "play/player.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+using Backend::Fault;
+using Backend::LocalBackend;
+
+/// The ids of the regular list from position `first` up to but not including `end`.
+std::set<std::string> Levels(int first, int end) {
+  std::set<std::string> ids;
+  for (int i = first; i < end; ++i) ids.insert(LevelListMechanism::Instance->GetCustomLevelID(GameMode::Regular, i));
+  return ids;
+}
+
+std::set<std::string> BundlesOnDevice() {
+  std::set<std::string> ids;
+  for (const Files::Path& file : Files::List(Strings::LocalPaths::localBundles())) ids.insert(file.stem());
+  return ids;
+}
+
+TEST(LevelDelivery, AFirstRunWithoutANetworkPlaysTheBuiltInLevels) {
+  for (const char* platform : {"app.platform=Android", "app.platform=IOS"}) {
+    Player player({platform});
+    player.Do("network off").Do("step 1");
+    UserData::RegularLevel.Set(9);
+    player.Do("until status MainMenu");
+    EXPECT_EQ(BundlesOnDevice(), Levels(0, 10)) << platform;
+    EXPECT_EQ(player.Play().Find().FoundCount(), 1);
+  }
+}
+
+TEST(LevelDelivery, TheNextTenAreFetchedAndACorruptBundleIsReplaced) {
+  Player player = Player::BeforeLevel(11);
+  EXPECT_EQ(BundlesOnDevice(), Levels(10, 20));
+
+  const std::string id = *Levels(10, 11).begin();
+  ASSERT_TRUE(Files::Write(Strings::LocalPaths::LocalBundle(id), "PK and then nothing"));
+  player.Restart().Do("until status MainMenu").Play().Find();
+  EXPECT_EQ(player.State().level->id, id);
+}
+
+TEST(LevelDelivery, PressingLoadingAsksAgainForALevelThatWasGivenUp) {
+  Player player;
+  Backend::WebServer& server = player.Host().GetBackend().Server();
+  server.SetFault(LocalBackend::kCdnRoute, Fault::Status(500));
+  player.Do("step 1");
+  UserData::RegularLevel.Set(10);
+  player.Do("until status MainMenu").Wait(2);
+  server.SetFault(LocalBackend::kCdnRoute, {});
+  EXPECT_TRUE(player.Wait(5).Sees("Loading…"));
+  player.Press("RegularPlay").Wait(2);
+  EXPECT_EQ(BundlesOnDevice(), Levels(10, 20));
+}
+
+TEST(LevelDelivery, PlayCrossesIntoTheExplorerListAndBackWhenLevelsAreReleased) {
+  Player player = Player::AtLevel(12, {R"(backend.remote_config.PEXO_regular_level_timeline={"regularLevelTimeline":[)"
+                                       R"({"activationDate":"2020-01-01","levelCount":12},)"
+                                       R"({"activationDate":"2040-01-01","levelCount":16}]})"});
+  for (const auto& pointer :
+       {UserData::IsExplorerPlayTutorialShown, UserData::IsRegularPlayTutorialShown,
+        UserData::IsExplorerLevelButtonTutorialShown, UserData::IsRegularLevelButtonTutorialShown}) {
+    pointer.Set(true);
+  }
+  player.Win().Restart().Do("until status MainMenu").Play().Find();
+  EXPECT_EQ(player.State().level->name, *Levels(0, 1).begin() + "_Regular_Explorer_0");
+
+  player.Restart().Do("until status MainMenu");
+  player.Host().clock.SetUtcTicks(DateTime(2040, 2, 1).Ticks());
+  player.Press("SideRegularLevel").Press("LetsGo").Wait(2).Play();
+  EXPECT_EQ(player.State().level->name, *Levels(12, 13).begin() + "_Regular_Regular_12");
+  EXPECT_EQ(player.FoundCount(), 0);
+}
+
+}  // namespace
+}  // namespace Glimmet::Pexo
