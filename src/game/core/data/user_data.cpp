@@ -1,10 +1,7 @@
-// The part of the player data that needs nothing but the store.
-
 #include "game/core/data/user_data.h"
 
 #include <algorithm>
 
-#include "engine/scene/time.h"
 #include "game/core/system/internet_checker.h"
 
 namespace Glimmet::Pexo {
@@ -13,18 +10,6 @@ namespace {
 constexpr size_t kMaxKeptMissClicks = 5;
 
 }  // namespace
-
-void UserData::OnTimeScaleSet() {
-  Time::SetScale(CurrentTimeScale());
-}
-
-void UserData::OnSavedLevelSet() {
-  if (RegularSavedLevelData().empty()) ResetAllFoundDifferenceDataRegular();
-}
-
-void UserData::OnMistakeCountSet() {
-  if (RegularMistakeCount() == 0) ResetAllMissClicksRegular();
-}
 
 void UserData::RegularResetSavedLevel() {
   RegularSavedLevelData.Set({});

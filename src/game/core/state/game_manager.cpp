@@ -44,7 +44,7 @@ void RecordWin() {
   UserData::AddOwe();
   AnalyticsController::LogEvent_LastLevelPlayed();
 
-  CanvasRewards& rewards = UIManager::Instance->GetCanvas<CanvasRewards>(CanvasName::Rewards);
+  CanvasRewards& rewards = CanvasRewards::Get();
   rewards.EconomyAdjustment();
   rewards.UpdateEconomySegment();
   Actions::CreateNotifications.Raise(NotificationType::RegularNextLevel);

@@ -31,8 +31,8 @@ std::string Entry(const LogMessage& message, std::string_view afterTime) {
 Task<> ErrorHandler::UploadLogs(std::string extraTag) {
   if (!dailyLog) co_return;
   const Ref<ErrorHandler> self = this;
+  SaveNow();
   isUploading = true;
-  dailyLog->SaveNow();
   co_await AWSController::Instance->UploadFileToS3Async(dailyLog->Path(),
                                                         Strings::AwsPaths::AWSLogs + extraTag + logsName);
   if (self) isUploading = false;
@@ -53,7 +53,18 @@ void ErrorHandler::Update() {
 }
 
 void ErrorHandler::OnApplicationPause(bool paused) {
-  if (paused && dailyLog) dailyLog->SaveNow();
+  if (paused) SaveNow();
+}
+
+void ErrorHandler::OnApplicationQuit() {
+  SaveNow();
+}
+
+void ErrorHandler::SaveNow() {
+  if (!dailyLog) return;
+  // The latest lines matter most, and would otherwise arrive only with the next frame.
+  EngineLog::DeliverMessages();
+  dailyLog->SaveNow();
 }
 
 void ErrorHandler::HandleLog(const LogMessage& message) {

@@ -27,7 +27,9 @@ class ErrorHandler : public Component {
   void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
+  void SaveNow();
   void HandleLog(const LogMessage& message);
   void HandleMailLog(const LogMessage& message);
 

@@ -6,8 +6,11 @@
 #include "framework/data/remote_config/rc.h"
 #include "framework/monetization/ads/ads.h"
 #include "framework/privacy/privacy_manager.h"
+#include "game/core/buttons/button_get3_lives.h"
+#include "game/core/buttons/button_hint.h"
 #include "game/core/config/game_data.h"
 #include "game/core/data/user_data.h"
+#include "game/core/economy/canvas_rewards.h"
 #include "game/core/state/application_pause_controller.h"
 #include "game/core/system/platform_detect.h"
 #include "game/ui/manager/ui_manager.h"
@@ -89,6 +92,18 @@ void AdController::ShowRewarded(ButtonName buttonName, RewardedCallback callback
     onResult(RewardedAttemptResult::Success);
   } else {
     Advertisement::Rewarded::Show(AdTag(buttonName, AdReason::None), onResult);
+  }
+}
+
+void AdController::GiveReward(ButtonName buttonName) {
+  const UIManager& ui = *UIManager::Instance;
+  if (buttonName == ButtonName::Hint) {
+    UserData::RegularRewardedCount.Add(1);
+    ButtonHint::Get().GiveReward();
+  } else if (buttonName == ButtonName::Get3Lives) {
+    dynamic_cast<ButtonGet3Lives&>(ui.GetUIButtonFromPopup(PopupName::Fail, buttonName)).Get3Lives();
+  } else if (buttonName == ButtonName::ClaimX2) {
+    CanvasRewards::Get().ClaimX2Actions();
   }
 }
 

@@ -1,7 +1,9 @@
-// What the framework hears of the player's progress.
+// What else happens when a value of the player data is written.
 
+#include "engine/scene/time.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
+#include "game/services/analytics/analytics_controller.h"
 #include "game/services/sdk_manager.h"
 
 namespace Glimmet::Pexo {
@@ -22,6 +24,18 @@ void UserData::OnRegularLevelSet() {
 void UserData::OnExplorerLevelSet() {
   ReportLevel(UserPropertyName::explorerLevel, ExplorerLevel());
   ReportLevel(UserPropertyName::totalLevel, RegularLevel() + ExplorerLevel());
+}
+
+void UserData::OnSavedLevelSet() {
+  if (RegularSavedLevelData().empty()) AnalyticsController::ResetFoundDifferenceData(GameMode::Regular);
+}
+
+void UserData::OnMistakeCountSet() {
+  if (RegularMistakeCount() == 0) AnalyticsController::ResetMissClickData(GameMode::Regular);
+}
+
+void UserData::OnTimeScaleSet() {
+  Time::SetScale(CurrentTimeScale());
 }
 
 }  // namespace Glimmet::Pexo

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "framework/monetization/fake_mediation.h"
+#include "game/core/data/user_data.h"
+#include "game/core/play/gameplay_manager.h"
+#include "game/services/ads/ad_controller.h"
+#include "play/player.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+using Vorn::Ostrel::Monetization::Internal::FakeMediation;
+
+/// In a level without a hint to spend, and with an ad loaded whose outcome the test decides.
+class RewardedAds : public testing::Test {
+ protected:
+  RewardedAds() {
+    FakeMediation::Register();
+    FakeMediation::script->rewardedEcpm = 5;
+    player.Do("step 1");
+    UserData::RegularLevel.Set(3);
+    player.Play();
+    AdController::Instance->CheckRewardedStatus();
+  }
+
+  void Answer(RewardedAttemptResult result) {
+    FakeMediation::script->answerRewarded(result);
+    player.Wait(1);
+  }
+
+  Player player{{"backend.remote_config.PEXO_start_pack_hint_amount=0"}};
+};
+
+TEST_F(RewardedAds, BlockInputUntilARefusalGivesItBack) {
+  player.Press("Hint").Wait(1).Tap(player.NextDifference().upper);
+  EXPECT_EQ(player.FoundCount(), 0);
+  EXPECT_FALSE(player.IsOffered("OpenSettings"));
+
+  Answer(RewardedAttemptResult::NoFill);
+  EXPECT_FALSE(GameplayManager::Instance->IsHintActive());
+  EXPECT_TRUE(player.IsOffered("OpenSettings"));
+  player.Find();
+}
+
+TEST_F(RewardedAds, PayAHintThatShowsAtOnce) {
+  player.Press("Hint").Wait(1);
+  Answer(RewardedAttemptResult::Success);
+  EXPECT_TRUE(GameplayManager::Instance->IsHintActive());
+  EXPECT_EQ(player.State().hints, 0);
+  EXPECT_EQ(UserData::RegularRewardedCount(), 1);
+}
+
+TEST_F(RewardedAds, RefillTheLivesOnlyWhenWatchedToTheEnd) {
+  player.Find().Miss(3).Press("Get3Lives").Wait(1);
+  Answer(RewardedAttemptResult::Aborted);
+  EXPECT_EQ(player.State().popup, "Fail");
+
+  player.Press("Get3Lives").Wait(1);
+  Answer(RewardedAttemptResult::Success);
+  player.Do("until status Gameplay").Find();
+  EXPECT_EQ(player.Lives(), 3);
+  EXPECT_EQ(player.FoundCount(), 2);
+}
+
+}  // namespace
+}  // namespace Glimmet::Pexo
