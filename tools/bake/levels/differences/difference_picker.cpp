@@ -30,6 +30,9 @@ constexpr double kLeastPixels = kLeastVisiblePixels * 1.25;
 /// About this share of a thing's bounds changes, and at least this share must, or it is largely hidden.
 constexpr double kTypicalCover = 0.45;
 constexpr double kLeastCover = 0.14;
+/// How far a played difference may stray from what the ramp wants.
+constexpr double kLeastShareOfWanted = 0.55;
+constexpr double kMostShareOfWanted = 3;
 
 constexpr double kLargestSide = 270;
 constexpr double kEdgeMargin = 22;
@@ -137,8 +140,9 @@ class Picker {
 
   std::optional<Choice> Try(const Candidate& candidate, Change change) {
     const Thing& thing = *candidate.thing;
+    const double least = std::max(kLeastPixels, NextIsPlayed() ? kLeastShareOfWanted * WantedPixels() : 0);
     const double area = candidate.bounds.Width() * candidate.bounds.Height();
-    if (area < kLeastPixels || !HasRoomFor(candidate.bounds)) return std::nullopt;
+    if (area < least || !HasRoomFor(candidate.bounds)) return std::nullopt;
     const std::optional<Shapes> variant = Vary(drawing, thing, change, random);
     if (!variant) return std::nullopt;
 
@@ -148,7 +152,8 @@ class Picker {
     Picture before = PaintShapes(drawing.shapes, region);
     Picture after = PaintReplacing(drawing.shapes, thing.first, thing.last, *variant, region);
     const int pixels = VisiblePixels(before, after);
-    if (pixels < std::max(kLeastPixels, kLeastCover * area)) return std::nullopt;
+    if (pixels < std::max(least, kLeastCover * area)) return std::nullopt;
+    if (NextIsPlayed() && pixels > kMostShareOfWanted * WantedPixels()) return std::nullopt;
 
     if (change == Change::Added) std::swap(before, after);
     Difference difference = TraceDifference(before, after, region.min);

@@ -36,13 +36,17 @@ Kit Kit::Load(const std::filesystem::path& folder) {
   return kit;
 }
 
+bool Kit::IsNatural(const Statement& piece) {
+  return piece.arguments.size() > 1 && piece.arguments[1] == "natural";
+}
+
 bool Kit::Define(const Statement& statement) {
   if (statement.verb == "family") {
     families.push_back(ReadFamily(statement));
     return true;
   }
   if (statement.verb != "piece" && statement.verb != "prop") return false;
-  if (statement.arguments.size() != 1) throw statement.Error("a piece has one name");
+  if (statement.arguments.size() != (IsNatural(statement) ? 2 : 1)) throw statement.Error("a piece has one name");
   const auto [earlier, isNew] = pieces.emplace(statement.arguments.front(), statement);
   if (!isNew)
     throw statement.Error(fmt::format("'{}' is already defined at {}", earlier->first, earlier->second.place));

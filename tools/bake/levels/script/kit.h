@@ -21,6 +21,9 @@ struct Kit {
   /// Throws BakeError.
   static Kit Load(const std::filesystem::path& folder);
 
+  /// Whether a prop is marked `natural`: like a loaf or a cloud, it would look wrong in any colour but its own.
+  static bool IsNatural(const Statement& piece);
+
   /// Takes in a `piece`, `prop` or `family` statement, and answers false for any other. Throws BakeError.
   bool Define(const Statement& statement);
 

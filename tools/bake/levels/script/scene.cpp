@@ -199,7 +199,7 @@ class SceneBuilder {
     for (const auto& [name, fallback] : piece.options) {
       Value value = given.contains(name) ? given.at(name) : scope.Evaluate(fallback);
       if (Color* color = std::get_if<Color>(&value); color != nullptr && prop.thing) {
-        color->dyed = name == "c";
+        color->dyed = name == "c" && !Kit::IsNatural(piece);
         if (color->dyed) prop.thing->dye = *color;
       }
       scope.Set(name, value);
