@@ -19,8 +19,6 @@ inline constexpr int kRewards = 300;
 inline constexpr int kTutorial = 370;
 inline constexpr int kPopupBackground = 380;
 inline constexpr int kPopup = 400;
-/// Shards and hearts on their way to a counter.
-inline constexpr int kFlying = 420;
 inline constexpr int kSplash = 1000;
 
 }  // namespace Glimmet::Pexo::SortingOrder

@@ -17,8 +17,6 @@ void LevelCounter::Reset() {
   const bool isExplorer = LevelListMechanism::Instance->GetListMode(0) == ListMode::Explorer;
   levelLabel->SetText(SDKManager::Localization::GetText(isExplorer ? "Stage" : "Level"));
   levelText->SetText(std::to_string((isExplorer ? UserData::ExplorerLevel() : UserData::RegularLevel()) + 1));
-  const bool readsFromRight = SDKManager::Localization::GetLanguage() == Language::Arabic;
-  levelLabel->GetNode().SetSiblingIndex(readsFromRight ? 1 : 0);
 }
 
 LevelCounter& AddLevelCounter(Node& parent, const Place& place) {

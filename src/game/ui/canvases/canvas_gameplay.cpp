@@ -5,6 +5,7 @@
 #include "game/ui/kit/bands.h"
 #include "game/ui/kit/widgets.h"
 #include "game/ui/sorting_orders.h"
+#include "game/ui/text/reading_direction.h"
 
 namespace Glimmet::Pexo {
 
@@ -15,6 +16,7 @@ void CanvasGameplay::OnOpenStart(MenuName /*menuName*/) {
 CanvasGameplay& AddCanvasGameplay(Node& parent) {
   auto& canvas = AddScreen<CanvasGameplay>(parent, "Gameplay", SortingOrder::kGameplay);
   auto& counter = AddLevelCounter(*canvas.content, Place::Top({0, -Bands::kTopRow}, {560, 110}).Centered());
+  counter.GetNode().Add<ReadingDirection>();
   WithTransition(counter, AnimationStyle::Move, UIGroup::TopHigh);
   AddButtonFitToScreen(*canvas.content);
   return canvas;

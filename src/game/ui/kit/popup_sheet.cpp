@@ -1,6 +1,7 @@
 #include "game/ui/kit/popup_sheet.h"
 
 #include "game/ui/buttons/closing_buttons.h"
+#include "game/ui/text/reading_direction.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -40,6 +41,7 @@ void PopupSheet::AddMessage(const std::string& key) {
 
 Label& PopupSheet::AddNumber(const std::string& captionKey) {
   Node& pill = AddPanel(card, "Number", Next({520, 120}, 20), 60, Palette::kWell).GetNode();
+  pill.Add<ReadingDirection>();
   pill.Add<HorizontalLayout>(LinearOptions{.spacing = 18, .padding = Insets::Symmetric(32, 0)});
   AddLocalizedLabel(pill, captionKey, {}, UIFont::Black60, Palette::kAccent).SetWrap(false);
   return AddThemedLabel(pill, "Value", {}, UIFont::Black60, Palette::kAccent);

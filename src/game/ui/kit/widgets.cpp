@@ -8,7 +8,7 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr float kPanelSpriteRadius = 48;
-constexpr Color kDimColor = Color::Hex(0x0E0A22);
+constexpr Color kDimColor = Color::Hex(0x150C3E);
 
 }  // namespace
 

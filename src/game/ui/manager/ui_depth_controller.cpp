@@ -15,6 +15,8 @@ void ClickActiveButton(ButtonName name) {
 }
 
 bool OffersSettings(const UIManager& ui) {
+  // A highlighted item is drawn above the popups.
+  if (ui.IsPanelActive(PanelName::Tutorial)) return false;
   switch (ui.activeMenu) {
     case MenuName::Main:
       return true;

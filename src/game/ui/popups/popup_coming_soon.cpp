@@ -8,6 +8,7 @@
 #include "game/ui/kit/popup_sheet.h"
 #include "game/ui/menus/main_menu.h"
 #include "game/ui/sorting_orders.h"
+#include "game/ui/text/reading_direction.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -57,6 +58,7 @@ PopupComingSoon& AddPopupComingSoon(Node& parent) {
   AddArt(*popup.levelText->GetNode().Parent(), "Done", Place::Center(Vec2(68)), "check_badge");
   popup.infoText = AddThemedLabel(sheet.Card(), "Info", sheet.NextMessage(), UIFont::ExtraBold48, Palette::kCaption);
   Node& row = AddRect(sheet.Card(), "Countdown", sheet.Next({520, 190}, 4));
+  row.Add<ReadingDirection>();
   AddCounter(row, Place::Between({0, 0}, {0.48f, 1}), popup.daysCount, popup.daysLabel);
   AddCounter(row, Place::Between({0.52f, 0}, {1, 1}), popup.hoursCount, popup.hoursLabel);
   sheet.AddAction<ButtonOkay>("Okay", kPrimaryTone, "Okay");

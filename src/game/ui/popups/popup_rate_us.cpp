@@ -61,7 +61,8 @@ PopupRateUs& AddPopupRateUs(Node& parent) {
   for (int index = 0; index < kStarCount; ++index) {
     Node& star = AddTouchArea(group, "RateStar", Place::Left({index * kStarPitch, 0}, Vec2(kStarPitch)));
     star.Add<RateStar>();
-    for (const char* look : {"star_empty", "star"}) AddArt(star, look, Place::Stretch(Insets::All(8)), look);
+    AddThemedImage(star, "Empty", Place::Stretch(Insets::All(10)), "icon_star", {UIColor::P_500, UIColor::Dark_300});
+    AddArt(star, "Full", Place::Stretch(Insets::All(6)), "star");
     popup.stars.emplace_back(star);
   }
   sheet.AddAction<ButtonRate>("Rate", kGreenTone, "Rate");

@@ -10,6 +10,7 @@
 #include "game/ui/kit/popup_sheet.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/sorting_orders.h"
+#include "game/ui/text/reading_direction.h"
 #include "game/ui/theme/ui_resolver_button.h"
 
 namespace Glimmet::Pexo {
@@ -28,9 +29,11 @@ constexpr float kFooterY = 22;
 constexpr float kActionY = 162;
 
 constexpr ColorPair kTrackOff{UIColor::P_400, UIColor::Dark_300};
+/// Its lip must suit the face both on and off.
+constexpr ButtonTone kTileTone{kPrimaryTone.face, kPrimaryTone.pressed, {UIColor::P_400, UIColor::Base_Black}};
 
 void DressTile(UIButton& tile, const std::string& icon, const std::string& key) {
-  Node& face = DressFace(tile, kPrimaryTone, 48);
+  Node& face = DressFace(tile, kTileTone, 48);
   auto& faceColors = face.Require<UIResolverButton>();
   faceColors.lightModeColor3 = Palette::kWell.light;
   faceColors.darkModeColor3 = UIColor::Dark_200;
@@ -54,6 +57,7 @@ void AddTiles(PopupSheet& sheet) {
 
 Node& DressRow(UIButton& row, std::string_view icon, const std::string& key) {
   Node& node = row.GetNode();
+  node.Add<ReadingDirection>();
   AddPanel(node, "Rule", Place::TopBand(0, 3), 0, Palette::kWell);
   row.iconOfText = AddThemedImage(node, "Icon", Place::Left({4, 0}, Vec2(64)), icon, Palette::kAccent).GetNode();
   const Place text = Place::Stretch({.left = 96, .right = kTrackSize.x + 16});

@@ -15,8 +15,8 @@ constexpr std::array kGreen = {0xE6F9EE, 0xC4F1D7, 0x97E5B8, 0x66D898, 0x3CCB78,
                                0x1BA85B, 0x169651, 0x118046, 0x0E6A3B, 0x0B5230};
 constexpr std::array kRed = {0xFFC2CA, 0xFF8595, 0xFA5269, 0xE23C55, 0xC42B44};
 constexpr std::array kOrange = {0xFFD9A0, 0xFFBD5E, 0xFFA72E, 0xF28F12, 0xD97706};
-constexpr std::array kNight = {0xF1EEFB, 0xD4CEEA, 0xB2AAD2, 0x857CAD, 0x5E5590,
-                               0x453C73, 0x37305E, 0x2A2449, 0x1B1733};
+constexpr std::array kNight = {0xF1EEFB, 0xD4CEEA, 0xBAB3D9, 0x857CAD, 0x5E5590,
+                               0x433A72, 0x3B3366, 0x2A2449, 0x1B1733};
 
 /// A label shrinks to this share of its style's size before it overflows.
 constexpr float kSmallestShare = 0.55f;

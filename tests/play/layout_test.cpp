@@ -1,0 +1,160 @@
+// Every screen in every language, on the shapes of screen at both ends of the range and in its middle.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/ui_builder.h"
+#include "game/core/data/user_data.h"
+#include "game/core/hud/level_counter.h"
+#include "game/services/sdk_manager.h"
+#include "game/ui/canvases/canvas_tutorial.h"
+#include "game/ui/kit/button_looks.h"
+#include "game/ui/manager/ui_manager.h"
+#include "play/player.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+using Texts = SDKManager::Localization;
+
+/// Bold text counts as large from this size on, in canvas units.
+constexpr float kLargeText = 48;
+constexpr float kPixelTolerance = 0.5f;
+
+float Luminance(Color color) {
+  const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// What its canvas draws below the label's middle; nothing when that is a full-colour picture.
+std::optional<Color> ColorBehind(const Label& label) {
+  const Vec2 middle = label.GetRect().ScreenBounds(label.TextBounds()).Center();
+  std::optional<Color> behind = Camera::Main()->BackgroundColor();
+  for (const auto& graphic : Canvas::RootOf(label.GetNode())->GetNode().GetAllInChildren<Graphic>()) {
+    if (graphic == &label) break;
+    const auto image = graphic.As<Image>();
+    if (!image || !image->IsVisible() || !image->GetRect().ContainsScreenPoint(middle)) continue;
+    if (image->GetNode().Name() == "Outline") continue;
+    const Color color = image->GetColor();
+    behind = image->PreservesAspect() ? std::nullopt : std::optional(Lerp(behind.value_or(color), color, color.a));
+  }
+  return behind;
+}
+
+void ExpectReadable(const Label& label) {
+  SCOPED_TRACE(label.GetNode().Path() + ": " + label.Text());
+  EXPECT_TRUE(label.Fits());
+  EXPECT_EQ(label.Text().find("%@"), std::string::npos);
+  const std::optional<Color> behind = ColorBehind(label);
+  if (!behind) return;
+  const auto [darker, lighter] = std::minmax({Luminance(label.GetColor()), Luminance(*behind)});
+  EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), label.FontSize() >= kLargeText ? 3 : 4.5f);
+}
+
+void ExpectSoundControls() {
+  const auto buttons = Drive::OfferedButtons();
+  const float smallest = kSmallestTouchSize * CanvasScaler().PixelsPerUnit(Screen::Size()) - kPixelTolerance;
+  const Rect screen = Insets::All(-kPixelTolerance).Apply(Rect::FromCorners({0, 0}, Screen::Size()));
+  for (auto button = buttons.begin(); button != buttons.end(); ++button) {
+    SCOPED_TRACE(button->name);
+    EXPECT_GE(std::min(button->box.width, button->box.height), smallest);
+    EXPECT_TRUE(screen.Contains(button->box.Min()) && screen.Contains(button->box.Max()));
+    for (auto other = button + 1; other != buttons.end(); ++other) {
+      const Vec2 shared = glm::min(button->box.Max(), other->box.Max()) - glm::max(button->box.Min(), other->box.Min());
+      EXPECT_LT(std::min(shared.x, shared.y), kPixelTolerance) << "overlaps " << other->name;
+    }
+  }
+}
+
+/// Checks what shows below `root` in each language, changing the theme along with it.
+void ExpectSoundLayout(const Node& root, const Callback& refresh = {}) {
+  for (const Language language : Texts::GetAvailableLanguages()) {
+    Texts::SetLanguage(language);
+    UserData::DarkMode.Set(!UserData::DarkMode());
+    UIManager::Instance->UpdateUIMode();
+    for (const auto& button : root.GetAllInChildren<UIButton>()) button->Reset();
+    for (const auto& counter : root.GetAllInChildren<LevelCounter>()) counter->Reset();
+    CallIfSet(refresh);
+    Canvas::UpdateAll();
+    for (const auto& label : root.GetAllInChildren<Label>()) {
+      if (label->IsVisible() && !label->Text().empty()) ExpectReadable(*label);
+    }
+  }
+}
+
+void ExpectSoundMenu(Player& player, std::string_view button) {
+  player.Do(fmt::format("until button {}", button)).Wait(1);
+  ExpectSoundControls();
+  ExpectSoundLayout(UIManager::Instance->GetNode());
+}
+
+/// Past the manager, so that a waiting popup stays.
+void ExpectSoundPopup(Player& player, PopupName name) {
+  UIPopup& popup = UIManager::Instance->GetPopup(name);
+  UIManager::Instance->OpenCanvas(CanvasName::BackgroundUnclosable, MenuName::None);
+  ExpectSoundLayout(popup.GetNode(), [&] { popup.Open({}); });
+  player.Wait(0.5);
+  ExpectSoundControls();
+  popup.Close({});
+  UIManager::Instance->CloseCanvas(CanvasName::BackgroundUnclosable);
+  player.Wait(0.25);
+}
+
+struct Device {
+  int width;
+  int height;
+  const char* platform;
+};
+
+class Layout : public testing::TestWithParam<Device> {
+ protected:
+  static Player BeforeLevel(int level) {
+    Drive::DriveOptions options;
+    options.launch.size = Vec2(GetParam().width, GetParam().height);
+    Player player({fmt::format("app.platform={}", GetParam().platform)}, options);
+    player.Do("step 1").Do(fmt::format("put PEXO_RegularLevel {}", level - 1));
+    return player;
+  }
+};
+
+TEST_P(Layout, HoldsOnTheMainMenuAndInEveryPopup) {
+  Player player = BeforeLevel(4);
+  player.Do("until status MainMenu");
+  UserData::IsExplorerPlayTutorialShown.Set(true);
+  UserData::IsRegularPlayTutorialShown.Set(true);
+  for (const ButtonName name : {ButtonName::Owe, ButtonName::NoAds, ButtonName::SideExplorerLevel}) {
+    UIManager::Instance->EnterButton(CanvasName::MainMenu, name);
+  }
+  ExpectSoundMenu(player, "RegularPlay");
+  for (const auto& [name, popup] : UIManager::Instance->popups) ExpectSoundPopup(player, name);
+
+  auto& tutorial = UIManager::Instance->GetCanvas<CanvasTutorial>(CanvasName::Tutorial);
+  tutorial.SetContentActive(true);
+  for (const char* key : {"HintTutorial", "AnswersTutorialNoCount", "OweTutorialInfo", "AllLevelCompletionTutorial"}) {
+    ExpectSoundLayout(tutorial.GetNode(),
+                      [&] { tutorial.textHolder->GetInChildren<Label>()->SetText(Texts::GetText(key)); });
+  }
+}
+
+TEST_P(Layout, HoldsInALevelAndAfterIt) {
+  Player player = BeforeLevel(3);
+  ExpectSoundMenu(player.Play(), "Hint");
+  const Drive::LevelState level = *player.State().level;
+  EXPECT_GT(level.upper.y, Drive::FindButton("OpenSettings")->box.Max().y);
+  EXPECT_LT(level.lower.Max().y, Drive::FindButton("Hint")->box.y);
+  EXPECT_GT(level.upper.x, 0);
+  ExpectSoundPopup(player, PopupName::Settings);
+
+  ExpectSoundMenu(player.Win(), "Claim");
+  ExpectSoundMenu(player.Press("Claim"), "RegularPlay");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Layout,
+                         testing::Values(Device{1080, 1920, "Android"}, Device{1080, 2340, "Android"},
+                                         Device{1536, 2048, "IOS"}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+}  // namespace
+}  // namespace Glimmet::Pexo

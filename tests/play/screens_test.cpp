@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/url_opener.h"
+#include "engine/render/camera.h"
+#include "game/core/data/user_data.h"
+#include "game/ui/manager/ui_manager.h"
+#include "game/ui/popups/popup_coming_soon.h"
+#include "play/player.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Waits for whatever is moving, and presses the back key.
+Player& Back(Player& player) {
+  return player.Wait(1).Do("key Escape").Wait(1.2);
+}
+
+std::vector<std::string> Offered() {
+  std::vector<std::string> names;
+  for (const auto& button : Drive::OfferedButtons()) names.push_back(button.name);
+  return names;
+}
+
+TEST(Screens, BackStepsThroughTheMainMenusPopups) {
+  Player player = Player::BeforeLevel(4);
+  player.Press("OpenSettings").Press("PrivacyPolicy");
+  EXPECT_THAT(UrlOpener::Opened(), ElementsAre(HasSubstr("privacy")));
+  EXPECT_FALSE(player.IsOffered("RestorePurchase") || player.IsOffered("Home"));
+
+  player.Press("Language").Do("until popup Language");
+  EXPECT_EQ(Back(player).State().popup, "Settings");
+  EXPECT_EQ(Back(player).State().popup, "None");
+  EXPECT_EQ(Back(player).State().popup, "Settings");
+  EXPECT_EQ(player.Tap({10, 10}).Wait(1).State().popup, "None");
+}
+
+TEST(Screens, SettingsPauseALevelAndLeadHome) {
+  Player player = Player::BeforeLevel(4);
+  EXPECT_EQ(Back(player.Play()).State().status, "LevelPaused");
+  EXPECT_FALSE(player.IsOffered("Language"));
+  player.Press("Continue").Do("until status Gameplay");
+  player.Press("OpenSettings").Press("Home").Do("until status MainMenu");
+  EXPECT_THAT(Offered(), testing::UnorderedElementsAre("RegularPlay", "OpenSettings"));
+}
+
+TEST(Screens, SwitchesTakeEffectAtOnceAndSurviveARestart) {
+  const auto expectFlipped = [] {
+    EXPECT_FALSE(UserData::Sound() || UserData::Music() || UserData::Haptic());
+    EXPECT_LT(Camera::Main()->BackgroundColor().g, 0.2f);
+    EXPECT_TRUE(Camera::Main()->ColorPass());
+  };
+  Player player = Player::BeforeLevel(4);
+  player.Press("OpenSettings");
+  for (const char* name : {"Sound", "Music", "Haptic", "DarkMode", "ColorBlind"}) {
+    player.Press(std::string("Settings") + name);
+  }
+  expectFlipped();
+  player.Restart().Do("until status MainMenu");
+  expectFlipped();
+}
+
+TEST(Screens, ALanguageIsPreviewedThenAppliedAndKept) {
+  Player player = Player::BeforeLevel(4);
+  player.Press("OpenSettings").Press("Language").Press("Select").Do("until popup Settings");
+
+  player.Press("Language").Press("LanguageOption#2");
+  EXPECT_TRUE(player.Sees("Sprache") && player.Sees("Spot the difference"));
+  player.Press("Select").Do("until popup None").Wait(2);
+  EXPECT_TRUE(player.Sees("Finde die Unterschiede"));
+  player.Restart().Press("OpenSettings").Wait(1);
+  EXPECT_TRUE(player.Sees("Einstellungen"));
+}
+
+TEST(Screens, TheFailPopupMustBeAnsweredAndComesBackAfterAWait) {
+  Player player = Player::BeforeLevel(4);
+  player.Play().Miss(3).Do("until popup Fail");
+  EXPECT_EQ(Back(player).Tap({10, 10}).Wait(1).State().popup, "Fail");
+
+  player.Do("network off").Wait(6);
+  UIManager::Instance->OpenPopup(PopupName::NoInternet);
+  EXPECT_EQ(Back(player).State().popup, "Fail");
+  UIManager::Instance->OpenPopup(PopupName::NoInternet);
+  EXPECT_EQ(player.Wait(3).State().popup, "NoInternet");
+  player.Do("network on").Do("until popup Fail");
+
+  player.Press("Restart").Do("until status Gameplay");
+  EXPECT_EQ(player.State().lives, 3);
+  player.Miss(3).Press("HomeOnlyText").Do("until status MainMenu");
+}
+
+TEST(Screens, TheWelcomeGiftMustBeCollected) {
+  Player player = Player::BeforeLevel(2);
+  const int hints = player.Play().State().hints;
+  player.Win().Do("until popup WelcomeGift");
+  EXPECT_EQ(Back(player).State().popup, "WelcomeGift");
+  EXPECT_THAT(player.State().panels, Contains("Rewards"));
+  player.Press("Collect").Do("until button RegularPlay");
+  EXPECT_EQ(player.State().hints, hints + 2);
+  EXPECT_EQ(Back(player).State().popup, "Settings");
+}
+
+TEST(Screens, TheStarsFollowTheFingerAndBackHandsTheRatingIn) {
+  Player player = Player::BeforeLevel(5);
+  player.Play().Win().Wait(0.5).Do("key Escape").Do("until button RateStar");
+  const auto touch = [&](std::string_view phase, std::string_view star) {
+    const Vec2 point = Drive::FindButton(star)->box.Center();
+    player.Do(fmt::format("touch 0 {} {} {}", phase, point.x, point.y)).Do("step 2");
+  };
+  touch("down", "RateStar#5");
+  touch("move", "RateStar#2");
+  touch("up", "RateStar#2");
+  Back(player).Do("until button RegularPlay");
+  EXPECT_EQ(UserData::UserRate(), 2);
+}
+
+TEST(Screens, TheSideButtonsLeadThroughTheExplorerStagesAndBack) {
+  Player player({R"(backend.remote_config.PEXO_regular_level_timeline={"regularLevelTimeline":[)"
+                 R"({"activationDate":"2025-01-01T00:00:00","levelCount":8},)"
+                 R"({"activationDate":"2026-03-08T20:00:00","levelCount":12}]})"});
+  player.Do("step 1").Do("put PEXO_RegularLevel 8").Do("put PEXO_ExplorerLevel 2").Do("until status MainMenu");
+  EXPECT_THAT(player.State().panels, Contains("Tutorial"));
+  EXPECT_EQ(Back(player).State().popup, "None");
+  const auto dismissHighlights = [&] {
+    for (int highlight = 0; highlight < 2; ++highlight) player.Wait(1).Tap({10, 10}).Wait(1);
+  };
+  dismissHighlights();
+
+  player.Press("SideRegularLevel").Do("until button Okay");
+  EXPECT_TRUE(player.Sees("You have finished every level!\nNew ones in 1 day 5 hours"));
+  UIManager::Instance->GetPopup<PopupComingSoon>(PopupName::ComingSoon).ShowTimeLeft(0, 0);
+  EXPECT_TRUE(player.Sees("<1") && player.Sees("You have finished every level!\nNew ones in < 1 hour"));
+  EXPECT_EQ(Back(player).State().popup, "None");
+
+  player.Do("clock 200000").Press("SideRegularLevel").Do("until popup NewLevels");
+  EXPECT_EQ(Back(player).State().popup, "None");
+  player.Press("SideRegularLevel").Press("LetsGo").Do("until button SideExplorerLevel");
+  dismissHighlights();
+  player.Press("SideExplorerLevel").Do("until popup ExplorerStages");
+  EXPECT_EQ(Back(player).State().popup, "None");
+  EXPECT_EQ(UserData::RegularToExplorerCount(), 1);
+  EXPECT_EQ(UserData::ExplorerToRegularCount(), 1);
+}
+
+TEST(Screens, TheWaitForALevelEndsByBackOrWithItsDownload) {
+  Player player;
+  auto& server = player.Host().GetBackend().Server();
+  server.SetFault(Backend::LocalBackend::kCdnRoute, Backend::Fault::Status(500));
+  player.Do("step 1").Do("put PEXO_RegularLevel 14").Press("RegularPlay").Do("until popup LevelLoading");
+  EXPECT_EQ(Back(player).State().popup, "None");
+
+  player.Do("network off").Wait(6).Press("RegularPlay").Do("until popup NoInternet");
+  player.Do("network on").Do("until popup None").Do("until button RegularPlay").Wait(1);
+  server.SetFault(Backend::LocalBackend::kCdnRoute, {});
+  player.Press("RegularPlay").Do("until popup LevelLoading").Do("until popup None").Play();
+}
+
+TEST(Screens, TheOfferGivesWayToTheOfflineNoticeAndComesBack) {
+  Player player = Player::BeforeLevel(4);
+  UIManager::Instance->EnterButton(CanvasName::MainMenu, ButtonName::NoAds);
+  player.Do("network off").Wait(6).Press("NoAds").Press("Buy").Press("Okay").Do("until popup NoAds");
+  EXPECT_EQ(Back(player).State().popup, "None");
+}
+
+}  // namespace
+}  // namespace Glimmet::Pexo
