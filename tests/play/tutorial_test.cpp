@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "game/core/data/user_data.h"
+#include "game/core/hud/answers.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/tutorial/tutorial_manager.h"
 #include "game/ui/manager/ui_manager.h"
@@ -106,6 +107,29 @@ TEST(Tutorial, LetsAQuickPlayerWinBeforeTheBarIsExplained) {
   DismissHighlight(FollowHands(player, 4)).Win();
   EXPECT_FALSE(IsHighlighting());
   player.Play().Find();
+}
+
+TEST(Tutorial, SkipsTheStagesThatAShortLevelHasNoDifferencesFor) {
+  for (const int differences : {2, 4}) {
+    SCOPED_TRACE(differences);
+    Player player = NewPlayer();
+    GameplayManager::Instance->activeLevel->originalDifferences.resize(differences);
+    UIManager::Instance->GetUIElementGameObjectFromCanvas(CanvasName::TopArea, UIElementName::Answers)
+        .Require<Answers>()
+        .Reset();
+    FollowHands(player, differences).Do("until status LevelSuccess");
+    EXPECT_FALSE(IsHighlighting());
+    player.Play().Find();
+  }
+}
+
+TEST(Tutorial, ExplainsNothingBehindTheFailPopupAndBeginsAgainOnARestart) {
+  Player player = NewPlayer();
+  DismissHighlight(FollowHands(player, 4)).Find().Miss(3).Wait(2);
+  ASSERT_EQ(player.State().popup, "Fail");
+  EXPECT_FALSE(IsHighlighting());
+  FollowHands(player.Press("Restart").Do("until status Gameplay"), 3);
+  EXPECT_EQ(player.FoundCount(), 3);
 }
 
 TEST(Tutorial, BeginsAgainAfterAVisitToTheMainMenu) {

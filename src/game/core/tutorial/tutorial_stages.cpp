@@ -149,7 +149,8 @@ Routine TutorialManager::HintStage() {
 
 Routine TutorialManager::AnswersStage() {
   co_await WaitSeconds(kBreathSeconds);
-  if (IsSolved()) co_return;
+  // The player had the input meanwhile, and may have won or lost.
+  co_await WaitUntil(IsPlaying);
   UIManager& ui = *UIManager::Instance;
   Node& bar = ui.GetUIElementGameObjectFromCanvas(CanvasName::TopArea, UIElementName::Answers);
   OpenHighlightTutorial({bar}, SDKManager::Localization::GetText("AnswersTutorialNoCount"), true,
