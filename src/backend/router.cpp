@@ -75,8 +75,9 @@ Router::Route* Router::Find(std::string_view path) {
 void Router::Hold(std::unique_lock<std::mutex>& lock, const Route& route, const Fault& fault) {
   const auto isReleased = [&, changes = route.faultChanges] { return isClosed || route.faultChanges != changes; };
   if (fault.kind == Fault::Kind::Silent) released.wait(lock, isReleased);
-  if (fault.kind == Fault::Kind::Slow)
+  if (fault.kind == Fault::Kind::Slow) {
     released.wait_for(lock, std::chrono::duration<double>(fault.seconds), isReleased);
+  }
 }
 
 }  // namespace Glimmet::Backend

@@ -8,7 +8,7 @@
 
 #include "engine/base/enum_table.h"
 #include "engine/base/listener.h"
-#include "platform/stand_in/json_members.h"
+#include "platform/sdk_value.h"
 
 namespace Glimmet::Platform {
 

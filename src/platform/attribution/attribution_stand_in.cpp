@@ -3,6 +3,7 @@
 #include "engine/base/date_time.h"
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
+#include "platform/stand_in/json_members.h"
 
 namespace Glimmet::Platform {
 namespace {
@@ -63,6 +64,10 @@ void AttributionStandIn::LogAdRevenue(const AdRevenue& revenue, const Extras& ex
 
 void AttributionStandIn::WriteLog(std::string_view source, std::string_view text) {
   standIn.Record("log", {{"source", source}, {"text", text}});
+}
+
+std::optional<SdkMap> AttributionStandIn::ParseCallback(std::string_view text) const {
+  return ReadJsonMembers(text);
 }
 
 void AttributionStandIn::ReportConversion() {

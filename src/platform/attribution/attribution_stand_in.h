@@ -23,7 +23,7 @@ class AttributionStandIn : public AttributionSdk {
   void LogAdRevenue(const AdRevenue& revenue, const Extras& extras) override;
 
   void WriteLog(std::string_view source, std::string_view text) override;
-  std::optional<SdkMap> ParseCallback(std::string_view text) const override { return ReadJsonMembers(text); }
+  std::optional<SdkMap> ParseCallback(std::string_view text) const override;
 
  private:
   void ReportConversion();

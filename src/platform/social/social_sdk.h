@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/listener.h"
-#include "platform/stand_in/json_members.h"
+#include "platform/sdk_value.h"
 
 namespace Glimmet {
 class Texture;

@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/routine/tasks.h"
+#include "engine/store/store.h"
 #include "framework/core/startup/super_user.h"
 #include "framework/data/data_app.h"
 #include "framework/data/remote_config/rc.h"
@@ -132,6 +133,8 @@ TEST(RemoteConfig, APauseFetchesAgainOnceTheIntervalHasPassed) {
   EXPECT_EQ(RC::PEXO_health.GetIntValue(), 3) << "only whole hours count, and only at a pause";
   app.Leave(1);
   EXPECT_EQ(RC::PEXO_health.GetIntValue(), 7);
+  EXPECT_EQ(Store::GetString("OSK.RemoteConfig.LastFetched"), "OSK_rc_fetch_interval\u222B2")
+      << "the stored copy is taken before the new answer";
   app->Wait(61);
   EXPECT_EQ(periodicCalls, 1);
 }

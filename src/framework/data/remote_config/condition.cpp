@@ -88,8 +88,9 @@ bool Condition::IsVersionComparisonMet(std::string_view appVersion) const {
 
 Conditions ParseConditions(std::string_view json) {
   const Tools::JsonObject list = ReadJsonOrNull(json);
-  if (list.Kind() != Tools::JsonKind::Array)
+  if (list.Kind() != Tools::JsonKind::Array) {
     Core::Log::Error(Tag::DATA, "The remote config conditions are not a JSON array");
+  }
 
   Conditions conditions;
   for (const Tools::JsonObject& element : list.ArrayValue()) {

@@ -78,9 +78,10 @@ void FirebaseRemoteConfigManager::OnFetchAnswered() {
 
 void FirebaseRemoteConfigManager::PeriodicFetch(bool paused) {
   if (!paused || !IsRefetchDue()) return;
-  Fetch();
-  // The earlier status still stands, so this stores the values as they are before the new answer.
+  // The earlier status still stands, so this stores the values as they are before the new answer. It starts first
+  // because that answer may be waiting in the very first frame after the pause.
   CoroutineManager::Invoke(WaitForFetch());
+  Fetch();
   CoroutineManager::InvokeAfterSecondsRealtime([this] { InvokePeriodicFetchCallbacks(); }, kTimeoutSeconds);
 }
 
