@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -73,6 +72,12 @@ Puzzle Squares() {
   return puzzle;
 }
 
+void AddFaintHalo(Difference& square) {
+  Picture wider = Filled(120, 40, {202, 82, 62, 255});
+  for (int y = 0; y < wider.height; ++y) std::fill_n(&wider.At(0, y), square.patch.width, square.patch.At(0, y));
+  square.patch = wider;
+}
+
 TEST_F(Levels, MalformedScenesNameTheirLineAndReason) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"sofa 1 2", "a.scene:1: unknown piece 'sofa'"},
@@ -122,25 +127,13 @@ TEST_F(Levels, TheFirstDifferencesCoverThePictureAndGetSubtlerDownTheList) {
   EXPECT_GT(changedByFirstSix({.playedCount = 6}), 1.3 * changedByFirstSix({.playedCount = 15}));
 }
 
-TEST_F(Levels, APatchLeavesEveryPixelAwayFromItsChangeAlone) {
-  const Drawing drawing = Build(kScene).drawing;
-  const Puzzle puzzle = DecodeBundle(EncodeBundle(PickDifferences(drawing, {.playedCount = 8}, "seed"), {"FOOD"}), "");
-  for (const Difference& difference : puzzle.differences) {
-    for (int y = 0; y < difference.patch.height; ++y) {
-      for (int x = 0; x < difference.patch.width; ++x) {
-        if (difference.patch.At(x, y).a == 0) continue;
-        ASSERT_LT(glm::distance(difference.place + Point(x, y), difference.ringCenter), difference.ringRadius + 10);
-      }
-    }
-  }
-}
-
 TEST_F(Levels, UnfairDifferencesAreRefusedByName) {
   const std::vector<std::pair<std::function<void(Difference&)>, std::string>> cases{
       {[](Difference& d) { d.patch = Filled(20, 20, {0, 0, 0, 255}); }, "it is hard to see"},
       {[](Difference& d) { d.patch = Filled(40, 40, {90, 145, 60, 255}); }, "it is hard to see"},  // Green on red.
       {[](Difference& d) { d.patch = Filled(44, 40, {0, 0, 0, 255}); }, "it shows in 160 pixels outside its outline"},
       {[](Difference& d) { d.ringRadius = 15; }, "it shows in"},
+      {AddFaintHalo, "its patch must be fully transparent"},
       {[](Difference& d) { d.place.x = 1640; }, "its patch leaves the picture"},
       {[](Difference& d) { d.outline = RoundedRectangle(d.PatchBox().Grown(170), 0); }, "it overlaps difference 2"}};
   EXPECT_NO_THROW(CheckPuzzle(Squares(), "level"));

@@ -51,6 +51,7 @@ std::string FaultOf(const Difference& difference, const Picture& picture) {
   if (outsideOutline > kMostStrayPixels)
     return fmt::format("it shows in {} pixels outside its outline", outsideOutline);
   if (outsideRing > kMostStrayPixels) return fmt::format("it shows in {} pixels outside its ring", outsideRing);
+  if (difference.Spills()) return "its patch must be fully transparent away from its ring";
   return {};
 }
 

@@ -24,6 +24,7 @@ constexpr double kOutlineMargin = 10;
 constexpr double kLeastOutlineRadius = 36;
 constexpr double kRingMargin = 10;
 constexpr double kLeastRingRadius = 50;
+constexpr double kRingFringe = 16;
 constexpr int kRingRefinements = 200;
 
 int Levels(Pixel a, Pixel b) {
@@ -96,6 +97,16 @@ Polyline OutlineAround(const Polyline& points, Point middle) {
 }
 
 }  // namespace
+
+bool Difference::Spills() const {
+  for (int y = 0; y < patch.height; ++y) {
+    for (int x = 0; x < patch.width; ++x) {
+      if (patch.At(x, y).a > 0 && glm::distance(place + Point(x, y), ringCenter) > ringRadius + kRingFringe)
+        return true;
+    }
+  }
+  return false;
+}
 
 bool PlainlyDiffers(Pixel a, Pixel b) {
   return Levels(a, b) >= kClearLevels &&

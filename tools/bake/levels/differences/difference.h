@@ -9,6 +9,9 @@ namespace Glimmet::Bake {
 struct Difference {
   Box PatchBox() const { return {place, place + Point(patch.width, patch.height)}; }
 
+  /// Whether the patch touches any pixel, however faintly, beyond the ring and a narrow fringe for shadows.
+  bool Spills() const;
+
   Picture patch;
   Point place{0};
   Polyline outline;

@@ -157,7 +157,7 @@ class Picker {
 
     if (change == Change::Added) std::swap(before, after);
     Difference difference = TraceDifference(before, after, region.min);
-    if (!HasRoomFor(Footprint(difference)) || !RingIsClear(difference)) return std::nullopt;
+    if (!HasRoomFor(Footprint(difference)) || !RingIsClear(difference) || difference.Spills()) return std::nullopt;
     return Choice{&thing, change, std::move(difference), Score(candidate, pixels)};
   }
 
