@@ -9,6 +9,16 @@
 
 using namespace Glimmet;
 
+namespace {
+
+/// All 64 bits: a new player's id is drawn from this seed, and no two installations may share one.
+uint64_t FreshSeed() {
+  std::random_device entropy;
+  return std::uniform_int_distribution<uint64_t>()(entropy);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   return App::ExitStatusOf([&] {
     const auto options = App::ParseCommandLine(argc, argv, "Glimmet: spot the difference");
@@ -16,7 +26,7 @@ int main(int argc, char** argv) {
     QuitSignals::Catch();
     const SystemClock clock;
     WindowHost host;
-    App::Launch launch(*options, clock, std::random_device()());
+    App::Launch launch(*options, clock, FreshSeed());
     host.Run(launch.GetRuntime(), App::Assemble(), "Glimmet", options->size);
   });
 }

@@ -3,10 +3,11 @@
 #include "engine/base/engine_log.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
-#include "framework/core/links/deeplink_manager.h"
+#include "framework/core/startup/initializer.h"
 #include "framework/core/startup/super_user.h"
 #include "framework/core/tracking/session_tracker.h"
 #include "play/player.h"
+#include "support/sdk_log.h"
 
 namespace Glimmet::Vorn::Ostrel::Core {
 namespace {
@@ -52,15 +53,30 @@ TEST(FrameworkStart, HalfAnHourAwayContinuesTheSessionAndASecondMoreEndsIt) {
   EXPECT_EQ(SessionTracker::GetSessionCount(), 2);
 }
 
-TEST(FrameworkStart, ALaunchLinkReachesItsListeners) {
-  std::vector<Tools::DeeplinkData> heard;
-  const auto note = [&](const Tools::DeeplinkData& data) { heard.push_back(data); };
-  Player player;
-  Tools::DeeplinkManager::AddPersistentListener(note);
-  player.Do("link glimmet://store_event?name=promo").Wait(1);
-  Tools::DeeplinkManager::AddListener(note);
-  const Tools::DeeplinkData expected = {{"path", "store_event"}, {"name", "promo"}};
-  EXPECT_THAT(heard, testing::ElementsAre(expected, expected));
+TEST(FrameworkStart, ALaunchLinkAndALaterOneReachTheGameAndTheReports) {
+  Drive::DriveOptions options;
+  options.launch.link = "glimmet://store_event?name=promo";
+  std::vector<std::string> log;
+  Player player({}, options);
+  EngineLog::AddSink([&](const LogMessage& message) { log.push_back(message.text); });
+  player.Wait(2).Do("link glimmet://shop").Wait(1);
+  EXPECT_THAT(log, testing::Contains("PEXO/DEEPLINK: Path: store_event and name: promo").Times(1));
+  EXPECT_THAT(log, testing::Contains("PEXO/DEEPLINK: Path: shop and name: NONAME").Times(1));
+  EXPECT_THAT(SdkEvents("analytics", "store_event"), testing::ElementsAre(R"(store_event_install {"name":"promo"})"));
+}
+
+// The framework's guards only log what they catch, and a release build's log is off: no other test would notice.
+TEST(FrameworkStart, NoStepOrListenerFailsUnnoticedOnAnyPlatform) {
+  for (const std::string platform : {"Android", "IOS", "Editor"}) {
+    SCOPED_TRACE(platform);
+    std::vector<std::string> log;
+    Player player({"app.debug=true", "app.platform=" + platform});
+    EngineLog::AddSink([&](const LogMessage& message) { log.push_back(message.text); });
+    player.Do("until status Gameplay").Do("network off").Wait(6).Do("pause").Do("clock 86400").Do("resume");
+    player.Do("network on").Wait(6);
+    EXPECT_TRUE(Internal::Initializer::PostPrivacySystemsInitialized());
+    EXPECT_THAT(log, testing::Each(testing::Not(testing::HasSubstr("method is broken"))));
+  }
 }
 
 TEST(FrameworkStart, GoesOnAfterAStepThatThrows) {

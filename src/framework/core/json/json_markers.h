@@ -5,8 +5,8 @@
 ///     struct Interval {
 ///       int seconds = 5;
 ///       std::optional<std::string> note;
-///       GLIMMET_FIELDS(Interval, GLIMMET_FIELD(seconds, JsonAlias{"s"}), GLIMMET_FIELD(note,
-///       JsonIgnoreIfDefaultValue{}));
+///       GLIMMET_FIELDS(Interval, GLIMMET_FIELD(seconds, JsonAlias{"s"}),
+///                      GLIMMET_FIELD(note, JsonIgnoreIfDefaultValue{}));
 ///     };
 ///
 /// A text, list or record that may be null is a `std::optional`; a record that may be of a derived class is a

@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/base/fatal_error.h"
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/scheduling/base_mono_manager.h"
 #include "framework/core/scheduling/coroutine_manager.h"
@@ -31,6 +32,8 @@ void OnUpdate() {
 void Settle(const TaskSource<bool>& source, const Callback& action) {
   try {
     action();
+  } catch (const FatalError&) {
+    throw;
   } catch (const std::exception&) {
     return source.Fail(std::current_exception());
   }

@@ -7,6 +7,7 @@
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 
+/// Writes a file without holding up a frame.
 class AsyncFileWriter {
  public:
   /// Replaces the file's content, off the main thread. The task faults on any failure; the folder must exist.

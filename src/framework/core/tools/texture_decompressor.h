@@ -4,6 +4,7 @@
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 
+/// Gets a picture back from the graphics device, so that it can be saved as a file.
 class TextureDecompressor {
  public:
   /// A plain 32-bit copy of a colour texture, which can be encoded. Slow, and for the main thread only.
