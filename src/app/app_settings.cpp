@@ -9,6 +9,7 @@
 #include "engine/assets/folders.h"
 #include "engine/base/fatal_error.h"
 #include "engine/base/files.h"
+#include "engine/base/text_util.h"
 
 namespace Glimmet::App {
 namespace {
@@ -25,6 +26,10 @@ bool IsRemoteValue(std::string_view key) {
 
 bool IsLetter(unsigned char character) {
   return std::isalpha(character);
+}
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
 }
 
 void Flatten(const nlohmann::json& object, const std::string& prefix, int depth, Settings::Values& values) {
@@ -54,9 +59,7 @@ Settings::Values ReadFile(const Files::Path& file, int failureStatus) {
 std::optional<std::string_view> Complaint(std::string_view key, std::string_view value) {
   if (value.empty() || IsRemoteValue(key)) return std::nullopt;
   if ((key == "app.debug" || key == "device.dark_mode") && value != "true" && value != "false") return "true or false";
-  if (key == "app.version" && (value.find_first_not_of("0123456789.") != value.npos || !std::isdigit(value.front()))) {
-    return "numbers joined by dots";
-  }
+  if (key == "app.version" && !std::ranges::all_of(Split(value, '.'), IsNumber)) return "numbers joined by dots";
   if (key == "device.region" && (value.size() != 2 || !std::ranges::all_of(value, IsLetter)))
     return "a two-letter code";
   if (key.ends_with("url") && !value.starts_with("http://") && !value.starts_with("https://")) {

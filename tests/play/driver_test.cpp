@@ -97,6 +97,11 @@ TEST_F(Driver, TouchesAndKeysApplyToTheNextFrameAndAPauseRunsNone) {
   EXPECT_GT(Time::RealSinceStartup(), 5);
 }
 
+TEST_F(Driver, ATapDuringAPauseIsLost) {
+  for (const char* line : {"step 1", "pause", "tap 10 10", "resume", "step 5"}) Send(line);
+  EXPECT_EQ(Store::GetInt("Clicks"), 0);
+}
+
 TEST_F(Driver, WritesScreenshots) {
   const Files::Path file = folder.Path() / "a shot.png";
   Send("step 1");

@@ -29,6 +29,7 @@ TEST(Programs, RefuseABadCommandLineInOneLine) {
   const TempFolder folder;
   const std::array<std::string, 3> cases[] = {{"--set", "app.colour=red", "app.colour"},
                                               {"--set", "app.debug=maybe", "app.debug"},
+                                              {"--set", "app.version=1..2", "app.version"},
                                               {"--set", "app.platform=Toaster", "app.platform"},
                                               {"--set", "time.url=file:///etc/passwd", "time.url"},
                                               {"--set", "app.debug", "KEY=VALUE"},

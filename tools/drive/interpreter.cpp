@@ -11,6 +11,7 @@
 #include "drive/reports.h"
 #include "drive/screen_space.h"
 #include "drive/state.h"
+#include "engine/base/fatal_error.h"
 #include "engine/input/input_queue.h"
 #include "engine/net/network.h"
 #include "engine/store/store.h"
@@ -125,7 +126,9 @@ std::string Interpreter::Execute(std::string_view line) {
     arguments.End();
     answer.update(action(host));
     hasQuit = name == "quit";
-  } catch (const DriveError& error) {
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::exception& error) {
     answer = {{"ok", false}, {"error", error.what()}};
   }
   return answer.dump(-1, ' ', false, Json::error_handler_t::replace);

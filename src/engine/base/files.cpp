@@ -63,7 +63,8 @@ std::optional<std::string> Read(const Path& file) {
 }
 
 bool Write(const Path& file, std::string_view bytes) {
-  if (!CreateParent(file)) return false;
+  // The rename would put a plain file in the place of a device or a pipe.
+  if (std::error_code error; fs::is_other(file, error) || !CreateParent(file)) return false;
   std::string temporary = file.string() + ".tmp-XXXXXX";
   const FileDescriptor descriptor(mkostemp(temporary.data(), O_CLOEXEC));
   if (!descriptor) return false;

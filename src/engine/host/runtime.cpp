@@ -99,7 +99,8 @@ void Runtime::RunFrame() {
 
 void Runtime::SetPaused(bool paused) {
   if (std::exchange(Application::GetState().paused, paused) == paused) return;
-  if (paused) InputQueue::CancelTouches();
+  // Also on a resume: a touch made during the pause was not meant for this application.
+  InputQueue::CancelTouches();
   SceneTree::Get().NotifyPause(paused);
   if (paused) Store::Flush();
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/engine_log.h"
+#include "engine/routine/tasks.h"
 
 namespace Glimmet {
 
@@ -19,6 +20,10 @@ void Detail::TaskState::Fail(std::exception_ptr exception) {
     std::rethrow_exception(exception);
   } catch (const TaskCancelled&) {
     outcome = TaskStatus::Cancelled;
+  } catch (const FatalError& fatal) {
+    error = fatal.what();
+    // Nobody may ever ask for the result, and throwing from here would tear a task's coroutine.
+    Tasks::Post([exception] { std::rethrow_exception(exception); });
   } catch (const std::exception& thrown) {
     error = thrown.what();
   }

@@ -5,7 +5,8 @@
 /// There are three ways to make one: `Tasks::Run` (on a worker thread), a `TaskSource` (ended by hand), and a
 /// coroutine that returns `Task<T>`, which starts at once, is stepped like a routine, and has no owner.
 /// `co_await task` goes on once the task is done, at once if it is already, and never throws: ask the task how it
-/// ended, or call `Result`, which throws for anything but a success.
+/// ended, or call `Result`, which throws for anything but a success. A `FatalError` that ends a task also ends the
+/// program, in the next frame.
 
 #include <coroutine>
 #include <exception>

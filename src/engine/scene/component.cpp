@@ -66,7 +66,8 @@ void Component::NotifyDestroy() {
 }
 
 void Component::ReportFailure(std::string_view callbackName, const std::exception& exception) const {
-  if (const auto* fatal = dynamic_cast<const FatalError*>(&exception)) throw *fatal;
+  const auto* fatal = dynamic_cast<const FatalError*>(&exception);
+  if (fatal && !SceneTree::Get().isEnding) throw *fatal;
   EngineLog::Exception(exception, fmt::format("{} of {}", callbackName, node->Path()));
 }
 

@@ -7,13 +7,6 @@
 #include "engine/scene/time.h"
 
 namespace Glimmet {
-namespace {
-
-void DestroyChildren(const Node& root) {
-  while (root.ChildCount() > 0) root.Child(root.ChildCount() - 1).DestroyNow();
-}
-
-}  // namespace
 
 SceneTree::SceneTree()
     : persistentRoot(new Node("Persistent")), sceneRoot(new Node("Scene")), templateRoot(new Node("Templates")) {
@@ -100,9 +93,20 @@ void SceneTree::DestroyScene() {
 }
 
 void SceneTree::DestroyEverything() {
+  isEnding = true;
   sceneRoot->SetActive(false);
   persistentRoot->SetActive(false);
   for (const Node* root : {sceneRoot.get(), persistentRoot.get(), templateRoot.get()}) DestroyChildren(*root);
+}
+
+void SceneTree::DestroyChildren(const Node& root) {
+  // Callbacks may add children, and one whose destruction is under way stays listed until that is over.
+  const auto isLive = [](const std::unique_ptr<Node>& child) { return !child->isBeingDestroyed; };
+  while (true) {
+    const auto last = std::find_if(root.children.rbegin(), root.children.rend(), isLive);
+    if (last == root.children.rend()) return;
+    (*last)->DestroyNow();
+  }
 }
 
 void SceneTree::ListForUpdates(Component& component) {

@@ -46,6 +46,7 @@ class SceneTree {
   void NotifyQuit();
 
   void DestroyScene();
+  /// The end of the run, which may itself be due to a `FatalError`: from here on those are only logged.
   void DestroyEverything();
 
  private:
@@ -57,6 +58,7 @@ class SceneTree {
     double dueTime;
   };
 
+  static void DestroyChildren(const Node& root);
   void ListForUpdates(Component& component);
   void DestroyLater(Object& object, float delay);
   void ReleaseLater(std::unique_ptr<Object> object);
@@ -71,6 +73,7 @@ class SceneTree {
   std::vector<Destruction> destructions;
   std::vector<std::unique_ptr<Object>> destroyed;
   uint64_t revision = 1;
+  bool isEnding = false;
 };
 
 }  // namespace Glimmet

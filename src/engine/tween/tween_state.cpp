@@ -19,8 +19,9 @@ void TweenState::Seek(double time) {
   if (time < -Time::kRounding) return Rewind();
   isBeforeStart = false;
   if (!std::exchange(hasBegun, true)) {
-    Notify(onStart);
+    // In this order, since `onStart` may complete the tween, which needs its start values for that.
     Notify(begin);
+    Notify(onStart);
   }
 
   const bool reachesEnd = loops != Tween::kForever && time >= duration * loops - Time::kRounding;

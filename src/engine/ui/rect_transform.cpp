@@ -37,10 +37,7 @@ void RectTransform::SetLength(Axis axis, float length) {
 }
 
 Rect RectTransform::WorldBounds(Rect local) const {
-  const Mat4& toWorld = GetNode().LocalToWorld();
-  const Vec2 center = toWorld * Vec4(local.Center(), 0, 1);
-  const Vec2 half = (glm::abs(Vec2(toWorld[0]) * local.width) + glm::abs(Vec2(toWorld[1]) * local.height)) / 2.0f;
-  return Rect::FromCorners(center - half, center + half);
+  return TransformedBounds(GetNode().LocalToWorld(), local);
 }
 
 Rect RectTransform::ScreenBounds(Rect local) const {

@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
@@ -19,6 +20,13 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(Files::Read(file), "old");
   EXPECT_THAT(Files::List(file.parent_path()), testing::ElementsAre(file));
   EXPECT_FALSE(Files::Read(file.parent_path()));
+}
+
+TEST(Files, AWriteNeverReplacesASpecialFile) {
+  const TempFolder folder;
+  const Files::Path pipe = folder.Path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+  EXPECT_FALSE(Files::Write(pipe, "bytes"));
 }
 
 TEST(Files, KnowsPathsThatWouldLeaveTheirFolder) {

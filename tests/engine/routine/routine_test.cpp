@@ -109,6 +109,12 @@ TEST(Tasks, EndOnTheMainThreadAsSuccessFaultOrCancellation) {
   EXPECT_TRUE(cancelled.IsCancelled());
 }
 
+TEST(Tasks, AFatalErrorEndsTheProgramThoughNobodyAsksForTheResult) {
+  TestApp app;
+  Tasks::Run([] { throw FatalError("An asset is missing"); });
+  EXPECT_THROW(app.Step(2), FatalError);
+}
+
 TEST(Tasks, FirstOfLeavesTheSlowerOneRunning) {
   TestApp app;
   const Task<> slow = Tasks::Delay(2);

@@ -126,6 +126,18 @@ TEST(Node, KeepsItsWorldPlacementUnderAMirroredParentAndSurvivesAZeroScale) {
   EXPECT_EQ(child.Position(), Vec3(10, 0, 0));
 }
 
+TEST(Runtime, EndsInOrderAfterAFatalErrorInTheMiddleOfADestruction) {
+  struct Broken : Component {
+    void OnDisable() override { throw FatalError("An asset is missing"); }
+  };
+  TestApp app;
+  Node::Create("spared").Add<Broken>();
+  Node::Create("doomed").Add<Broken>().GetNode().Destroy();
+  EXPECT_THROW(app.Step(), FatalError);
+  app.Restart();
+  EXPECT_EQ(app.TakeExceptions().size(), 1u);
+}
+
 TEST(Runtime, ResumesAtLaunchAndPausesBeforeItQuits) {
   struct Watcher : Probe {
     using Probe::Probe;

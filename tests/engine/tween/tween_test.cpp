@@ -44,6 +44,12 @@ TEST_F(Tweens, CanBeKilledOrCompletedFromTheirOwnCallbacks) {
   EXPECT_FALSE(Tween::IsTweening(node));
 }
 
+TEST_F(Tweens, APathCanBeCompletedAsItStarts) {
+  Tween::Path(node, {{5, 5, 0}, {10, 0, 0}}, 1).OnStart([this] { Tween::CompleteAll(node); });
+  app.Step();
+  EXPECT_EQ(X(), 10);
+}
+
 TEST_F(Tweens, EndQuietlyWithTheirTargetOrOwner) {
   Node& other = Node::Create("Other");
   Tween::Scale(node, 2, 1).OnComplete(Note('x')).OnKill(Note('y'));
