@@ -42,6 +42,14 @@ TEST_F(RewardedAds, BlockInputUntilARefusalGivesItBack) {
   player.Find();
 }
 
+TEST_F(RewardedAds, AreWaitedForUntilOneHasLoaded) {
+  FakeMediation::script->rewardedEcpm = 0;
+  AdController::Instance->CheckRewardedStatus();
+  EXPECT_EQ(player.Press("Hint").Wait(2).State().popup, "AdLoading");
+  FakeMediation::script->rewardedEcpm = 5;
+  player.Do("until status Gameplay").Find();
+}
+
 TEST_F(RewardedAds, PayAHintThatShowsAtOnce) {
   player.Press("Hint").Wait(1);
   Answer(RewardedAttemptResult::Success);

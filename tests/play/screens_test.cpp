@@ -2,7 +2,9 @@
 
 #include "engine/net/url_opener.h"
 #include "engine/render/camera.h"
+#include "framework/monetization/fake_mediation.h"
 #include "game/core/data/user_data.h"
+#include "game/services/sdk_manager.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/popups/popup_coming_soon.h"
 #include "play/player.h"
@@ -13,6 +15,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using Texts = SDKManager::Localization;
+using Vorn::Ostrel::Monetization::Internal::FakeMediation;
 
 /// Waits for whatever is moving, and presses the back key.
 Player& Back(Player& player) {
@@ -80,16 +84,46 @@ TEST(Screens, TheFailPopupMustBeAnsweredAndComesBackAfterAWait) {
   player.Play().Miss(3).Do("until popup Fail");
   EXPECT_EQ(Back(player).Tap({10, 10}).Wait(1).State().popup, "Fail");
 
-  player.Do("network off").Wait(6);
-  UIManager::Instance->OpenPopup(PopupName::NoInternet);
+  player.Do("network off").Wait(6).Press("Get3Lives").Do("until popup NoInternet");
   EXPECT_EQ(Back(player).State().popup, "Fail");
-  UIManager::Instance->OpenPopup(PopupName::NoInternet);
-  EXPECT_EQ(player.Wait(3).State().popup, "NoInternet");
+  EXPECT_EQ(player.Press("Get3Lives").Wait(3).State().popup, "NoInternet");
   player.Do("network on").Do("until popup Fail");
 
   player.Press("Restart").Do("until status Gameplay");
   EXPECT_EQ(player.State().lives, 3);
   player.Miss(3).Press("HomeOnlyText").Do("until status MainMenu");
+}
+
+TEST(Screens, EveryAdButtonAnswersWithTheWaitWhenNoAdIsServed) {
+  FakeMediation::Register();
+  FakeMediation::script->servesRewarded = false;
+  Player player = Player::AtLevel(3, {"backend.remote_config.PEXO_start_pack_hint_amount=0"});
+  // A change of the connection makes the game ask whether an ad is ready.
+  player.Do("network off").Wait(6).Do("network on").Wait(6);
+  const auto expectWait = [&](std::string_view button, std::string_view popupBelow) {
+    EXPECT_EQ(player.Press(button).Wait(2).State().popup, "AdLoading") << button;
+    EXPECT_EQ(Back(player).State().popup, popupBelow) << button;
+  };
+  expectWait("Hint", "None");
+  player.Miss(3);
+  expectWait("Get3Lives", "Fail");
+  player.Press("Restart").Do("until status Gameplay").Win();
+  expectWait("ClaimX2", "None");
+  player.Press("Claim").Do("until button RegularPlay");
+}
+
+TEST(Screens, OwedHintsArePointedOutOnceAndPaidThroughTheirButton) {
+  Player player = Player::AtLevel(3);
+  const int hints = player.State().hints;
+  player.Win().Do("until button Claim").Restart().Do("until button Owe");
+  EXPECT_TRUE(player.Sees(Texts::GetText("OweTutorialInfo")));
+  EXPECT_THAT(Offered(), ElementsAre("Owe"));
+
+  player.Restart().Do("until button Owe");
+  EXPECT_FALSE(player.Sees(Texts::GetText("OweTutorialInfo")));
+  player.Press("Owe").Wait(1).Do("until button RegularPlay");
+  EXPECT_GT(player.State().hints, hints);
+  EXPECT_FALSE(player.IsOffered("Owe"));
 }
 
 TEST(Screens, TheWelcomeGiftMustBeCollected) {
@@ -124,10 +158,13 @@ TEST(Screens, TheSideButtonsLeadThroughTheExplorerStagesAndBack) {
   player.Do("step 1").Do("put PEXO_RegularLevel 8").Do("put PEXO_ExplorerLevel 2").Do("until status MainMenu");
   EXPECT_THAT(player.State().panels, Contains("Tutorial"));
   EXPECT_EQ(Back(player).State().popup, "None");
-  const auto dismissHighlights = [&] {
-    for (int highlight = 0; highlight < 2; ++highlight) player.Wait(1).Tap({10, 10}).Wait(1);
+  const auto dismissHighlight = [&](std::string_view textKey, std::string_view button) {
+    EXPECT_TRUE(player.Wait(1).Sees(Texts::GetText(textKey))) << textKey;
+    EXPECT_THAT(Offered(), ElementsAre(button));
+    player.Tap({10, 10}).Wait(1);
   };
-  dismissHighlights();
+  dismissHighlight("AllLevelCompletionTutorial", "SideRegularLevel");
+  dismissHighlight("ExplorerStagesTutorial", "RegularPlay");
 
   player.Press("SideRegularLevel").Do("until button Okay");
   EXPECT_TRUE(player.Sees("You have finished every level!\nNew ones in 1 day 5 hours"));
@@ -138,11 +175,13 @@ TEST(Screens, TheSideButtonsLeadThroughTheExplorerStagesAndBack) {
   player.Do("clock 200000").Press("SideRegularLevel").Do("until popup NewLevels");
   EXPECT_EQ(Back(player).State().popup, "None");
   player.Press("SideRegularLevel").Press("LetsGo").Do("until button SideExplorerLevel");
-  dismissHighlights();
+  dismissHighlight("ExplorerStagesSavedTutorial", "SideExplorerLevel");
+  dismissHighlight("ExplorerStagesSavedTutorialNewLevels", "RegularPlay");
   player.Press("SideExplorerLevel").Do("until popup ExplorerStages");
   EXPECT_EQ(Back(player).State().popup, "None");
   EXPECT_EQ(UserData::RegularToExplorerCount(), 1);
   EXPECT_EQ(UserData::ExplorerToRegularCount(), 1);
+  EXPECT_THAT(player.Restart().Do("until status MainMenu").State().panels, testing::Not(Contains("Tutorial")));
 }
 
 TEST(Screens, TheWaitForALevelEndsByBackOrWithItsDownload) {

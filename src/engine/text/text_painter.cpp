@@ -73,14 +73,15 @@ void PaintText(DrawList& list, const TextLayout& layout, Vec2 corner, Color colo
                std::span<const Sprite> inlineSprites) {
   const Painter painter(list, layout);
   const auto faded = [&](Color own) { return own.WithAlpha(own.a * color.a); };
+  const float outlined = effects.weight + effects.outlineWidth;
   if (effects.shadowColor.a > 0) {
-    painter.PaintLayer(corner + effects.shadowOffset * layout.fontSize, effects.outlineWidth,
+    painter.PaintLayer(corner + effects.shadowOffset * layout.fontSize, outlined,
                        [&](const PlacedGlyph&) { return faded(effects.shadowColor); });
   }
   if (effects.outlineColor.a > 0 && effects.outlineWidth > 0) {
-    painter.PaintLayer(corner, effects.outlineWidth, [&](const PlacedGlyph&) { return faded(effects.outlineColor); });
+    painter.PaintLayer(corner, outlined, [&](const PlacedGlyph&) { return faded(effects.outlineColor); });
   }
-  painter.PaintLayer(corner, 0,
+  painter.PaintLayer(corner, effects.weight,
                      [&](const PlacedGlyph& glyph) { return glyph.style.color ? faded(*glyph.style.color) : color; });
   painter.PaintSprites(corner, inlineSprites, color.a);
 }

@@ -10,8 +10,10 @@ namespace Glimmet {
 class DrawList;
 struct TextLayout;
 
-/// What is drawn under the letters. Lengths are in ems, so the look follows the font size.
+/// How heavy the letters are, and what is drawn under them. Lengths are in ems, so the look follows the font size.
 struct TextEffects {
+  /// Added to each side of every stroke. The layout stays as it is, so letters touch from about 0.025 on.
+  float weight = 0;
   /// Up to about 0.12.
   float outlineWidth = 0;
   Color outlineColor = Color::Clear();

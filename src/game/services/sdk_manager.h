@@ -65,6 +65,7 @@ struct SDKManager {
       /// Blocks the buttons and the play field until the result has come, whatever it is. In the editor the result
       /// goes to `Actions::OnRewardedCallback` in place of `callback`.
       static void Show(const std::string& tag, RewardedCallback callback);
+      /// False while no mediation serves rewarded ads.
       static bool IsReady();
       static void AddPersistentRewardedAdLoadListener(Listener<float> listener);
       static void RemovePersistentRewardedAdLoadListener(const Listener<float>& listener);

@@ -2,6 +2,7 @@
 #include "framework/device/location/geo_location.h"
 #include "framework/monetization/ad_callbacks.h"
 #include "framework/monetization/ads/ads.h"
+#include "framework/monetization/ads/rewarded/base_rewarded_controller.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/system/platform_detect.h"
 #include "game/services/sdk_manager.h"
@@ -14,6 +15,7 @@ using Advertisement = SDKManager::Advertisement;
 using Vorn::Ostrel::Monetization::AdCallbacks;
 using Vorn::Ostrel::Monetization::Ads;
 using Vorn::Ostrel::Monetization::AdType;
+using Vorn::Ostrel::Monetization::Internal::BaseRewardedController;
 
 void OnInterstitialResult(AdAttemptResult result) {
   SDKManager::Actions::OnInterstitialCallback.Raise(result);
@@ -70,7 +72,9 @@ void Advertisement::Rewarded::Show(const std::string& tag, RewardedCallback call
 }
 
 bool Advertisement::Rewarded::IsReady() {
-  return Ads::RewardedInter().IsReady();
+  // The placeholder reads as ready and then refuses, which would leave a press without any answer.
+  const bool isServed = dynamic_cast<BaseRewardedController*>(&Ads::RewardedVideo()) != nullptr;
+  return isServed && Ads::RewardedInter().IsReady();
 }
 
 void Advertisement::Rewarded::AddPersistentRewardedAdLoadListener(Listener<float> listener) {

@@ -30,7 +30,6 @@ float AnchoredXAt(const Node& node, float worldX) {
 void CanvasTopArea::EarlyInit() {
   SetCanvasIdentity(CanvasName::TopArea);
   settingsDefaultPos = RectOf(*content->GetInChildren<ButtonSettingsOpen>(Inactive::Include)).AnchoredPosition();
-  healthDefaultPos = RectOf(Element(UIElementName::Health)).AnchoredPosition();
 }
 
 void CanvasTopArea::OnOpenStart(MenuName menuName) {
@@ -60,7 +59,7 @@ void CanvasTopArea::Rehome(bool besidePictures) const {
   const Node& settings = Button(ButtonName::OpenSettings).GetNode();
   const Node& health = Element(UIElementName::Health);
   Vec2 settingsHome = settingsDefaultPos;
-  Vec2 healthHome = healthDefaultPos;
+  Vec2 healthHome = health.Require<Health>()._defaultPosition;
   if (besidePictures) {
     settingsHome.x = AnchoredXAt(settings, kPictureEdge) - kSettingsInset;
     healthHome.x = AnchoredXAt(health, -kPictureEdge);

@@ -12,7 +12,6 @@ class CanvasTopArea : public UICanvas {
   void Rehome(bool besidePictures) const;
 
   Vec2 settingsDefaultPos{0};
-  Vec2 healthDefaultPos{0};
 };
 
 CanvasTopArea& AddCanvasTopArea(Node& parent);

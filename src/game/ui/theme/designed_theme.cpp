@@ -20,6 +20,9 @@ constexpr std::array kNight = {0xF1EEFB, 0xD4CEEA, 0xBAB3D9, 0x857CAD, 0x5E5590,
 
 /// A label shrinks to this share of its style's size before it overflows.
 constexpr float kSmallestShare = 0.55f;
+/// The display face is only bold, so the heavier styles thicken its strokes; in ems.
+constexpr float kExtraBoldWeight = 0.01f;
+constexpr float kBlackWeight = 0.016f;
 
 FontTemplate Style(const char* font, float size, TextEffects effects = {}) {
   return {.font = font, .alternativeMaterial = effects, .fontSizeMax = size, .fontSizeMin = size * kSmallestShare};
@@ -51,12 +54,15 @@ std::map<UIColor, Color> DesignedColors() {
 std::map<UIFont, FontTemplate> DesignedFonts(const std::map<UIColor, Color>& colors) {
   using enum UIFont;
   const auto medium = [](float size) { return Style("body", size); };
-  const auto bold = [](float size) { return Style("display", size); };
+  const auto extraBold = [](float size) { return Style("display", size, {.weight = kExtraBoldWeight}); };
+  const auto black = [](float size) { return Style("display", size, {.weight = kBlackWeight}); };
   const auto outlined = [&colors](float size, float width, UIColor color) {
-    return Style("display", size, {.outlineWidth = width / size, .outlineColor = colors.at(color)});
+    return Style("display", size,
+                 {.weight = kBlackWeight, .outlineWidth = width / size, .outlineColor = colors.at(color)});
   };
   const auto shadowed = [](float size) {
-    return Style("display", size, {.shadowOffset = {0, -0.05f}, .shadowColor = Color::Black().WithAlpha(0.15f)});
+    return Style("display", size,
+                 {.weight = kBlackWeight, .shadowOffset = {0, -0.05f}, .shadowColor = Color::Black().WithAlpha(0.15f)});
   };
   return {
       {Medium38, medium(38)},
@@ -64,23 +70,23 @@ std::map<UIFont, FontTemplate> DesignedFonts(const std::map<UIColor, Color>& col
       {Medium44, medium(44)},
       {Medium54, medium(54)},
       {Medium98, medium(98)},
-      {ExtraBold40, bold(40)},
-      {ExtraBold48, bold(48)},
-      {ExtraBold54, bold(54)},
-      {ExtraBold56, bold(56)},
-      {ExtraBold58, bold(58)},
-      {ExtraBold62, bold(62)},
-      {Black34, bold(34)},
-      {Black36, bold(36)},
-      {Black44, bold(44)},
-      {Black54, bold(54)},
-      {Black60, bold(60)},
-      {Black74, bold(74)},
-      {Black84, bold(84)},
-      {Black108, bold(108)},
-      {Black132, bold(132)},
-      {Black140, bold(140)},
-      {Black144, bold(144)},
+      {ExtraBold40, extraBold(40)},
+      {ExtraBold48, extraBold(48)},
+      {ExtraBold54, extraBold(54)},
+      {ExtraBold56, extraBold(56)},
+      {ExtraBold58, extraBold(58)},
+      {ExtraBold62, extraBold(62)},
+      {Black34, black(34)},
+      {Black36, black(36)},
+      {Black44, black(44)},
+      {Black54, black(54)},
+      {Black60, black(60)},
+      {Black74, black(74)},
+      {Black84, black(84)},
+      {Black108, black(108)},
+      {Black132, black(132)},
+      {Black140, black(140)},
+      {Black144, black(144)},
       {Black36O2P, outlined(36, 2, UIColor::P)},
       {Black36O2P_300, outlined(36, 2, UIColor::P_300)},
       {Black300O12P_300, outlined(300, 12, UIColor::P_300)},
