@@ -49,6 +49,16 @@ TEST(Rewards, AnEmptyChestStillLetsThePlayerGoOn) {
   EXPECT_EQ(player.State().hints, kStartPack);
 }
 
+TEST(Rewards, TheMenuCannotBeLeftWhileOwedHintsArePaid) {
+  Player player;
+  player.Do("step 1").Do("put PEXO_RegularLevel 2").Do("put PEXO_IsThereOwe 4").Do("put PEXO_IsOweTutorialShown 1");
+  // The dim has been in and out once by the time that the owe button is pressed.
+  player.Play().Win().Press("Claim").Press("ButtonHomeCircle").Press("Owe").Do("step 2");
+  EXPECT_FALSE(player.IsOffered("RegularPlay"));
+  player.Play();
+  EXPECT_EQ(player.State().hints, kStartPack + 2 + 4);
+}
+
 TEST(LevelEnd, OffersRateUsOnceAndIgnoresBackUntilThen) {
   Player player = Player::AtLevel(5);
   player.Win()

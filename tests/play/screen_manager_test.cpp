@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
 #include "game/ui/manager/ui_manager.h"
 #include "play/player.h"
 
@@ -26,6 +27,14 @@ TEST(PopupStack, APopupThatIsClosedWhileItOpensLeavesTheButtonsAlive) {
   player.Press("OpenSettings").Do("step 2");
   UIManager::Instance->CloseActivePopupBySystem();
   player.Wait(1).Play();
+}
+
+TEST(Transitions, StartBeyondTheEdgeOfASmallWindow) {
+  Player player({}, {.launch = {.size = Vec2(540, 960)}});
+  player.Do("step 1").Do("put PEXO_RegularLevel 3").Play().Win();
+  const Node& play =
+      UIManager::Instance->GetUIButtonFromCanvas(CanvasName::RegularLevelEnd, ButtonName::RegularPlay).GetNode();
+  EXPECT_LT(Camera::Main()->WorldToScreenPoint(play.Position()).y, 0);
 }
 
 TEST(Panels, AnInterruptedClosingCallsBackOnceAndLeavesTheReopenedPanelUp) {

@@ -93,8 +93,8 @@ void ButtonHint::Update() {
   if (Status() != GameStatus::Gameplay) return;
   GameplayManager& play = *GameplayManager::Instance;
   const auto now = static_cast<float>(Time::Elapsed());
-  if (now - play.lastFoundTime <= kNudgeAfterSeconds || play.IsHintActive() || TutorialManager::IsTutorialLevel())
-    return;
+  const bool isStuck = now - play.lastFoundTime > kNudgeAfterSeconds;
+  if (!isStuck || play.IsHintActive() || TutorialManager::IsTutorialLevel()) return;
   play.lastFoundTime = now;
   Animate();
 }
@@ -114,7 +114,9 @@ void ButtonHint::Animate() const {
 ButtonHint& AddButtonHint(Node& parent, const Place& place) {
   auto& button = AddButton<ButtonHint>(parent, "Hint", place);
   Node& face = DressRound(button, kOrangeTone);
-  button.icon = AddThemedImage(face, "Icon", Place::Stretch(Insets::All(28)), "icon_bulb", Palette::kWhite);
+  // The nudge tints the icon, which shows better on a white disc than on the bulb's own colours.
+  button.icon = AddThemedImage(face, "Icon", Place::Stretch(Insets::All(15)), "circle", Palette::kWhite);
+  AddArt(button.icon->GetNode(), "Bulb", Place::Stretch(Insets::All(8)), "bulb");
   AddBadge(button);
   button.GetNode().Add<Rewarded>();
   return button;

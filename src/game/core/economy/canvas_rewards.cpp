@@ -18,8 +18,10 @@ namespace {
 /// The segment rule expects the last chest amount once in this many levels.
 constexpr int kLevelsPerLateChest = 12;
 
-constexpr float kDimOpacity = 0.9f;
+constexpr float kDimOpacity = 0.96f;
 constexpr float kRaysTurnSeconds = 24;
+constexpr float kCountUnderChestY = -390;
+constexpr float kCountUnderHintY = -280;
 
 int64_t Sum(const std::vector<int>& values) {
   return std::accumulate(values.begin(), values.end(), int64_t{0});
@@ -102,6 +104,11 @@ void CanvasRewards::UpdateEconomySegment() {
               LogTopic::GAMEECONOMY);
 }
 
+void CanvasRewards::ShowChest(bool isShown) const {
+  openChest->SetActive(isShown);
+  RectOf(*hintCount).SetAnchoredPosition({0, isShown ? kCountUnderChestY : kCountUnderHintY});
+}
+
 CanvasRewards& AddCanvasRewards(Node& parent) {
   auto& canvas = AddScreen<CanvasRewards>(parent, "Rewards", SortingOrder::kRewards);
   Node& content = *canvas.content;
@@ -112,12 +119,12 @@ CanvasRewards& AddCanvasRewards(Node& parent) {
   canvas.hintIconParent = group;
   canvas.glow = AddRect(group, "Glow", Place::Center({0, 110}, Vec2(900)));
   const Color gold = Color::Hex(0xFFD84A);
-  Node& rays = AddImage(*canvas.glow, "Rays", Place::Stretch(), Sprites::Get("rays"), gold.WithAlpha(0.55f)).GetNode();
+  AddThemedImage(*canvas.glow, "Halo", Place::Stretch(Insets::All(-260)), "glow", Palette::kPrimary);
+  Node& rays = AddImage(*canvas.glow, "Rays", Place::Stretch(), Sprites::Get("rays"), gold.WithAlpha(0.8f)).GetNode();
   Tween::Rotate(rays, {0, 0, -360}, kRaysTurnSeconds).Ease(Ease::Linear).Loops(Tween::kForever);
   canvas.openChest = AddArt(group, "Chest", Place::Center({0, -90}, Vec2(440)), "chest_open").GetNode();
   canvas.hintIconOnly = AddArt(group, "Hint", Place::Center({0, 130}, Vec2(320)), "bulb");
-  canvas.hintCount =
-      AddThemedLabel(group, "Count", Place::Center({0, -390}, {600, 190}), UIFont::Black144, Palette::kWhite);
+  canvas.hintCount = AddThemedLabel(group, "Count", Place::Center(Vec2(600, 190)), UIFont::Black144, Palette::kWhite);
 
   WithTransition(AddButtonClaimX2(content, Place::Center({0, -380}, kWideButtonSize)), AnimationStyle::Pop);
   WithTransition(AddButtonClaim(content, Place::Center({0, -560}, kTextButtonSize)), AnimationStyle::Fade);

@@ -72,6 +72,7 @@ class CanvasRewards : public UICanvas {
   Routine MoveHintShards(int hintAmount, int debt, GameCurrencyChangeReason reason);
   Routine FlyShard(HintShard shard, GameCurrencyChangeReason reason);
   int DebtOfThisPayment() const;
+  void ShowChest(bool isShown) const;
   void ShowCount(int hints) const;
   void FinishPayment() const;
 

@@ -58,7 +58,9 @@ void CanvasRewards::OnOpenStart(MenuName /*menuName*/) {
   AddOpenException(Button(ButtonName::ClaimX2).GetUITransition());
   AddOpenException(Button(ButtonName::Claim).GetUITransition());
   AddOpenException(hintIconParent->Get<UITransition>());
-  openChest->SetActive(rewardsState == RewardsState::Regular);
+  // The menu below must not be left while the dim is still fading in.
+  background->Require<CanvasGroup>().SetBlocksRaycasts(true);
+  ShowChest(rewardsState == RewardsState::Regular);
   ShowCount(GetCurrentRewardAmount());
   StartRoutine(rewardsState == RewardsState::WelcomeGift ? OpenWelcomeGift() : Show());
 }
@@ -180,8 +182,9 @@ Routine CanvasRewards::FlyShard(HintShard shard, GameCurrencyChangeReason reason
   image.SetAlpha(0);
   TweenAlpha(image, 1, kShardFadeSeconds);
   TweenAlpha(image, 0, kShardFadeSeconds).Delay(kShardFadeOutDelay);
-  if (shard.isLast)
+  if (shard.isLast) {
     TweenAlpha(hintIconParent->Require<CanvasGroup>(), 0, kShardFadeSeconds).Delay(kShardFadeOutDelay).BoundTo(node);
+  }
 
   const Vec3 target = ButtonHint::Get().notifCircle->GetNode().Position();
   const Vec3 bend =

@@ -170,10 +170,11 @@ void CanvasRegularLevelEnd::ShowFrame() const {
   Tween::Scale(frame, 1, kFrameSeconds).Ease(Ease::OutBack);
 
   const std::string key = DifficultyKey();
-  const Color plain = frame.Require<Image>().GetColor();
-  frame.Require<Outline>().SetColor(key.empty() ? plain : UIResources::Instance->UIColors.at(UIColor::R200));
+  auto& rim = frame.Require<Outline>();
+  rim.SetEnabled(!key.empty());
   if (key.empty()) return;
 
+  rim.SetColor(UIResources::Instance->UIColors.at(UIColor::R200));
   RectTransform& tag = RectOf(*difficultyTag);
   difficultyTag->GetInChildren<Label>(Inactive::Include)->SetText(SDKManager::Localization::GetText(key));
   difficultyTag->SetActive(true);
@@ -199,7 +200,9 @@ Routine CanvasRegularLevelEnd::MoveFinalButtons() {
   co_await WaitSeconds(kFinalButtonsDelay);
   if (LevelListMechanism::Instance->isChanged) {
     co_await WaitSeconds(kFinalButtonsDelay);
-    GameManager::Instance->SetGameStatus(GameStatus::MainMenu);
+    // The player may be on the way there already, through the settings.
+    GameManager& game = *GameManager::Instance;
+    if (game.GetGameStatus() == GameStatus::LevelSuccess) game.SetGameStatus(GameStatus::MainMenu);
     co_return;
   }
   UIManager& ui = *UIManager::Instance;

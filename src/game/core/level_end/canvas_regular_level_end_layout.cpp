@@ -19,12 +19,14 @@ namespace {
 // Heights are from the middle of the screen.
 constexpr float kCheerY = 680;
 constexpr float kCompletedY = 545;
-constexpr float kPictureY = 90;
-constexpr float kChestY = -365;
-constexpr float kPlayY = -630;
+constexpr float kPictureY = 100;
+constexpr float kChestY = -360;
+constexpr float kPlayY = -650;
 
 const Vec2 kPictureSize{900, 600};
-constexpr float kFrameWidth = 18;
+constexpr float kFrameWidth = 24;
+constexpr float kFrameRadius = 52;
+constexpr float kHardRimWidth = 14;
 const Vec2 kBarSize{600, 72};
 
 ParticleStyle Confetti() {
@@ -45,8 +47,8 @@ ParticleStyle Confetti() {
 ParticleStyle Twinkles() {
   return {.sprite = Sprites::Get("particle_sparkle"),
           .colors = {Color::Hex(0xFFD84A), Color::Hex(0xFFBD5E)},
-          .perSecond = 7,
-          .area = kPlayButtonSize + Vec2(120, 110),
+          .perSecond = 16,
+          .area = kPlayButtonSize + Vec2(170, 130),
           .lifetime = {0.9f, 1.5f},
           .size = {34, 64},
           .speed = {10, 40},
@@ -58,10 +60,13 @@ ParticleStyle Twinkles() {
 /// Builds the canvas's parts, from the back to the front.
 class LevelEndLayout {
  public:
-  explicit LevelEndLayout(CanvasRegularLevelEnd& canvas) : canvas(canvas), content(*canvas.content) {}
+  explicit LevelEndLayout(CanvasRegularLevelEnd& canvas)
+      : canvas(canvas),
+        content(*canvas.content),
+        backLayer(AddCanvas(content, "BehindPicture", PlayField::kPictureOrder - 1).GetNode()) {}
 
   void Build() {
-    AddScenery(content).Add<UITransition>(AnimationStyle::Fade);
+    AddScenery(backLayer).Add<UITransition>(AnimationStyle::Fade);
     AddHeadline();
     AddFrame();
     AddChestBar();
@@ -71,27 +76,31 @@ class LevelEndLayout {
  private:
   void AddHeadline() {
     const Place cheer = Place::Center({0, kCheerY}, {960, 180});
-    canvas.cheerText = WithTransition(AddThemedLabel(content, "Cheer", cheer, UIFont::Black140, Palette::kAccent),
+    canvas.cheerText = WithTransition(AddThemedLabel(backLayer, "Cheer", cheer, UIFont::Black140, Palette::kAccent),
                                       AnimationStyle::Pop);
     canvas.cheerText->SetWrap(false);
     canvas.levelCompletedText =
-        WithTransition(AddThemedLabel(content, "Completed", Place::Center({0, kCompletedY}, {900, 84}),
+        WithTransition(AddThemedLabel(backLayer, "Completed", Place::Center({0, kCompletedY}, {900, 84}),
                                       UIFont::ExtraBold58, Palette::kCaption),
                        AnimationStyle::Fade);
-    AddRect(content, "Confetti", cheer).Add<ParticleSystem>(Confetti(), SortingOrder::kMenu + 1);
+    // Under the curtain, so that it fades with the picture when the screen is left early.
+    AddRect(content, "Confetti", cheer).Add<ParticleSystem>(Confetti(), SortingOrder::kCurtain - 1);
   }
 
   void AddFrame() {
-    Node& layer = AddCanvas(content, "BehindPicture", PlayField::kPictureOrder - 1).GetNode();
-    Node& place = AddRect(layer, "Picture", Place::Center({0, kPictureY}, kPictureSize));
+    Node& place = AddRect(backLayer, "Picture", Place::Center({0, kPictureY}, kPictureSize));
     place.Add<UITransition>(AnimationStyle::Fade);
     canvas.duplicatedLevelFinalTransform = place;
-    Node& frame = AddPanel(place, "Frame", Place::Stretch(Insets::All(-kFrameWidth)), 44, Palette::kSurface).GetNode();
-    frame.Add<Outline>(Color::White(), 8.0f);
+    // The frame's own image is its lip, so that a hard level's rim goes around both.
+    const Place around = Place::Stretch(
+        {.left = -kFrameWidth, .top = -kFrameWidth, .right = -kFrameWidth, .bottom = -kFrameWidth - kLipHeight});
+    Node& frame = AddPanel(place, "Frame", around, kFrameRadius, {UIColor::P_500, UIColor::Dark}).GetNode();
+    frame.Add<Outline>().SetWidth(kHardRimWidth);
+    AddPanel(frame, "Surface", Place::Stretch({.bottom = kLipHeight}), kFrameRadius,
+             {UIColor::Base_White, UIColor::Dark_200});
 
-    Node& tag =
-        AddPanel(place, "DifficultyTag", Place::TopRight({-40, 0}, {320, 76}), 30, {UIColor::R200, UIColor::R200})
-            .GetNode();
+    const Place tab = Place::TopRight({-40, 0}, {320, 76});
+    Node& tag = AddPanel(place, "DifficultyTag", tab, 38, {UIColor::R200, UIColor::R200}).GetNode();
     AddThemedLabel(tag, "Label", Place::Stretch(Insets::Symmetric(20, 4)), UIFont::ExtraBold48, Palette::kWhite)
         .SetWrap(false);
     canvas.difficultyTag = tag;
@@ -127,12 +136,14 @@ class LevelEndLayout {
     const Place play = Place::Center({0, kPlayY}, kPlayButtonSize);
     WithTransition(AddButtonRegularPlay(content, play), AnimationStyle::OnlyMove);
     canvas.playButtonParticle = AddRect(content, "Twinkles", play);
-    canvas.playButtonParticle->Add<ParticleSystem>(Twinkles(), SortingOrder::kMenu + 1);
+    canvas.playButtonParticle->Add<ParticleSystem>(Twinkles(), SortingOrder::kMenuParticles);
     AddButtonHomeCircle(content);
   }
 
   CanvasRegularLevelEnd& canvas;
   Node& content;
+  /// The won picture slides over what lies here.
+  Node& backLayer;
 };
 
 CanvasRegularLevelEnd& AddCanvasRegularLevelEnd(Node& parent) {

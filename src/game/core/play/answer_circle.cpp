@@ -9,8 +9,10 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr Color kRingColor = Color::Hex(0x22C566);
-constexpr float kRingThickness = 0.18f;
-constexpr float kOutlineThickness = 0.055f;
+constexpr float kRingThickness = 0.17f;
+constexpr float kOutlineThickness = 0.07f;
+constexpr Color kShadeColor = Color::Hex(0x1B1733).WithAlpha(0.7f);
+constexpr float kShadeThickness = 0.065f;
 /// The share of the ring's growth that is taken back from its lines.
 constexpr float kAdjuster = 0.5f;
 
@@ -28,22 +30,23 @@ CircleVersion CurrentCircleVersion() {
 
 AnswerCircle& AnswerCircle::Build(Node& parent) {
   Node& node = parent.AddChild("Circle");
-  auto& ring = node.AddChild("Ring").Add<RingRenderer>();
-  ring.SetSortingOrder(PlayField::kRingOrder);
-  ring.SetRadius(1);
-  ring.SetRingThickness(kRingThickness);
-  ring.SetOutlineThickness(kOutlineThickness);
-  ring.SetRingColor(kRingColor);
-  ring.SetOutlineColor(Color::White());
   auto& circle = node.Add<AnswerCircle>();
-  circle.ring = ring;
+  circle.shade = node.AddChild("Shade").Add<RingRenderer>(RingStyle{.outlineThickness = 0, .ringColor = kShadeColor});
+  circle.shade->SetSortingOrder(PlayField::kRingOrder - 1);
+  circle.ring = node.AddChild("Ring").Add<RingRenderer>(
+      RingStyle{.radius = 1, .ringColor = kRingColor, .outlineColor = Color::White()});
+  circle.ring->SetSortingOrder(PlayField::kRingOrder);
+  circle.FitLines();
   return circle;
 }
 
-void AnswerCircle::LateUpdate() {
+void AnswerCircle::FitLines() const {
   const float growth = Lerp(std::abs(GetNode().LocalScale().x), 1.0f, kAdjuster);
   ring->SetRingThickness(kRingThickness / growth);
   ring->SetOutlineThickness(kOutlineThickness / growth);
+  // The shade's inner half lies under the outline, so that no gap shows between them.
+  shade->SetRadius(ring->Radius() + ring->RingThickness() / 2 + ring->OutlineThickness());
+  shade->SetRingThickness(2 * kShadeThickness / growth);
 }
 
 void AnswerCircle::StartAnimation(Vec3 targetScale) {
@@ -70,11 +73,12 @@ void AnswerCircle::ColorTween(Color activeColor, float time) {
 }
 
 void AnswerCircle::FadeOut(float time, float delay) {
-  const Color outline = ring->OutlineColor();
   TweenRingColor(ring->RingColor().WithAlpha(0), time).Ease(Ease::InSine).Delay(delay);
-  Tween::Value(this, outline, outline.WithAlpha(0), time, [this](Color color) { ring->SetOutlineColor(color); })
-      .Ease(Ease::InSine)
-      .Delay(delay);
+  const auto fadeEdges = [this](float alpha) {
+    ring->SetOutlineColor(ring->OutlineColor().WithAlpha(alpha));
+    shade->SetRingColor(kShadeColor.WithAlpha(kShadeColor.a * alpha));
+  };
+  Tween::Value(this, ring->OutlineColor().a, 0, time, fadeEdges).Ease(Ease::InSine).Delay(delay);
 }
 
 Tween AnswerCircle::TweenRingColor(Color to, float time) {

@@ -31,9 +31,13 @@ class AnswerCircle : public Component {
   Ref<RingRenderer> ring;
 
  private:
-  void LateUpdate() override;
+  void LateUpdate() override { FitLines(); }
+  void FitLines() const;
   void Settle(Vec3 scale);
   Tween TweenRingColor(Color to, float time);
+
+  /// A dark edge around the white outline: one of the two stands out on any picture.
+  Ref<RingRenderer> shade;
 };
 
 }  // namespace Glimmet::Pexo

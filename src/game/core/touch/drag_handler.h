@@ -30,6 +30,7 @@ class DragHandler : public BaseTouchHandler {
   void HandleTouchMove(const Touch& touch) override;
   void HandleTouchHold(const Touch& /*touch*/) override { Remember({0, 0}); }
   void HandleTouchEnd(const Touch& touch) override;
+  void HandleTouchCancel(const Touch& /*touch*/) override { lastDragData.clear(); }
   void EditorMouseDown() override;
   void EditorMouse() override;
   void EditorMouseUp() override;

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/system/platform_detect.h"
+#include "game/levels/model/play_field.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -18,7 +19,7 @@ constexpr float kMidRatio = 1.3636364f;
 constexpr float kShortScreenSize = 17.4f;
 constexpr float kTallScreenSize = 18.85f;
 constexpr float kSizePerRatio = 14;
-constexpr float kPictureHalfWidth = 8.25f;
+constexpr float kPictureHalfWidth = PlayField::kPictureSize.x / 2;
 
 }  // namespace
 

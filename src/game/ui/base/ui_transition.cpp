@@ -28,7 +28,7 @@ bool IsNear(float anchor, float value) {
 }
 
 /// Mirrors one coordinate across the screen's upper or lower edge on that axis. `nearAnchor` is the anchor on the side
-/// of that edge. Gives nothing for anchors that are neither at an edge nor in the middle.
+/// of that edge, and lengths are in canvas units. Gives nothing for anchors neither at an edge nor in the middle.
 std::optional<float> Mirror(float position, float screen, float nearAnchor, float farAnchor, bool acrossUpperEdge) {
   if (IsNear(nearAnchor, 0)) return acrossUpperEdge ? screen - position : -position;
   if (IsNear(nearAnchor, 0.5f) || IsNear(farAnchor, 0.5f)) return (acrossUpperEdge ? screen : -screen) - position;
@@ -235,8 +235,9 @@ Vec2 UITransition::GetMirrorPos() const {
   const int axis = transitionDirection == Direction::Left || transitionDirection == Direction::Right ? 0 : 1;
   const float min = rectTransform->AnchorMin()[axis];
   const float max = rectTransform->AnchorMax()[axis];
-  const std::optional<float> mirrored = Mirror(resolvedPos[axis], Screen::Size()[axis], acrossUpperEdge ? max : min,
-                                               acrossUpperEdge ? min : max, acrossUpperEdge);
+  const float screen = Screen::Size()[axis] / Canvas::RootOf(GetNode())->ScaleFactor();
+  const std::optional<float> mirrored =
+      Mirror(resolvedPos[axis], screen, acrossUpperEdge ? max : min, acrossUpperEdge ? min : max, acrossUpperEdge);
   if (!mirrored) return stayInPlace(fmt::format("anchor{}.{}", acrossUpperEdge ? "Max" : "Min", "xy"[axis]));
 
   Vec2 position = resolvedPos;

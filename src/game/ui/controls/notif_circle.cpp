@@ -22,7 +22,8 @@ void NotifCircle::SetCount(int count, bool anim, Callback callback) {
   Tween::Sequence(GetNode())
       .Append(Tween::Scale(GetNode(), kPulseScale, kHalfPulseSeconds).Ease(Ease::OutBack))
       .Append(Tween::Scale(GetNode(), 1, kHalfPulseSeconds))
-      .OnComplete(std::move(callback));
+      .OnKill(callback)
+      .OnComplete(callback);
 }
 
 void NotifCircle::SetNotifState(NotifState notifState) const {

@@ -12,6 +12,6 @@ inline constexpr float kAnswersRow = 346;
 inline constexpr float kTopEnd = 420;
 inline constexpr float kBottomEnd = 360;
 /// The middle of the hint button, which stays clear of a banner.
-inline constexpr float kHintRow = 262;
+inline constexpr float kHintRow = 250;
 
 }  // namespace Glimmet::Pexo::Bands
