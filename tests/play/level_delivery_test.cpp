@@ -52,10 +52,20 @@ TEST(LevelDelivery, PressingLoadingAsksAgainForALevelThatWasGivenUp) {
   player.Do("step 1");
   UserData::RegularLevel.Set(10);
   player.Do("until status MainMenu").Wait(2);
+
+  for (const Fault& fault : {Fault::Status(404), Fault::HalfBody(), Fault::Garbled()}) {
+    server.SetFault(LocalBackend::kCdnRoute, fault);
+    const int before = UserData::GetAWSLevelDownloadCounter()[DownloadCounter::kStarted];
+    player.Press("RegularPlay").Wait(2).Press("PopupClose");
+    EXPECT_EQ(UserData::GetAWSLevelDownloadCounter()[DownloadCounter::kStarted] - before, 10);
+    EXPECT_THAT(BundlesOnDevice(), testing::IsEmpty());
+  }
+
   server.SetFault(LocalBackend::kCdnRoute, {});
   EXPECT_TRUE(player.Wait(5).Sees("Loading…"));
   player.Press("RegularPlay").Wait(2);
   EXPECT_EQ(BundlesOnDevice(), Levels(10, 20));
+  EXPECT_EQ(player.Play().Find().FoundCount(), 1);
 }
 
 TEST(LevelDelivery, PlayCrossesIntoTheExplorerListAndBackWhenLevelsAreReleased) {

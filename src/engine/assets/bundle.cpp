@@ -35,10 +35,6 @@ void Bundle::UnloadAll() {
   }
 }
 
-Task<std::optional<std::string>> Bundle::Load(std::string name) {
-  return Tasks::Run([self = shared_from_this(), name = std::move(name)] { return self->Read(name); });
-}
-
 std::optional<std::string> Bundle::Read(std::string_view name, size_t maxBytes) {
   const std::scoped_lock lock(mutex);
   return archive ? archive->Read(name, maxBytes) : std::nullopt;

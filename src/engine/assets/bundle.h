@@ -23,8 +23,7 @@ class Bundle : public std::enable_shared_from_this<Bundle> {
   explicit Bundle(std::unique_ptr<ZipArchive> archive) : archive(std::move(archive)) {}
 
   /// An entry's bytes; nothing when it is missing or damaged, or the bundle has been unloaded.
-  Task<std::optional<std::string>> Load(std::string name);
-  /// The same, blocking: for a worker that goes on to decode what it reads.
+  /// It blocks: for a worker that goes on to decode what it reads.
   std::optional<std::string> Read(std::string_view name, size_t maxBytes = ZipArchive::kMaxEntryBytes);
 
   /// Gives the memory back, as dropping the last pointer also does. What was loaded from it stays valid.

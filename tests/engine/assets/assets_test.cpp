@@ -31,7 +31,7 @@ TEST(Bundle, ServesEntriesWithoutItsFileUntilItIsUnloaded) {
   const auto other = Finish(app, Bundle::Open(file));
   Files::Delete(file);
   EXPECT_EQ(Finish(app, Bundle::Open(file)), nullptr);
-  EXPECT_EQ(Finish(app, bundle->Load("level.json")), "{}");
+  EXPECT_EQ(bundle->Read("level.json"), "{}");
   EXPECT_EQ(bundle->Read("empty"), "");
   EXPECT_FALSE(bundle->Read("missing"));
 

@@ -136,9 +136,10 @@ void LevelCreateMechanism::CreateLevel(const std::string& levelName, const Node&
   Level& original = bundleObj.Copy(holder.originalMask).Require<Level>();
   Level& alternative = bundleObj.Copy(holder.alternativeMask).Require<Level>();
 
+  // The differences are drawn for the loop that the player is in, also for a level that will open the next one.
   entry->indexes = FindIndexes(static_cast<int>(original.differences.size()), entry->differenceCount,
                                listMode == ListMode::Explorer ? Lists().GetLoopCount(true) : 0);
-  // The level's own loop, which play goes by: the player may still be in the one before.
+  // The side, though, must be that of the level's own loop, which play goes by.
   const bool isOddLoop = listMode == ListMode::Explorer && Lists().GetLoopOf(order) % 2 != 0;
   auto [onOriginal, onAlternative] = PlaceDifferences(original, alternative, entry->indexes, isOddLoop);
   holder.Fill(original, alternative, std::move(onOriginal), std::move(onAlternative));

@@ -241,8 +241,9 @@ void LevelListMechanism::LoadLocalList() {
   // An unreadable file stays until a download replaces it, so that later runs also know not to trust the length.
   const std::optional<LevelList> stored = LevelList::Parse(Files::Read(LocalListFile()).value_or(""));
   isStandInList = !stored;
-  if (!stored)
+  if (!stored) {
     Logger::LogError("The stored level list is unreadable: the built-in one is used.", LogTopic::REGULARLEVELLIST);
+  }
   regularLevelList = stored.value_or(builtInList);
 }
 
