@@ -12,8 +12,8 @@
 #include "game/core/system/dont_destroy.h"
 #include "game/core/system/error_handler.h"
 #include "game/core/system/internet_checker.h"
-#include "game/services/game_services.h"
 #include "game/levels/level_pipeline.h"
+#include "game/services/game_services.h"
 
 namespace Glimmet::App {
 namespace {

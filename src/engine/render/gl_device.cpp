@@ -232,8 +232,11 @@ void GlDevice::Apply(const Material& material, const Program& program) {
 const GlDevice::Program& GlDevice::ProgramFor(const DrawBatch& batch, bool graded) {
   const Texture* texture = batch.material.texture;
   const bool glyph = texture && texture->GetFormat() == Texture::Format::Glyphs;
-  const std::pair<const char*, bool> features[] = {
-      {"PICTURE", texture && !glyph}, {"GLYPH", glyph}, {"RING", batch.material.ring.has_value()}, {"TINTED", batch.tinted}, {"GRADED", graded}};
+  const std::pair<const char*, bool> features[] = {{"PICTURE", texture && !glyph},
+                                                   {"GLYPH", glyph},
+                                                   {"RING", batch.material.ring.has_value()},
+                                                   {"TINTED", batch.tinted},
+                                                   {"GRADED", graded}};
   unsigned key = 0;
   for (const auto& [name, on] : features) key = key * 2 + on;
 
@@ -243,7 +246,14 @@ const GlDevice::Program& GlDevice::ProgramFor(const DrawBatch& batch, bool grade
     for (const auto& [name, on] : features) preamble += std::string("#define ") + name + (on ? " 1\n" : " 0\n");
     const GLuint id = Link(preamble);
     const auto find = [id](const char* name) { return glGetUniformLocation(id, name); };
-    program = {id, find("placement"), find("texelScale"), find("glyphRamp"), find("ringMeasures"), find("ringColor"), find("outlineColor"), find("grading")};
+    program = {id,
+               find("placement"),
+               find("texelScale"),
+               find("glyphRamp"),
+               find("ringMeasures"),
+               find("ringColor"),
+               find("outlineColor"),
+               find("grading")};
   }
   return program;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/base/ui_popup.h"
 #include "engine/ui/label.h"
+#include "game/ui/base/ui_popup.h"
 
 namespace Glimmet::Pexo {
 
