@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 
 #include "app/app_settings.h"
+#include "drive/scripted_host.h"
+#include "engine/assets/folders.h"
+#include "engine/base/fatal_error.h"
 #include "engine/base/files.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
@@ -47,6 +50,18 @@ TEST(Programs, TheGameSaysSoWhenThereIsNoDisplay) {
   ExpectRefusal(
       {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", kGame, "--data-dir", folder.Path()}, 1,
       "no display");
+}
+
+TEST(Programs, AMissingAssetIsFatalAndDoesNotLeaveTheSplashStanding) {
+  for (const char* asset : {"resources/DeveloperData.json", "resources/strings/English.json", "fonts/display.ttf"}) {
+    const TempFolder folder;
+    Drive::ScriptedHost host({.launch = {.dataFolder = folder.Path() / "data"}});
+    const Files::Path assets = folder.Path() / "assets";
+    std::filesystem::copy(Folders::Assets(), assets, std::filesystem::copy_options::recursive);
+    Folders::SetContent(folder.Path());
+    Files::Delete(assets / asset);
+    EXPECT_THROW(host.Wait(10), FatalError) << asset;
+  }
 }
 
 TEST(Programs, TheDriverHoldsItsDataFolderAndSavesOnASignal) {

@@ -53,6 +53,8 @@ class Probe : public Component {
     display.Xdotool("windowmove %1 0 0 windowsize --sync %1 600 800");
     co_await WaitUntil([this] { return display.PixelAt(100, 790) == 0x00FF00 && display.PixelAt(99, 790) == 0; });
     seen.push_back("letterboxed");
+    // With no window manager, unmapping is what minimising comes to.
+    co_await Do("windowunmap --sync %1 windowmap --sync %1");
     co_await Do("mousemove --window %1 200 200 click 1");
     display.AskToClose();
   }
@@ -79,8 +81,8 @@ TEST(Window, PlaysAPhoneWithMouseWheelAndKeysAndLetterboxesWhenResized) {
   WindowHost host;
   Runtime runtime(clock, {});
   host.Run(runtime, {.scenes = {{"Probe", build}}}, "Probe", Vec2(200, 400));
-  EXPECT_THAT(seen, testing::ElementsAre("tap at 50 300", "pinch at 50 300", "back", "letterboxed", "tap at 50 300",
-                                         "pause", "quit"));
+  EXPECT_THAT(seen, testing::ElementsAre("tap at 50 300", "pinch at 50 300", "back", "letterboxed", "pause",
+                                         "tap at 50 300", "pause", "quit"));
 }
 
 TEST(Window, TheGameShowsItselfAndEndsInGoodOrderOnASignal) {
