@@ -33,16 +33,24 @@ std::string MakeDocument() {
   return document;
 }
 
-/// The processor time of the best of several rounds, without the time that it takes to free the result.
+/// Processor time, without the time that it takes to free the result.
 template <class Work>
-double Milliseconds(const Run& run, Work work) {
-  double best = std::numeric_limits<double>::max();
+double Milliseconds(Work work) {
+  const std::clock_t begin = std::clock();
+  const auto result = work();
+  return 1000.0 * static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
+}
+
+/// Reports the best round of each. They take turns, so that a busy spell of the machine slows both.
+template <class Ours, class Theirs>
+void Compare(const Run& run, std::string_view measure, Ours ours, Theirs theirs) {
+  double ourBest = std::numeric_limits<double>::max();
+  double theirBest = ourBest;
   for (int round = 0; round < (run.isShort ? 1 : kRounds); ++round) {
-    const std::clock_t begin = std::clock();
-    const auto result = work();
-    best = std::min(best, static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC);
+    ourBest = std::min(ourBest, Milliseconds(ours));
+    theirBest = std::min(theirBest, Milliseconds(theirs));
   }
-  return best * 1000;
+  Report(measure, ourBest, "ms", theirBest, 1);
 }
 
 }  // namespace
@@ -53,13 +61,16 @@ void MeasureJson(const Run& run) {
   mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
 
   const std::string document = MakeDocument();
-  Report("JSON: read 1 MB (floor: nlohmann-json)", Milliseconds(run, [&] { return OstrelJson::Deserialize(document); }),
-         "ms", Milliseconds(run, [&] { return nlohmann::json::parse(document); }), 1);
-
+  // Before any round: whichever was built first in the holes that those leave would be scattered, and slow to walk.
   const JsonObject ours = OstrelJson::Deserialize(document);
   const nlohmann::json theirs = nlohmann::json::parse(document);
-  Report("JSON: write 1 MB (floor: nlohmann-json)", Milliseconds(run, [&] { return OstrelJson::Serialize(ours); }),
-         "ms", Milliseconds(run, [&] { return theirs.dump(); }), 1);
+
+  Compare(
+      run, "JSON: read 1 MB (floor: nlohmann-json)", [&] { return OstrelJson::Deserialize(document); },
+      [&] { return nlohmann::json::parse(document); });
+  Compare(
+      run, "JSON: write 1 MB (floor: nlohmann-json)", [&] { return OstrelJson::Serialize(ours); },
+      [&] { return theirs.dump(); });
 }
 
 }  // namespace Glimmet::Bench

@@ -15,6 +15,14 @@ namespace {
 /// Room for this many spares most containers from growing.
 constexpr size_t kUsualEntries = 8;
 
+/// Containers are made first and filled in place. A document then lies in memory in the order in which it is walked.
+template <class Container>
+Container& ContainerToFill(const JsonObject& json) {
+  Container& container = *std::get<std::shared_ptr<Container>>(json.Value());
+  container.reserve(kUsualEntries);
+  return container;
+}
+
 bool IsAscii(char byte) {
   return (byte & 0x80) == 0;
 }
@@ -155,8 +163,8 @@ JsonObject SafeParser::ParseByToken(Token token, int depth) {
 }
 
 JsonObject SafeParser::ParseObject(int depth) {
-  JsonDict members;
-  members.reserve(kUsualEntries);
+  JsonObject object{JsonDict()};
+  JsonDict& members = ContainerToFill<JsonDict>(object);
   for (Token token = NextToken(); token != Token::CurlyClose; token = NextToken()) {
     if (token == Token::None) return {};
     if (token == Token::Comma) continue;
@@ -165,17 +173,17 @@ JsonObject SafeParser::ParseObject(int depth) {
     ++offset;
     members[std::move(name)] = ParseByToken(NextToken(), depth);
   }
-  return JsonObject(std::move(members));
+  return object;
 }
 
 JsonObject SafeParser::ParseArray(int depth) {
-  JsonArray elements;
-  elements.reserve(kUsualEntries);
+  JsonObject array{JsonArray()};
+  JsonArray& elements = ContainerToFill<JsonArray>(array);
   for (Token token = NextToken(); token != Token::SquaredClose; token = NextToken()) {
     if (token == Token::None || token == Token::Colon) return {};
     if (token != Token::Comma) elements.push_back(ParseByToken(token, depth));
   }
-  return JsonObject(std::move(elements));
+  return array;
 }
 
 JsonObject SafeParser::ParseNumber() {
