@@ -13,6 +13,7 @@
 #include "game/ui/kit/button_looks.h"
 #include "game/ui/manager/ui_manager.h"
 #include "play/player.h"
+#include "play/two_releases.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -68,18 +69,20 @@ void ExpectSoundControls() {
   }
 }
 
-/// Checks what shows below `root` in each language, changing the theme along with it.
+/// Checks what shows below `root` in each language and both themes.
 void ExpectSoundLayout(const Node& root, const Callback& refresh = {}) {
   for (const Language language : Texts::GetAvailableLanguages()) {
     Texts::SetLanguage(language);
-    UserData::DarkMode.Set(!UserData::DarkMode());
-    UIManager::Instance->UpdateUIMode();
     for (const auto& button : root.GetAllInChildren<UIButton>()) button->Reset();
     for (const auto& counter : root.GetAllInChildren<LevelCounter>()) counter->Reset();
     CallIfSet(refresh);
-    Canvas::UpdateAll();
-    for (const auto& label : root.GetAllInChildren<Label>()) {
-      if (label->IsVisible() && !label->Text().empty()) ExpectReadable(*label);
+    for (const bool isDark : {false, true}) {
+      UserData::DarkMode.Set(isDark);
+      UIManager::Instance->UpdateUIMode();
+      Canvas::UpdateAll();
+      for (const auto& label : root.GetAllInChildren<Label>()) {
+        if (label->IsVisible() && !label->Text().empty()) ExpectReadable(*label);
+      }
     }
   }
 }
@@ -110,10 +113,11 @@ struct Device {
 
 class Layout : public testing::TestWithParam<Device> {
  protected:
-  static Player BeforeLevel(int level) {
+  static Player BeforeLevel(int level, std::vector<std::string> settings = {}) {
     Drive::DriveOptions options;
     options.launch.size = Vec2(GetParam().width, GetParam().height);
-    Player player({fmt::format("app.platform={}", GetParam().platform)}, options);
+    settings.push_back(fmt::format("app.platform={}", GetParam().platform));
+    Player player(std::move(settings), options);
     player.Do("step 1").Do(fmt::format("put PEXO_RegularLevel {}", level - 1));
     return player;
   }
@@ -132,10 +136,19 @@ TEST_P(Layout, HoldsOnTheMainMenuAndInEveryPopup) {
 
   auto& tutorial = UIManager::Instance->GetCanvas<CanvasTutorial>(CanvasName::Tutorial);
   tutorial.SetContentActive(true);
-  for (const char* key : {"HintTutorial", "AnswersTutorialNoCount", "OweTutorialInfo", "AllLevelCompletionTutorial"}) {
+  for (const char* key :
+       {"HintTutorial", "AnswersTutorialNoCount", "OweTutorialInfo", "AllLevelCompletionTutorial",
+        "ExplorerStagesTutorial", "ExplorerStagesSavedTutorial", "ExplorerStagesSavedTutorialNewLevels"}) {
     ExpectSoundLayout(tutorial.GetNode(),
                       [&] { tutorial.textHolder->GetInChildren<Label>()->SetText(Texts::GetText(key)); });
   }
+}
+
+TEST_P(Layout, HoldsAmongTheExplorerStagesBeforeAndAfterARelease) {
+  Player player = BeforeLevel(9, {kTwoReleases});
+  UserData::IsRegularLevelButtonTutorialShown.Set(true);
+  ExpectSoundMenu(player, "SideRegularLevel");
+  ExpectSoundMenu(player.Do("clock 200000"), "SideRegularLevel");
 }
 
 TEST_P(Layout, HoldsInALevelAndAfterIt) {

@@ -8,6 +8,7 @@
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/popups/popup_coming_soon.h"
 #include "play/player.h"
+#include "play/two_releases.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -40,6 +41,11 @@ TEST(Screens, BackStepsThroughTheMainMenusPopups) {
   EXPECT_EQ(Back(player).State().popup, "None");
   EXPECT_EQ(Back(player).State().popup, "Settings");
   EXPECT_EQ(player.Tap({10, 10}).Wait(1).State().popup, "None");
+}
+
+TEST(Screens, SettingsOnIosAlsoRestorePurchases) {
+  Player player = Player::BeforeLevel(4, {"app.platform=IOS"});
+  player.Press("OpenSettings").Press("HelpAndSupport").Press("RestorePurchase").Do("until popup None");
 }
 
 TEST(Screens, SettingsPauseALevelAndLeadHome) {
@@ -109,6 +115,7 @@ TEST(Screens, EveryAdButtonAnswersWithTheWaitWhenNoAdIsServed) {
   expectWait("Get3Lives", "Fail");
   player.Press("Restart").Do("until status Gameplay").Win();
   expectWait("ClaimX2", "None");
+  EXPECT_EQ(Back(player).State().popup, "None") << "Back does nothing over the chest";
   player.Press("Claim").Do("until button RegularPlay");
 }
 
@@ -152,9 +159,7 @@ TEST(Screens, TheStarsFollowTheFingerAndBackHandsTheRatingIn) {
 }
 
 TEST(Screens, TheSideButtonsLeadThroughTheExplorerStagesAndBack) {
-  Player player({R"(backend.remote_config.PEXO_regular_level_timeline={"regularLevelTimeline":[)"
-                 R"({"activationDate":"2025-01-01T00:00:00","levelCount":8},)"
-                 R"({"activationDate":"2026-03-08T20:00:00","levelCount":12}]})"});
+  Player player({kTwoReleases});
   player.Do("step 1").Do("put PEXO_RegularLevel 8").Do("put PEXO_ExplorerLevel 2").Do("until status MainMenu");
   EXPECT_THAT(player.State().panels, Contains("Tutorial"));
   EXPECT_EQ(Back(player).State().popup, "None");

@@ -17,6 +17,8 @@ struct TextFormat {
   float minSize = kUnbounded;
   Alignment alignment = Alignment::Center;
   bool wrap = true;
+  /// Wraps into lines of about equal length, in place of filling each in turn. Their number stays the same.
+  bool balanced = false;
   /// A factor on the face's own line height.
   float lineSpacing = 1;
 

@@ -10,7 +10,7 @@ namespace {
 
 /// Lets a text fit a rectangle that was sized to it, whatever rounding lies between. In ems.
 constexpr float kSlack = 0.002f;
-constexpr int kSizeSearchSteps = 7;
+constexpr int kSearchSteps = 7;
 
 /// A line as a range of cells, without the spaces that hang past its end.
 struct Span {
@@ -63,6 +63,22 @@ Wrapping Wrap(const ShapedText& text, const TextFormat& format, float size, floa
   return wrapping;
 }
 
+/// The narrowest wrapping that takes no more lines than `filled`.
+Wrapping Balance(const ShapedText& text, const TextFormat& format, Wrapping filled) {
+  if (filled.lines.size() < 2) return filled;
+  float tooNarrow = 0;
+  for (int step = 0; step < kSearchSteps; ++step) {
+    const float width = (tooNarrow + filled.width) / 2;
+    Wrapping narrower = Wrap(text, format, 1, width);
+    if (narrower.cutsWord || narrower.lines.size() > filled.lines.size()) {
+      tooNarrow = width;
+    } else {
+      filled = std::move(narrower);
+    }
+  }
+  return filled;
+}
+
 float LinePitch(const ShapedText& text, const TextFormat& format) {
   return (text.ascent + text.descent) * format.lineSpacing;
 }
@@ -89,7 +105,7 @@ float ChooseSize(const ShapedText& text, const TextFormat& format, Vec2 area) {
   if (format.minSize >= format.size || fitsAt(format.size)) return format.size;
   float low = format.minSize;
   float high = format.size;
-  for (int step = 0; step < kSizeSearchSteps; ++step) {
+  for (int step = 0; step < kSearchSteps; ++step) {
     const float middle = (low + high) / 2;
     (fitsAt(middle) ? low : high) = middle;
   }
@@ -138,7 +154,8 @@ int SourceIndex(const ShapedText& text, std::size_t cell) {
 
 TextLayout LayOutText(const ShapedText& text, const TextFormat& format, Vec2 area) {
   const float size = ChooseSize(text, format, area);
-  const Wrapping wrapping = Wrap(text, format, size, area.x);
+  Wrapping wrapping = Wrap(text, format, size, area.x);
+  if (format.balanced) wrapping = Balance(text, format, std::move(wrapping));
   const Vec2 align = AlignmentPoint(format.alignment);
   const Vec2 block = BlockSize(text, format, wrapping) * size;
   const Vec2 corner = (area - block) * align;

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The layers of the screen from back to front. A level's sprites take 0 to 49, and effects in the world 50 to 99.
-/// `UIManager` lifts a button to 350 or 410, and a highlight tutorial raises its items to 410.
+/// `UIManager` lifts a button to 350 or 410.
 namespace Glimmet::Pexo::SortingOrder {
 
 inline constexpr int kMiss = 70;
@@ -19,6 +19,10 @@ inline constexpr int kRewards = 300;
 inline constexpr int kTutorial = 370;
 inline constexpr int kPopupBackground = 380;
 inline constexpr int kPopup = 400;
+/// The items that a highlight tutorial points out.
+inline constexpr int kHighlighted = 410;
+/// The lives display, while hearts fly to it from the fail popup.
+inline constexpr int kRefill = 999;
 inline constexpr int kSplash = 1000;
 
 }  // namespace Glimmet::Pexo::SortingOrder

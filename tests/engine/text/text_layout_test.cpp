@@ -20,8 +20,8 @@ class TextLayoutTest : public testing::Test {
   float WidthOf(std::string_view text) { return MeasureText(Shape(text), {}).x; }
 
   /// The source of each line when `text` is wrapped to the width of `widest`.
-  std::vector<std::string> Wrapped(std::string_view text, std::string_view widest) {
-    const std::vector<TextLine> lines = LayOutText(Shape(text), {}, {WidthOf(widest), 1000}).lines;
+  std::vector<std::string> Wrapped(std::string_view text, std::string_view widest, const TextFormat& format = {}) {
+    const std::vector<TextLine> lines = LayOutText(Shape(text), format, {WidthOf(widest), 1000}).lines;
     std::vector<std::string> pieces;
     for (size_t i = 0; i < lines.size(); ++i) {
       const size_t end = i + 1 < lines.size() ? lines[i + 1].firstCharacter : Utf8::Length(text);
@@ -52,6 +52,13 @@ TEST_F(TextLayoutTest, WrapsWhereAReaderExpects) {
   EXPECT_THAT(Wrapped("あいうえ。おか", "あいうえ"), ElementsAre("あいう", "え。おか"));
   EXPECT_THAT(Wrapped("あいう「え」", "あいう「"), ElementsAre("あいう", "「え」"));
   EXPECT_THAT(Wrapped("", "a"), ElementsAre());
+}
+
+TEST_F(TextLayoutTest, BalancedLinesLeaveNoWordStranded) {
+  const TextFormat balanced{.balanced = true};
+  EXPECT_THAT(Wrapped("one two six ten", "one two six", balanced), ElementsAre("one two ", "six ten"));
+  EXPECT_THAT(Wrapped("Einstellungen a", "Einstellungen", balanced), ElementsAre("Einstellungen ", "a"));
+  EXPECT_THAT(Wrapped("one two six\nten", "one two six", balanced), ElementsAre("one two six\n", "ten"));
 }
 
 TEST_F(TextLayoutTest, ShrinksInsteadOfCuttingAWordAndReportsWhatStillOverflows) {

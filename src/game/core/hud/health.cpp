@@ -9,6 +9,7 @@
 #include "game/ui/kit/widgets.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/popups/popup_fail.h"
+#include "game/ui/sorting_orders.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -19,7 +20,6 @@ constexpr float kNumberFadeSeconds = 0.2f;
 constexpr float kDropSeconds = 0.7f;
 constexpr float kDropDistance = 130;
 
-constexpr int kRefillSortingOrder = 999;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kPopupHeartPulse = 1.1f;
 /// A flying heart starts about as large as the popup's.
@@ -74,7 +74,7 @@ void Health::RefreshHealthWithAnimation(Callback callback) {
   countDown.Complete();
   Canvas& layer = GetNode().Add<Canvas>();
   layer.SetOverrideSorting(true);
-  layer.SetSortingOrder(kRefillSortingOrder);
+  layer.SetSortingOrder(SortingOrder::kRefill);
   SendHeart(1, std::move(callback));
 }
 

@@ -2,13 +2,9 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "game/ui/sorting_orders.h"
 
 namespace Glimmet::Pexo {
-namespace {
-
-constexpr int kRaisedOrder = 410;
-
-}  // namespace
 
 void RaisedItems::Raise(Node& item) {
   if (const auto own = item.Get<Canvas>()) {
@@ -20,7 +16,7 @@ void RaisedItems::Raise(Node& item) {
   }
   Canvas& canvas = item.Require<Canvas>();
   canvas.SetOverrideSorting(true);
-  canvas.SetSortingOrder(kRaisedOrder);
+  canvas.SetSortingOrder(SortingOrder::kHighlighted);
 }
 
 void RaisedItems::RestoreAll() {

@@ -11,8 +11,8 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr float kRadius = 48;
-const Place kCaptionPlace = Place::TopBand(-22, 64, 12);
-const Place kNumberPlace = Place::BottomBand(16, 96, 12);
+const Place kCaptionPlace = Place::TopBand(-18, 64, 10);
+const Place kNumberPlace = Place::BottomBand(12, 96, 10);
 
 struct SideLook {
   const char* captionKey;

@@ -22,15 +22,21 @@ namespace {
 constexpr float kLogoY = 390;
 constexpr float kPlayY = -400;
 constexpr float kSideButtonsY = 600;
-constexpr float kSideButtonsInset = 136;
-const Vec2 kSideButtonSize{190};
+/// From the screen's edge.
+constexpr float kSideButtonsMargin = 40;
+/// Wide enough for the caption to stay large in every language, which its colours need for their contrast.
+const Vec2 kLevelButtonSize{250, 180};
+const Vec2 kOweButtonSize{180};
+const Vec2 kNoAdsButtonSize{140};
+/// The particles keep to the part of the tallest screen that lies above the tagline.
+const Vec2 kSkySize{1440, 1280};
 
 ParticleStyle Drifting(std::string_view sprite, std::vector<Color> colors, Spread size) {
   return {.sprite = Sprites::Get(sprite),
           .colors = std::move(colors),
-          .perSecond = 3,
+          .perSecond = 2,
           .prewarm = true,
-          .area = {1300, 2200},
+          .area = kSkySize,
           .lifetime = {5, 9},
           .size = size,
           .speed = {8, 26},
@@ -40,19 +46,19 @@ ParticleStyle Drifting(std::string_view sprite, std::vector<Color> colors, Sprea
 }
 
 Node& AddParticles(Node& parent, std::string name, ParticleStyle style) {
-  Node& node = AddRect(parent, std::move(name));
+  Node& node = AddRect(parent, std::move(name), Place::Center({0, kSkySize.y / 2}, kSkySize));
   node.Add<ParticleSystem>(std::move(style), SortingOrder::kMenuParticles);
   return node;
 }
 
 void AddSideButtons(Node& content) {
-  const auto left = [](float y, Vec2 size) { return Place::Left({kSideButtonsInset, y}, size).Centered(); };
-  const Place right = Place::Right({-kSideButtonsInset, kSideButtonsY}, kSideButtonSize).Centered();
+  const auto left = [](float y, Vec2 size) { return Place::Left({kSideButtonsMargin, y}, size); };
+  const Place right = Place::Right({-kSideButtonsMargin, kSideButtonsY}, kLevelButtonSize);
   WithTransition(AddButtonSideRegularLevel(content, right), AnimationStyle::Move);
   WithTransition(AddButtonSideExplorerLevel(content, right), AnimationStyle::Move);
-  WithTransition(AddButtonOwe(content, left(kSideButtonsY, kSideButtonSize)), AnimationStyle::Move);
+  WithTransition(AddButtonOwe(content, left(kSideButtonsY, kOweButtonSize)), AnimationStyle::Move);
 
-  auto& noAds = AddButton<ButtonNoAds>(content, "NoAds", left(kLogoY, Vec2(140)));
+  auto& noAds = AddButton<ButtonNoAds>(content, "NoAds", left(kLogoY, kNoAdsButtonSize));
   AddArt(DressRound(noAds, kSurfaceTone), "Badge", Place::Stretch(Insets::All(14)), "no_ads_badge");
   WithTransition(noAds, AnimationStyle::Move);
 }

@@ -27,11 +27,11 @@ class PopupSheet {
   /// The place of a title level with the close button, for popups without a picture.
   Place NextTitleBar() { return Next({kWidth - 320, 110}, 36); }
   /// Room for three lines.
-  Place NextMessage() { return Next({kInnerWidth, 206}, 4); }
+  Place NextMessage() { return Next({kInnerWidth, 206}, 12); }
   void AddMessage(const std::string& key);
   /// A caption and a large number side by side on a pill. Returns the number's label.
   Label& AddNumber(const std::string& captionKey);
-  Place NextButton() { return Next(kWideButtonSize, 36); }
+  Place NextButton() { return Next(kWideButtonSize, 44); }
 
   template <class Button>
   Button& AddAction(std::string name, const ButtonTone& tone, const std::string& key) {

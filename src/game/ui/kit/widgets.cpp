@@ -41,7 +41,7 @@ Node& AddCard(Node& parent, std::string name, const Place& place, float radius) 
 
 Label& AddThemedLabel(Node& parent, std::string name, const Place& place, UIFont font, ColorPair colors,
                       Alignment alignment) {
-  Label& label = AddLabel(parent, std::move(name), place, "", {.alignment = alignment});
+  Label& label = AddLabel(parent, std::move(name), place, "", {.alignment = alignment, .balanced = true});
   label.GetNode().Add<UIResolver>(colors, font);
   return label;
 }

@@ -25,7 +25,7 @@ Image& AddPanel(Node& parent, std::string name, const Place& place, float radius
 /// A raised surface. Add its contents to the node that is returned.
 Node& AddCard(Node& parent, std::string name, const Place& place, float radius);
 
-/// An empty label that wraps, and shrinks to fit.
+/// An empty label that wraps into even lines, and shrinks to fit.
 Label& AddThemedLabel(Node& parent, std::string name, const Place& place, UIFont font, ColorPair colors,
                       Alignment alignment = Alignment::Center);
 /// The same, showing the text of `key` in the player's language.

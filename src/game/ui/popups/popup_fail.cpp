@@ -19,8 +19,10 @@ PopupFail& AddPopupFail(Node& parent) {
   popup.heartOnPopup->Add<CanvasGroup>();
   sheet.AddMessage("OutOfLivesContent");
   AddButtonGet3Lives(sheet.Card(), sheet.NextButton());
-  DressText(AddButton<ButtonRestart>(sheet.Card(), "Restart", sheet.Next(kTextButtonSize, 44)), "Restart");
-  DressText(AddButton<ButtonHomeOnlyText>(sheet.Card(), "HomeOnlyText", sheet.Next(kTextButtonSize, 0)), "Home",
+  auto& restart = sheet.AddAction<ButtonRestart>("Restart", kPrimaryTone, "Restart");
+  // Its press look is that of a text button, which sinks this part.
+  restart.onlyText = restart.center->GetNode();
+  DressText(AddButton<ButtonHomeOnlyText>(sheet.Card(), "HomeOnlyText", sheet.Next(kTextButtonSize, 32)), "Home",
             Palette::kCaption);
   return popup;
 }

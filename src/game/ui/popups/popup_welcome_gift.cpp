@@ -18,7 +18,7 @@ PopupWelcomeGift& AddPopupWelcomeGift(Node& parent) {
   PopupSheet sheet(popup);
   sheet.AddHeading("art_welcome_gift", "WelcomeGift");
   sheet.AddMessage("WelcomeGiftContent");
-  Node& pill = AddPanel(sheet.Card(), "Reward", sheet.Next({380, 160}, 12), 80, Palette::kWell).GetNode();
+  Node& pill = AddPanel(sheet.Card(), "Reward", sheet.Next({380, 160}, 24), 80, Palette::kWell).GetNode();
   pill.Add<HorizontalLayout>(LinearOptions{.spacing = 8});
   AddArt(pill, "Bulb", Place::Center(Vec2(124)), "bulb");
   popup.rewardAmountText = AddThemedLabel(pill, "Amount", {}, UIFont::Black84, Palette::kAccent);

@@ -24,7 +24,7 @@ Popup& AddLoadingPopup(Node& parent, const std::string& name, const std::string&
   popup.v2Icon = Sprites::Get(art + "_v2");
   sheet.AddMessage(name + "Content");
 
-  Node& pill = AddPanel(sheet.Card(), "Progress", sheet.Next({420, 104}, 16), 52, Palette::kWell).GetNode();
+  Node& pill = AddPanel(sheet.Card(), "Progress", sheet.Next({420, 104}, 24), 52, Palette::kWell).GetNode();
   // Set from the left, so that the word stands still while its dots grow.
   Label& dots = AddThemedLabel(pill, "Dots", Place::Stretch({.left = 86}), UIFont::ExtraBold48, Palette::kAccent,
                                Alignment::Left);

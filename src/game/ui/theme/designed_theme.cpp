@@ -22,7 +22,7 @@ constexpr std::array kNight = {0xF1EEFB, 0xD4CEEA, 0xBAB3D9, 0x857CAD, 0x5E5590,
 constexpr float kSmallestShare = 0.55f;
 /// The display face is only bold, so the heavier styles thicken its strokes; in ems.
 constexpr float kExtraBoldWeight = 0.01f;
-constexpr float kBlackWeight = 0.016f;
+constexpr float kBlackWeight = 0.014f;
 
 FontTemplate Style(const char* font, float size, TextEffects effects = {}) {
   return {.font = font, .alternativeMaterial = effects, .fontSizeMax = size, .fontSizeMin = size * kSmallestShare};
