@@ -127,12 +127,25 @@ TEST_F(Levels, TheFirstDifferencesCoverThePictureAndGetSubtlerDownTheList) {
   EXPECT_GT(changedByFirstSix({.playedCount = 6}), 1.3 * changedByFirstSix({.playedCount = 15}));
 }
 
+TEST_F(Levels, WhatIsHalfCoveredOrOnlyFinelyPatternedNeverDiffers) {
+  const auto differencesIn = [&](std::string_view things) {
+    const Scene scene = Build(fmt::format("rect 0 0 1650 1100 #808080\n{}", things));
+    return PickDifferences(scene.drawing, {.playedCount = 15}, "seed").differences.size();
+  };
+  EXPECT_EQ(differencesIn("? rect 400 400 60 60 #000000"), 1);
+  EXPECT_EQ(differencesIn("? rect 400 400 60 60 #000000\nrect 430 0 99 1100 p1"), 0);
+  EXPECT_EQ(differencesIn("? for i 24 do rect 400+i*2 400 2 48 pick(i,#000000,#ffffff)"), 0);
+}
+
 TEST_F(Levels, UnfairDifferencesAreRefusedByName) {
   const std::vector<std::pair<std::function<void(Difference&)>, std::string>> cases{
       {[](Difference& d) { d.patch = Filled(20, 20, {0, 0, 0, 255}); }, "it is hard to see"},
       {[](Difference& d) { d.patch = Filled(40, 40, {90, 145, 60, 255}); }, "it is hard to see"},  // Green on red.
       {[](Difference& d) { d.patch = Filled(44, 40, {0, 0, 0, 255}); }, "it shows in 160 pixels outside its outline"},
       {[](Difference& d) { d.ringRadius = 15; }, "it shows in"},
+      {[](Difference& d) { d.ringRadius = 1e6; }, "its ring is larger than the picture"},
+      {[](Difference& d) { d.outline.front().x = -1e5; }, "its outline leaves the picture"},
+      {[](Difference& d) { d.place.x += 0.5; }, "its place must be a whole pixel"},
       {AddFaintHalo, "its patch must be fully transparent"},
       {[](Difference& d) { d.place.x = 1640; }, "its patch leaves the picture"},
       {[](Difference& d) { d.outline = RoundedRectangle(d.PatchBox().Grown(170), 0); }, "it overlaps difference 2"}};

@@ -13,21 +13,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Font {
+/// A file that a Debian package installs, and where it goes.
+struct InstalledFile {
   const char* output;
   const char* installed;
 };
 
-constexpr std::array kFonts = {
-    Font{"assets/fonts/display.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
-    Font{"assets/fonts/body.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf"},
-    Font{"assets/fonts/fallback_1_cyrillic.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
-    Font{"assets/fonts/fallback_2_arabic.ttf", "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"},
-    Font{"assets/fonts/fallback_3_japanese.otf", "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf"},
+/// The fonts, and the licences that must go wherever they or the levels' emoji do.
+constexpr std::array kFontFiles = {
+    InstalledFile{"assets/fonts/display.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
+    InstalledFile{"assets/fonts/body.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf"},
+    InstalledFile{"assets/fonts/fallback_1_cyrillic.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
+    InstalledFile{"assets/fonts/fallback_2_arabic.ttf", "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"},
+    InstalledFile{"assets/fonts/fallback_3_japanese.otf", "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf"},
+    InstalledFile{"assets/fonts/licenses/quicksand.txt", "/usr/share/doc/fonts-quicksand/copyright"},
+    InstalledFile{"assets/fonts/licenses/comfortaa.txt", "/usr/share/doc/fonts-comfortaa/copyright"},
+    InstalledFile{"assets/fonts/licenses/noto_sans_arabic.txt", "/usr/share/doc/fonts-noto-core/copyright"},
+    InstalledFile{"assets/fonts/licenses/m_plus.txt", "/usr/share/doc/fonts-mplus/copyright"},
+    InstalledFile{"assets/fonts/licenses/noto_color_emoji.txt", "/usr/share/doc/fonts-noto-color-emoji/copyright"},
 };
 
 void AddFontJobs(Jobs& jobs) {
-  for (const Font& font : kFonts) {
+  for (const InstalledFile& font : kFontFiles) {
     jobs.push_back({.name = font.output, .inputs = Digest().AddSystemFile(font.installed), .run = [font] {
                       return Outputs{{font.output, ReadFile(font.installed)}};
                     }});

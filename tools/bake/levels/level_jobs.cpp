@@ -17,7 +17,7 @@
 namespace Glimmet::Bake {
 namespace {
 
-constexpr int kVersion = 4;
+constexpr int kVersion = 5;
 constexpr size_t kBuiltInLevels = 10;
 constexpr int kLeastProps = 50;
 constexpr std::array kPlatforms{"android", "ios"};

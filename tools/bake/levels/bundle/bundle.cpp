@@ -50,7 +50,7 @@ Picture PictureNamed(const Json& name, const BundleFiles& files, const std::file
   return DecodePicture(file->second, source / file->first);
 }
 
-Difference ReadDifference(const Json& entry, const BundleFiles& files, const std::filesystem::path& source) {
+Difference ReadDifference(const Json& entry, const BundleFiles& files, const std::filesystem::path& source) try {
   Difference difference;
   difference.patch = PictureNamed(entry.at("patch"), files, source);
   difference.place = ToPoint(entry.at("place"));
@@ -58,6 +58,8 @@ Difference ReadDifference(const Json& entry, const BundleFiles& files, const std
   difference.ringCenter = ToPoint(entry.at("ring").at("center"));
   difference.ringRadius = entry.at("ring").at("radius").get<double>();
   return difference;
+} catch (const Json::exception& error) {
+  throw BakeError(source / kManifest, fmt::format("difference {}: {}", entry.at("index").dump(), error.what()));
 }
 
 void Require(bool succeeded) {

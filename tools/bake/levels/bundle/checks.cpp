@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "bake/core/bake_error.h"
@@ -20,6 +21,11 @@ constexpr std::string_view kTags =
 
 /// Compression may leave this many stray pixels along sharp edges; they do not add up to anything visible.
 constexpr int kMostStrayPixels = 12;
+/// The game refuses a bundle that has more than these.
+constexpr size_t kMostDifferences = 64;
+constexpr size_t kMostCorners = 1024;
+/// How far an outline may reach beyond the picture.
+constexpr double kMostOverhang = 100;
 
 Pixel Over(Pixel patch, Pixel picture) {
   Pixel mixed = Color::FromPixel(picture).Mixed(Color::FromPixel(patch), patch.a / 255.0).ToPixel();
@@ -30,7 +36,14 @@ Pixel Over(Pixel patch, Pixel picture) {
 /// What is wrong with a difference by itself; empty when nothing is.
 std::string FaultOf(const Difference& difference, const Picture& picture) {
   if (!Box::WholePicture().Contains(difference.PatchBox())) return "its patch leaves the picture";
-  if (difference.outline.size() < 3) return "its outline needs three corners";
+  if (difference.place != glm::round(difference.place)) return "its place must be a whole pixel";
+  if (difference.outline.size() < 3 || difference.outline.size() > kMostCorners) {
+    return fmt::format("its outline needs from 3 to {} corners", kMostCorners);
+  }
+  Box outlined;
+  for (const Point corner : difference.outline) outlined.Add(corner);
+  if (!Box::WholePicture().Grown(kMostOverhang).Contains(outlined)) return "its outline leaves the picture";
+  if (difference.ringRadius > kPictureHeight / 2.0) return "its ring is larger than the picture";
   int visible = 0;
   int outsideOutline = 0;
   int outsideRing = 0;
@@ -68,7 +81,7 @@ void CheckTags(const std::vector<std::string>& tags, const std::filesystem::path
   if (tags.empty()) throw BakeError(source, "a level needs a tag");
   for (const std::string& tag : tags) {
     if (tag.find(' ') != std::string::npos || kTags.find(" " + tag + " ") == std::string_view::npos) {
-      throw BakeError(source, fmt::format("unknown tag '{}'", tag));
+      throw BakeError(source, fmt::format("unknown tag '{}'; the tags are:{}", tag, kTags));
     }
   }
 }
@@ -88,9 +101,9 @@ void CheckPuzzle(const Puzzle& puzzle, const std::filesystem::path& source) {
     }
     if (!fault.empty()) throw BakeError(source, fmt::format("difference {}: {}", i, fault));
   }
-  if (differences.size() < kDifferencesPerLevel) {
-    throw BakeError(source,
-                    fmt::format("{} differences, and a level needs {}", differences.size(), kDifferencesPerLevel));
+  if (differences.size() < kDifferencesPerLevel || differences.size() > kMostDifferences) {
+    throw BakeError(source, fmt::format("{} differences, and a level needs from {} to {}", differences.size(),
+                                        kDifferencesPerLevel, kMostDifferences));
   }
 }
 

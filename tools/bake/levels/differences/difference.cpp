@@ -13,6 +13,9 @@ namespace Glimmet::Bake {
 namespace {
 
 constexpr double kPlainDistance = 0.085;
+constexpr double kStrikingDistance = 0.14;
+/// The side of the squares that a glance blends.
+constexpr int kGlanceSide = 8;
 /// Changes of fewer levels than these are left out of the patch, and out of the outline.
 constexpr int kFaintLevels = 3;
 constexpr int kClearLevels = 16;
@@ -29,6 +32,14 @@ constexpr int kRingRefinements = 200;
 
 int Levels(Pixel a, Pixel b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+Lab BlendOfSquare(const Picture& picture, int left, int top) {
+  glm::dvec3 sum(0);
+  for (int y = top; y < top + kGlanceSide; ++y) {
+    for (int x = left; x < left + kGlanceSide; ++x) sum += Color::FromPixel(picture.At(x, y)).rgb;
+  }
+  return ToLab({.rgb = sum / double{kGlanceSide * kGlanceSide}});
 }
 
 Polyline ChangedPixels(const Picture& before, const Picture& after, int levels) {
@@ -117,6 +128,17 @@ int VisiblePixels(const Picture& before, const Picture& after) {
   int count = 0;
   for (size_t i = 0; i < before.pixels.size(); ++i) count += PlainlyDiffers(before.pixels[i], after.pixels[i]) ? 1 : 0;
   return count;
+}
+
+int StrikingPixels(const Picture& before, const Picture& after) {
+  int squares = 0;
+  for (int y = 0; y + kGlanceSide <= before.height; y += kGlanceSide) {
+    for (int x = 0; x + kGlanceSide <= before.width; x += kGlanceSide) {
+      squares +=
+          ColorBlindDistance(BlendOfSquare(before, x, y), BlendOfSquare(after, x, y)) >= kStrikingDistance ? 1 : 0;
+    }
+  }
+  return squares * kGlanceSide * kGlanceSide;
 }
 
 Difference TraceDifference(const Picture& before, const Picture& after, Point corner) {

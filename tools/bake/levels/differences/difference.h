@@ -28,6 +28,10 @@ bool PlainlyDiffers(Pixel a, Pixel b);
 /// How many pixels plainly differ between two pictures of one size.
 int VisiblePixels(const Picture& before, const Picture& after);
 
+/// How many pixels still differ strongly at a glance, which blends small detail. One pattern in place of another of the
+/// same colours, or a faint or thin thing, has few.
+int StrikingPixels(const Picture& before, const Picture& after);
+
 /// The difference that turns `before` into `after`, two unequal views of the picture from `corner`. The patch covers
 /// the change and a soft rim, which hides what compression leaves around the things that it paints over.
 Difference TraceDifference(const Picture& before, const Picture& after, Point corner);

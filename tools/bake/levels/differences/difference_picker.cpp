@@ -14,7 +14,7 @@ namespace {
 
 /// The kinds take turns in this order. The tutorial starts at the front, with those that are easiest to grasp.
 constexpr std::array kTurns{Change::Missing,   Change::Recolored, Change::Swapped, Change::Added,
-                            Change::Recolored, Change::Flipped,   Change::Detail,  Change::Swapped,
+                            Change::Recolored, Change::Swapped,   Change::Detail,  Change::Flipped,
                             Change::Resized,   Change::Detail,    Change::Moved};
 
 // The ramp: how many pixels a difference should change, for the fewest and the most differences played.
@@ -27,9 +27,12 @@ constexpr double kTutorialPixels = 7500;
 constexpr double kUnplayedPixels = 2200;
 /// Room above the bundle's limit for what compression takes away.
 constexpr double kLeastPixels = kLeastVisiblePixels * 1.25;
-/// About this share of a thing's bounds changes, and at least this share must, or it is largely hidden.
+/// About this share of a thing's bounds changes, and at least this share must.
 constexpr double kTypicalCover = 0.45;
 constexpr double kLeastCover = 0.14;
+/// Of the pixels that a difference changes, this share must strike the eye, and this share lie in front of all else.
+constexpr double kLeastStrikingShare = 0.45;
+constexpr double kLeastUncoveredShare = 0.8;
 /// How far a played difference may stray from what the ramp wants.
 constexpr double kLeastShareOfWanted = 0.55;
 constexpr double kMostShareOfWanted = 3;
@@ -78,7 +81,7 @@ class Picker {
   Puzzle Pick() {
     size_t turn = challenge.tutorial ? 0 : random.Below(kTurns.size());
     for (size_t failures = 0; chosen.size() < kDifferencesPerLevel && failures < kTurns.size(); ++turn) {
-      std::optional<Choice> choice = Best(kTurns[turn % kTurns.size()]);
+      std::optional<Choice> choice = Best(KindOf(turn));
       failures = choice ? 0 : failures + 1;
       if (choice) chosen.push_back(std::move(*choice));
     }
@@ -89,6 +92,12 @@ class Picker {
 
  private:
   bool NextIsPlayed() const { return std::ssize(chosen) < challenge.playedCount; }
+
+  /// What is added in an unplayed difference would leave a gap in both copies.
+  Change KindOf(size_t turn) const {
+    const Change change = kTurns[turn % kTurns.size()];
+    return change == Change::Added && !NextIsPlayed() ? Change::Missing : change;
+  }
 
   double WantedPixels() const {
     const double ramp = std::clamp((challenge.playedCount - kFewestPlayed) / (kMostPlayed - kFewestPlayed), 0.0, 1.0);
@@ -154,11 +163,19 @@ class Picker {
     const int pixels = VisiblePixels(before, after);
     if (pixels < std::max(least, kLeastCover * area)) return std::nullopt;
     if (NextIsPlayed() && pixels > kMostShareOfWanted * WantedPixels()) return std::nullopt;
+    if (StrikingPixels(before, after) < kLeastStrikingShare * pixels) return std::nullopt;
+    if (pixels < kLeastUncoveredShare * PixelsIfUncovered(thing, *variant, region)) return std::nullopt;
 
     if (change == Change::Added) std::swap(before, after);
     Difference difference = TraceDifference(before, after, region.min);
     if (!HasRoomFor(Footprint(difference)) || !RingIsClear(difference) || difference.Spills()) return std::nullopt;
     return Choice{&thing, change, std::move(difference), Score(candidate, pixels)};
+  }
+
+  int PixelsIfUncovered(const Thing& thing, const Shapes& variant, const Box& region) const {
+    const auto upToThing = std::span(drawing.shapes).first(thing.last);
+    return VisiblePixels(PaintShapes(upToThing, region),
+                         PaintReplacing(upToThing, thing.first, thing.last, variant, region));
   }
 
   Shapes WithoutAddedThings() const {

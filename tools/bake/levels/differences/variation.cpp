@@ -20,10 +20,12 @@ constexpr int kHueBins = 12;
 constexpr double kFullTintRadians = 0.45;
 constexpr double kNoTintRadians = 0.75;
 constexpr double kShrunkScale = 0.62;
-constexpr double kLeastSlack = 0.45;
+constexpr double kLeastSlack = 0.6;
 constexpr double kMostSlack = 0.9;
-/// The share of its silhouette that must change for a flipped prop to read as facing the other way.
-constexpr double kLeastAsymmetry = 0.3;
+/// The share of its silhouette that must change for a flipped prop to read as facing the other way, and not as merely
+/// leaning by one of these angles, as a starfish or a butterfly would.
+constexpr double kLeastAsymmetry = 0.26;
+constexpr std::array kLeanDegrees{0.0, -6.0, 6.0, -12.0, 12.0, -18.0, 18.0, -24.0, 24.0};
 
 double HueOf(const Lab& lab) {
   return std::atan2(lab.z, lab.y);
@@ -71,7 +73,7 @@ Picture Tinted(Picture picture, const Lab& from, const Lab& to) {
 }
 
 std::optional<Shapes> WithTintedBitmap(Shapes shapes, Random& random) {
-  Shape& shape = shapes.back();
+  Shape& shape = *std::ranges::find(shapes, Shape::Kind::Bitmap, &Shape::kind);
   const std::optional<Lab> from = MainColor(*shape.bitmap);
   const std::optional<Lab> to = from ? DyeUnlike(*from, random) : std::nullopt;
   if (!to) return std::nullopt;
@@ -112,14 +114,29 @@ bool IsLopsided(std::span<const Shape> shapes) {
   return unmatched >= kLeastAsymmetry * all;
 }
 
-std::optional<Shapes> Reposed(std::span<const Shape> shapes, const Thing& thing, Change change, Random& random) {
+bool FacesOneWay(std::span<const Shape> shapes) {
+  return std::ranges::all_of(kLeanDegrees,
+                             [&](double lean) { return IsLopsided(Transformed(shapes, Transform::Turn(lean))); });
+}
+
+bool TouchesAnotherThing(const Drawing& drawing, const Thing& thing, const Box& box) {
+  return std::ranges::any_of(drawing.things, [&](const Thing& other) {
+    return &other != &thing && SolidBounds(drawing.ShapesOf(other)).Overlaps(box);
+  });
+}
+
+std::optional<Shapes> Reposed(const Drawing& drawing, const Thing& thing, Change change, Random& random) {
+  const std::span<const Shape> shapes = drawing.ShapesOf(thing);
   const Box bounds = SolidBounds(shapes);
   const Point grip = glm::mix(bounds.min, bounds.max, thing.grip);
   if (change == Change::Resized) return Transformed(shapes, Transform::Scale(kShrunkScale, kShrunkScale).Around(grip));
-  if (change == Change::Flipped && IsLopsided(shapes)) return Transformed(shapes, Transform::Scale(-1, 1).Around(grip));
+  if (change == Change::Flipped && FacesOneWay(shapes)) {
+    return Transformed(shapes, Transform::Scale(-1, 1).Around(grip));
+  }
   if (change == Change::Moved && thing.slack >= kLeastSlack) {
     const double distance = std::min(thing.slack, kMostSlack) * bounds.Width();
-    return Transformed(shapes, Transform::Move({random.Below(2) == 0 ? distance : -distance, 0}));
+    Shapes moved = Transformed(shapes, Transform::Move({random.Below(2) == 0 ? distance : -distance, 0}));
+    if (!TouchesAnotherThing(drawing, thing, SolidBounds(moved))) return moved;
   }
   return std::nullopt;
 }
@@ -142,7 +159,7 @@ std::optional<Shapes> Vary(const Drawing& drawing, const Thing& thing, Change ch
     case Change::Recolored:
       return Recolored(shapes, thing, random);
     default:
-      return Reposed(shapes, thing, change, random);
+      return Reposed(drawing, thing, change, random);
   }
 }
 

@@ -163,6 +163,8 @@ class Painter {
     cairo_set_operator(Context(), ToOperator(shape.blend));
     if (shape.kind == Shape::Kind::Bitmap) {
       cairo_set_source_surface(Context(), ToSurface(*shape.bitmap).get(), 0, 0);
+      // The default filter blurs what it enlarges.
+      if (shape.transform.Magnification() > 1) cairo_pattern_set_filter(cairo_get_source(Context()), CAIRO_FILTER_BEST);
       cairo_paint(Context());
     } else if (shape.kind == Shape::Kind::Soft) {
       DrawSoft(shape);

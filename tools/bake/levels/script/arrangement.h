@@ -23,7 +23,8 @@ enum class Support {
   Shelf,   ///< Its foot; shadows below and behind.
   Hook,    ///< Its top; a shadow behind.
   Wall,    ///< Its centre; a shadow behind. Also for what lies on a surface seen from above.
-  Air,     ///< Its centre; no shadow. Also for water.
+  Air,     ///< Its centre; no shadow. Also for under water.
+  Water,   ///< Its foot, which is hidden below a ripple.
 };
 
 struct Row {
@@ -42,7 +43,7 @@ void Place(Drawing& drawing, const Prop& prop, Point position, double scale, Sup
 /// Spaces props evenly, and shrinks them all if they do not fit.
 void PlaceRow(Drawing& drawing, const std::vector<Prop>& props, const Row& row, Random& random);
 
-/// Piles up copies of one prop in layers; only the one on top can differ.
+/// Piles up copies of one prop in layers; none differs, since a change is lost among its likes.
 void PlaceHeap(Drawing& drawing, const Prop& prop, const Row& row, int layers, Random& random);
 
 /// The shadow that shapes cast on what is behind them.

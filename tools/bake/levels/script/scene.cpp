@@ -68,12 +68,12 @@ class SceneBuilder {
 
   void Run(std::span<const Statement> statements, const Context& context) {
     static const std::map<std::string, Verb> kVerbs{
-        {"let", &SceneBuilder::Let},     {"for", &SceneBuilder::For},       {"if", &SceneBuilder::If},
-        {"at", &SceneBuilder::At},       {"mirror", &SceneBuilder::Mirror}, {"cast", &SceneBuilder::Cast},
-        {"?", &SceneBuilder::Detail},    {"!", &SceneBuilder::Detail},      {"inside", &SceneBuilder::Inside},
-        {"put", &SceneBuilder::Put},     {"pin", &SceneBuilder::Put},       {"fly", &SceneBuilder::Put},
-        {"row", &SceneBuilder::Arrange}, {"hang", &SceneBuilder::Arrange},  {"spread", &SceneBuilder::Arrange},
-        {"heap", &SceneBuilder::Arrange}};
+        {"let", &SceneBuilder::Let},      {"for", &SceneBuilder::For},       {"if", &SceneBuilder::If},
+        {"at", &SceneBuilder::At},        {"mirror", &SceneBuilder::Mirror}, {"cast", &SceneBuilder::Cast},
+        {"?", &SceneBuilder::Detail},     {"!", &SceneBuilder::Detail},      {"inside", &SceneBuilder::Inside},
+        {"put", &SceneBuilder::Put},      {"pin", &SceneBuilder::Put},       {"fly", &SceneBuilder::Put},
+        {"row", &SceneBuilder::Arrange},  {"hang", &SceneBuilder::Arrange},  {"spread", &SceneBuilder::Arrange},
+        {"heap", &SceneBuilder::Arrange}, {"swim", &SceneBuilder::Put}};
     for (const Statement& statement : statements) {
       try {
         const auto verb = kVerbs.find(statement.verb);
@@ -277,17 +277,19 @@ class SceneBuilder {
     return prop;
   }
 
-  /// `put`, `pin` and `fly` take any number of `ITEM X Y`.
+  /// `put`, `pin`, `fly` and `swim` take any number of `ITEM X Y`.
   void Put(const Statement& statement, const Context& context) {
     Arguments arguments(statement, context.scope, {"s"});
-    const bool flies = statement.verb == "fly";
-    const Support support = flies ? Support::Air : statement.verb == "pin" ? Support::Wall : Support::Ground;
+    static const std::map<std::string, Support> kSupports{
+        {"put", Support::Ground}, {"pin", Support::Wall}, {"fly", Support::Air}, {"swim", Support::Water}};
+    const Support support = kSupports.at(statement.verb);
+    const double slack = support == Support::Air ? kAirSlack : 0;
     while (!arguments.AtEnd()) {
       const Items items = ItemsFor(arguments.Word(), context);
       const Point position = arguments.Position();
       if (items.empty()) continue;
       const Prop prop = DrawItem(items.front(), context);
-      Place(context.drawing, prop, position, arguments.Option("s", 1), support, flies ? kAirSlack : 0);
+      Place(context.drawing, prop, position, arguments.Option("s", 1), support, slack);
     }
   }
 
