@@ -4,7 +4,7 @@
 #include "bake/art/atlas.h"
 #include "bake/core/bake_error.h"
 #include "bake/core/files.h"
-#include "bake/scratch_folder.h"
+#include "support/temp_folder.h"
 
 namespace Glimmet::Bake {
 namespace {
@@ -49,7 +49,7 @@ class Art : public testing::Test {
     return jobs.at(1).run();
   }
 
-  ScratchFolder content;
+  TempFolder content;
 };
 
 TEST_F(Art, BakesASymbolAtItsScaleWithoutDarkFringes) {

@@ -4,7 +4,7 @@
 
 #include "bake/core/bake_error.h"
 #include "bake/core/files.h"
-#include "bake/scratch_folder.h"
+#include "support/temp_folder.h"
 
 namespace Glimmet::Bake {
 namespace {
@@ -16,7 +16,7 @@ class Baker : public testing::Test {
  protected:
   BakeReport Bake(const Jobs& jobs) { return RunJobs(jobs, {folder / "out", folder / "cache", 3}); }
 
-  ScratchFolder folder;
+  TempFolder folder;
 };
 
 TEST_F(Baker, RunsOnlyJobsWhoseInputsOrVersionChanged) {

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "bake/core/bake_error.h"
+#include "bake/core/files.h"
 #include "bake/levels/bundle/bundle.h"
 #include "bake/levels/bundle/checks.h"
 #include "bake/levels/drawing/contours.h"
 #include "bake/levels/level_jobs.h"
 #include "bake/levels/script/scene.h"
-#include "bake/scratch_folder.h"
+#include "support/temp_folder.h"
 
 namespace Glimmet::Bake {
 namespace {
@@ -50,7 +51,7 @@ class Levels : public testing::Test {
     return outputs;
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
 };
 
 Picture Filled(int width, int height, Pixel color) {

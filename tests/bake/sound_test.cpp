@@ -3,8 +3,8 @@
 
 #include "bake/core/bake_error.h"
 #include "bake/core/files.h"
-#include "bake/scratch_folder.h"
 #include "bake/sound/mixer.h"
+#include "support/temp_folder.h"
 
 namespace Glimmet::Bake {
 namespace {
@@ -16,7 +16,7 @@ using testing::ThrowsMessage;
 const std::string kVoice = "voice v keys 0 0\n";
 
 Audio DecodeOgg(const std::string& bytes) {
-  const ScratchFolder folder;
+  const TempFolder folder;
   WriteFile(folder / "track.ogg", bytes);
   OggVorbis_File file{};
   Audio audio;

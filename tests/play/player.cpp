@@ -94,6 +94,24 @@ Player& Player::Tap(Vec2 point) {
   return *this;
 }
 
+Player& Player::Touch(int finger, std::string_view phase, Vec2 point) {
+  return Do(fmt::format("touch {} {} {} {}", finger, phase, point.x, point.y));
+}
+
+Player& Player::Pinch(Vec2 center, float from, float to) {
+  constexpr int kSteps = 30;
+  for (int step = 0; step <= kSteps; ++step) {
+    const Vec2 reach(Lerp(from, to, static_cast<float>(step) / kSteps), 0);
+    const char* phase = step == 0 ? "down" : "move";
+    Touch(0, phase, center - reach).Touch(1, phase, center + reach).Do("step 1");
+  }
+  return *this;
+}
+
+Player& Player::EndPinch(Vec2 center, float reach) {
+  return Touch(0, "up", center - Vec2(reach, 0)).Touch(1, "up", center + Vec2(reach, 0)).Do("step 1");
+}
+
 Player& Player::Press(std::string_view button) {
   Do(fmt::format("until button {}", button)).Host().Press(button);
   return *this;

@@ -28,6 +28,11 @@ class Player {
   Player& Do(std::string_view command);
   Player& Wait(double seconds);
   Player& Tap(Vec2 point);
+  /// "down", "move" or "up", for the next frame.
+  Player& Touch(int finger, std::string_view phase, Vec2 point);
+  /// Two fingers on either side of `center` go from one half-distance to another, and stay down until `EndPinch`.
+  Player& Pinch(Vec2 center, float from, float to);
+  Player& EndPinch(Vec2 center, float reach);
   /// Waits until the button is offered, then taps it.
   Player& Press(std::string_view button);
   /// Closes the game and, after that time, opens it again.

@@ -13,6 +13,7 @@ class TempFolder {
   ~TempFolder();
 
   const std::filesystem::path& Path() const { return path; }
+  std::filesystem::path operator/(const std::filesystem::path& name) const { return path / name; }
 
  private:
   std::filesystem::path path;

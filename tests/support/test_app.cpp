@@ -52,6 +52,13 @@ bool TestApp::StepUntil(const std::function<bool()>& condition, double seconds) 
   return true;
 }
 
+void TestApp::StayAway(double seconds) {
+  runtime->SetPaused(true);
+  clock.Advance(seconds);
+  runtime->SetPaused(false);
+  Step();
+}
+
 void TestApp::Restart(double secondsAway) {
   runtime->Quit();
   runtime.reset();

@@ -28,6 +28,8 @@ class TestApp {
   /// False when the condition does not hold within that much simulated time.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 30);
 
+  /// Sends the application to the background for a while, and runs the frame that announces its return.
+  void StayAway(double seconds);
   /// Quits, lets `secondsAway` pass, and starts again on the same data folder.
   void Restart(double secondsAway = 0);
 

@@ -9,7 +9,7 @@ namespace Glimmet {
 
 std::string Zip(const ZipEntries& entries, ZipMethod method) {
   const TempFolder folder;
-  const Files::Path file = folder.Path() / "made.zip";
+  const Files::Path file = folder / "made.zip";
   zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
   for (const auto& [name, bytes] : entries) {
     const auto index =

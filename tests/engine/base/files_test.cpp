@@ -11,7 +11,7 @@ namespace {
 
 TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
   const TempFolder folder;
-  const Files::Path file = folder.Path() / "new/list.json";
+  const Files::Path file = folder / "new/list.json";
   ASSERT_TRUE(Files::Write(file, "old"));
   {
     const FileSizeLimit fullDisk(100);
@@ -24,7 +24,7 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
 
 TEST(Files, AWriteNeverReplacesASpecialFile) {
   const TempFolder folder;
-  const Files::Path pipe = folder.Path() / "pipe";
+  const Files::Path pipe = folder / "pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
   EXPECT_FALSE(Files::Write(pipe, "bytes"));
 }

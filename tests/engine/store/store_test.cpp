@@ -124,7 +124,7 @@ TEST(Store, HoldsWholeFramesAfterAKillAtAnyMoment) {
 
 TEST(Store, MovesEachDamagedFileAsideAndStartsEmpty) {
   const TempFolder folder;
-  const Files::Path file = folder.Path() / "store.sqlite";
+  const Files::Path file = folder / "store.sqlite";
   StoreFile(file).Commit({{"big", std::string(100'000, 'x')}});
   const std::string whole = Files::Read(file).value();
   const std::pair<std::string, const char*> cases[] = {
@@ -138,7 +138,7 @@ TEST(Store, MovesEachDamagedFileAsideAndStartsEmpty) {
     const Runtime runtime(clock, {.dataFolder = folder.Path()});
     EXPECT_TRUE(Store::All().empty());
     EXPECT_TRUE(Files::Read(file.string() + suffix) == damaged) << suffix;
-    EXPECT_THAT(Files::Read(folder.Path() / "player.log").value(), HasSubstr("The store is damaged"));
+    EXPECT_THAT(Files::Read(folder / "player.log").value(), HasSubstr("The store is damaged"));
     Store::SetInt("level", 1);
     EXPECT_TRUE(Store::Flush());
   }
@@ -146,7 +146,7 @@ TEST(Store, MovesEachDamagedFileAsideAndStartsEmpty) {
 
 TEST(DataFolder, IsPrivateAndRefusedWhenInUseOrUnwritable) {
   const TempFolder parent;
-  const Files::Path folder = parent.Path() / "share/glimmet";
+  const Files::Path folder = parent / "share/glimmet";
   const SimulatedClock clock;
   const auto launchIn = [&](const Files::Path& path) {
     return [&clock, path] { const Runtime runtime(clock, {.dataFolder = path}); };

@@ -19,7 +19,7 @@ class ScratchResources {
     std::filesystem::copy(Folders::Assets() / "resources", Root(), std::filesystem::copy_options::recursive);
   }
 
-  std::filesystem::path Root() const { return folder.Path() / "assets/resources"; }
+  std::filesystem::path Root() const { return folder / "assets/resources"; }
   void Use() const { Folders::SetContent(folder.Path()); }
 
  private:
@@ -41,14 +41,6 @@ inline AppDefinition CoreApp(Callback prepare = {}) {
 
 /// In a debug build the framework's log is on, and analytics logs its events.
 inline const Settings::Values kDebug = {{"app.debug", "true"}};
-
-/// Sends the application to the background for a while, and runs the frame that announces its return.
-inline void StayAway(TestApp& app, double seconds) {
-  app.GetRuntime().SetPaused(true);
-  app.clock.Advance(seconds);
-  app.GetRuntime().SetPaused(false);
-  app.Step();
-}
 
 /// One long frame.
 inline void Skip(TestApp& app, double seconds) {

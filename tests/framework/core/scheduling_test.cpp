@@ -58,7 +58,7 @@ TEST(HostObject, DropsTheResumeOfTheLaunch) {
   std::vector<bool> heard;
   TestApp app(CoreApp([&] { BaseMonoManager::AddPauseListener([&](bool paused) { heard.push_back(paused); }); }));
   Scenes::Load(1);
-  StayAway(app, 1);
+  app.StayAway(1);
   EXPECT_THAT(heard, ElementsAre(true, false));
 }
 

@@ -29,10 +29,10 @@ TEST(PauseTracker, StateChangesOnlyAtTheEdges) {
   AppPauseTracker::NotifyPause(PauseReason::Interstitial | PauseReason::Purchase);
   AppPauseTracker::NotifyPause(PauseReason::None);
   AppPauseTracker::NotifyResume(PauseReason::Share);
-  StayAway(app, 5);
+  app.StayAway(5);
   AppPauseTracker::NotifyResume(PauseReason::Interstitial | PauseReason::Purchase);
   Scenes::Load(1);
-  StayAway(app, 5);
+  app.StayAway(5);
   EXPECT_THAT(heard, ElementsAre("+Purchase", "paused", "-Interstitial, Purchase", "resumed", "paused", "resumed"));
 }
 

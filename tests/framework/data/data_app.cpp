@@ -57,10 +57,8 @@ DataApp& DataApp::Start(double secondsAway) {
 }
 
 DataApp& DataApp::Leave(double seconds) {
-  app->GetRuntime().SetPaused(true);
-  app->clock.Advance(seconds);
-  app->GetRuntime().SetPaused(false);
-  app->Step(kFramesToSettle);
+  app->StayAway(seconds);
+  app->Step(kFramesToSettle - 1);
   return *this;
 }
 

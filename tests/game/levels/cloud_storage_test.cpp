@@ -87,14 +87,14 @@ TEST_F(CloudStorage, TheBucketIsTriedFourTimesAndKeysAreRenewed) {
 }
 
 TEST_F(CloudStorage, TheLocalBucketRefusesStrangersLargeUploadsAndKeysThatLeaveIt) {
-  ASSERT_TRUE(Files::Write(cloud.Path() / "secret", "secret"));
-  for (const std::string& path : {std::string("/cdn/..%2Fsecret"), "/cdn/" + (cloud.Path() / "secret").string()}) {
+  ASSERT_TRUE(Files::Write(cloud / "secret", "secret"));
+  for (const std::string& path : {std::string("/cdn/..%2Fsecret"), "/cdn/" + (cloud / "secret").string()}) {
     EXPECT_EQ(Finish(Http::Get(Server().Url(path))).status, 404) << path;
   }
   EXPECT_EQ(Finish(Http::Send({.url = Server().Url("/bucket/key"), .method = "PUT", .body = "x"})).status, 403);
   EXPECT_EQ(Finish(Http::Send({.url = Server().Url("/cdn/key"), .method = "PUT", .body = "x"})).status, 405);
-  Upload((cloud.Path() / "secret").string(), "overwritten");
-  EXPECT_EQ(Files::Read(cloud.Path() / "secret"), "secret");
+  Upload((cloud / "secret").string(), "overwritten");
+  EXPECT_EQ(Files::Read(cloud / "secret"), "secret");
   Upload("large", std::string(Backend::Bucket::kMaxUploadBytes + 1, 'x'));
   EXPECT_TRUE(app.Logged("Error encountered on server. Message: The object is too large."));
 }

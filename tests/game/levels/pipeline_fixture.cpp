@@ -66,7 +66,7 @@ BasePrefabHolder& PipelineFixture::Play() {
 }
 
 void PipelineFixture::Publish(const std::string& key, std::string_view content) const {
-  const Files::Path file = cloud.Path() / "baked" / key;
+  const Files::Path file = cloud / "baked" / key;
   Files::Delete(file);
   ASSERT_TRUE(Files::Append(file, content));
 }

@@ -41,7 +41,7 @@ class PipelineFixture : public testing::Test {
   RegularLevelTimeline timeline;
   TempFolder cloud;
   SimulatedClock serverClock;
-  LocalBackend backend{serverClock, {}, {.baked = cloud.Path() / "baked", .uploads = cloud.Path() / "uploads"}};
+  LocalBackend backend{serverClock, {}, {.baked = cloud / "baked", .uploads = cloud / "uploads"}};
   TestApp app{{}, Addresses()};
 
  private:

@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "game/core/play/gameplay_manager.h"
@@ -7,42 +6,21 @@
 namespace Glimmet {
 namespace {
 
-void Touch(Player& player, int finger, std::string_view phase, Vec2 point) {
-  player.Do(fmt::format("touch {} {} {} {}", finger, phase, point.x, point.y));
-}
-
 void Hold(Player& player, Vec2 point) {
-  Touch(player, 0, "down", point);
+  player.Touch(0, "down", point);
   player.Wait(0.8);
-  Touch(player, 0, "up", point);
+  player.Touch(0, "up", point);
   player.Wait(0.3);
-}
-
-/// Two fingers on either side of `center` go from one half-distance to another, and stay down.
-void Pinch(Player& player, Vec2 center, float from, float to) {
-  constexpr int kSteps = 30;
-  for (int step = 0; step <= kSteps; ++step) {
-    const Vec2 reach(Lerp(from, to, static_cast<float>(step) / kSteps), 0);
-    Touch(player, 0, step == 0 ? "down" : "move", center - reach);
-    Touch(player, 1, step == 0 ? "down" : "move", center + reach);
-    player.Do("step 1");
-  }
-}
-
-void Lift(Player& player, Vec2 center, float reach) {
-  Touch(player, 0, "up", center - Vec2(reach, 0));
-  Touch(player, 1, "up", center + Vec2(reach, 0));
-  player.Wait(0.5);
 }
 
 void Drag(Player& player, Vec2 from, Vec2 to) {
   constexpr int kSteps = 20;
   for (int step = 0; step <= kSteps; ++step) {
-    Touch(player, 0, step == 0 ? "down" : "move", Lerp(from, to, static_cast<float>(step) / kSteps));
+    player.Touch(0, step == 0 ? "down" : "move", Lerp(from, to, static_cast<float>(step) / kSteps));
     player.Do("step 1");
   }
   player.Do("step 4");
-  Touch(player, 0, "up", to);
+  player.Touch(0, "up", to);
   player.Wait(0.5);
 }
 
@@ -114,9 +92,9 @@ TEST(Hints, BringTheDifferenceIntoViewOnAMirroredPicture) {
 TEST(Zoom, APinchSpringsBackToItsLimitsAndIsNoTap) {
   Player player = Player::AtLevel(4);
   const Vec2 center = player.State().level->lower.Center();
-  Pinch(player, center, 20, 220);
+  player.Pinch(center, 20, 220);
   EXPECT_GT(player.State().zoom, 3);
-  Lift(player, center, 220);
+  player.EndPinch(center, 220).Wait(0.5);
   EXPECT_FLOAT_EQ(player.State().zoom, 3);
   player.Press("FitToScreen").Wait(1);
   EXPECT_FLOAT_EQ(player.State().zoom, 1);

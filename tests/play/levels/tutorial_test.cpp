@@ -51,18 +51,6 @@ Player NewPlayer() {
   return player;
 }
 
-void Pinch(Player& player) {
-  const Vec2 centre = player.State().level->upper.Center();
-  for (int frame = 0; frame <= 20; ++frame) {
-    const char* phase = frame == 0 ? "down" : frame == 20 ? "up" : "move";
-    for (const int finger : {0, 1}) {
-      const float reach = (finger == 0 ? -1 : 1) * (30 + 4 * frame);
-      player.Do(fmt::format("touch {} {} {} {}", finger, phase, centre.x + reach, centre.y));
-    }
-    player.Do("step 1");
-  }
-}
-
 TEST(Tutorial, TeachesTapsThePinchTheHintAndTheBar) {
   Player player = NewPlayer();
   AwaitHands(player).Miss().Tap(player.State().level->differences.back().upper);
@@ -73,7 +61,8 @@ TEST(Tutorial, TeachesTapsThePinchTheHintAndTheBar) {
 
   AwaitHands(FollowHands(player, 3));
   EXPECT_THAT(ShownHands(), ElementsAre("ZoomHand", "LowerZoomHand"));
-  Pinch(player);
+  const Vec2 center = player.State().level->upper.Center();
+  player.Pinch(center, 30, 110).EndPinch(center, 110);
   AwaitHands(player);
   EXPECT_GT(player.State().zoom, 1.1f);
   EXPECT_TRUE(player.State().level->upper.Contains(player.NextDifference().upper));

@@ -13,7 +13,7 @@
 #include "game/ui/kit/button_looks.h"
 #include "game/ui/manager/ui_manager.h"
 #include "play/player.h"
-#include "play/two_releases.h"
+#include "play/screens/two_releases.h"
 
 namespace Glimmet::Pexo {
 namespace {

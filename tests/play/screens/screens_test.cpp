@@ -8,7 +8,7 @@
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/popups/popup_coming_soon.h"
 #include "play/player.h"
-#include "play/two_releases.h"
+#include "play/screens/two_releases.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -149,7 +149,7 @@ TEST(Screens, TheStarsFollowTheFingerAndBackHandsTheRatingIn) {
   player.Play().Win().Wait(0.5).Do("key Escape").Do("until button RateStar");
   const auto touch = [&](std::string_view phase, std::string_view star) {
     const Vec2 point = Drive::FindButton(star)->box.Center();
-    player.Do(fmt::format("touch 0 {} {} {}", phase, point.x, point.y)).Do("step 2");
+    player.Touch(0, phase, point).Do("step 2");
   };
   touch("down", "RateStar#5");
   touch("move", "RateStar#2");

@@ -55,8 +55,8 @@ TEST(Programs, TheGameSaysSoWhenThereIsNoDisplay) {
 TEST(Programs, AMissingAssetIsFatalAndDoesNotLeaveTheSplashStanding) {
   for (const char* asset : {"resources/DeveloperData.json", "resources/strings/English.json", "fonts/display.ttf"}) {
     const TempFolder folder;
-    Drive::ScriptedHost host({.launch = {.dataFolder = folder.Path() / "data"}});
-    const Files::Path assets = folder.Path() / "assets";
+    Drive::ScriptedHost host({.launch = {.dataFolder = folder / "data"}});
+    const Files::Path assets = folder / "assets";
     std::filesystem::copy(Folders::Assets(), assets, std::filesystem::copy_options::recursive);
     Folders::SetContent(folder.Path());
     Files::Delete(assets / asset);
@@ -83,7 +83,7 @@ TEST(Programs, TheDriverHoldsItsDataFolderAndSavesOnASignal) {
 
 TEST(Programs, SettingsAreOverlaidByTheFileAndThenBySingleValues) {
   const TempFolder folder;
-  const Files::Path file = folder.Path() / "settings.json";
+  const Files::Path file = folder / "settings.json";
   ASSERT_TRUE(Files::Write(file, R"({"app": {"version": "2.0", "debug": true}, "device.region": "DE",
                                      "backend": {"remote_config": {"Record": {"a": 1}}}})"));
   Settings::Values settings =

@@ -103,7 +103,7 @@ TEST_F(Driver, ATapDuringAPauseIsLost) {
 }
 
 TEST_F(Driver, WritesScreenshots) {
-  const Files::Path file = folder.Path() / "a shot.png";
+  const Files::Path file = folder / "a shot.png";
   Send("step 1");
   EXPECT_EQ(Send("screenshot " + file.string()), kOk);
   const Picture picture = Picture::Decode(Files::Read(file).value()).value();
