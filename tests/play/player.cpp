@@ -54,7 +54,7 @@ Player::Player(std::vector<std::string> settings, Drive::DriveOptions options) :
   // Whatever the machine that runs the tests is set to.
   settings.insert(settings.begin(), {"device.language=English", "device.region=US", "device.dark_mode=false"});
   options.launch.overrides = std::move(settings);
-  options.launch.dataFolder = device->folder.Path();
+  if (options.launch.dataFolder.empty()) options.launch.dataFolder = device->folder.Path();
   device->host.emplace(std::move(options));
   FailOnCaughtExceptions();
 }

@@ -26,6 +26,12 @@ const T* Find(std::string_view key) {
   return found == state->values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+template <class T>
+T PlausibleOrZero(T amount) {
+  constexpr T kMost = 1'000'000'000;
+  return amount >= 0 && amount <= kMost ? amount : 0;
+}
+
 void Load(const Files::Path& path) {
   StoreFile file(path);
   state->values = file.Load();
@@ -73,6 +79,14 @@ float Store::GetFloat(std::string_view key, float fallback) {
 std::string Store::GetString(std::string_view key, std::string_view fallback) {
   const auto* value = Find<std::string>(key);
   return value ? *value : std::string(fallback);
+}
+
+int32_t Store::GetCount(std::string_view key) {
+  return PlausibleOrZero(GetInt(key));
+}
+
+float Store::GetMeasure(std::string_view key) {
+  return PlausibleOrZero(GetFloat(key));
 }
 
 bool Store::HasKey(std::string_view key) {

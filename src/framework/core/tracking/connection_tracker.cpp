@@ -80,7 +80,7 @@ float ConnectionTracker::GetOfflineRatio() {
 }
 
 float ConnectionTracker::GetTotalOnlineTime() {
-  return Glimmet::Store::GetFloat(TOTAL_ONLINE_TIME_KEY);
+  return Glimmet::Store::GetMeasure(TOTAL_ONLINE_TIME_KEY);
 }
 
 void ConnectionTracker::SetTotalOnlineTime(float time) {
@@ -88,7 +88,7 @@ void ConnectionTracker::SetTotalOnlineTime(float time) {
 }
 
 float ConnectionTracker::GetTotalOfflineTime() {
-  return Glimmet::Store::GetFloat(TOTAL_OFFLINE_TIME_KEY);
+  return Glimmet::Store::GetMeasure(TOTAL_OFFLINE_TIME_KEY);
 }
 
 void ConnectionTracker::SetTotalOfflineTime(float time) {

@@ -67,7 +67,7 @@ DateTime LoadDate(std::string_view key) {
 }
 
 int Increment(std::string_view key) {
-  const int count = Store::GetInt(key) + 1;
+  const int count = Store::GetCount(key) + 1;
   Store::SetInt(key, count);
   return count;
 }
@@ -79,11 +79,11 @@ void Load() {
   }
   state->firstOpen = LoadDate(kFirstOpenKey);
   state->sessionStart = LoadDate(kSessionStartKey);
-  state->sessionLength = Store::GetFloat(kSessionLengthKey);
+  state->sessionLength = Store::GetMeasure(kSessionLengthKey);
   state->previousSessionStart = LoadDate(kPreviousStartKey);
-  state->previousSessionLength = Store::GetFloat(kPreviousLengthKey);
-  state->dailyTimeSpent = Store::GetFloat(kDailyTimeKey);
-  state->totalTimeSpent = Store::GetFloat(kTotalTimeKey);
+  state->previousSessionLength = Store::GetMeasure(kPreviousLengthKey);
+  state->dailyTimeSpent = Store::GetMeasure(kDailyTimeKey);
+  state->totalTimeSpent = Store::GetMeasure(kTotalTimeKey);
 }
 
 void SetRecentSessionFlags() {
@@ -263,11 +263,11 @@ float SessionTracker::TotalTimeSpent() {
 }
 
 int SessionTracker::GetSessionCount() {
-  return Glimmet::Store::GetInt(kSessionCountKey);
+  return Glimmet::Store::GetCount(kSessionCountKey);
 }
 
 int SessionTracker::GetActiveDayCount() {
-  return Glimmet::Store::GetInt(kActiveDayCountKey);
+  return Glimmet::Store::GetCount(kActiveDayCountKey);
 }
 
 int SessionTracker::GetAvgSessionStartMinute(DayOfWeek day) {

@@ -141,7 +141,7 @@ void UserData::Init() {
 }
 
 int UserData::GetProgress() {
-  return Glimmet::Store::GetInt(kProgressKey);
+  return Glimmet::Store::GetCount(kProgressKey);
 }
 
 void UserData::SetProgress(int progress) {

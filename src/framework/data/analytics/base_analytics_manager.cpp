@@ -50,7 +50,7 @@ void BaseAnalyticsManager::NotifySent(const std::string& eventName, const EventP
 }
 
 int BaseAnalyticsManager::GetImpressionCount(Monetization::AdType adType) {
-  return Store::GetInt(ImpressionCountKey(adType));
+  return Store::GetCount(ImpressionCountKey(adType));
 }
 
 int BaseAnalyticsManager::IncreaseImpressionCount(Monetization::AdType adType) {

@@ -25,10 +25,10 @@ Slot<Internal::FrameRateMeter> meter;
 Slot<Event<bool>> onStabilityChanged;
 
 void LoadFigures() {
-  meter->Restart({.averageFps = Store::GetFloat(kAverageFpsKey),
-                  .periodCount = std::max(Store::GetInt(kPeriodCountKey), 0),
-                  .spikeCount = Store::GetInt(kSpikeCountKey),
-                  .totalUnstableDuration = Store::GetFloat(kUnstableDurationKey)});
+  meter->Restart({.averageFps = Store::GetMeasure(kAverageFpsKey),
+                  .periodCount = Store::GetCount(kPeriodCountKey),
+                  .spikeCount = Store::GetCount(kSpikeCountKey),
+                  .totalUnstableDuration = Store::GetMeasure(kUnstableDurationKey)});
 }
 
 void SaveFiguresOnPause(bool paused) {

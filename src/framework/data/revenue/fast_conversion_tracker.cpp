@@ -101,7 +101,7 @@ void FastConversionTracker::Init() {
 
 void FastConversionTracker::AddConversionValue(int addition) {
   if (!OstrelData::Instance().IsSKANActive) return;
-  const int value = Store::GetInt(kConversionValueKey) + addition;
+  const int value = Store::GetCount(kConversionValueKey) + addition;
   Privacy::Internal::NativeConsentManager::UpdateConversionValue(value);
   Store::SetInt(kConversionValueKey, value);
   Core::Log::Info(Tag::DATA, fmt::format("New SKAN value is: {}", value));

@@ -7,15 +7,15 @@
 namespace Glimmet::Pexo {
 
 float RunningMean::operator()() const {
-  return Store::GetFloat(meanKey);
+  return Store::GetMeasure(meanKey);
 }
 
 void RunningMean::AddSample(float seconds) const {
   if (seconds < 0 || (seconds == 0 && ignoresZero)) return;
   if (firstSessionMean && UserData::SessionCountThisVersion() == 1) return firstSessionMean->AddSample(seconds);
 
-  if (!sharesCount) Store::SetInt(countKey, Store::GetInt(countKey) + 1);
-  const int count = Store::GetInt(countKey);
+  if (!sharesCount) Store::SetInt(countKey, Store::GetCount(countKey) + 1);
+  const int count = Store::GetCount(countKey);
   if (count < 1) return;
 
   const float mean = (seconds + (*this)() * static_cast<float>(count - 1)) / static_cast<float>(count);

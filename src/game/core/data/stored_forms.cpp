@@ -1,7 +1,5 @@
 #include "game/core/data/stored_forms.h"
 
-#include <cmath>
-
 #include "engine/base/number_text.h"
 #include "engine/base/text_util.h"
 
@@ -10,12 +8,14 @@ namespace {
 
 constexpr std::string_view kDateFormat = "yyyy-M-dd HH:mm:ss";
 constexpr std::string_view kListedDateFormat = "yyyy-MM-dd HH-mm";
+constexpr float kLeastFactor = 0.1f;
+constexpr float kGreatestFactor = 10;
 
 }  // namespace
 
 float Factor::Read(std::string_view key) const {
   const std::optional<float> factor = ParseFloat(Store::GetString(key));
-  return factor && std::isfinite(*factor) && *factor >= 0 ? *factor : 1;
+  return factor && *factor >= kLeastFactor && *factor <= kGreatestFactor ? *factor : 1;
 }
 
 void Factor::Write(std::string_view key, float value) const {

@@ -23,6 +23,13 @@ struct Integral {
 
 using Int = Integral<int>;
 
+/// An integer that counts up from 0.
+struct Count {
+  using Value = int;
+  int Read(std::string_view key) const { return Store::GetCount(key); }
+  void Write(std::string_view key, int value) const { Store::SetInt(key, value); }
+};
+
 /// An integer, of which only 1 is true.
 struct Flag {
   using Value = bool;
@@ -32,9 +39,10 @@ struct Flag {
   bool fallback = false;
 };
 
-struct Float {
+/// A real that counts up from 0.
+struct Measure {
   using Value = float;
-  float Read(std::string_view key) const { return Store::GetFloat(key); }
+  float Read(std::string_view key) const { return Store::GetMeasure(key); }
   void Write(std::string_view key, float value) const { Store::SetFloat(key, value); }
 };
 
@@ -46,7 +54,7 @@ struct Text {
   std::string_view fallback;
 };
 
-/// A factor that is not negative, as text; 1 when missing.
+/// A speed at which the game can be played, from 0.1 to 10, as text; 1 when missing.
 struct Factor {
   using Value = float;
   float Read(std::string_view key) const;

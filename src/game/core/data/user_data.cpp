@@ -85,7 +85,7 @@ void UserData::ClearNotificationTimes() {
 
 void UserData::IncreaseAWSLevelDownloadCounter(int index) {
   std::vector<int> counters = AWSLevelDownloadCounter();
-  ++counters.at(index);
+  if (counters.at(index) < INT32_MAX) ++counters[index];
   AWSLevelDownloadCounter.Set(counters);
 }
 

@@ -52,13 +52,13 @@ class UserData {
   // Progress and offers.
 
   /// The numbers of levels won, which are the positions of the current ones. A write is reported to the framework.
-  static constexpr Stored<Forms::Int> RegularLevel{Keys::RegularLevel, {}, OnRegularLevelSet};
-  static constexpr Stored<Forms::Int> ExplorerLevel{Keys::ExplorerLevel, {}, OnExplorerLevelSet};
+  static constexpr Stored<Forms::Count> RegularLevel{Keys::RegularLevel, {}, OnRegularLevelSet};
+  static constexpr Stored<Forms::Count> ExplorerLevel{Keys::ExplorerLevel, {}, OnExplorerLevelSet};
   static constexpr Stored<Forms::Text> LastPlayedLevelID{Keys::LastPlayedLevelID};
   static constexpr Stored<Forms::Flag> LastLevelReached{Keys::LastLevelReached};
   static constexpr Stored<Forms::Flag> WelcomeGiftGiven{Keys::WelcomeGiftGiven};
   static constexpr Stored<Forms::Flag> RateUsShown{Keys::RateUsShown};
-  static constexpr Stored<Forms::Int> UserRate{Keys::UserRate};
+  static constexpr Stored<Forms::Count> UserRate{Keys::UserRate};
   static constexpr Stored<Forms::Flag> NoAdsShown{Keys::NoAdsShown};
 
   /// `None` alone when nothing is special about the current level.
@@ -70,9 +70,9 @@ class UserData {
   static constexpr Stored<Forms::JsonList<DifferenceSaveDataListWrapper>> RegularSavedLevelData{
       Keys::RegularSavedLevelData, {}, OnSavedLevelSet};
   /// Setting it to 0 also forgets the miss clicks that are kept for analytics.
-  static constexpr Stored<Forms::Int> RegularMistakeCount{Keys::RegularMistakeCount, {}, OnMistakeCountSet};
-  static constexpr Stored<Forms::Int> RegularUsedHintCount{Keys::RegularUsedHintCount};
-  static constexpr Stored<Forms::Int> RegularRewardedCount{Keys::RegularRewardedCount};
+  static constexpr Stored<Forms::Count> RegularMistakeCount{Keys::RegularMistakeCount, {}, OnMistakeCountSet};
+  static constexpr Stored<Forms::Count> RegularUsedHintCount{Keys::RegularUsedHintCount};
+  static constexpr Stored<Forms::Count> RegularRewardedCount{Keys::RegularRewardedCount};
 
   static void RegularResetSavedLevel();
 
@@ -87,7 +87,7 @@ class UserData {
   // Hints.
 
   /// Hints that were earned and have not been paid out yet.
-  static constexpr Stored<Forms::Int> IsThereOwe{Keys::IsThereOwe};
+  static constexpr Stored<Forms::Count> IsThereOwe{Keys::IsThereOwe};
   /// From the install until `GiveStartPack`, however many starts that takes.
   static constexpr Stored<Forms::Flag> IsStartPackOwed{Keys::IsStartPackOwed};
   static constexpr Stored<Forms::Flag> IsOweTutorialShown{Keys::IsOweTutorialShown};
@@ -110,24 +110,24 @@ class UserData {
   static constexpr Stored<Forms::Flag> IsExplorerLevelButtonTutorialShown{Keys::IsExplorerLevelButtonTutorialShown};
   static constexpr Stored<Forms::Flag> IsRegularLevelButtonTutorialShown{Keys::IsRegularLevelButtonTutorialShown};
   static constexpr Stored<Forms::Flag> LastTypeIsExplorer{Keys::LastTypeIsExplorer};
-  static constexpr Stored<Forms::Int> RegularToExplorerCount{Keys::RegularToExplorerCount};
-  static constexpr Stored<Forms::Int> ExplorerToRegularCount{Keys::ExplorerToRegularCount};
+  static constexpr Stored<Forms::Count> RegularToExplorerCount{Keys::RegularToExplorerCount};
+  static constexpr Stored<Forms::Count> ExplorerToRegularCount{Keys::ExplorerToRegularCount};
   static constexpr Stored<Forms::Date> RegularToExplorerDate{Keys::RegularToExplorerDate};
   static constexpr Stored<Forms::Date> ExplorerToRegularDate{Keys::ExplorerToRegularDate};
-  static constexpr Stored<Forms::Int> LetsGoCount{Keys::LetsGoCount};
+  static constexpr Stored<Forms::Count> LetsGoCount{Keys::LetsGoCount};
 
   // The install, its sessions and its level list.
 
-  static constexpr Stored<Forms::Int> SessionCountThisVersion{Keys::SessionCountThisVersion};
-  static constexpr Stored<Forms::Int> SessionCountAllVersions{Keys::SessionCountAllVersions};
+  static constexpr Stored<Forms::Count> SessionCountThisVersion{Keys::SessionCountThisVersion};
+  static constexpr Stored<Forms::Count> SessionCountAllVersions{Keys::SessionCountAllVersions};
   static constexpr Stored<Forms::Date> FirstInstallTime{Keys::FirstInstallTime, {.keepsFirstValue = true}};
   static constexpr Stored<Forms::Date> LastVersionInstallTime{Keys::LastVersionInstallTime};
   static constexpr Stored<Forms::Date> LastSessionStart{Keys::LastSessionStart};
   static constexpr Stored<Forms::Int> BundleEditVersion{Keys::BundleEditVersion};
   static constexpr Stored<Forms::Flag> IsBufferLevelMoved{Keys::IsBufferLevelMoved};
   /// Seconds over all runs, and the index of the next milestone of them to report.
-  static constexpr Stored<Forms::Float> TotalSessionTime{Keys::TotalSessionTime};
-  static constexpr Stored<Forms::Int> LoggedTimeSpentIndex{Keys::LoggedTimeSpentIndex};
+  static constexpr Stored<Forms::Measure> TotalSessionTime{Keys::TotalSessionTime};
+  static constexpr Stored<Forms::Count> LoggedTimeSpentIndex{Keys::LoggedTimeSpentIndex};
   static constexpr Stored<Forms::Text> LastModifiedListTime{Keys::LastModifiedListTime, {.fallback = "none"}};
   static constexpr Stored<Forms::Text> DownloadedListVariant{Keys::DownloadedListVariant, {.fallback = "none"}};
   static constexpr Stored<Forms::DateList> NotificationTimes{Keys::NotificationTimes};
@@ -162,11 +162,11 @@ class UserData {
 
   // How long things take on this device.
 
-  static constexpr Stored<Forms::Int> DownloadedLevelCount{Keys::DownloadedLevelCount};
-  static constexpr Stored<Forms::Int> DownloadedLevelListCount{Keys::DownloadedLevelListCount};
-  static constexpr Stored<Forms::Int> FetchRCCount{Keys::FetchRCCount};
-  static constexpr Stored<Forms::Int> PreloadCount{Keys::PreloadCount};
-  static constexpr Stored<Forms::Int> FirstPreloadCount{Keys::FirstPreloadCount};
+  static constexpr Stored<Forms::Count> DownloadedLevelCount{Keys::DownloadedLevelCount};
+  static constexpr Stored<Forms::Count> DownloadedLevelListCount{Keys::DownloadedLevelListCount};
+  static constexpr Stored<Forms::Count> FetchRCCount{Keys::FetchRCCount};
+  static constexpr Stored<Forms::Count> PreloadCount{Keys::PreloadCount};
+  static constexpr Stored<Forms::Count> FirstPreloadCount{Keys::FirstPreloadCount};
 
   static constexpr RunningMean DownloadLevelTimeAvg{
       .meanKey = Keys::DownloadLevelTimeAvg, .countKey = Keys::DownloadedLevelCount, .ignoresZero = true};
@@ -193,8 +193,8 @@ class UserData {
 
  private:
   static constexpr Stored<Forms::Int> Hint{Keys::Hint};
-  static constexpr Stored<Forms::Int> OnlineTimeSave{Keys::OnlineTimeSave};
-  static constexpr Stored<Forms::Int> OfflineTimeSave{Keys::OfflineTimeSave};
+  static constexpr Stored<Forms::Count> OnlineTimeSave{Keys::OnlineTimeSave};
+  static constexpr Stored<Forms::Count> OfflineTimeSave{Keys::OfflineTimeSave};
   static constexpr Stored<Forms::TextList> AllVersions{Keys::AllVersions};
   static constexpr Stored<Forms::JsonList<FoundDifferenceDataList>> FoundDifferences{Keys::FoundDifferences};
   static constexpr Stored<Forms::JsonList<MissClickDataList>> MissClickDataRegular{Keys::MissClickData};

@@ -17,15 +17,20 @@ constexpr char kCurrency[] = "hint";
 constexpr int kRateUsPosition = 31;
 constexpr int kNoAdsPosition = 39;
 
+/// The stored balance may be any integer.
+int ClampedSum(int64_t balance, int change) {
+  return static_cast<int>(std::clamp<int64_t>(balance + change, INT32_MIN, INT32_MAX));
+}
+
 }  // namespace
 
 void UserData::AddHint(int amount, GameCurrencyChangeReason reason) {
-  Hint.Add(amount);
+  Hint.Set(ClampedSum(Hint(), amount));
   AnalyticsController::LogEvent_CurrencyChange(kCurrency, amount, Hint(), reason, GameCurrencyChangeType::earn);
 }
 
 void UserData::RemoveHint(int amount, GameCurrencyChangeReason reason) {
-  Hint.Add(-amount);
+  Hint.Set(ClampedSum(Hint(), -amount));
   AnalyticsController::LogEvent_CurrencyChange(kCurrency, -amount, Hint(), reason, GameCurrencyChangeType::spend);
 }
 

@@ -48,11 +48,12 @@ class UICanvas : public UIScreen {
   /// The content is hidden. `callback` is called afterwards unless this has called it.
   virtual void OnCloseComplete(Callback /*callback*/) {}
 
+  bool isWanted = false;
+
  private:
   CanvasName canvasName = CanvasName::None;
   std::vector<Ref<UITransition>> transitions;
   std::vector<Ref<UITransition>> exceptions;
-  bool isWanted = false;
 };
 
 }  // namespace Glimmet::Pexo

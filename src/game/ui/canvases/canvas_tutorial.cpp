@@ -19,6 +19,7 @@ void CanvasTutorial::Open(MenuName /*menuName*/, Callback /*onContentEnabled*/, 
 }
 
 void CanvasTutorial::Close(Callback callback) {
+  isWanted = false;
   FadeTo(0, callback).OnComplete([this, callback] {
     SetContentActive(false);
     CallIfSet(callback);

@@ -1,0 +1,181 @@
+// A process that plays is killed again and again on one data folder. The test program runs itself as that process.
+
+#include <chrono>
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/subtractive_random.h"
+#include "game/core/data/user_data.h"
+#include "game/levels/storage/download_info.h"
+#include "play/reliability/soak.h"
+#include "play/reliability/solver.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+
+namespace Glimmet {
+namespace {
+
+using Pexo::UserData;
+using std::chrono::milliseconds;
+
+constexpr char kVictimFolder[] = "GLIMMET_VICTIM_FOLDER";
+constexpr int kMostLostMilliseconds = 250;
+
+/// Every second level fills a chest of the same size, so the level says how many hints there must be.
+const std::vector<std::string> kSettings = {
+    R"(backend.remote_config.PEXO_chest_interval={"chestIntervals":[2],"loopIntervalCount":1})",
+    R"(backend.remote_config.PEXO_chest_hint_amounts={"hintAmounts":[5,5]})",
+    "backend.remote_config.PEXO_economy_segment=[0,0,0,0,0,0,0]", "backend.remote_config.PEXO_welcome_gift_level=1"};
+
+int HintsEarnedBy(int levelsWon) {
+  constexpr int kStartPack = 3;
+  constexpr int kWelcomeGift = 2;
+  constexpr int kChest = 5;
+  return kStartPack + (levelsWon > 0 ? kWelcomeGift : 0) + levelsWon / 2 * kChest;
+}
+
+int64_t NowInMilliseconds() {
+  return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// What the victim's store holds at some time.
+struct Report {
+  int64_t time = 0;
+  int levelsWon = 0;
+  int finds = 0;
+  int hints = 0;
+  int owed = 0;
+  int downloads = 0;
+
+  static Report Take() {
+    return {NowInMilliseconds(),
+            UserData::RegularLevel() + UserData::ExplorerLevel(),
+            static_cast<int>(UserData::RegularSavedLevelData().size()),
+            UserData::GetHintAmount(),
+            UserData::IsThereOwe(),
+            UserData::GetAWSLevelDownloadCounter()[Pexo::DownloadCounter::kStarted]};
+  }
+
+  static std::optional<Report> Parse(const std::string& line) {
+    Report report;
+    std::istringstream words(line);
+    words >> report.time >> report.levelsWon >> report.finds >> report.hints >> report.owed >> report.downloads;
+    return words ? std::optional(report) : std::nullopt;
+  }
+
+  void Print() const {
+    fmt::print("{} {} {} {} {} {}\n", time, levelsWon, finds, hints, owed, downloads);
+    std::fflush(stdout);
+  }
+};
+
+/// Reports what it finds in the store, and then plays for as long as it lives.
+void BeTheVictim(const char* folder) {
+  // Slow enough for commits to fall inside a payment, and not only around it.
+  constexpr milliseconds kPausePerMove(8);
+  Player player(kSettings, {.launch = {.dataFolder = folder}});
+  Solver solver(player);
+  while (!testing::Test::HasFailure()) {
+    const int levelsWon = Report::Take().levelsWon;
+    solver.PlayUntil([=](const Drive::GameState&) {
+      const Report report = Report::Take();
+      report.Print();
+      std::this_thread::sleep_for(kPausePerMove);
+      return report.levelsWon > levelsWon || testing::Test::HasFailure();
+    });
+  }
+}
+
+class Victim {
+ public:
+  explicit Victim(const std::filesystem::path& folder) : process(Command(folder)) { ReadReport(); }
+
+  const Report& AtStart() const { return reports.front(); }
+
+  /// Throws when the victim gives up first.
+  void AwaitRise(int Report::* field) {
+    for (int before = reports.back().*field; ReadReport().*field <= before;) before = reports.back().*field;
+  }
+
+  /// Gives the last report that is too old to be lost.
+  Report KillAfter(milliseconds delay) {
+    std::this_thread::sleep_for(delay);
+    const int64_t safeUntil = NowInMilliseconds() - kMostLostMilliseconds;
+    process.Signal(SIGKILL);
+    EXPECT_EQ(process.Finish(), 128 + SIGKILL) << process.RemainingOutput();
+    std::istringstream rest(process.RemainingOutput());
+    for (std::string line; std::getline(rest, line);) Take(line);
+    EXPECT_EQ(complaints.find("Failure"), std::string::npos) << complaints;
+    while (reports.size() > 1 && reports.back().time > safeUntil) reports.pop_back();
+    return reports.back();
+  }
+
+ private:
+  static std::vector<std::string> Command(const std::filesystem::path& folder) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    return {"env", fmt::format("{}={}", kVictimFolder, folder.string()), GLIMMET_PROGRAMS "/play_tests",
+            fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())};
+  }
+
+  const Report& ReadReport() {
+    // The runner's own lines are seldom empty; at the end of the output all are.
+    constexpr int kMostEmptyLines = 10;
+    for (int emptyLines = 0; emptyLines < kMostEmptyLines;) {
+      const std::string line = process.ReadLine();
+      if (Take(line)) return reports.back();
+      emptyLines += line.empty();
+    }
+    throw std::runtime_error("The victim ended by itself:\n" + complaints);
+  }
+
+  bool Take(const std::string& line) {
+    const std::optional<Report> report = Report::Parse(line);
+    if (report) {
+      reports.push_back(*report);
+    } else {
+      complaints += line + "\n";
+    }
+    return report.has_value();
+  }
+
+  ChildProcess process;
+  std::vector<Report> reports;
+  std::string complaints;
+};
+
+class OneDevice : public testing::TestWithParam<int> {};
+
+TEST_P(OneDevice, KeepsItsLevelAndItsHints) {
+  if (const char* folder = std::getenv(kVictimFolder)) return BeTheVictim(folder);
+
+  // A find, a payment, a download and a win. A delay spreads the kills over what follows each.
+  constexpr int Report::* kMoments[] = {&Report::finds, &Report::hints, &Report::downloads, &Report::levelsWon};
+  const TempFolder folder;
+  SubtractiveRandom random(GetParam());
+  const auto delay = [&random] { return milliseconds(random.Next(random.Next(2) == 0 ? 20 : 600)); };
+
+  Report safe = Victim(folder.Path()).KillAfter(milliseconds(random.Next(1500)));
+  const int laterKills = IsSoaking() ? 9 : std::ssize(kMoments);
+  for (int kill = 0; kill <= laterKills; ++kill) {
+    SCOPED_TRACE(fmt::format("after kill {}", kill + 1));
+    Victim victim(folder.Path());
+    const Report found = victim.AtStart();
+    // How soon a commit ends is up to the machine, so only the soak holds the store to its time.
+    if (IsSoaking()) EXPECT_GE(found.levelsWon, safe.levelsWon);
+    // The first start may have ended before the start pack.
+    if (found.levelsWon > 0 || found.hints > 0) EXPECT_EQ(found.hints + found.owed, HintsEarnedBy(found.levelsWon));
+
+    victim.AwaitRise(&Report::levelsWon);
+    if (kill == laterKills) break;
+    victim.AwaitRise(kMoments[kill % std::size(kMoments)]);
+    safe = victim.KillAfter(delay());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kill, OneDevice, testing::Range(0, IsSoaking() ? 20 : 1));
+
+}  // namespace
+}  // namespace Glimmet

@@ -1,0 +1,75 @@
+#include "play/reliability/solver.h"
+
+#include <stdexcept>
+
+#include "drive/interpreter.h"
+
+namespace Glimmet {
+namespace {
+
+/// The buttons that lead towards a level, the most urgent first.
+constexpr std::string_view kWaysOn[] = {"Collect", "Claim", "Restart", "PopupClose", "Owe", "RegularPlay"};
+
+constexpr int kIdleFrames = 6;
+constexpr double kPatienceSeconds = 90;
+constexpr double kHoldSeconds = 1.2;
+/// Where no screen has anything to press.
+constexpr Vec2 kBlankSpot{2, 600};
+
+}  // namespace
+
+void Solver::Move(const Drive::GameState& state) {
+  if (std::ranges::count(state.panels, "Tutorial") > 0) {
+    player.Tap(kBlankSpot);
+  } else if (state.status == "Gameplay" && state.popup == "None" && state.level) {
+    FindDifference(state);
+  } else if (state.status == "Preload" || state.status == "Transition" || !PressWayOn()) {
+    player.Host().Step(kIdleFrames);
+  }
+}
+
+void Solver::PlayUntil(const std::function<bool(const Drive::GameState&)>& goal) {
+  const SimulatedClock& clock = player.Host().clock;
+  const double end = clock.RealSeconds() + kPatienceSeconds;
+  for (Drive::GameState state = player.State(); !goal(state); state = player.State()) {
+    if (clock.RealSeconds() > end || player.Host().IsQuitRequested()) {
+      throw std::runtime_error("The game is stuck: " + Drive::Interpreter(player.Host()).Execute("state"));
+    }
+    Move(state);
+  }
+}
+
+void Solver::ReachLevel() {
+  PlayUntil([](const Drive::GameState& state) { return state.status == "Gameplay"; });
+}
+
+void Solver::WinLevel() {
+  ReachLevel();
+  PlayUntil([](const Drive::GameState& state) { return state.status == "LevelSuccess"; });
+}
+
+bool Solver::PressWayOn() {
+  const std::vector<Drive::ButtonState> buttons = Drive::OfferedButtons();
+  for (const std::string_view name : kWaysOn) {
+    const auto button = std::ranges::find(buttons, name, &Drive::ButtonState::name);
+    if (button == buttons.end()) continue;
+    player.Tap(button->box.Center());
+    return true;
+  }
+  return false;
+}
+
+void Solver::FindDifference(const Drive::GameState& state) {
+  const Vec2 point = std::ranges::find(state.level->differences, false, &Drive::DifferenceState::found)->upper;
+  const Rect window = state.level->upper;
+  if (window.Contains(point)) {
+    player.Tap(point);
+  } else {
+    // A long touch brings the whole picture back.
+    const std::string where = fmt::format("{} {}", window.Center().x, window.Center().y);
+    player.Do("touch 0 down " + where).Wait(kHoldSeconds).Do("touch 0 up " + where);
+  }
+  player.Host().Step(kIdleFrames);
+}
+
+}  // namespace Glimmet

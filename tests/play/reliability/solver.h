@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "play/player.h"
+
+namespace Glimmet {
+
+/// Plays on from wherever the game stands, as a sensible person does: it leaves popups, takes what is given, presses
+/// play and finds the differences. It goes by what is on the screen, and never misses or spends a hint.
+class Solver {
+ public:
+  explicit Solver(Player& player) : player(player) {}
+
+  /// One touch, or a short wait when there is nothing to do.
+  void Move(const Drive::GameState& state);
+
+  /// These throw, with the state of the game, when they get nowhere.
+  void PlayUntil(const std::function<bool(const Drive::GameState&)>& goal);
+  void ReachLevel();
+  /// Up to the level-end screen.
+  void WinLevel();
+
+ private:
+  bool PressWayOn();
+  void FindDifference(const Drive::GameState& state);
+
+  Player& player;
+};
+
+}  // namespace Glimmet
