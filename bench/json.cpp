@@ -43,19 +43,19 @@ double Milliseconds(Work work) {
 
 /// Reports the best round of each. They take turns, so that a busy spell of the machine slows both.
 template <class Ours, class Theirs>
-void Compare(const Run& run, std::string_view measure, Ours ours, Theirs theirs) {
+void Compare(std::string_view measure, Ours ours, Theirs theirs) {
   double ourBest = std::numeric_limits<double>::max();
   double theirBest = ourBest;
-  for (int round = 0; round < (run.isShort ? 1 : kRounds); ++round) {
+  for (int round = 0; round < kRounds; ++round) {
     ourBest = std::min(ourBest, Milliseconds(ours));
     theirBest = std::min(theirBest, Milliseconds(theirs));
   }
-  Report(measure, ourBest, "ms", theirBest, 1);
+  ReportRatio(measure, ourBest, "ms", theirBest, 1);
 }
 
 }  // namespace
 
-void MeasureJson(const Run& run) {
+void MeasureJson() {
   // Both work in a warm heap. Otherwise whichever runs first pays for fresh pages in every round, and the other not.
   mallopt(M_MMAP_THRESHOLD, kKeptHeapBytes);
   mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
@@ -66,10 +66,10 @@ void MeasureJson(const Run& run) {
   const nlohmann::json theirs = nlohmann::json::parse(document);
 
   Compare(
-      run, "JSON: read 1 MB (floor: nlohmann-json)", [&] { return OstrelJson::Deserialize(document); },
+      "JSON: read 1 MB (floor: nlohmann-json)", [&] { return OstrelJson::Deserialize(document); },
       [&] { return nlohmann::json::parse(document); });
   Compare(
-      run, "JSON: write 1 MB (floor: nlohmann-json)", [&] { return OstrelJson::Serialize(ours); },
+      "JSON: write 1 MB (floor: nlohmann-json)", [&] { return OstrelJson::Serialize(ours); },
       [&] { return theirs.dump(); });
 }
 

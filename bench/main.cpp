@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -11,25 +12,55 @@
 namespace Glimmet::Bench {
 namespace {
 
-Floor MeasureFloor() {
+Floor RunFloorProgram() {
   const SystemClock clock;
   const double begin = clock.RealSeconds();
   ChildProcess program({GLIMMET_PROGRAMS "/bench-floor"});
   std::string line = program.ReadLine();
   while (!line.empty() && line != "shown") line = program.ReadLine();
   Floor floor{.firstFrameMs = (clock.RealSeconds() - begin) * 1000};
-  if (!(std::istringstream(program.ReadLine()) >> floor.frameMs >> floor.uploadMs >> floor.residentBytes)) {
+  if (!(std::istringstream(program.ReadLine()) >> floor.frameMs >> floor.uploadMs >> floor.residentMb)) {
     throw FatalError("bench-floor failed");
   }
   return floor;
 }
 
+Floor MeasureFloor(int rounds) {
+  // The first run fills the file cache and the graphics driver's shader cache.
+  RunFloorProgram();
+  std::vector<Floor> floors(rounds);
+  std::ranges::generate(floors, RunFloorProgram);
+  const auto medianOf = [&](double Floor::* field) {
+    std::vector<double> values;
+    for (const Floor& floor : floors) values.push_back(floor.*field);
+    return Median(values);
+  };
+  return {medianOf(&Floor::firstFrameMs), medianOf(&Floor::frameMs), medianOf(&Floor::uploadMs),
+          medianOf(&Floor::residentMb)};
+}
+
+void PrintRow(std::string_view measure, double value, std::string_view unit, std::string_view verdict, bool isMissed) {
+  fmt::print("{:<50}{:9.3f} {:<4}{}{}\n", measure, value, unit, verdict, isMissed ? "  MISSED" : "");
+  std::fflush(stdout);
+}
+
 }  // namespace
 
-void Report(std::string_view measure, double value, std::string_view unit, double floorValue, double targetRatio) {
-  const double ratio = value / floorValue;
-  fmt::print("{:<44}{:9.3f} {:<3}{:6.2f} x floor, target {:.2f}{}\n", measure, value, unit, ratio, targetRatio,
-             ratio > targetRatio ? "  MISSED" : "");
+void ReportRatio(std::string_view measure, double value, std::string_view unit, double base, double targetRatio) {
+  const double ratio = value / base;
+  PrintRow(measure, value, unit, fmt::format("= {:.2f} x {:.2f}, target {:.2f} x", ratio, base, targetRatio),
+           ratio > targetRatio);
+}
+
+void ReportExcess(std::string_view measure, double value, std::string_view unit, double base, double targetExcess) {
+  const double excess = value - base;
+  PrintRow(measure, value, unit, fmt::format("= {:.0f} {:+.0f}, target {:+.0f}", base, excess, targetExcess),
+           excess > targetExcess);
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
 }
 
 }  // namespace Glimmet::Bench
@@ -37,13 +68,13 @@ void Report(std::string_view measure, double value, std::string_view unit, doubl
 int main(int argc, char** argv) {
   using namespace Glimmet::Bench;
   return Glimmet::App::ExitStatusOf([&] {
-    // The first run fills the file cache and the graphics driver's shader cache.
-    MeasureFloor();
-    const Run run{MeasureFloor(), argc > 1 && std::string_view(argv[1]) == "--short"};
+    const bool isShort = argc > 1 && std::string_view(argv[1]) == "--short";
+    const Run run{MeasureFloor(isShort ? 1 : 7), isShort};
     fmt::print("floor: first frame {:.0f} ms, frame {:.2f} ms, picture upload {:.1f} ms, {:.0f} MB\n",
-               run.floor.firstFrameMs, run.floor.frameMs, run.floor.uploadMs, run.floor.residentBytes / 1e6);
+               run.floor.firstFrameMs, run.floor.frameMs, run.floor.uploadMs, run.floor.residentMb);
     MeasureStartUp(run);
-    MeasureDrawing(run);
-    MeasureJson(run);
+    MeasurePlay(run);
+    MeasureGrowth(run);
+    MeasureJson();
   });
 }

@@ -1,34 +1,42 @@
-#include <algorithm>
-#include <vector>
+// From the start of the process to the splash, and on to the main menu.
 
 #include "bench/benchmarks.h"
-#include "engine/base/fatal_error.h"
+#include "bench/driven_game.h"
 #include "engine/host/system_clock.h"
-#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace Glimmet::Bench {
 namespace {
 
-double MillisecondsToSplash(const TempFolder& folder) {
-  const SystemClock clock;
-  const double begin = clock.RealSeconds();
-  ChildProcess driver({GLIMMET_PROGRAMS "/glimmet-drive", "--real-time", "--data-dir", folder.Path()});
-  driver.Write("step 1\n");
-  for (std::string line; (line = driver.ReadLine()) != R"({"ok":true})";) {
-    if (line.empty()) throw FatalError("glimmet-drive did not start");
-  }
-  return (clock.RealSeconds() - begin) * 1000;
+constexpr char kAwaitMenu[] = "until button RegularPlay";
+constexpr double kFrameMs = 1000.0 / 60;
+
+/// In simulated time work is free, so that only the start's own waits and animations are left.
+double MillisecondsOfWaits(const TempFolder& folder) {
+  DrivenGame game(folder.Path(), DrivenGame::Time::Simulated);
+  game.Do(kAwaitMenu);
+  return game.Do("stats")["frames"].get<int>() * kFrameMs;
 }
 
 }  // namespace
 
 void MeasureStartUp(const Run& run) {
   const TempFolder folder;
-  std::vector<double> times(run.isShort ? 1 : 7);
-  for (double& time : times) time = MillisecondsToSplash(folder);
-  std::ranges::sort(times);
-  Report("process start to the splash", times[times.size() / 2], "ms", run.floor.firstFrameMs, 1.5);
+  DrivenGame::PrepareReturningPlayer(folder.Path());
+  const SystemClock clock;
+  std::vector<double> toSplash;
+  std::vector<double> toMenu;
+  for (int round = 0; round < (run.isShort ? 1 : 7); ++round) {
+    const double begin = clock.RealSeconds();
+    DrivenGame game(folder.Path(), DrivenGame::Time::Real);
+    game.Do("step 1");
+    toSplash.push_back((clock.RealSeconds() - begin) * 1000);
+    game.Do(kAwaitMenu);
+    toMenu.push_back((clock.RealSeconds() - begin) * 1000);
+  }
+  ReportRatio("process start to the splash", Median(toSplash), "ms", run.floor.firstFrameMs, 1.5);
+  ReportExcess("to the main menu (floor + waits and animations)", Median(toMenu), "ms",
+               run.floor.firstFrameMs + MillisecondsOfWaits(folder), 400);
 }
 
 }  // namespace Glimmet::Bench

@@ -1,5 +1,5 @@
 // The least that any program must do to show this game: clear a 540 x 1170 screen and draw a picture on it twice.
-// Prints a line after its first frame, then one with the median frame (ms), the upload (ms) and the memory (bytes).
+// Prints a line after its first frame, then one with the median frame (ms), the upload (ms) and the memory (MB).
 
 #include <algorithm>
 #include <chrono>
@@ -100,5 +100,5 @@ int main(int, char**) {
   long size = 0;
   long resident = 0;
   std::ifstream("/proc/self/statm") >> size >> resident;
-  std::printf("%f %f %ld\n", frames[kFrames / 2], upload, resident * sysconf(_SC_PAGESIZE));
+  std::printf("%f %f %f\n", frames[kFrames / 2], upload, resident * sysconf(_SC_PAGESIZE) / 1e6);
 }

@@ -3,6 +3,7 @@
 #include "app/assembly.h"
 #include "app/command_line.h"
 #include "app/launch.h"
+#include "engine/host/heap.h"
 #include "engine/host/quit_signals.h"
 #include "engine/host/system_clock.h"
 #include "engine/host/window_host.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   return App::ExitStatusOf([&] {
     const auto options = App::ParseCommandLine(argc, argv, "Glimmet: spot the difference");
     if (!options) return;
+    TuneHeap();
     QuitSignals::Catch();
     const SystemClock clock;
     WindowHost host;

@@ -4,6 +4,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/number_text.h"
 #include "engine/base/text_util.h"
+#include "engine/host/heap.h"
 #include "engine/host/quit_signals.h"
 
 using namespace Glimmet;
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   return App::ExitStatusOf([&] {
     const auto options = ParseOptions(argc, argv);
     if (!options) return;
+    TuneHeap();
     QuitSignals::Catch();
     Drive::Console console;
     Drive::ScriptedHost host(*options);

@@ -17,6 +17,7 @@
 #include "engine/render/sprites.h"
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
+#include "engine/scene/time.h"
 
 namespace Glimmet::Drive {
 namespace {
@@ -98,7 +99,6 @@ void ScriptedHost::Relaunch() {
   started = false;
   if (const auto& size = options.launch.size) Screen::SetSize(size->x, size->y);
   if (options.realTime) {
-    Sprites::DecodeAhead();
     display = GlWindow::OpenWindowless(Screen::Size());
     Graphics::Attach(*display);
   }
@@ -119,6 +119,7 @@ void ScriptedHost::RunFrame() {
   const double begin = machineClock.RealSeconds();
   launch->GetRuntime().RunFrame();
   stats.Add((machineClock.RealSeconds() - begin) * 1000, Graphics::LastDrawCalls());
+  if (options.realTime && Time::FrameCount() == 1) Sprites::DecodeAhead();
 }
 
 void ScriptedHost::AwaitFrame() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Glimmet {
@@ -13,6 +14,7 @@ FileDescriptor::~FileDescriptor() {
 
 std::optional<std::string> FileDescriptor::ReadAll() const {
   std::string bytes;
+  if (struct stat status{}; fstat(number, &status) == 0) bytes.reserve(status.st_size);
   std::array<char, 64 * 1024> block;
   while (const ssize_t count = read(number, block.data(), block.size())) {
     if (count < 0 && errno != EINTR) return std::nullopt;

@@ -48,7 +48,6 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }  // namespace
 
 void WindowHost::Run(Runtime& runtime, const AppDefinition& app, const std::string& title, std::optional<Vec2> size) {
-  Sprites::DecodeAhead();
   window = GlWindow::Open(title, size);
   Screen::SetSize(window->SizeInPixels().x, window->SizeInPixels().y);
   Graphics::Attach(*window);
@@ -143,6 +142,7 @@ void WindowHost::HandlePointerEvent(const SDL_Event& event) {
 }
 
 void WindowHost::FinishStartUp() {
+  Sprites::DecodeAhead();
   Audio::Connect(std::make_unique<SdlAudioOutput>());
   ShowIcon();
 }

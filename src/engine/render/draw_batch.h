@@ -43,11 +43,11 @@ struct Material {
   bool operator==(const Material&) const = default;
 };
 
-/// A run of triangles that one draw call paints. The two flags let the device leave out work for each pixel.
+/// A run of triangles that one draw call paints.
 struct DrawBatch {
   Material material;
-  bool tinted = false;
-  bool blended = false;
+  /// Of an opaque texture, untinted: the device can leave out most of the work for each pixel.
+  bool isCopy = false;
   int firstVertex = 0;
   int vertexCount = 0;
 

@@ -198,18 +198,14 @@ void DrawList::AddClipped(const Material& material, const ClipPolygon& polygon, 
 }
 
 void DrawList::Emit(const Material& material, const ClipPolygon& polygon) {
-  bool tinted = false;
-  bool blended = material.ring || (material.texture && !material.texture->IsOpaque());
-  for (int i = 0; i < polygon.count; ++i) {
-    tinted |= polygon.corners[i].color != kWhite;
-    blended |= polygon.corners[i].color.a < 1;
-  }
-  if (data.batches.empty() || data.batches.back().material != material) {
-    data.batches.push_back({.material = material, .firstVertex = static_cast<int>(data.vertices.size())});
+  bool isCopy = material.texture && material.texture->IsOpaque();
+  for (int i = 0; i < polygon.count; ++i) isCopy &= polygon.corners[i].color == kWhite;
+  // A copy may join blended triangles, but a picture's feathered corners must not make all of it pay for blending.
+  const auto fits = [&](const DrawBatch& batch) { return batch.material == material && (isCopy || !batch.isCopy); };
+  if (data.batches.empty() || !fits(data.batches.back())) {
+    data.batches.push_back({material, isCopy, static_cast<int>(data.vertices.size())});
   }
   DrawBatch& batch = data.batches.back();
-  batch.tinted |= tinted;
-  batch.blended |= blended;
   for (int i = 2; i < polygon.count; ++i) {
     data.vertices.insert(data.vertices.end(), {polygon.corners[0], polygon.corners[i - 1], polygon.corners[i]});
     batch.vertexCount += 3;

@@ -11,6 +11,8 @@
 namespace Glimmet {
 namespace {
 
+constexpr int kLargeTexturePixels = 512 * 512;
+
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
@@ -72,7 +74,7 @@ class TextureTarget {
 
 class GlTexture : public TextureStorage {
  public:
-  GlTexture(GLenum format, int width, int height) : width(width), height(height) {
+  GlTexture(GLenum format, int width, int height) : format(format), width(width), height(height) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
@@ -85,6 +87,9 @@ class GlTexture : public TextureStorage {
   ~GlTexture() override { glDeleteTextures(1, &id); }
 
   GLuint Id() const { return id; }
+  bool Is(GLenum otherFormat, int otherWidth, int otherHeight) const {
+    return format == otherFormat && width == otherWidth && height == otherHeight;
+  }
 
   std::vector<uint8_t> Read() const override {
     std::vector<uint8_t> bytes(sizeof(Pixel) * width * height);
@@ -95,6 +100,7 @@ class GlTexture : public TextureStorage {
 
  private:
   GLuint id = 0;
+  GLenum format;
   int width;
   int height;
 };
@@ -181,11 +187,15 @@ Picture GlDevice::DrawToPicture(const DrawData& data, const ViewStyle& style) {
   return picture;
 }
 
+void GlDevice::Rehearse(const Material& material, bool isCopy, const ViewStyle& style) {
+  constexpr int kCorners = 3;
+  DrawBatches({Vec2(1), std::vector<DrawVertex>(kCorners), {{material, isCopy, 0, kCorners}}}, style, false);
+}
+
 size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudget) {
   if (!level.IsStale()) return 0;
   const bool isColor = texture.GetFormat() == Texture::Format::Color;
-  if (!level.storage)
-    level.storage = std::make_shared<GlTexture>(isColor ? GL_RGBA8 : GL_R8, level.width, level.height);
+  if (!level.storage) level.storage = Allocate(isColor ? GL_RGBA8 : GL_R8, level.width, level.height);
   const size_t stride = level.bytes.size() / level.height;
   const int rows = std::clamp<size_t>(byteBudget / stride, 1, level.staleTo - level.staleFrom);
   glBindTexture(GL_TEXTURE_2D, IdOf(level));
@@ -200,6 +210,16 @@ void GlDevice::Finish() {
   glFinish();
 }
 
+std::shared_ptr<TextureStorage> GlDevice::Allocate(unsigned format, int width, int height) {
+  if (width * height < kLargeTexturePixels) return std::make_shared<GlTexture>(format, width, height);
+  const auto isSpare = [](const std::shared_ptr<TextureStorage>& storage) { return storage.use_count() == 1; };
+  for (const std::shared_ptr<TextureStorage>& storage : largeTextures) {
+    if (isSpare(storage) && static_cast<const GlTexture&>(*storage).Is(format, width, height)) return storage;
+  }
+  std::erase_if(largeTextures, isSpare);
+  return largeTextures.emplace_back(std::make_shared<GlTexture>(format, width, height));
+}
+
 void GlDevice::DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst) {
   glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(DrawVertex), data.vertices.data(), GL_STREAM_DRAW);
   const float up = topRowFirst ? -1 : 1;
@@ -209,7 +229,7 @@ void GlDevice::DrawBatches(const DrawData& data, const ViewStyle& style, bool to
     glUniform4f(program.placement, 2 / data.size.x, 2 / data.size.y * up, -1, -up);
     if (style.colorPass) glUniformMatrix3fv(program.grading, 1, GL_FALSE, &style.colorPass->rows[0].x);
     Apply(batch.material, program);
-    batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    batch.isCopy ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
   }
 }
@@ -235,7 +255,7 @@ const GlDevice::Program& GlDevice::ProgramFor(const DrawBatch& batch, bool grade
   const std::pair<const char*, bool> features[] = {{"PICTURE", texture && !glyph},
                                                    {"GLYPH", glyph},
                                                    {"RING", batch.material.ring.has_value()},
-                                                   {"TINTED", batch.tinted},
+                                                   {"TINTED", !batch.isCopy},
                                                    {"GRADED", graded}};
   unsigned key = 0;
   for (const auto& [name, on] : features) key = key * 2 + on;

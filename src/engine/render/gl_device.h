@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/color_matrix.h"
@@ -34,6 +36,8 @@ class GlDevice {
   /// Paints into the window, at `corner` pixels from its bottom left. What the view leaves of `windowSize` is black.
   void Draw(const DrawData& data, const ViewStyle& style, Vec2 corner, Vec2 windowSize);
   Picture DrawToPicture(const DrawData& data, const ViewStyle& style);
+  /// Paints a triangle without area, which makes the driver compile all that such a batch needs.
+  void Rehearse(const Material& material, bool isCopy, const ViewStyle& style);
 
   /// Sends stale rows of the level, about `byteBudget` bytes at most, and answers how many bytes it sent.
   size_t Upload(Texture& texture, Texture::Level& level, size_t byteBudget = SIZE_MAX);
@@ -52,6 +56,8 @@ class GlDevice {
     int grading = -1;
   };
 
+  /// Fresh memory for a large texture can take longer than a frame, so a spare one of the same shape is used again.
+  std::shared_ptr<TextureStorage> Allocate(unsigned format, int width, int height);
   void DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst);
   void Apply(const Material& material, const Program& program);
   const Program& ProgramFor(const DrawBatch& batch, bool graded);
@@ -59,6 +65,8 @@ class GlDevice {
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
   std::map<unsigned, Program> programs;
+  /// Those that only this list still holds are spare.
+  std::vector<std::shared_ptr<TextureStorage>> largeTextures;
 };
 
 }  // namespace Glimmet

@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 #include "engine/base/statics.h"
 #include "engine/host/gl_window.h"
@@ -12,6 +13,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/scene_painter.h"
+#include "engine/render/shader_warm_up.h"
 #include "engine/scene/scene_tree.h"
 
 namespace Glimmet {
@@ -24,7 +26,9 @@ struct GraphicsState {
   std::optional<GlDevice> device;
   DrawList list;
   std::deque<std::weak_ptr<Texture>> preloads;
+  ShaderWarmUp warmUp;
   int lastDrawCalls = 0;
+  bool hasShownAFrame = false;
 
   /// What the display shows.
   uint64_t shownRevision = 0;
@@ -65,6 +69,8 @@ void DrawIfDifferent() {
   if (style == state->shownStyle && data == state->shownData && !UsesNewPixels(data)) return;
 
   Device().Draw(data, style, viewport.Min(), state->display->SizeInPixels());
+  // Nothing holds up the first frame.
+  if (std::exchange(state->hasShownAFrame, true)) state->warmUp.Continue(Device(), style);
   state->display->Present();
   state->shownStyle = style;
   state->shownData = data;

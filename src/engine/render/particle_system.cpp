@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 
+#include <algorithm>
+
 #include <glm/trigonometric.hpp>
 
 #include "engine/base/random.h"
@@ -31,12 +33,15 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Draw(DrawList& list) {
   if (!style.sprite) return;
   const Vec2 shape(0.5f, 0.5f * style.sprite.rect.height / style.sprite.rect.width);
-  for (const Particle& particle : particles) {
+  // By size, since each change between the sprite's levels of detail costs a draw call.
+  std::vector<Particle> largestFirst = particles;
+  std::ranges::sort(largestFirst, std::greater(),
+                    [this](const Particle& particle) { return std::pair(SizeOf(particle), particle.age); });
+  for (const Particle& particle : largestFirst) {
     const float age = particle.age;
     const float progress = age / particle.lifetime;
     const Vec2 position = particle.position + particle.velocity * age + style.gravity * (age * age / 2);
-    const Vec2 axis =
-        Heading(particle.angle + particle.spin * age) * particle.size * Lerp(1.0f, style.endScale, progress);
+    const Vec2 axis = Heading(particle.angle + particle.spin * age) * SizeOf(particle);
     const Mat4 placement(Vec4(axis, 0, 0), Vec4(-axis.y, axis.x, 0, 0), Vec4(0, 0, 1, 0), Vec4(position, 0, 1));
     list.SetTransform((style.inWorldSpace ? particle.space : GetNode().LocalToWorld()) * placement);
     list.AddSprite(style.sprite, Rect::FromCorners(-shape, shape),
@@ -93,6 +98,10 @@ void ParticleSystem::Spawn(Vec3 worldPosition, float age) {
                        .lifetime = lifetime,
                        .age = age});
   MarkChanged();
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const {
+  return particle.size * Lerp(1.0f, style.endScale, particle.age / particle.lifetime);
 }
 
 float ParticleSystem::Opacity(float progress) const {

@@ -84,6 +84,7 @@ class ParticleSystem : public Renderer {
 
   void Begin();
   void Spawn(Vec3 worldPosition, float age);
+  float SizeOf(const Particle& particle) const;
   float Opacity(float progress) const;
 
   ParticleStyle style;

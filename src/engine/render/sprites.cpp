@@ -10,6 +10,7 @@
 #include "engine/base/fatal_error.h"
 #include "engine/base/files.h"
 #include "engine/base/statics.h"
+#include "engine/routine/tasks.h"
 
 namespace Glimmet {
 namespace {
@@ -18,19 +19,15 @@ namespace {
   throw FatalError("An asset is missing or damaged: " + file.string());
 }
 
-Slot<bool> decodesAhead;
+/// Done once, on whichever thread first waits for it.
+using Decoding = std::shared_future<std::shared_ptr<Texture>>;
 
-std::shared_ptr<Texture> OpenTexture(const Files::Path& file) {
-  std::string bytes = Files::Read(file).value_or("");
-  const std::optional<Picture::Size> size = Picture::Measure(bytes);
-  if (!size) FailToRead(file);
-  const auto decode = [file, bytes = std::move(bytes)] {
+Decoding PlanDecoding(const Files::Path& file, std::string bytes) {
+  return std::async(std::launch::deferred, [file, bytes = std::move(bytes)] {
     std::optional<Picture> picture = Picture::Decode(bytes);
     if (!picture) FailToRead(file);
     return Texture::Create(std::move(*picture));
-  };
-  const auto decoding = std::async(*decodesAhead ? std::launch::async : std::launch::deferred, decode).share();
-  return Texture::CreateDeferred(size->width, size->height, [decoding] { return decoding.get(); });
+  });
 }
 
 Sprite ReadSprite(const nlohmann::json& entry, const std::shared_ptr<Texture>& texture) {
@@ -63,14 +60,24 @@ struct Atlases {
     }
   }
 
+  std::shared_ptr<Texture> OpenTexture(const Files::Path& file) {
+    std::string bytes = Files::Read(file).value_or("");
+    const std::optional<Picture::Size> size = Picture::Measure(bytes);
+    if (!size) FailToRead(file);
+    const Decoding decoding = decodings.emplace_back(PlanDecoding(file, std::move(bytes)));
+    return Texture::CreateDeferred(size->width, size->height, [decoding] { return decoding.get(); });
+  }
+
   std::map<std::string, Sprite, std::less<>> sprites;
+  std::vector<Decoding> decodings;
 };
 
 }  // namespace
 
 void Sprites::DecodeAhead() {
-  *decodesAhead = true;
-  Static<Atlases>();
+  Tasks::Run([decodings = std::exchange(Static<Atlases>().decodings, {})] {
+    for (const Decoding& decoding : decodings) decoding.wait();
+  });
 }
 
 const Sprite& Sprites::Get(std::string_view name) {

@@ -13,8 +13,8 @@ class Sprites {
   static const Sprite& Get(std::string_view name);
   static bool Has(std::string_view name);
 
-  /// For a host that will draw: decodes the atlases on other threads while it opens its window. Otherwise each is
-  /// decoded when it is first drawn, which may be never.
+  /// For a host that draws, once its first frame is up: decodes the atlases on a worker. Otherwise each is decoded
+  /// when it is first drawn, which may be never.
   static void DecodeAhead();
 };
 

@@ -65,6 +65,21 @@ TEST_F(Drawing, SortsByOrderThenFromFarToNearThenByTheTree) {
   EXPECT_THAT(At(0, 0), IsNear(Pixel{128, 0, 0}));
 }
 
+TEST_F(Drawing, ALargePictureTakesOverOnlyTheMemoryOfOneThatIsGone) {
+  const auto show = [&](Pixel color, float x) -> SpriteRenderer& {
+    SpriteRenderer& picture = root.AddChild("Picture").Add<SpriteRenderer>(SpriteOf(Picture(600, 600, color)));
+    picture.GetNode().SetLocalPosition({x, 0, 0});
+    return picture;
+  };
+  show(kRed, -300);
+  SpriteRenderer& right = show(kGreen, 300);
+  EXPECT_EQ(At(10, 0), kGreen);
+  right.SetSprite({});
+  show(kBlue, 300);
+  EXPECT_EQ(At(10, 0), kBlue);
+  EXPECT_EQ(At(-10, 0), kRed);
+}
+
 TEST_F(Drawing, AMaskClipsOnlyItsOwnPictureAndRoundsItsCorners) {
   for (const auto& [y, color] : {std::pair(25, kRed), {-25, kGreen}}) {
     Node& window = root.AddChild("Window");

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 std::string Describe(const SpriteSource& sprite, const Picture& picture, Atlas::Place place) {
   std::array<double, 4> border = sprite.border;

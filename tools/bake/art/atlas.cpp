@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <queue>
 #include <stdexcept>
 
@@ -10,7 +11,6 @@
 namespace Glimmet::Bake {
 namespace {
 
-constexpr int kSmallestSide = 256;
 constexpr int kLargestSide = 2048;
 
 /// Cells start and end on this grid, so that no pixel of the first four mipmaps covers two cells.
@@ -51,12 +51,16 @@ Layout Arrange(const std::vector<Picture>& pictures, int width) {
   return layout;
 }
 
-Layout ArrangeInNarrowest(const std::vector<Picture>& pictures) {
-  for (int width = kSmallestSide; width <= kLargestSide; width *= 2) {
+/// The whole rectangle takes memory in the game, so the width is chosen that leaves the least of it empty.
+Layout ArrangeInSmallest(const std::vector<Picture>& pictures) {
+  std::optional<Layout> best;
+  for (int width = kGrid; width <= kLargestSide; width += kGrid) {
     Layout layout = Arrange(pictures, width);
-    if (layout.height <= width) return layout;
+    if (layout.height > kLargestSide) continue;
+    if (!best || width * layout.height < best->width * best->height) best = std::move(layout);
   }
-  throw std::runtime_error(fmt::format("the sprites do not fit into {0} x {0} pixels", kLargestSide));
+  if (!best) throw std::runtime_error(fmt::format("the sprites do not fit into {0} x {0} pixels", kLargestSide));
+  return *best;
 }
 
 Picture BleedColours(Picture picture) {
@@ -96,7 +100,7 @@ void FillCell(Picture& atlas, Atlas::Place place, const Picture& picture) {
 }  // namespace
 
 Atlas PackAtlas(const std::vector<Picture>& pictures) {
-  const Layout layout = ArrangeInNarrowest(pictures);
+  const Layout layout = ArrangeInSmallest(pictures);
   Atlas atlas{Picture(layout.width, layout.height), layout.places};
   for (size_t i = 0; i < pictures.size(); ++i) FillCell(atlas.picture, atlas.places[i], BleedColours(pictures[i]));
   return atlas;

@@ -31,8 +31,8 @@ class TextureReader {
     if (!size) return nullptr;
     pixelsLeft -= int64_t{size->width} * size->height;
     if (pixelsLeft < 0) return nullptr;
-    const std::optional<Picture> picture = Picture::Decode(bytes);
-    return picture ? Texture::Create(*picture) : nullptr;
+    std::optional<Picture> picture = Picture::Decode(bytes);
+    return picture ? Texture::Create(std::move(*picture)) : nullptr;
   }
 
  private:

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/child_process.h"
+
+namespace Glimmet::Bench {
+
+/// The game in a process of its own, played by touches through `glimmet-drive`. A step that cannot be taken throws.
+class DrivenGame {
+ public:
+  enum class Time { Real, Simulated };
+
+  DrivenGame(const std::filesystem::path& dataFolder, Time time);
+
+  /// Leaves the data folder of a player who is past the tutorials and the built-in levels.
+  static void PrepareReturningPlayer(const std::filesystem::path& dataFolder);
+
+  /// Any command of the driver's protocol, and its answer.
+  nlohmann::json Do(const std::string& command);
+
+  /// Takes what is given, leaves popups and presses play, until a level takes taps.
+  void ReachLevel();
+  /// Taps differences until that many are left.
+  void FindAllBut(int count);
+
+  double ResidentMb();
+
+ private:
+  ChildProcess driver;
+};
+
+}  // namespace Glimmet::Bench

@@ -1,0 +1,20 @@
+#include "engine/host/heap.h"
+
+#include <malloc.h>
+
+namespace Glimmet {
+namespace {
+
+/// Left to itself, the allocator raises this to the largest block that was ever freed. Every thread that has decoded
+/// a picture then keeps a picture's worth of memory for good.
+constexpr int kOwnMappingBytes = 256 << 10;
+constexpr int kKeptFreeBytes = 8 << 20;
+
+}  // namespace
+
+void TuneHeap() {
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+}
+
+}  // namespace Glimmet
