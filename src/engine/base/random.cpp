@@ -1,7 +1,5 @@
 #include "engine/base/random.h"
 
-#include <numbers>
-
 #include "engine/base/statics.h"
 
 namespace Glimmet {
@@ -35,11 +33,6 @@ int Random::Range(int min, int max) {
   if (max <= min) return min;
   const auto span = static_cast<uint64_t>(int64_t{max} - min);
   return static_cast<int>(min + static_cast<int64_t>(Bits() % span));
-}
-
-Vec2 Random::InsideUnitCircle() {
-  const float angle = Range(0.0f, 2 * std::numbers::pi_v<float>);
-  return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
 }  // namespace Glimmet

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/base/math.h"
-
 namespace Glimmet {
 
 /// The application's shared random numbers. The host seeds them, and one seed gives one sequence everywhere.
@@ -18,7 +16,6 @@ class Random {
   static float Range(float min, float max);
   /// `max` is excluded; gives `min` when the range is empty.
   static int Range(int min, int max);
-  static Vec2 InsideUnitCircle();
 };
 
 }  // namespace Glimmet

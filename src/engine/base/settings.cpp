@@ -22,12 +22,4 @@ bool Settings::Flag(std::string_view key) {
   return Text(key) == "true";
 }
 
-Settings::Values Settings::WithPrefix(std::string_view prefix) {
-  Values matches;
-  for (const auto& [key, value] : *values) {
-    if (key.starts_with(prefix)) matches.emplace(key.substr(prefix.size()), value);
-  }
-  return matches;
-}
-
 }  // namespace Glimmet

@@ -18,8 +18,6 @@ class Settings {
   static std::string Text(std::string_view key, std::string_view fallback = {});
   /// True for the value "true".
   static bool Flag(std::string_view key);
-  /// The settings whose keys begin with `prefix`, keyed by the rest.
-  static Values WithPrefix(std::string_view prefix);
 };
 
 }  // namespace Glimmet

@@ -13,7 +13,6 @@ GLIMMET_ENUM(RuntimePlatform, Android, IOS, Editor);
 class SystemInfo {
  public:
   static std::string ProductName() { return "Glimmet"; }
-  static std::string CompanyName() { return "Vorn"; }
   /// The application's id in a store.
   static std::string BundleId() { return "com.vorn.glimmet"; }
   static std::string AppVersion();

@@ -8,6 +8,7 @@
 namespace Glimmet {
 namespace {
 
+/// The two-letter ISO 639 codes, in the order of `SystemLanguage`.
 constexpr auto kCodes = std::to_array<std::string_view>(
     {"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr",
      "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro",
@@ -15,10 +16,6 @@ constexpr auto kCodes = std::to_array<std::string_view>(
 static_assert(kCodes.size() == static_cast<size_t>(SystemLanguage::Unknown) + 1);
 
 }  // namespace
-
-std::string_view SystemLanguageCode(SystemLanguage language) {
-  return kCodes.at(static_cast<size_t>(language));
-}
 
 SystemLanguage SystemLanguageOfLocale(std::string_view locale) {
   const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));

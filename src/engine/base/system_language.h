@@ -13,8 +13,6 @@ GLIMMET_ENUM(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, C
              SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese,
              ChineseSimplified, ChineseTraditional, Hindi, Unknown);
 
-/// The two-letter ISO 639 code: "de". Empty for Unknown.
-std::string_view SystemLanguageCode(SystemLanguage language);
 /// The language of a POSIX locale name such as "zh_TW.UTF-8"; English for "C".
 SystemLanguage SystemLanguageOfLocale(std::string_view locale);
 

@@ -15,7 +15,6 @@ class PolygonCollider : public Component {
 
   /// In local units, before the offset.
   const std::vector<Vec2>& Path() const { return path; }
-  void SetPath(std::vector<Vec2> points) { path = std::move(points); }
   Vec2 Offset() const { return offset; }
   void SetOffset(Vec2 value) { offset = value; }
 

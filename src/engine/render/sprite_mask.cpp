@@ -4,12 +4,6 @@
 
 namespace Glimmet {
 
-void SpriteMask::SetShape(Vec2 newSize, float newCornerRadius) {
-  size = newSize;
-  cornerRadius = newCornerRadius;
-  GetNode().MarkChanged();
-}
-
 Rect SpriteMask::Bounds() const {
   return TransformedBounds(GetNode().LocalToWorld(), LocalBounds());
 }

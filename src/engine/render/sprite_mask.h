@@ -14,7 +14,6 @@ class SpriteMask final : public Component {
 
   Vec2 Size() const { return size; }
   float CornerRadius() const { return cornerRadius; }
-  void SetShape(Vec2 newSize, float newCornerRadius);
 
   Rect LocalBounds() const { return Rect::FromCorners(-size / 2.0f, size / 2.0f); }
   /// In world space.

@@ -10,10 +10,6 @@ bool Application::IsPaused() {
   return GetState().paused;
 }
 
-bool Application::IsFocused() {
-  return GetState().focused;
-}
-
 const std::string& Application::Link() {
   return GetState().link;
 }

@@ -10,7 +10,6 @@ namespace Glimmet {
 class Application {
  public:
   static bool IsPaused();
-  static bool IsFocused();
 
   /// The link that launched the application, or the last one that it was given; empty when there is none.
   static const std::string& Link();

@@ -219,10 +219,6 @@ void Node::SetSiblingIndex(int index) {
   MarkChanged();
 }
 
-void Node::SetAsLastSibling() {
-  if (parent) SetSiblingIndex(parent->ChildCount());
-}
-
 void Node::SetLocalPosition(Vec3 position) {
   if (std::exchange(localPosition, position) != position) OnTransformChanged();
 }

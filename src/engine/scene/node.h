@@ -69,7 +69,6 @@ class Node final : public Object {
   int SiblingIndex() const;
   /// An index beyond the ends means first or last.
   void SetSiblingIndex(int index);
-  void SetAsLastSibling();
 
   Vec3 LocalPosition() const { return localPosition; }
   void SetLocalPosition(Vec3 position);

@@ -15,6 +15,9 @@
 namespace Glimmet {
 namespace {
 
+/// How far in front of its camera a canvas lies; this sorts it among renderers of the same order.
+constexpr float kPlaneDistance = 10;
+
 struct CanvasState {
   /// Inactive ones too, so that world positions can be read in a canvas that does not show yet.
   std::vector<Ref<Canvas>> canvases;
@@ -61,11 +64,6 @@ void Canvas::SetCamera(Ref<Camera> value) {
 
 void Canvas::SetScaler(const CanvasScaler& value) {
   scaler = value;
-  FitToCamera();
-}
-
-void Canvas::SetPlaneDistance(float distance) {
-  planeDistance = distance;
   FitToCamera();
 }
 
@@ -141,7 +139,7 @@ void Canvas::FitToCamera() {
   const Vec3 parentScale = parent ? parent->WorldScale() : Vec3(1);
   if (parentScale.x * parentScale.y * parentScale.z == 0) return;
   node.SetLocalScale(pixelsPerUnit * mapping.unitsPerPixel / parentScale);
-  const float depth = viewer ? viewer->GetNode().Position().z + planeDistance : 0;
+  const float depth = viewer ? viewer->GetNode().Position().z + kPlaneDistance : 0;
   node.SetPosition(Vec3(mapping.ToWorld(Screen::Size() * RectOf(node).Pivot()), depth));
 }
 

@@ -47,8 +47,6 @@ class Canvas : public Renderer {
   void SetCamera(Ref<Camera> value);
   const CanvasScaler& Scaler() const { return scaler; }
   void SetScaler(const CanvasScaler& value);
-  /// How far in front of the camera it lies; this sorts it among renderers of the same order.
-  void SetPlaneDistance(float distance);
   bool OverridesSorting() const { return overrideSorting; }
   void SetOverrideSorting(bool value);
 
@@ -81,7 +79,6 @@ class Canvas : public Renderer {
 
   CanvasScaler scaler;
   Ref<Camera> camera;
-  float planeDistance = 10;
   bool overrideSorting = false;
 };
 

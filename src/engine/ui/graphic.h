@@ -17,9 +17,6 @@ class Graphic : public UiComponent {
   /// A ray-cast target catches the touches in its rectangle, however transparent it is.
   bool IsRaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool value) { raycastTarget = value; }
-  /// Negative insets make a small control easier to hit.
-  const Insets& RaycastInsets() const { return raycastInsets; }
-  void SetRaycastInsets(const Insets& insets) { raycastInsets = insets; }
 
   /// Whether it is on a canvas, not faded out, and at least partly inside its masks and the screen. It may be covered.
   bool IsVisible() const;
@@ -32,7 +29,6 @@ class Graphic : public UiComponent {
 
  private:
   Color color;
-  Insets raycastInsets;
   bool raycastTarget = false;
 };
 

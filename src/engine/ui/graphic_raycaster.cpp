@@ -10,8 +10,7 @@ namespace {
 void Collect(const Node& node, Vec2 point, std::vector<Ref<Graphic>>& hits) {
   if (const auto* group = FindEnabled<CanvasGroup>(node); group && !group->BlocksRaycasts()) return;
   if (auto* graphic = FindEnabled<Graphic>(node);
-      graphic && graphic->IsRaycastTarget() &&
-      graphic->GetRect().ContainsScreenPoint(point, graphic->RaycastInsets())) {
+      graphic && graphic->IsRaycastTarget() && graphic->GetRect().ContainsScreenPoint(point)) {
     hits.emplace_back(graphic);
   }
   if (const auto* mask = FindEnabled<RectMask>(node); mask && !mask->GetRect().ContainsScreenPoint(point)) return;

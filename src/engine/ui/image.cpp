@@ -35,10 +35,6 @@ Vec2 BorderAt(float turn) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
-  if (sprite) GetRect().SetSize(sprite.Size());
-}
-
 void Image::Draw(DrawList& list, float opacity) const {
   const Rect rect = DrawnRect();
   const float alpha = Alpha() * opacity;

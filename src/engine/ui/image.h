@@ -15,8 +15,6 @@ class Image : public Graphic {
 
   const Sprite& GetSprite() const { return sprite; }
   void SetSprite(Sprite value) { Change(sprite, std::move(value)); }
-  /// Gives the rectangle the sprite's own size.
-  void SetNativeSize();
 
   /// Draws the sprite undistorted, as large as fits, in the middle of the rectangle.
   bool PreservesAspect() const { return preserveAspect; }

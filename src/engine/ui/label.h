@@ -56,7 +56,6 @@ class Label : public Graphic, public LayoutSource {
   /// The block of lines in the node's own space.
   Rect TextBounds() const;
   /// At the full size: the width without wrapping, and the height when wrapped to the rectangle's width.
-  Vec2 PreferredSize() const { return {PreferredLength(Axis::X), PreferredLength(Axis::Y)}; }
   float PreferredLength(Axis axis) const override;
   /// False when the text overflows its rectangle, lacks a glyph, or is cut off by a mask or the screen's edge. Being
   /// scrolled out of a scroll view does not count.

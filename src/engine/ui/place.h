@@ -56,7 +56,6 @@ struct Place {
 
   /// As wide as the parent less a margin on each side, and `y` up from its top, middle or bottom.
   static Place TopBand(float y, float height, float margin = 0) { return Band(1, y, height, margin); }
-  static Place MiddleBand(float y, float height, float margin = 0) { return Band(0.5f, y, height, margin); }
   static Place BottomBand(float y, float height, float margin = 0) { return Band(0, y, height, margin); }
   static Place Band(float anchorY, float y, float height, float margin) {
     return {{0, anchorY}, {1, anchorY}, {0.5f, anchorY}, {0, y}, {-2 * margin, height}};

@@ -15,7 +15,6 @@ class RectMask : public UiComponent {
   static std::vector<const RectMask*> Above(const Node& node);
 
   float CornerRadius() const { return cornerRadius; }
-  void SetCornerRadius(float radius) { Change(cornerRadius, radius); }
 
  private:
   float cornerRadius;

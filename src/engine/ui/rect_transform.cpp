@@ -51,9 +51,9 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {
   return node.InverseTransformPoint(Vec3(Canvas::MappingFor(node).ToWorld(screenPoint), node.Position().z));
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint, const Insets& insets) const {
+bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
   const Vec3 scale = GetNode().WorldScale();
-  return scale.x != 0 && scale.y != 0 && insets.Apply(rect).Contains(ScreenToLocal(screenPoint));
+  return scale.x != 0 && scale.y != 0 && rect.Contains(ScreenToLocal(screenPoint));
 }
 
 void RectTransform::OnAttach() {

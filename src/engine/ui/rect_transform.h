@@ -28,8 +28,6 @@ class RectTransform : public Component {
   void SetSizeDelta(Vec2 value) { Set(&Place::sizeDelta, value); }
 
   /// From the lower anchor to the bottom-left corner, and from the upper anchor to the top-right one.
-  Vec2 OffsetMin() const { return AnchoredPosition() - place.sizeDelta * place.pivot; }
-  Vec2 OffsetMax() const { return OffsetMin() + place.sizeDelta; }
   void SetOffsets(Vec2 min, Vec2 max);
 
   Vec2 Size() const { return rect.Size(); }
@@ -48,7 +46,7 @@ class RectTransform : public Component {
 
   Vec2 ScreenToLocal(Vec2 screenPoint) const;
   /// Never true while the node is scaled to nothing.
-  bool ContainsScreenPoint(Vec2 screenPoint, const Insets& insets = {}) const;
+  bool ContainsScreenPoint(Vec2 screenPoint) const;
 
  protected:
   void OnAttach() override;

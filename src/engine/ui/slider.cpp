@@ -15,7 +15,7 @@ void Span(RectTransform& part, float from, float to) {
 }  // namespace
 
 void Slider::SetValue(float value) {
-  value = std::clamp(state.wholeNumbers ? std::round(value) : value, state.min, state.max);
+  value = std::clamp(value, state.min, state.max);
   const bool changed = std::exchange(state.value, value) != value;
   Show();
   if (changed) OnValueChanged.Raise(value);
@@ -24,11 +24,6 @@ void Slider::SetValue(float value) {
 void Slider::SetRange(float min, float max) {
   state.min = min;
   state.max = std::max(min, max);
-  SetValue(state.value);
-}
-
-void Slider::SetWholeNumbers(bool value) {
-  state.wholeNumbers = value;
   SetValue(state.value);
 }
 

@@ -23,7 +23,6 @@ class Slider : public UiComponent, public PointerDownHandler, public DragHandler
   void SetMaxValue(float max) { SetRange(state.min, max); }
   /// From 0 to 1 at first.
   void SetRange(float min, float max);
-  void SetWholeNumbers(bool value);
 
   Ref<RectTransform> Fill() const { return state.fill; }
   void SetFill(Ref<RectTransform> fill);
@@ -39,7 +38,6 @@ class Slider : public UiComponent, public PointerDownHandler, public DragHandler
     float min = 0;
     float max = 1;
     float value = 0;
-    bool wholeNumbers = false;
     Ref<RectTransform> fill;
     Ref<RectTransform> handle;
   };

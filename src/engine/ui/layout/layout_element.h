@@ -33,7 +33,6 @@ class LayoutElement : public UiComponent {
   explicit LayoutElement(const LayoutWishes& wishes = {}) : wishes(wishes) {}
 
   const LayoutWishes& Wishes() const { return wishes; }
-  void SetWishes(const LayoutWishes& value) { Change(wishes, value); }
 
  private:
   LayoutWishes wishes;

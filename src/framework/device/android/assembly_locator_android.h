@@ -4,7 +4,7 @@
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {
 
-/// The services of an Android phone. So far they report the device's dark mode and region; the rest are placeholders.
+/// The services of an Android phone. They report the device's dark mode and region; the rest are placeholders.
 class AssemblyLocatorAndroid : public BaseAssemblyLocator {
  public:
   static constexpr std::string_view kTypeName = "Vorn.Ostrel.Core.Internal.AssemblyLocatorAndroid";

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the `AudioManager` can be asked to play.
+
 #include "engine/base/enum_table.h"
 
 namespace Glimmet::Pexo {

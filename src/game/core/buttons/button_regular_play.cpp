@@ -19,24 +19,21 @@ bool IsOnMainMenu() {
   return UIManager::Instance->activeMenu == MenuName::Main;
 }
 
-bool IsExploring() {
-  return LevelListMechanism::Instance->GetListMode(0) == ListMode::Explorer;
-}
-
 LevelStatus CurrentLevelStatus() {
   return LevelCreateMechanism::Instance->GetCurrentLevelStatus(GameMode::Regular);
 }
 
 /// Explorer stages count on from a mark's start level, so that every multiple of its interval is marked.
 int NumberForMark(int addition, int startLevel) {
-  const bool countsStages = IsExploring() && !LevelListMechanism::Instance->isChanged;
+  const bool countsStages = LevelListMechanism::Instance->IsExploring() && !LevelListMechanism::Instance->isChanged;
   const int64_t number = countsStages ? int64_t{UserData::ExplorerLevel()} + startLevel : UserData::RegularLevel();
   return static_cast<int>(number + addition);
 }
 
 std::string LevelCaption() {
-  const int number = (IsExploring() ? UserData::ExplorerLevel() : UserData::RegularLevel()) + 1;
-  return fmt::format("{} {}", SDKManager::Localization::GetText(IsExploring() ? "Stage" : "Level"), number);
+  const bool isExplorer = LevelListMechanism::Instance->IsExploring();
+  const int number = (isExplorer ? UserData::ExplorerLevel() : UserData::RegularLevel()) + 1;
+  return fmt::format("{} {}", SDKManager::Localization::GetText(isExplorer ? "Stage" : "Level"), number);
 }
 
 void StartLevel() {

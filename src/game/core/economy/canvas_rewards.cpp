@@ -1,7 +1,6 @@
 #include "game/core/economy/canvas_rewards.h"
 
 #include <limits>
-#include <numeric>
 
 #include "engine/render/sprites.h"
 #include "game/core/buttons/button_claim.h"
@@ -22,10 +21,6 @@ constexpr float kDimOpacity = 0.96f;
 constexpr float kRaysTurnSeconds = 24;
 constexpr float kCountUnderChestY = -390;
 constexpr float kCountUnderHintY = -280;
-
-int64_t Sum(const std::vector<int>& values) {
-  return std::accumulate(values.begin(), values.end(), int64_t{0});
-}
 
 int Saturated(int64_t value) {
   // Half the range, since a claim may double it.

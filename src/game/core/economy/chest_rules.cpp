@@ -9,10 +9,6 @@ namespace {
 
 constexpr int kLowBalance = 10;
 
-int64_t Sum(std::span<const int> values) {
-  return std::accumulate(values.begin(), values.end(), int64_t{0});
-}
-
 /// `level` is at most the sum of the intervals.
 ChestProgress Walk(std::span<const int> intervals, int64_t level, int64_t chestsBefore) {
   size_t position = 0;
@@ -21,6 +17,10 @@ ChestProgress Walk(std::span<const int> intervals, int64_t level, int64_t chests
 }
 
 }  // namespace
+
+int64_t Sum(std::span<const int> values) {
+  return std::accumulate(values.begin(), values.end(), int64_t{0});
+}
 
 ChestProgress ChestAt(const ChestInterval& schedule, int64_t levelCount) {
   const std::span<const int> intervals = schedule.chestIntervals;

@@ -2,12 +2,16 @@
 
 /// The arithmetic of chests. A level count is the number of levels won, regular and explorer together.
 
+#include <span>
 #include <vector>
 
 #include "game/core/config/config_records.h"
 #include "game/core/data/user_data.h"
 
 namespace Glimmet::Pexo {
+
+/// Of intervals or amounts, which may together exceed an int.
+int64_t Sum(std::span<const int> values);
 
 /// The chest that is filling at some level count, or that opens at it.
 struct ChestProgress {

@@ -14,7 +14,7 @@ constexpr float kWordSpace = 18;
 }  // namespace
 
 void LevelCounter::Reset() {
-  const bool isExplorer = LevelListMechanism::Instance->GetListMode(0) == ListMode::Explorer;
+  const bool isExplorer = LevelListMechanism::Instance->IsExploring();
   levelLabel->SetText(SDKManager::Localization::GetText(isExplorer ? "Stage" : "Level"));
   levelText->SetText(std::to_string((isExplorer ? UserData::ExplorerLevel() : UserData::RegularLevel()) + 1));
 }

@@ -183,7 +183,7 @@ void CanvasRegularLevelEnd::ShowFrame() const {
 }
 
 void CanvasRegularLevelEnd::UpdateLevelCount(bool isChanged) const {
-  const bool wasRegular = isChanged || LevelListMechanism::Instance->GetListMode(0) == ListMode::Regular;
+  const bool wasRegular = isChanged || !LevelListMechanism::Instance->IsExploring();
   const std::string pattern = SDKManager::Localization::GetText(wasRegular ? "LevelCompleted" : "StageCompleted");
   const int number = wasRegular ? UserData::RegularLevel() : UserData::ExplorerLevel();
   levelCompletedText->SetText(Replace(pattern, "XX", std::to_string(number)));

@@ -64,7 +64,7 @@ Vec2 RandomPointIn(Rect area) {
 }  // namespace
 
 void GameplayManager::OnClick(Vec2 raycastPosition) {
-  if (!canClick || GameManager::Instance->GetGameStatus() != GameStatus::Gameplay) return;
+  if (!canClick || !GameManager::IsPlaying()) return;
   Differences candidates = DifferencesAt(raycastPosition);
   if (candidates.empty()) {
     MissClick(raycastPosition);

@@ -19,18 +19,15 @@ namespace {
 
 constexpr float kSuccessSoundDelay = 0.5f;
 
-ListMode CurrentListMode() {
-  return LevelListMechanism::Instance->GetListMode(0);
-}
-
 void FadeOutMusic() {
   AudioManager::Instance->SetActiveMusicVolume(0, /*isInstant=*/false);
 }
 
 void AdvanceLevel() {
-  if (CurrentListMode() == ListMode::Explorer) return UserData::ExplorerLevel.Add(1);
+  LevelListMechanism& lists = *LevelListMechanism::Instance;
+  if (lists.IsExploring()) return UserData::ExplorerLevel.Add(1);
   UserData::RegularLevel.Add(1);
-  if (CurrentListMode() == ListMode::Explorer) LevelListMechanism::Instance->isChanged = true;
+  if (lists.IsExploring()) lists.isChanged = true;
 }
 
 /// Everything about a win that must outlast the run. It happens in the frame of the last find, so that quitting
@@ -74,7 +71,8 @@ void PrepareLevel() {
 
 void BeginPlay() {
   GameplayManager::Instance->EnableControl();
-  SDKManager::FirebaseSDK::Analytics::SetUserProperty(UserPropertyName::listMode, EnumName(CurrentListMode()));
+  SDKManager::FirebaseSDK::Analytics::SetUserProperty(UserPropertyName::listMode,
+                                                      EnumName(LevelListMechanism::Instance->GetListMode(0)));
   AnalyticsController::LogEvent_Level(EventName::LevelStart, /*result=*/false);
 }
 

@@ -16,6 +16,7 @@ class GameManager : public Component {
   void Init();
 
   GameStatus GetGameStatus() const { return gameStatus; }
+  static bool IsPlaying() { return Instance->gameStatus == GameStatus::Gameplay; }
   GameMode GetGameMode() const { return gameMode; }
 
   /// Asking for the current status does nothing.

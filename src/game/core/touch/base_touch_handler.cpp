@@ -11,13 +11,6 @@
 #include "game/core/system/strings.h"
 
 namespace Glimmet::Pexo {
-namespace {
-
-bool IsPlaying() {
-  return GameManager::Instance->GetGameStatus() == GameStatus::Gameplay;
-}
-
-}  // namespace
 
 bool BaseTouchHandler::IsPointerOverUI(Vec2 screenPos) {
   return EventSystem::IsOverUi(screenPos);
@@ -36,7 +29,7 @@ Vec2 BaseTouchHandler::WorldPoint(Vec2 screenPos) {
 }
 
 bool BaseTouchHandler::IsMovingAllowed() {
-  return IsPlaying() && GameplayManager::Instance->canZoomAndDrag;
+  return GameManager::IsPlaying() && GameplayManager::Instance->canZoomAndDrag;
 }
 
 bool BaseTouchHandler::IsFreeToMove() {
@@ -74,7 +67,7 @@ void BaseTouchHandler::EmulateWithMouseAndKeys(bool isFirstHandler) {
   if (Input::GetMouseButtonUp()) EditorMouseUp();
   if (Input::GetKeyDown(Key::Z)) EditorZoomIn();
   if (Input::GetKeyDown(Key::X)) EditorZoomOut();
-  if (Input::GetKeyDown(Key::H) && isFirstHandler && IsPlaying()) GameplayManager::Instance->ShowHint();
+  if (Input::GetKeyDown(Key::H) && isFirstHandler && GameManager::IsPlaying()) GameplayManager::Instance->ShowHint();
 }
 
 }  // namespace Glimmet::Pexo

@@ -69,7 +69,7 @@ void ZoomHandler::ResetLevel(Node& originalLevel, Node& alternativeLevel) {
 }
 
 void ZoomHandler::LateUpdate() {
-  if (GameManager::Instance->GetGameStatus() != GameStatus::Gameplay || !zoomTarget) return;
+  if (!GameManager::IsPlaying() || !zoomTarget) return;
   if (IsZoomed(kClearZoom) && !isSmoothZooming && !GameplayManager::Instance->IsHintActive()) {
     buttonFitToScreen->Show();
   } else {

@@ -51,10 +51,6 @@ bool IsSolved() {
   return Found() >= Gameplay().GetDifferenceCount();
 }
 
-bool IsPlaying() {
-  return GameManager::Instance->GetGameStatus() == GameStatus::Gameplay;
-}
-
 const Difference& DifferenceAt(int place) {
   return *Gameplay().activeLevel->originalDifferences.at(place);
 }
@@ -72,7 +68,7 @@ Node& HintButton() {
 Routine TutorialManager::Guide() {
   CloseHands();
   Gameplay().DisableControl();
-  co_await WaitUntil(IsPlaying);
+  co_await WaitUntil(GameManager::IsPlaying);
   Gameplay().GetZoomHandler().isZoomedThisSession = false;
   if (std::exchange(isFirst, false)) EnlargeHitAreas();
 
@@ -150,7 +146,7 @@ Routine TutorialManager::HintStage() {
 Routine TutorialManager::AnswersStage() {
   co_await WaitSeconds(kBreathSeconds);
   // The player had the input meanwhile, and may have won or lost.
-  co_await WaitUntil(IsPlaying);
+  co_await WaitUntil(GameManager::IsPlaying);
   UIManager& ui = *UIManager::Instance;
   Node& bar = ui.GetUIElementGameObjectFromCanvas(CanvasName::TopArea, UIElementName::Answers);
   OpenHighlightTutorial({bar}, SDKManager::Localization::GetText("AnswersTutorialNoCount"), true,
@@ -187,7 +183,7 @@ void TutorialManager::PointAt(const Difference& difference, float dx) const {
 void TutorialManager::SuggestHint(float idleSeconds) const {
   if (Gameplay().IsHintActive()) {
     CloseHands();
-  } else if (idleSeconds > kIdleSeconds && IsPlaying() && !hands->IsPointing()) {
+  } else if (idleSeconds > kIdleSeconds && GameManager::IsPlaying() && !hands->IsPointing()) {
     hands->OpenTutorialHand(HintButton().Position() + kHintHandOffset, kHintHandRotation, false);
   }
 }

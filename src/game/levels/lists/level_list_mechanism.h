@@ -48,6 +48,8 @@ class LevelListMechanism : public Component {
   void Init();
 
   ListMode GetListMode(int addToOrder) const;
+  /// Whether the current level is one of the explorer list.
+  bool IsExploring() const { return GetListMode(0) == ListMode::Explorer; }
   /// Null past the end of the regular list. Good until the lists change.
   LevelInfo* GetLevelInfo(GameMode gameMode, ListMode listMode, int addToOrder);
   /// These two are empty where there is no entry.

@@ -36,10 +36,6 @@ float CappedTime(TimeName name) {
   return Timer::GetTime(name, /*limit=*/true);
 }
 
-bool IsExplorer() {
-  return LevelListMechanism::Instance->GetListMode(0) == ListMode::Explorer;
-}
-
 int RegularLevelCount() {
   return LevelListMechanism::Instance->RegularLevelList().Count();
 }
@@ -59,7 +55,7 @@ std::string GetLevelDetails() {
   return ListText(std::array<int, 8>{
       play.isContinue, play.IsLevelReverse(), LevelListMechanism::Instance->GetLoopCount(/*isExplorer=*/false),
       UserData::RegularLevel(), UserData::ExplorerLevel(), UserData::RegularToExplorerCount(),
-      UserData::ExplorerToRegularCount(), IsExplorer()});
+      UserData::ExplorerToRegularCount(), LevelListMechanism::Instance->IsExploring()});
 }
 
 EventParams LevelParameters(GameMode mode) {
@@ -215,7 +211,7 @@ void AnalyticsController::LogEvent_Explorer() {
                        {"regular_to_explorer", UserData::RegularToExplorerCount()},
                        {"explorer_to_regular", UserData::ExplorerToRegularCount()},
                        {"lets_go_count", UserData::LetsGoCount()},
-                       {"is_explorer", IsExplorer()},
+                       {"is_explorer", LevelListMechanism::Instance->IsExploring()},
                        {"current_interval_date", DateText(lists.GetMyIntervalDate())},
                        {"regular_to_explorer_date", DateText(UserData::RegularToExplorerDate())},
                        {"explorer_to_regular_date", DateText(UserData::ExplorerToRegularDate())},

@@ -66,7 +66,7 @@ void AddSideButtons(Node& content) {
 }  // namespace
 
 void CanvasMainMenu::OnOpenStart(MenuName /*menuName*/) {
-  const bool isExplorer = LevelListMechanism::Instance->GetListMode(0) == ListMode::Explorer;
+  const bool isExplorer = LevelListMechanism::Instance->IsExploring();
   explorerCrown->SetActive(isExplorer);
   NoteListMode(isExplorer);
   SetupParticles();

@@ -21,7 +21,7 @@ bool OffersSettings(const UIManager& ui) {
     case MenuName::Main:
       return true;
     case MenuName::RegularGameplay:
-      return GameManager::Instance->GetGameStatus() == GameStatus::Gameplay;
+      return GameManager::IsPlaying();
     case MenuName::RegularLevelEnd:
       // Settings opened before the screen's action has run would swallow that action.
       return ui.GetCanvas<CanvasRegularLevelEnd>(CanvasName::RegularLevelEnd).actionCompleted &&

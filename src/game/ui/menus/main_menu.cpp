@@ -66,7 +66,7 @@ void MainMenu::OnThisMenuOpened(Callback callback) {
     UIManager::Instance->isMainMenuShown = true;
     callback();
   };
-  const bool isExplorer = LevelListMechanism::Instance->GetListMode(0) == ListMode::Explorer;
+  const bool isExplorer = LevelListMechanism::Instance->IsExploring();
 
   if (isExplorer && !UserData::IsRegularLevelButtonTutorialShown()) {
     UserData::IsRegularLevelButtonTutorialShown.Set(true);
