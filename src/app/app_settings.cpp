@@ -8,8 +8,8 @@
 
 #include "engine/assets/folders.h"
 #include "engine/base/fatal_error.h"
-#include "engine/base/files.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/files.h"
 
 namespace Glimmet::App {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/command_line.h"
-#include "engine/base/settings.h"
+#include "engine/base/system/settings.h"
 
 namespace Glimmet::App {
 

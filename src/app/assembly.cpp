@@ -3,7 +3,7 @@
 #include "app/game_scene.h"
 #include "app/preload_scene.h"
 #include "app/sdks.h"
-#include "engine/base/type_registry.h"
+#include "engine/base/types/type_registry.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"

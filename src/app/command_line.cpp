@@ -5,8 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/fatal_error.h"
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/render/picture.h"
 
 namespace Glimmet::App {

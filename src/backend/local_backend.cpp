@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 
 namespace Glimmet::Backend {
 namespace {

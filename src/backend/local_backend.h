@@ -6,8 +6,8 @@
 
 #include "backend/storage/storage_service.h"
 #include "backend/web_server.h"
-#include "engine/base/clock.h"
-#include "engine/base/settings.h"
+#include "engine/base/system/settings.h"
+#include "engine/base/time/clock.h"
 
 namespace Glimmet::Backend {
 

@@ -8,7 +8,7 @@
 
 #include "backend/router.h"
 #include "engine/base/fatal_error.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Backend {
 namespace {

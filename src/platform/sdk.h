@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/statics.h"
-#include "engine/base/type_registry.h"
+#include "engine/base/types/type_registry.h"
 
 namespace Glimmet::Platform {
 

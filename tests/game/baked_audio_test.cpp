@@ -4,7 +4,7 @@
 
 #include "engine/assets/folders.h"
 #include "engine/audio/sound_stream.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 
 namespace Glimmet {
 namespace {

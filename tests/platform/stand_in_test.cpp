@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/routine/tasks.h"
 #include "platform/stand_in/json_members.h"
 #include "support/sdk_log.h"

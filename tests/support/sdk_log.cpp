@@ -1,8 +1,8 @@
 #include "support/sdk_log.h"
 
 #include "engine/assets/folders.h"
-#include "engine/base/files.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/files.h"
 #include "engine/routine/tasks.h"
 
 namespace Glimmet {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/engine_log.h"
-#include "engine/base/simulated_clock.h"
+#include "engine/base/time/simulated_clock.h"
 #include "engine/host/runtime.h"
 #include "support/temp_folder.h"
 

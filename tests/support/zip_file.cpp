@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "support/temp_folder.h"
 
 namespace Glimmet {

@@ -6,8 +6,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "drive/drive_error.h"
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Drive {
 namespace {

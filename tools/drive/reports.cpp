@@ -4,8 +4,8 @@
 
 #include "drive/state.h"
 #include "engine/base/engine_log.h"
-#include "engine/base/number_text.h"
 #include "engine/base/ref.h"
+#include "engine/base/strings/number_text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"

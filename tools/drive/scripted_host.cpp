@@ -7,7 +7,7 @@
 #include "drive/drive_error.h"
 #include "drive/screen_space.h"
 #include "drive/state.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/host/quit_signals.h"
 #include "engine/input/input_queue.h"
 #include "engine/net/http.h"

@@ -8,7 +8,7 @@
 #include "app/assembly.h"
 #include "app/launch.h"
 #include "drive/frame_stats.h"
-#include "engine/base/simulated_clock.h"
+#include "engine/base/time/simulated_clock.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/gl_window.h"
 #include "engine/host/system_clock.h"

@@ -5,7 +5,7 @@
 
 #include "drive/screen_space.h"
 #include "drive/state.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/event_system.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Backend {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "backend/message.h"
-#include "engine/base/clock.h"
-#include "engine/base/date_time.h"
+#include "engine/base/time/clock.h"
+#include "engine/base/time/date_time.h"
 
 namespace Glimmet::Backend {
 

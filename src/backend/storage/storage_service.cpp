@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/digest.h"
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/digest.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Backend {
 namespace {

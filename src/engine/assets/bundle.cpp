@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/base/files.h"
 #include "engine/base/statics.h"
+#include "engine/base/system/files.h"
 #include "engine/routine/tasks.h"
 
 namespace Glimmet {

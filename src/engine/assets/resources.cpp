@@ -2,8 +2,8 @@
 
 #include "engine/assets/folders.h"
 #include "engine/base/fatal_error.h"
-#include "engine/base/files.h"
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
+#include "engine/base/system/files.h"
 
 namespace Glimmet {
 

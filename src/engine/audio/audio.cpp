@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/audio/audio_output.h"
-#include "engine/base/clock.h"
 #include "engine/base/recent.h"
 #include "engine/base/statics.h"
+#include "engine/base/time/clock.h"
 
 namespace Glimmet {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/assets/folders.h"
 #include "engine/audio/sound_stream.h"
 #include "engine/base/fatal_error.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 
 namespace Glimmet {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/enum_table.h"
 #include "engine/base/event.h"
 #include "engine/base/fatal_error.h"
+#include "engine/base/types/enum_table.h"
 
 namespace Glimmet {
 

@@ -1,5 +1,6 @@
 #include "engine/base/random.h"
 
+#include "engine/base/math.h"
 #include "engine/base/statics.h"
 
 namespace Glimmet {

@@ -4,7 +4,7 @@
 
 #include "engine/base/engine_log.h"
 #include "engine/base/random.h"
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 #include "engine/input/input_queue.h"
 #include "engine/net/http.h"
 #include "engine/render/graphics.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/clock.h"
-#include "engine/base/settings.h"
+#include "engine/base/system/settings.h"
+#include "engine/base/time/clock.h"
 #include "engine/scene/scenes.h"
 
 namespace Glimmet {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 
 namespace Glimmet {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/clock.h"
+#include "engine/base/time/clock.h"
 
 namespace Glimmet {
 

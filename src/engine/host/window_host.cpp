@@ -6,7 +6,7 @@
 
 #include "engine/assets/folders.h"
 #include "engine/audio/audio.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/quit_signals.h"
 #include "engine/host/sdl_audio_output.h"

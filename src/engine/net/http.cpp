@@ -4,8 +4,8 @@
 #include <limits>
 #include <map>
 
-#include "engine/base/clock.h"
 #include "engine/base/statics.h"
+#include "engine/base/time/clock.h"
 #include "engine/net/http_transport.h"
 #include "engine/net/network.h"
 

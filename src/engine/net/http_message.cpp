@@ -1,6 +1,6 @@
 #include "engine/net/http_message.h"
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet {
 

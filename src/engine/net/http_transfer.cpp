@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/digest.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/digest.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/recent.h"
 #include "engine/base/statics.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet {
 namespace {

@@ -8,7 +8,6 @@
 
 #include "engine/assets/folders.h"
 #include "engine/base/fatal_error.h"
-#include "engine/base/files.h"
 #include "engine/base/statics.h"
 #include "engine/routine/tasks.h"
 

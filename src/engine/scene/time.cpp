@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/clock.h"
 #include "engine/base/statics.h"
+#include "engine/base/time/clock.h"
 
 namespace Glimmet {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "engine/assets/folders.h"
 #include "engine/base/engine_log.h"
-#include "engine/base/file_descriptor.h"
 #include "engine/base/statics.h"
+#include "engine/base/system/file_descriptor.h"
 #include "engine/store/log_file.h"
 #include "engine/store/store.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/base/engine_log.h"
-#include "engine/base/file_descriptor.h"
+#include "engine/base/system/file_descriptor.h"
 
 namespace Glimmet {
 

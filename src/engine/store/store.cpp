@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/base/engine_log.h"
-#include "engine/base/files.h"
 #include "engine/base/statics.h"
+#include "engine/base/system/files.h"
 #include "engine/store/store_writer.h"
 
 namespace Glimmet {

@@ -5,7 +5,7 @@
 
 #include <fribidi.h>
 
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
 
 namespace Glimmet {
 namespace {

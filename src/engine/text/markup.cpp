@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
 
 namespace Glimmet {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/folders.h"
 #include "engine/base/statics.h"
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
 #include "engine/render/screen.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/rect_mask.h"

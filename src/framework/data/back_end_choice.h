@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/base/type_registry.h"
+#include "engine/base/types/type_registry.h"
 #include "platform/sdk.h"
 
 namespace Glimmet::Vorn::Ostrel::GameData::Internal {

@@ -1,6 +1,6 @@
 #include "framework/data/data_module.h"
 
-#include "engine/base/type_registry.h"
+#include "engine/base/types/type_registry.h"
 #include "framework/data/analytics/firebase_analytics_manager.h"
 #include "framework/data/attribution/appsflyer_attribution_manager.h"
 #include "framework/data/remote_config/firebase_remote_config_manager.h"

@@ -2,7 +2,7 @@
 
 // The vocabulary of the ad system. Member names and values reach analytics and stored keys as they stand.
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 
 namespace Glimmet::Vorn::Ostrel::Monetization {
 

@@ -1,7 +1,7 @@
 #include "framework/support/base_mail_sender.h"
 
-#include "engine/base/text_util.h"
-#include "engine/base/url.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/strings/url.h"
 #include "engine/net/url_opener.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools::Internal {

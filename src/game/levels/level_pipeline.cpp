@@ -2,7 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/fatal_error.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "game/core/system/strings.h"
 #include "game/levels/bundles/buffer_controller.h"
 #include "game/levels/bundles/level_asset_bundle_mechanism.h"

@@ -1,6 +1,6 @@
 #include "game/services/sdk_manager.h"
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "framework/core/localization/localization.h"
 #include "framework/core/services/in_app_rating.h"
 #include "framework/core/tracking/connection_listener.h"

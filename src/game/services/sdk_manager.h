@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/date_time.h"
 #include "engine/base/event.h"
+#include "engine/base/time/date_time.h"
 #include "framework/core/localization/language.h"
 #include "framework/device/notifications/notification_manager.h"
 #include "framework/monetization/ad_types.h"

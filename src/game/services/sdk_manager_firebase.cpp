@@ -1,4 +1,4 @@
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
 #include "framework/core/user/user_data.h"
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/remote_config/rc_internal.h"

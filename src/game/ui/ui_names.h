@@ -2,7 +2,7 @@
 
 /// The identities by which screens and their parts are addressed. The names reach logs and analytics as they stand.
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 
 namespace Glimmet::Pexo {
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 #include "engine/routine/task.h"
 
 namespace Glimmet::Platform {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/enum_table.h"
 #include "engine/base/listener.h"
+#include "engine/base/types/enum_table.h"
 #include "platform/sdk_value.h"
 
 namespace Glimmet::Platform {

@@ -1,6 +1,6 @@
 #include "platform/attribution/attribution_stand_in.h"
 
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
 #include "platform/stand_in/json_members.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/date_time.h"
-#include "engine/base/enum_table.h"
+#include "engine/base/time/date_time.h"
+#include "engine/base/types/enum_table.h"
 #include "engine/routine/task.h"
 
 namespace Glimmet::Platform {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/base/number_text.h"
-#include "engine/base/settings.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/system/settings.h"
 #include "engine/net/http.h"
 #include "engine/routine/tasks.h"
 #include "platform/stand_in/json_members.h"

@@ -4,8 +4,8 @@
 
 #include "engine/assets/folders.h"
 #include "engine/base/random.h"
-#include "engine/base/settings.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/settings.h"
 #include "platform/stand_in/json_members.h"
 
 namespace Glimmet::Platform {

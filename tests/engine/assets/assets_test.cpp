@@ -3,7 +3,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/folders.h"
 #include "engine/assets/resources.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "support/test_app.h"
 #include "support/zip_file.h"
 

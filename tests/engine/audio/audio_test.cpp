@@ -8,7 +8,7 @@
 #include "engine/assets/folders.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/scene/node.h"
 #include "support/test_app.h"
 

@@ -1,4 +1,4 @@
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 
 #include <gmock/gmock.h>
 

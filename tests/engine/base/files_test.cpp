@@ -1,4 +1,4 @@
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "engine/base/plain_json.h"
+#include "engine/base/types/plain_json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/digest.h"
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
-#include "engine/base/url.h"
-#include "engine/base/utf8.h"
-#include "engine/base/version.h"
+#include "engine/base/strings/digest.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/strings/url.h"
+#include "engine/base/strings/utf8.h"
+#include "engine/base/system/version.h"
 
 namespace Glimmet {
 namespace {

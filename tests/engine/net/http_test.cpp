@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/web_server.h"
-#include "engine/base/digest.h"
+#include "engine/base/strings/digest.h"
 #include "engine/net/network.h"
 #include "engine/net/url_opener.h"
 #include "support/test_app.h"

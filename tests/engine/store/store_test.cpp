@@ -10,8 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/base/file_descriptor.h"
-#include "engine/base/files.h"
+#include "engine/base/system/file_descriptor.h"
+#include "engine/base/system/files.h"
 #include "engine/store/store_file.h"
 #include "support/file_size_limit.h"
 #include "support/test_app.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/folders.h"
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
 #include "engine/text/arabic.h"
 #include "support/test_app.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/assets/folders.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "support/test_app.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/type_registry.h"
+#include "engine/base/types/type_registry.h"
 #include "engine/store/store.h"
 #include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/core/user/user_data.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/routine/tasks.h"
 #include "engine/store/store.h"
 #include "framework/core/startup/super_user.h"

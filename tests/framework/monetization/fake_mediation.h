@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/type_registry.h"
+#include "engine/base/types/type_registry.h"
 #include "framework/monetization/ads/base_ad_manager.h"
 
 namespace Glimmet::Vorn::Ostrel::Monetization::Internal {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/scene/node.h"
 #include "game/core/config/game_data.h"
 #include "game/core/data/user_data.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
 #include "game/core/admin_hooks.h"
 #include "game/core/system/daily_log.h"
 #include "game/core/system/logger.h"

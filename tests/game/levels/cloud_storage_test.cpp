@@ -1,5 +1,5 @@
-#include "engine/base/digest.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/digest.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/net/http.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/pipeline_fixture.h"

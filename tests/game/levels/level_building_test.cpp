@@ -1,4 +1,4 @@
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/physics/physics.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"

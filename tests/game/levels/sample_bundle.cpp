@@ -1,6 +1,6 @@
 #include "game/levels/sample_bundle.h"
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/render/picture.h"
 
 namespace Glimmet::Pexo {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/text/arabic.h"
 #include "engine/ui/ui_builder.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/lists/level_list_mechanism.h"
 #include "play/player.h"

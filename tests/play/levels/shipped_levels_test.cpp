@@ -2,7 +2,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/folders.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "game/core/config/game_data.h"
 #include "game/levels/bundles/level_manifest.h"
 #include "game/levels/model/level_category.h"

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "drive/interpreter.h"
-#include "engine/base/date_time.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
+#include "engine/base/time/date_time.h"
 #include "engine/input/input.h"
 #include "engine/net/network.h"
 #include "engine/scene/application.h"

@@ -8,7 +8,7 @@
 #include "drive/scripted_host.h"
 #include "engine/assets/folders.h"
 #include "engine/base/fatal_error.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 

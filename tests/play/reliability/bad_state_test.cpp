@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/store/store.h"
 #include "framework/data/remote_config/rc.h"
 #include "framework/data/remote_config/remote_config_manager.h"

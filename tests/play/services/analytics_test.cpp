@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/folders.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "framework/data/metrics/fps_tracker.h"
 #include "play/player.h"
 #include "support/sdk_log.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
 #include "play/player.h"

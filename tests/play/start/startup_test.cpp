@@ -4,7 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/fatal_error.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/scene/time.h"
 #include "game/core/actions.h"
 #include "game/core/config/game_data.h"

@@ -1,7 +1,7 @@
 #include "framework/core/config/ostrel_data.h"
 
-#include "engine/base/system_info.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/system_info.h"
 #include "framework/core/config/config_asset.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/data/remote_config/remote_config_manager.h"

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/base/date_time.h"
-#include "engine/base/field_table.h"
+#include "engine/base/time/date_time.h"
+#include "engine/base/types/field_table.h"
 
 namespace Glimmet::Vorn::Ostrel {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "framework/core/json/serializer.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {

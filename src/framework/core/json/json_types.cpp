@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "engine/base/statics.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "framework/core/tools/type_name.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <typeindex>
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 #include "framework/core/json/json_markers.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {

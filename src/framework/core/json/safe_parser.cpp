@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 #include "framework/core/json/json_error.h"
 #include "framework/core/json/surrogates.h"
 

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "framework/core/json/json_error.h"
 #include "framework/core/json/json_object.h"
 #include "framework/core/json/json_shapes.h"

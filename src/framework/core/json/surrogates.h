@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools::Surrogates {
 

@@ -6,8 +6,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 #include "framework/core/json/surrogates.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/base/enum_table.h"
-#include "engine/base/version.h"
+#include "engine/base/system/version.h"
+#include "engine/base/types/enum_table.h"
 #include "framework/core/json/json_error.h"
 #include "framework/core/json/json_object.h"
 #include "framework/core/json/json_shapes.h"

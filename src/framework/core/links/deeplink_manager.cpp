@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/scene/application.h"
 #include "framework/core/events/listener_pair.h"
 #include "framework/core/log/log.h"

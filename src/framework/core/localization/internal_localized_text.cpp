@@ -1,6 +1,6 @@
 #include "framework/core/localization/internal_localized_text.h"
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "framework/core/config/ostrel_data.h"
 #include "framework/core/localization/internal_localization.h"
 

@@ -1,6 +1,6 @@
 #include "framework/core/localization/text_tables.h"
 
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 #include "framework/core/config/config_asset.h"
 #include "framework/core/localization/localization.h"
 

@@ -1,8 +1,8 @@
 #include "framework/core/locator/reflection_helper.h"
 
 #include "engine/base/engine_log.h"
-#include "engine/base/system_info.h"
-#include "engine/base/type_registry.h"
+#include "engine/base/system/system_info.h"
+#include "engine/base/types/type_registry.h"
 #include "framework/core/locator/base_assembly_locator.h"
 #include "framework/core/tools/type_name.h"
 

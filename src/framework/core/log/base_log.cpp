@@ -1,7 +1,7 @@
 #include "framework/core/log/base_log.h"
 
-#include "engine/base/date_time.h"
 #include "engine/base/engine_log.h"
+#include "engine/base/time/date_time.h"
 #include "framework/core/scheduling/coroutine_manager.h"
 #include "framework/core/startup/initializer.h"
 

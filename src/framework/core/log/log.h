@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 #include "framework/core/log/tag.h"
 
 namespace Glimmet::Vorn::Ostrel::Core {

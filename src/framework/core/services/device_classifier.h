@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 #include "framework/core/json/json_markers.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {

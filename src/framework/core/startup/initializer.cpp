@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/base/fatal_error.h"
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 #include "engine/scene/time.h"
 #include "framework/core/links/deeplink_manager.h"
 #include "framework/core/log/log.h"

@@ -1,7 +1,7 @@
 #include "framework/core/startup/super_user.h"
 
 #include "engine/base/statics.h"
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 #include "framework/core/startup/initializer.h"
 
 namespace Glimmet::Vorn::Ostrel::Admin {

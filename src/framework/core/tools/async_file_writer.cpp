@@ -1,6 +1,6 @@
 #include "framework/core/tools/async_file_writer.h"
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/routine/tasks.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {

@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "engine/assets/folders.h"
-#include "engine/base/file_descriptor.h"
-#include "engine/base/settings.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/file_descriptor.h"
+#include "engine/base/system/settings.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "engine/base/clock.h"
+#include "engine/base/time/clock.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 

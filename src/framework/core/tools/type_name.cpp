@@ -5,7 +5,7 @@
 
 #include <cxxabi.h>
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Vorn::Ostrel {
 

@@ -1,6 +1,6 @@
 #include "framework/core/tracking/app_pause_tracker.h"
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "engine/scene/time.h"
 #include "framework/core/events/listener_pair.h"
 #include "framework/core/log/log.h"

@@ -1,7 +1,7 @@
 #include "framework/core/tracking/connection_tracker.h"
 
 #include "engine/base/engine_log.h"
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
 #include "framework/core/tracking/app_pause_tracker.h"

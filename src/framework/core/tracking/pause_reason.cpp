@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Vorn::Ostrel::Core {
 

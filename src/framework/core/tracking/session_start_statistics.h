@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "engine/base/date_time.h"
-#include "engine/base/enum_table.h"
+#include "engine/base/time/date_time.h"
+#include "engine/base/types/enum_table.h"
 
 namespace Glimmet::Vorn::Ostrel::Core {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/core/events/listener_control_extensions.h"

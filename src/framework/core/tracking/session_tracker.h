@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/base/date_time.h"
 #include "engine/base/listener.h"
+#include "engine/base/time/date_time.h"
 #include "framework/core/tracking/session_start_statistics.h"
 
 namespace Glimmet::Vorn::Ostrel::Core {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/base/date_time.h"
 #include "engine/base/listener.h"
+#include "engine/base/time/date_time.h"
 #include "engine/routine/routine.h"
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {

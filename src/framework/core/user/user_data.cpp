@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/base/random.h"
-#include "engine/base/system_info.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/system_info.h"
 #include "engine/render/screen.h"
 #include "engine/store/store.h"
 #include "framework/core/events/listener_control_extensions.h"

@@ -1,6 +1,6 @@
 #include "framework/data/analytics/analytics.h"
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "framework/core/user/user_data.h"
 #include "framework/core/user/user_identification.h"
 #include "framework/data/analytics/analytics_manager_placeholder.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "framework/core/config/ostrel_data.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/core/user/user_data.h"

@@ -1,6 +1,6 @@
 #include "framework/data/analytics/event_param.h"
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Vorn::Ostrel::GameData {
 

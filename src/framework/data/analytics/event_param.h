@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 #include "framework/core/json/ostrel_json.h"
 
 namespace Glimmet::Vorn::Ostrel::GameData {

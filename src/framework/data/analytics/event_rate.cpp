@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/statics.h"
-#include "engine/base/system_info.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/system_info.h"
 #include "framework/core/user/user_data.h"
 #include "framework/data/remote_config/remote_config_manager.h"
 

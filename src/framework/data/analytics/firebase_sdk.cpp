@@ -1,6 +1,6 @@
 #include "framework/data/analytics/firebase_sdk.h"
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "framework/core/log/log.h"
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/remote_config/remote_config_manager.h"

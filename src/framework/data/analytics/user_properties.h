@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/field_table.h"
+#include "engine/base/types/field_table.h"
 #include "framework/core/json/ostrel_json.h"
 
 namespace Glimmet::Vorn::Ostrel::GameData::Internal {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/number_text.h"
-#include "engine/base/system_info.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/system_info.h"
 #include "engine/scene/node.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ostrel_data.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/field_table.h"
+#include "engine/base/types/field_table.h"
 #include "framework/core/json/json_markers.h"
 
 namespace Glimmet::Vorn::Ostrel::GameData {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/core/events/listener_control_extensions.h"

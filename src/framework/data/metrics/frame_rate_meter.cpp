@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "framework/core/log/log.h"
 
 namespace Glimmet::Vorn::Ostrel::GameData::Internal {

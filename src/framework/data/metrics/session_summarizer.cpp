@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "engine/store/store.h"
 #include "framework/core/scheduling/coroutine_manager.h"
 #include "framework/core/tracking/app_pause_tracker.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/assets/resources.h"
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 #include "engine/store/store.h"
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/log/log.h"

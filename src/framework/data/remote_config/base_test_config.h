@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/base/date_time.h"
-#include "engine/base/version.h"
+#include "engine/base/system/version.h"
+#include "engine/base/time/date_time.h"
 
 namespace Glimmet::Vorn::Ostrel::GameData::Internal {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <compare>
 
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 #include "framework/core/log/log.h"
 #include "framework/data/read_json.h"
 

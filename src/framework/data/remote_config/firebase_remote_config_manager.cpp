@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 #include "engine/store/store.h"
 #include "framework/core/log/log.h"
 #include "framework/core/scheduling/base_mono_manager.h"

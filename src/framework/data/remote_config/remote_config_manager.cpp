@@ -1,7 +1,7 @@
 #include "framework/data/remote_config/remote_config_manager.h"
 
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/store/store.h"
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/startup/super_user.h"

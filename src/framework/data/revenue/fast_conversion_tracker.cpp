@@ -1,7 +1,7 @@
 #include "framework/data/revenue/fast_conversion_tracker.h"
 
 #include "engine/base/statics.h"
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ostrel_data.h"
 #include "framework/core/log/log.h"

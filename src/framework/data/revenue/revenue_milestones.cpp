@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "framework/core/config/ostrel_data.h"
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/attribution/apps_flyer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ostrel_data.h"
 #include "framework/core/events/listener_control_extensions.h"

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/store/store.h"
 #include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/core/tracking/session_tracker.h"

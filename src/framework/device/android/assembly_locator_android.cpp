@@ -1,6 +1,6 @@
 #include "framework/device/android/assembly_locator_android.h"
 
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 #include "framework/device/location/base_precise_locale.h"
 #include "framework/device/native_data/base_native_data.h"
 

@@ -1,6 +1,6 @@
 #include "framework/device/cloud/user_data_synchronizer.h"
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "engine/store/store.h"
 #include "framework/core/locator/reflection_helper.h"
 #include "framework/device/cloud/base_user_data_synchronizer.h"

@@ -1,7 +1,7 @@
 #include "framework/device/location/geo_location.h"
 
-#include "engine/base/date_time.h"
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/time/date_time.h"
 #include "engine/store/store.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {

@@ -1,7 +1,7 @@
 #include "framework/device/media/base_native_gallery.h"
 
 #include "engine/assets/folders.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "framework/core/log/log.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools::Internal {

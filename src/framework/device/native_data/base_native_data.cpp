@@ -1,6 +1,6 @@
 #include "framework/device/native_data/base_native_data.h"
 
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 #include "engine/render/screen.h"
 #include "framework/core/config/resource_data.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/locator/reflection_helper.h"
 #include "framework/core/log/log.h"

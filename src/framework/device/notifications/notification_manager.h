@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/date_time.h"
-#include "engine/base/enum_table.h"
 #include "engine/base/listener.h"
+#include "engine/base/time/date_time.h"
+#include "engine/base/types/enum_table.h"
 
 namespace Glimmet {
 class Texture;

@@ -1,8 +1,8 @@
 #include "framework/monetization/ads/ads.h"
 
-#include "engine/base/text_util.h"
-#include "engine/base/type_registry.h"
-#include "engine/base/utf8.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/strings/utf8.h"
+#include "engine/base/types/type_registry.h"
 #include "engine/store/store.h"
 #include "framework/core/user/user_data.h"
 #include "framework/data/analytics/analytics.h"

@@ -1,6 +1,6 @@
 #include "framework/monetization/ads/mediation_choice.h"
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "framework/core/startup/super_user.h"
 #include "framework/data/remote_config/rc.h"
 #include "framework/monetization/ads/ads.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/base/enum_table.h"
 #include "engine/base/listener.h"
+#include "engine/base/types/enum_table.h"
 
 namespace Glimmet::Vorn::Ostrel::IAP {
 

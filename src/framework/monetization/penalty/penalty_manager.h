@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/enum_table.h"
 #include "engine/base/statics.h"
+#include "engine/base/types/enum_table.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 

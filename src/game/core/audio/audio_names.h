@@ -2,7 +2,7 @@
 
 // What the `AudioManager` can be asked to play.
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 
 namespace Glimmet::Pexo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 #include "engine/scene/component.h"
 
 namespace Glimmet::Pexo {

@@ -1,6 +1,6 @@
 #include "game/core/buttons/button_get3_lives.h"
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/config/game_data.h"
 #include "game/core/hud/health.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/number_text.h"
-#include "engine/base/settings.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/system/settings.h"
 #include "engine/net/http.h"
 #include "engine/scene/time.h"
 #include "game/core/actions.h"

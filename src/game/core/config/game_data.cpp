@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/number_text.h"
-#include "engine/base/system_info.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/system/system_info.h"
 #include "framework/core/startup/super_user.h"
 #include "framework/data/remote_config/rc.h"
 #include "framework/data/remote_config/remote_config_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "framework/core/json/ostrel_json.h"
 #include "framework/data/remote_config/rc.h"
 #include "framework/data/remote_config/remote_config_manager.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/field_table.h"
+#include "engine/base/types/field_table.h"
 
 namespace Glimmet::Pexo {
 

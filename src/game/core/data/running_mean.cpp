@@ -1,6 +1,6 @@
 #include "game/core/data/running_mean.h"
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 #include "game/core/data/user_data.h"
 #include "game/core/system/logger.h"
 

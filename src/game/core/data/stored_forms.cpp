@@ -1,7 +1,7 @@
 #include "game/core/data/stored_forms.h"
 
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Pexo::Forms {
 namespace {

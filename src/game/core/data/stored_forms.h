@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/date_time.h"
-#include "engine/base/plain_json.h"
+#include "engine/base/time/date_time.h"
+#include "engine/base/types/plain_json.h"
 #include "engine/store/store.h"
 
 namespace Glimmet::Pexo::Forms {

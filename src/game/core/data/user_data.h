@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 #include "game/core/data/difference_save_data.h"
 #include "game/core/data/running_mean.h"
 #include "game/core/data/stored.h"

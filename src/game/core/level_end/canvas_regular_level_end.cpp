@@ -1,6 +1,6 @@
 #include "game/core/level_end/canvas_regular_level_end.h"
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/outline.h"

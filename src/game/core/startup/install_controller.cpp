@@ -1,8 +1,8 @@
 #include "game/core/startup/install_controller.h"
 
-#include "engine/base/files.h"
-#include "engine/base/system_info.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/files.h"
+#include "engine/base/system/system_info.h"
 #include "game/core/clock/timer.h"
 #include "game/core/config/game_data.h"
 #include "game/core/data/user_data.h"

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
 #include "engine/routine/tasks.h"
 
 namespace Glimmet::Pexo {

@@ -1,6 +1,6 @@
 #include "game/core/system/directory_creator.h"
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "game/core/system/strings.h"
 
 namespace Glimmet::Pexo {

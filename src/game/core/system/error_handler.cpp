@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/system_info.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/system_info.h"
 #include "game/core/clock/timer.h"
 #include "game/core/system/platform_detect.h"
 #include "game/core/system/strings.h"

@@ -1,6 +1,6 @@
 #include "game/core/system/internet_checker.h"
 
-#include "engine/base/settings.h"
+#include "engine/base/system/settings.h"
 #include "engine/net/http.h"
 #include "engine/scene/time.h"
 #include "game/core/actions.h"

@@ -1,6 +1,6 @@
 #include "game/core/system/platform_detect.h"
 
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 #include "game/core/system/logger.h"
 
 namespace Glimmet::Pexo {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/base/number_text.h"
 #include "engine/base/random.h"
-#include "engine/base/utf8.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/utf8.h"
 #include "engine/input/input.h"
 #include "engine/routine/tasks.h"
 #include "engine/ui/event_system.h"

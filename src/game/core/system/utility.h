@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/enum_table.h"
-#include "engine/base/files.h"
-#include "engine/base/plain_json.h"
+#include "engine/base/system/files.h"
+#include "engine/base/types/enum_table.h"
+#include "engine/base/types/plain_json.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/task.h"
 #include "engine/scene/node.h"

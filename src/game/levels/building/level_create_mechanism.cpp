@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
 #include "game/core/system/internet_checker.h"

@@ -1,8 +1,8 @@
 #include "game/levels/bundles/buffer_controller.h"
 
 #include "engine/base/engine_log.h"
-#include "engine/base/files.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/files.h"
 #include "engine/routine/tasks.h"
 #include "game/core/clock/timer.h"
 #include "game/core/data/user_data.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/routine/task.h"
 
 namespace Glimmet::Pexo {

@@ -1,6 +1,6 @@
 #include "game/levels/bundles/level_asset_bundle_mechanism.h"
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/routine/tasks.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"

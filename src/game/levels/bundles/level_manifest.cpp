@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "engine/base/plain_json.h"
+#include "engine/base/types/plain_json.h"
 #include "engine/render/picture.h"
 
 namespace Glimmet::Pexo {

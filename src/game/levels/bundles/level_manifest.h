@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/field_table.h"
+#include "engine/base/types/field_table.h"
 
 namespace Glimmet::Pexo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "game/core/actions.h"
 #include "game/core/clock/timer.h"
 #include "game/core/config/game_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/field_table.h"
+#include "engine/base/types/field_table.h"
 
 namespace Glimmet::Pexo {
 

@@ -1,6 +1,6 @@
 #include "game/levels/model/level_id.h"
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 
 namespace Glimmet::Pexo {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/plain_json.h"
+#include "engine/base/types/plain_json.h"
 #include "game/levels/model/level_id.h"
 
 namespace Glimmet::Pexo {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/enum_table.h"
-#include "engine/base/field_table.h"
+#include "engine/base/types/enum_table.h"
+#include "engine/base/types/field_table.h"
 
 namespace Glimmet::Pexo {
 

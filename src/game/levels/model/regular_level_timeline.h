@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/date_time.h"
-#include "engine/base/field_table.h"
+#include "engine/base/time/date_time.h"
+#include "engine/base/types/field_table.h"
 
 namespace Glimmet::Pexo {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/base/digest.h"
-#include "engine/base/settings.h"
-#include "engine/base/text_util.h"
-#include "engine/base/url.h"
+#include "engine/base/strings/digest.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/strings/url.h"
+#include "engine/base/system/settings.h"
 #include "engine/net/http.h"
 #include "engine/routine/tasks.h"
 #include "engine/scene/time.h"

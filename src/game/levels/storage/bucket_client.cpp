@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/base/random.h"
-#include "engine/base/text_util.h"
-#include "engine/base/url.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/strings/url.h"
 #include "engine/net/http.h"
 #include "engine/routine/tasks.h"
 

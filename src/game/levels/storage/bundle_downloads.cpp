@@ -1,7 +1,7 @@
 #include "game/levels/storage/bundle_downloads.h"
 
-#include "engine/base/files.h"
 #include "engine/base/statics.h"
+#include "engine/base/system/files.h"
 #include "engine/routine/tasks.h"
 #include "game/core/system/internet_checker.h"
 #include "game/core/system/logger.h"

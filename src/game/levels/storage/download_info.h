@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 
 namespace Glimmet::Pexo {
 

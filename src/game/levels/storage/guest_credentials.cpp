@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/plain_json.h"
+#include "engine/base/types/plain_json.h"
 #include "engine/net/http.h"
 
 namespace Glimmet::Pexo {

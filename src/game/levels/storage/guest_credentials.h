@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 #include "engine/net/http_message.h"
 #include "engine/routine/task.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/base/number_text.h"
-#include "engine/base/system_info.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/system/system_info.h"
 #include "framework/core/tracking/session_tracker.h"
 #include "game/core/clock/timer.h"
 #include "game/core/config/game_data.h"

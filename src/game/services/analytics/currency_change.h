@@ -2,7 +2,7 @@
 
 /// Why, and which way, the hint balance changed. The members' names are sent to analytics as they stand.
 
-#include "engine/base/enum_table.h"
+#include "engine/base/types/enum_table.h"
 
 namespace Glimmet::Pexo {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/base/field_table.h"
 #include "engine/base/math.h"
+#include "engine/base/types/field_table.h"
 
 namespace Glimmet::Pexo {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 
 namespace Glimmet::Pexo {
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "framework/data/analytics/event_param.h"
 #include "game/services/analytics/level_play_records.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/popups/popup_coming_soon.h"
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/lists/level_list_mechanism.h"
 #include "game/services/sdk_manager.h"

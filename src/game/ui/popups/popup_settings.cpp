@@ -1,6 +1,6 @@
 #include "game/ui/popups/popup_settings.h"
 
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 #include "engine/render/sprites.h"
 #include "game/core/system/platform_detect.h"
 #include "game/ui/buttons/closing_buttons.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/text_util.h"
-#include "engine/base/utf8.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/strings/utf8.h"
 #include "engine/render/screen.h"
 #include "engine/text/arabic.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/text/localized_text.h"
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/base/time_span.h"
+#include "engine/base/time/time_span.h"
 
 #include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 
-#include "engine/base/text_scanner.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_scanner.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/base/plain_json.h"
+#include "engine/base/types/plain_json.h"
 
 #include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 
 namespace Glimmet::PlainJson {
 namespace {

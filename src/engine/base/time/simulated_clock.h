@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cmath>
 
-#include "engine/base/clock.h"
+#include "engine/base/time/clock.h"
 
 namespace Glimmet {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/time_span.h"
+#include "engine/base/time/time_span.h"
 
 namespace Glimmet {
 

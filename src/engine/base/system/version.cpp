@@ -1,7 +1,7 @@
-#include "engine/base/version.h"
+#include "engine/base/system/version.h"
 
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet {
 

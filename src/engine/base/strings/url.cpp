@@ -1,8 +1,8 @@
-#include "engine/base/url.h"
+#include "engine/base/strings/url.h"
 
 #include <fmt/format.h>
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Url {
 namespace {

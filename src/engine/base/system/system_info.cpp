@@ -1,16 +1,16 @@
-#include "engine/base/system_info.h"
+#include "engine/base/system/system_info.h"
 
 #include <cstdlib>
 #include <initializer_list>
 
 #include <unistd.h>
 
-#include "engine/base/digest.h"
 #include "engine/base/fatal_error.h"
-#include "engine/base/files.h"
-#include "engine/base/number_text.h"
-#include "engine/base/settings.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/digest.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/files.h"
+#include "engine/base/system/settings.h"
 
 namespace Glimmet {
 namespace {

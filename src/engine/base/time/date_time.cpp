@@ -1,10 +1,10 @@
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
-#include "engine/base/clock.h"
+#include "engine/base/time/clock.h"
 
 namespace Glimmet {
 namespace {

@@ -13,8 +13,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/base/field_table.h"
 #include "engine/base/math.h"
+#include "engine/base/types/field_table.h"
 
 namespace Glimmet::PlainJson {
 

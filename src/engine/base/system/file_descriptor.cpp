@@ -1,4 +1,4 @@
-#include "engine/base/file_descriptor.h"
+#include "engine/base/system/file_descriptor.h"
 
 #include <array>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "engine/base/number_text.h"
+#include "engine/base/strings/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/text_scanner.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_scanner.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 
 /// File access that reports failure by its result and never throws. Safe on any thread; anything large belongs on a
 /// worker. Calls that write make the missing folders first.

@@ -1,4 +1,4 @@
-#include "engine/base/settings.h"
+#include "engine/base/system/settings.h"
 
 #include "engine/base/statics.h"
 

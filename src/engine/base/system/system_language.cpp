@@ -1,9 +1,9 @@
-#include "engine/base/system_language.h"
+#include "engine/base/system/system_language.h"
 
 #include <algorithm>
 #include <array>
 
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 
 namespace Glimmet {
 namespace {

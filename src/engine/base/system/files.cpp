@@ -1,4 +1,4 @@
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/base/file_descriptor.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/system/file_descriptor.h"
 
 namespace Glimmet::Files {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
 
 #include <array>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "engine/base/text_scanner.h"
+#include "engine/base/strings/text_scanner.h"
 
 #include <algorithm>
 

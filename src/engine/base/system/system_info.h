@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/system_language.h"
+#include "engine/base/system/system_language.h"
 
 namespace Glimmet {
 

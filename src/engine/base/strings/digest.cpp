@@ -1,4 +1,4 @@
-#include "engine/base/digest.h"
+#include "engine/base/strings/digest.h"
 
 #include <stdexcept>
 

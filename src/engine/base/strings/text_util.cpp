@@ -1,10 +1,10 @@
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_util.h"
 
 #include <algorithm>
 #include <clocale>
 #include <cwctype>
 
-#include "engine/base/utf8.h"
+#include "engine/base/strings/utf8.h"
 
 namespace Glimmet {
 namespace {

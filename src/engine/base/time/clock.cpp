@@ -1,9 +1,9 @@
-#include "engine/base/clock.h"
+#include "engine/base/time/clock.h"
 
 #include <atomic>
 
-#include "engine/base/simulated_clock.h"
 #include "engine/base/statics.h"
+#include "engine/base/time/simulated_clock.h"
 
 namespace Glimmet {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/date_time.h"
-#include "engine/base/text_scanner.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/text_scanner.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/time/date_time.h"
 
 namespace Glimmet {
 namespace {
