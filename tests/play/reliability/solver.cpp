@@ -66,8 +66,7 @@ void Solver::FindDifference(const Drive::GameState& state) {
     player.Tap(point);
   } else {
     // A long touch brings the whole picture back.
-    const std::string where = fmt::format("{} {}", window.Center().x, window.Center().y);
-    player.Do("touch 0 down " + where).Wait(kHoldSeconds).Do("touch 0 up " + where);
+    player.Touch(0, "down", window.Center()).Wait(kHoldSeconds).Touch(0, "up", window.Center());
   }
   player.Host().Step(kIdleFrames);
 }
