@@ -1,9 +1,9 @@
 #include "app/command_line.h"
 #include "drive/console.h"
 #include "drive/interpreter.h"
-#include "engine/base/date_time.h"
-#include "engine/base/number_text.h"
-#include "engine/base/text_util.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/time/date_time.h"
 #include "engine/host/heap.h"
 #include "engine/host/quit_signals.h"
 

@@ -9,6 +9,7 @@
 #include "engine/assets/folders.h"
 #include "engine/base/fatal_error.h"
 #include "engine/base/statics.h"
+#include "engine/base/system/files.h"
 #include "engine/routine/tasks.h"
 
 namespace Glimmet {
