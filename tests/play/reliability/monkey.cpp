@@ -32,12 +32,12 @@ void Monkey::Burst() {
 
 void Monkey::MakeMove() {
   constexpr std::pair<int, void (Monkey::*)()> kWeightedMoves[] = {
-      {26, &Monkey::PressOffered}, {12, &Monkey::TapAnywhere},  {6, &Monkey::TapTwoAtOnce},
+      {26, &Monkey::PressOffered},   {12, &Monkey::TapAnywhere},  {6, &Monkey::TapTwoAtOnce},
       {4, &Monkey::TapWhileWaiting}, {6, &Monkey::TapDifference}, {2, &Monkey::LoseLives},
-      {7, &Monkey::PlaySensibly},  {5, &Monkey::MoveOneFinger}, {3, &Monkey::Drag},
-      {3, &Monkey::Pinch},         {6, &Monkey::PressBack},     {11, &Monkey::Idle},
-      {2, &Monkey::LeaveForAWhile}, {1, &Monkey::ToggleFocus},   {2, &Monkey::ToggleNetwork},
-      {1, &Monkey::BreakService},  {2, &Monkey::SetClock},      {1, &Monkey::SeldomRestart}};
+      {7, &Monkey::PlaySensibly},    {5, &Monkey::MoveOneFinger}, {3, &Monkey::Drag},
+      {3, &Monkey::Pinch},           {6, &Monkey::PressBack},     {11, &Monkey::Idle},
+      {2, &Monkey::LeaveForAWhile},  {1, &Monkey::ToggleFocus},   {2, &Monkey::ToggleNetwork},
+      {1, &Monkey::BreakService},    {2, &Monkey::SetClock},      {1, &Monkey::SeldomRestart}};
   int total = 0;
   for (const auto& [weight, move] : kWeightedMoves) total += weight;
   int lot = random.Next(total);
@@ -53,9 +53,10 @@ void Monkey::Observe() {
   for (const std::string& panel : state.panels) reached.insert("panel:" + panel);
   offered = Drive::OfferedButtons();
   for (const Drive::ButtonState& button : offered) buttonPlaces[button.name] = button.box.Center();
-  diary.push_back(fmt::format("  -> {:.2f} s: {} {} {} [{}] {} lives {} hints {} zoom {}", player.Host().clock.RealSeconds(),
-                              state.status, state.menu, state.popup, fmt::join(state.panels, " "),
-                              state.level ? state.level->id : "-", state.lives, state.hints, state.zoom));
+  diary.push_back(fmt::format("  -> {:.2f} s: {} {} {} [{}] {} lives {} hints {} zoom {}",
+                              player.Host().clock.RealSeconds(), state.status, state.menu, state.popup,
+                              fmt::join(state.panels, " "), state.level ? state.level->id : "-", state.lives,
+                              state.hints, state.zoom));
 }
 
 void Monkey::Settle() {

@@ -44,7 +44,8 @@ constexpr int kRingVersions = 5;
 
 Player PlayerFor(int seed) {
   auto [level, settings] = kScenarios[seed % kScenarioCount];
-  settings.push_back(fmt::format("backend.remote_config.PEXO_circle_version={}", seed / kScenarioCount % kRingVersions));
+  settings.push_back(
+      fmt::format("backend.remote_config.PEXO_circle_version={}", seed / kScenarioCount % kRingVersions));
   return level == 1 ? Player(settings) : Player::BeforeLevel(level, settings);
 }
 
