@@ -88,7 +88,7 @@ std::vector<float> SquaredDistances(const std::vector<Edge>& edges, int width, i
 std::vector<int> WindingSteps(const std::vector<Edge>& edges, int width, float y) {
   std::vector<int> steps(static_cast<std::size_t>(width));
   for (const Edge& edge : edges) {
-    if (edge.Spans(y)) steps[std::clamp(static_cast<int>(edge.XAt(y) + 0.5f), 0, width - 1)] += edge.Winding();
+    if (edge.Spans(y)) steps[std::clamp(static_cast<int>(std::lround(edge.XAt(y))), 0, width - 1)] += edge.Winding();
   }
   return steps;
 }

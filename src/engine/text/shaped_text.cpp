@@ -41,7 +41,7 @@ void ResolveParagraphLevels(std::span<TextCell> cells) {
   fribidi_get_bracket_types(codes.data(), count, types.data(), brackets.data());
   FriBidiParType direction = FRIBIDI_PAR_ON;
   if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data())) return;
-  for (std::size_t i = 0; i < cells.size(); ++i) cells[i].level = levels[i];
+  for (std::size_t i = 0; i < cells.size(); ++i) cells[i].level = static_cast<unsigned char>(levels[i]);
 }
 
 void ResolveLevels(std::span<TextCell> cells, std::u32string_view codes) {

@@ -23,7 +23,7 @@ Slot<std::map<std::string, Event<const std::string&>>> callbacks;
 
 void InvokeCallbacks() {
   // A copy is walked and only the failures are taken off, because a listener may add and remove others.
-  for (const auto snapshot = *callbacks; const auto& [key, listeners] : snapshot) {
+  for (const auto& [key, listeners] : std::map(*callbacks)) {
     Event<const std::string&> failed = listeners;
     const auto survivors = CleanInvoke(listeners, Localization::GetText(key));
     for (const auto& listener : survivors.Listeners()) failed.Remove(listener);

@@ -10,9 +10,9 @@ namespace {
 
 constexpr float kCriticalRepeatSeconds = 0.1f;
 
-Routine RepeatError(const BaseLog& logger, std::string tag, std::string message) {
+Routine RepeatError(const BaseLog* logger, std::string tag, std::string message) {
   while (true) {
-    EngineLog::Error(logger.Line(tag, message));
+    EngineLog::Error(logger->Line(tag, message));
     co_await WaitRealSeconds(kCriticalRepeatSeconds);
   }
 }
@@ -36,7 +36,7 @@ void BaseLog::Error(std::string_view tag, std::string_view message) const {
 }
 
 void BaseLog::CriticalError(std::string_view tag, std::string_view message) const {
-  CoroutineManager::Invoke(RepeatError(*this, std::string(tag), std::string(message)));
+  CoroutineManager::Invoke(RepeatError(this, std::string(tag), std::string(message)));
 }
 
 std::string BaseLog::Line(std::string_view tag, std::string_view message) const {
