@@ -21,6 +21,8 @@ struct Run {
   bool isShort = false;
 };
 
+Floor RunFloorProgram();
+
 /// Each prints one row. A missed target is marked and fails nothing: the machine may just have been busy.
 void ReportRatio(std::string_view measure, double value, std::string_view unit, double base, double targetRatio);
 void ReportExcess(std::string_view measure, double value, std::string_view unit, double base, double targetExcess);

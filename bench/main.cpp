@@ -12,19 +12,6 @@
 namespace Glimmet::Bench {
 namespace {
 
-Floor RunFloorProgram() {
-  const SystemClock clock;
-  const double begin = clock.RealSeconds();
-  ChildProcess program({GLIMMET_PROGRAMS "/bench-floor"});
-  std::string line = program.ReadLine();
-  while (!line.empty() && line != "shown") line = program.ReadLine();
-  Floor floor{.firstFrameMs = (clock.RealSeconds() - begin) * 1000};
-  if (!(std::istringstream(program.ReadLine()) >> floor.frameMs >> floor.uploadMs >> floor.residentMb)) {
-    throw FatalError("bench-floor failed");
-  }
-  return floor;
-}
-
 Floor MeasureFloor(int rounds) {
   // The first run fills the file cache and the graphics driver's shader cache.
   RunFloorProgram();
@@ -45,6 +32,19 @@ void PrintRow(std::string_view measure, double value, std::string_view unit, std
 }
 
 }  // namespace
+
+Floor RunFloorProgram() {
+  const SystemClock clock;
+  const double begin = clock.RealSeconds();
+  ChildProcess program({GLIMMET_PROGRAMS "/bench-floor"});
+  std::string line = program.ReadLine();
+  while (!line.empty() && line != "shown") line = program.ReadLine();
+  Floor floor{.firstFrameMs = (clock.RealSeconds() - begin) * 1000};
+  if (!(std::istringstream(program.ReadLine()) >> floor.frameMs >> floor.uploadMs >> floor.residentMb)) {
+    throw FatalError("bench-floor failed");
+  }
+  return floor;
+}
 
 void ReportRatio(std::string_view measure, double value, std::string_view unit, double base, double targetRatio) {
   const double ratio = value / base;

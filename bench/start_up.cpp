@@ -24,9 +24,12 @@ void MeasureStartUp(const Run& run) {
   const TempFolder folder;
   DrivenGame::PrepareReturningPlayer(folder.Path());
   const SystemClock clock;
+  std::vector<double> floor;
   std::vector<double> toSplash;
   std::vector<double> toMenu;
   for (int round = 0; round < (run.isShort ? 1 : 7); ++round) {
+    // They take turns, so that a busy spell of the machine slows both.
+    floor.push_back(RunFloorProgram().firstFrameMs);
     const double begin = clock.RealSeconds();
     DrivenGame game(folder.Path(), DrivenGame::Time::Real);
     game.Do("step 1");
@@ -34,9 +37,9 @@ void MeasureStartUp(const Run& run) {
     game.Do(kAwaitMenu);
     toMenu.push_back((clock.RealSeconds() - begin) * 1000);
   }
-  ReportRatio("process start to the splash", Median(toSplash), "ms", run.floor.firstFrameMs, 1.5);
+  ReportRatio("process start to the splash", Median(toSplash), "ms", Median(floor), 1.5);
   ReportExcess("to the main menu (floor + waits and animations)", Median(toMenu), "ms",
-               run.floor.firstFrameMs + MillisecondsOfWaits(folder), 400);
+               Median(floor) + MillisecondsOfWaits(folder), 400);
 }
 
 }  // namespace Glimmet::Bench
