@@ -114,7 +114,8 @@ void Monkey::TapDifference() {
 void Monkey::LoseLives() {
   if (!player.State().level) return PressOffered();
   diary.push_back("(misses)");
-  player.Miss(random.Next(1, 4));
+  // The level may leave the screen between two taps.
+  for (int misses = random.Next(1, 4); misses > 0 && player.State().level; --misses) player.Miss();
 }
 
 void Monkey::PlaySensibly() {
