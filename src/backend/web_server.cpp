@@ -115,3 +115,11 @@ int WebServer::RequestCount(std::string_view route) const {
 }
 
 }  // namespace Glimmet::Backend
+
+#if __has_feature(thread_sanitizer)
+// The HTTP library comes built without the thread sanitizer, which therefore sees the guarded start-up of its own
+// statics, shared by two connections, as a race.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:libcpp-httplib.so";
+}
+#endif
