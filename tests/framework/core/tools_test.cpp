@@ -63,8 +63,8 @@ TEST(AsyncFileWriter, ReplacesAFileAndFaultsWithoutItsFolder) {
   TestApp app;
   const auto file = app.DataFolder() / "picture";
   ASSERT_TRUE(Files::Write(file, "much longer"));
-  const Task<> good = AsyncFileWriter::WriteAllBytesAsync(file, "new");
-  const Task<> bad = AsyncFileWriter::WriteAllBytesAsync(app.DataFolder() / "missing/picture", "new");
+  const Task<> good = Core::Tools::AsyncFileWriter::WriteAllBytesAsync(file, "new");
+  const Task<> bad = Core::Tools::AsyncFileWriter::WriteAllBytesAsync(app.DataFolder() / "missing/picture", "new");
   app.Step();
   EXPECT_TRUE(good.Succeeded());
   EXPECT_EQ(Files::Read(file), "new");

@@ -86,7 +86,7 @@ class BaseAssemblyLocator {
     return Implementation<Tools::Cloud::UserDataSynchronizerPlaceholder>();
   }
   virtual ServiceType<Tools::Internal::BaseNativeGallery> NativeGallery() const {
-    return Implementation<Tools::Internal::NativeGalleryPlaceholder>();
+    return Implementation<NativeGalleryPlaceholder>();
   }
   virtual ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const {
     return Implementation<Tools::Internal::PreciseLocalePlaceholder>();

@@ -3,7 +3,7 @@
 #include "engine/base/system/files.h"
 #include "engine/routine/tasks.h"
 
-namespace Glimmet::Vorn::Ostrel::Tools {
+namespace Glimmet::Vorn::Ostrel::Core::Tools {
 
 Task<> AsyncFileWriter::WriteAllBytesAsync(std::filesystem::path path, std::string bytes) {
   return Tasks::Run([path = std::move(path), bytes = std::move(bytes)] {
@@ -12,4 +12,4 @@ Task<> AsyncFileWriter::WriteAllBytesAsync(std::filesystem::path path, std::stri
   });
 }
 
-}  // namespace Glimmet::Vorn::Ostrel::Tools
+}  // namespace Glimmet::Vorn::Ostrel::Core::Tools

@@ -5,7 +5,7 @@
 
 #include "engine/routine/task.h"
 
-namespace Glimmet::Vorn::Ostrel::Tools {
+namespace Glimmet::Vorn::Ostrel::Core::Tools {
 
 /// Writes a file without holding up a frame.
 class AsyncFileWriter {
@@ -14,4 +14,4 @@ class AsyncFileWriter {
   static Task<> WriteAllBytesAsync(std::filesystem::path path, std::string bytes);
 };
 
-}  // namespace Glimmet::Vorn::Ostrel::Tools
+}  // namespace Glimmet::Vorn::Ostrel::Core::Tools

@@ -2,7 +2,7 @@
 
 #include "engine/render/texture.h"
 
-namespace Glimmet::Vorn::Ostrel::Tools {
+namespace Glimmet::Vorn::Ostrel::Core::Tools {
 
 /// Gets a picture back from the graphics device, so that it can be saved as a file.
 class TextureDecompressor {
@@ -11,4 +11,4 @@ class TextureDecompressor {
   static Picture DecompressTexture(Texture& texture) { return texture.ReadPixels(); }
 };
 
-}  // namespace Glimmet::Vorn::Ostrel::Tools
+}  // namespace Glimmet::Vorn::Ostrel::Core::Tools

@@ -4,7 +4,7 @@
 #include "engine/base/system/files.h"
 #include "framework/core/log/log.h"
 
-namespace Glimmet::Vorn::Ostrel::Tools::Internal {
+namespace Glimmet::Vorn::Ostrel {
 
 std::optional<std::string> NativeGalleryPlaceholder::SaveImageToGallery(std::string_view imageBytes,
                                                                         const std::string& imageName) {
@@ -15,4 +15,4 @@ std::optional<std::string> NativeGalleryPlaceholder::SaveImageToGallery(std::str
   return std::nullopt;
 }
 
-}  // namespace Glimmet::Vorn::Ostrel::Tools::Internal
+}  // namespace Glimmet::Vorn::Ostrel

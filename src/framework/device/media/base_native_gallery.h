@@ -14,10 +14,14 @@ class BaseNativeGallery {
   virtual std::optional<std::string> SaveImageToGallery(std::string_view imageBytes, const std::string& imageName) = 0;
 };
 
+}  // namespace Glimmet::Vorn::Ostrel::Tools::Internal
+
+namespace Glimmet::Vorn::Ostrel {
+
 /// Writes the pictures to a folder of the application's own.
-class NativeGalleryPlaceholder final : public BaseNativeGallery {
+class NativeGalleryPlaceholder final : public Tools::Internal::BaseNativeGallery {
  public:
   std::optional<std::string> SaveImageToGallery(std::string_view imageBytes, const std::string& imageName) override;
 };
 
-}  // namespace Glimmet::Vorn::Ostrel::Tools::Internal
+}  // namespace Glimmet::Vorn::Ostrel
