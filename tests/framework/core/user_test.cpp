@@ -175,6 +175,27 @@ TEST(LoadTimer, EndsTheWaitForASilentCloudButNotDuringAPause) {
   EXPECT_NEAR(Initializer::PassedLoadTime(), 6.9, 0.05);
 }
 
+TEST(LoadTimer, OnceStoppedItNeverStartsAgain) {
+  TestApp app(CoreApp(), kDebug);
+  app.Step();
+  EXPECT_FALSE(Initializer::LoaderHoldRequired());
+  EXPECT_TRUE(app.Logged("OSTREL/PRV: Load Timer stopped"));
+  Initializer::StartLoadTimer();
+  app.Wait(6);
+  EXPECT_TRUE(Initializer::HasTimeToLoad());
+  EXPECT_LT(Initializer::PassedLoadTime(), 1);
+}
+
+TEST(LateStart, OpensTheDebugConsoleOnlyForTesters) {
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug);
+    int consoles = 0;
+    TestApp app(CoreApp([&] { Admin::SuperUser::Install({.initDebugConsole = [&] { ++consoles; }}); }),
+                {{"app.debug", debug ? "true" : "false"}});
+    EXPECT_EQ(consoles, debug ? 1 : 0);
+  }
+}
+
 TEST(Consent, IsAwaitedOnPhonesOnly) {
   TestApp app(CoreApp());
   EXPECT_FALSE(Initializer::PostPrivacySystemsInitialized());
