@@ -38,16 +38,22 @@ Tween AnimateAxis(Node& node, Channel channel, Axis axis, float to, float second
   return Tween::To(node, [&node, channel, index] { return (node.*channel.get)()[index]; }, set, to, seconds);
 }
 
-/// Moves along the polyline that `plot` makes from the value at the start.
-Tween Follow(Node& node, Channel channel, float seconds, std::function<Polyline(Vec3)> plot) {
+/// Moves along the polyline that `plot` makes from the value at the start; with `snapping`, on whole units until it is
+/// back where it began.
+Tween Follow(Node& node, Channel channel, float seconds, std::function<Polyline(Vec3)> plot, bool snapping = false) {
   const auto line = std::make_shared<Polyline>();
   return Tween::Progress(
-      node, seconds, [&node, channel, line](float t) { (node.*channel.set)(line->At(t)); },
+      node, seconds,
+      [&node, channel, line, snapping](float t) {
+        const Vec3 value = line->At(t);
+        (node.*channel.set)(snapping && t < 1 ? glm::round(value) : value);
+      },
       [&node, channel, line, plot = std::move(plot)] { *line = plot((node.*channel.get)()); });
 }
 
 Tween Shake(Node& node, Channel channel, float seconds, ShakeSettings settings) {
-  return Follow(node, channel, seconds, [=](Vec3 rest) { return PlotShake(rest, seconds, settings); })
+  return Follow(
+             node, channel, seconds, [=](Vec3 rest) { return PlotShake(rest, seconds, settings); }, settings.snapping)
       .Ease(Ease::Linear);
 }
 

@@ -24,6 +24,8 @@ struct ShakeSettings {
   /// How many degrees a swing may stray from going straight back.
   float randomness = 90;
   bool fadeOut = true;
+  /// Keeps every value on whole units, so that a pixel-aligned element stays sharp as it shakes.
+  bool snapping = false;
 };
 
 /// A handle to an animation in scaled time. A factory starts one, and the modifiers set it up before its first step:

@@ -98,6 +98,15 @@ TEST_F(Tweens, APathPassesItsPointsAndAShakeEndsAtRest) {
   EXPECT_NEAR(glm::distance(node->Position(), Vec3(10, 0, 0)), 1, 1e-3);
   app.Wait(0.9);
   EXPECT_EQ(node->Position(), Vec3(10, 0, 0));
+
+  node->SetPosition({10.25f, 0, 0});
+  Tween::ShakePosition(node, 1, {.strength = {5, 5, 0}, .snapping = true});
+  for (int frame = 0; frame < 50; ++frame) {
+    app.Step();
+    ASSERT_EQ(node->Position(), glm::round(node->Position())) << "frame " << frame;
+  }
+  app.Wait(1);
+  EXPECT_EQ(node->Position(), Vec3(10.25f, 0, 0));
 }
 
 TEST(Eases, RunFromZeroToOneWithoutJumps) {

@@ -15,7 +15,7 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr float kShakeSeconds = 0.4f;
-constexpr ShakeSettings kShake{.strength = {10, 0, 0}, .vibrato = 8, .randomness = 10};
+constexpr ShakeSettings kShake{.strength = {10, 0, 0}, .vibrato = 8, .randomness = 10, .snapping = true};
 constexpr float kNumberFadeSeconds = 0.2f;
 constexpr float kDropSeconds = 0.7f;
 constexpr float kDropDistance = 130;

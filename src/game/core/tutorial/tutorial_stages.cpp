@@ -83,7 +83,9 @@ Routine TutorialManager::Guide() {
 Routine TutorialManager::FirstThreeDifferencesStage() {
   Gameplay().DisableControl();
   UIButton::SetGlobalInput(false);
-  for (float pause = kBreathSeconds; Found() < kZoomFind && !IsSolved(); pause = kAfterFindSeconds) {
+  // A resumed level goes on as if its last find had just been made.
+  for (float pause = Found() == 0 ? kBreathSeconds : kAfterFindSeconds; Found() < kZoomFind && !IsSolved();
+       pause = kAfterFindSeconds) {
     const int place = Found();
     Gameplay().SetHintIndexForTutorial(DifferenceAt(place).Index());
     co_await WaitSeconds(pause);
