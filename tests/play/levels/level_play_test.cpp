@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/data/user_data.h"
 #include "game/core/play/gameplay_manager.h"
 #include "play/player.h"
 
@@ -51,6 +52,27 @@ TEST(Taps, MissOnADifferenceThatAFindHasErased) {
   EXPECT_EQ(player.Lives(), 2);
 }
 
+TEST(Taps, AFingerPutDownAgainInTheNextFrameIsANewTouch) {
+  Player player = Player::AtLevel(4);
+  const Drive::DifferenceState difference = player.NextDifference();
+  const Rect lower = player.State().level->lower;
+  const Vec2 belowThePicture(lower.x + 40, lower.Max().y + 30);
+  player.Touch(0, "down", belowThePicture).Wait(1).Touch(0, "up", belowThePicture).Do("step 1");
+  player.Touch(0, "down", difference.upper).Do("step 1").Touch(0, "up", difference.upper).Wait(1);
+  EXPECT_EQ(player.FoundCount(), 1);
+}
+
+TEST(Levels, AShowRightAfterAHideLeavesTheLevelInView) {
+  Player player = Player::AtLevel(4);
+  Pexo::GameplayManager& play = *Pexo::GameplayManager::Instance;
+  play.HideActiveLevel();
+  play.ShowActiveLevel();
+  player.Wait(1);
+  EXPECT_TRUE(player.State().level.has_value());
+  EXPECT_TRUE(player.State().panels.empty());
+  player.Win();
+}
+
 TEST(Lives, SurviveARestartInTheMiddleOfALevel) {
   Player player = Player::AtLevel(4);
   player.Find(2).Miss().Restart().Play();
@@ -89,6 +111,16 @@ TEST(Hints, BringTheDifferenceIntoViewOnAMirroredPicture) {
   }
 }
 
+TEST(Hints, TheEditorsKeyShowsOneAndNoneIsLeftOnceAllAreFound) {
+  Player player = Player::AtLevel(4, {"app.platform=Editor"});
+  player.Do("key H").Wait(1);
+  EXPECT_EQ(Pexo::UserData::RegularUsedHintCount(), 1);
+  player.Find().Wait(1).Win();
+  Pexo::GameplayManager& play = *Pexo::GameplayManager::Instance;
+  play.ShowHint();
+  EXPECT_FALSE(play.IsHintActive());
+}
+
 TEST(Zoom, APinchSpringsBackToItsLimitsAndIsNoTap) {
   Player player = Player::AtLevel(4);
   const Vec2 center = player.State().level->lower.Center();
@@ -100,6 +132,20 @@ TEST(Zoom, APinchSpringsBackToItsLimitsAndIsNoTap) {
   EXPECT_FLOAT_EQ(player.State().zoom, 1);
   EXPECT_FALSE(player.IsOffered("FitToScreen"));
   EXPECT_EQ(player.Lives(), 3);
+}
+
+TEST(Zoom, APinchCutShortByAPauseMustBeginOnThePictureAgain) {
+  Player player = Player::AtLevel(4);
+  const Rect lower = player.State().level->lower;
+  const Vec2 center = lower.Center();
+  // One finger moves, which accepts the pinch without zooming yet.
+  player.Touch(0, "down", center - Vec2(40, 0)).Touch(1, "down", center + Vec2(40, 0)).Do("step 1");
+  player.Touch(0, "move", center - Vec2(50, 0)).Do("step 1").Do("pause").Do("resume").Do("step 1");
+  ASSERT_FLOAT_EQ(player.State().zoom, 1);
+
+  const Vec2 belowThePicture(lower.x + 80, lower.Max().y + 30);
+  player.Pinch(belowThePicture, 20, 60);
+  EXPECT_FLOAT_EQ(player.State().zoom, 1);
 }
 
 TEST(Zoom, AHoldZoomsInAndOutAndAPanMovesBothCopiesWithTheFinger) {

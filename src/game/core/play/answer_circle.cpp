@@ -9,8 +9,8 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr Color kRingColor = Color::Hex(0x22C566);
-constexpr float kRingThickness = 0.17f;
-constexpr float kOutlineThickness = 0.07f;
+constexpr float kInitialRingThickness = 0.17f;
+constexpr float kInitialOutlineThickness = 0.07f;
 constexpr Color kShadeColor = Color::Hex(0x1B1733).WithAlpha(0.7f);
 constexpr float kShadeThickness = 0.065f;
 /// The share of the ring's growth that is taken back from its lines.
@@ -42,8 +42,8 @@ AnswerCircle& AnswerCircle::Build(Node& parent) {
 
 void AnswerCircle::FitLines() const {
   const float growth = Lerp(std::abs(GetNode().LocalScale().x), 1.0f, kAdjuster);
-  ring->SetRingThickness(kRingThickness / growth);
-  ring->SetOutlineThickness(kOutlineThickness / growth);
+  ring->SetRingThickness(kInitialRingThickness / growth);
+  ring->SetOutlineThickness(kInitialOutlineThickness / growth);
   // The shade's inner half lies under the outline, so that no gap shows between them.
   shade->SetRadius(ring->Radius() + ring->RingThickness() / 2 + ring->OutlineThickness());
   shade->SetRingThickness(2 * kShadeThickness / growth);

@@ -118,7 +118,7 @@ void ZoomHandler::HandleTouchMove(const Touch& /*touch*/) {
 void ZoomHandler::ApplyPinchZoom(float pinchAmount, Vec2 pinchMidPoint) {
   KillAllTween();
   float scale = ScaleAfterPinch(Scale(), pinchAmount, MaxScale());
-  if (!canElasticZoomMinScale) scale = std::max(scale, 1.0f);
+  if (!canElasticZoomMinScale) scale = std::max(scale, kMinScale);
   if (!canElasticZoomMaxScale) scale = std::min(scale, MaxScale());
 
   // A pinch on the lower copy acts on the same place of the upper one.

@@ -5,8 +5,13 @@
 namespace Glimmet::Pexo {
 namespace {
 
-constexpr float kScalePerPinch = 2 / 1000.0f;
-constexpr float kGlidePerSpeed = 4 * 0.001f;
+/// Beyond a limit a finger keeps only 1 minus this share of its effect, on the position and on the scale.
+constexpr float kElasticDragResistance = 0.95f;
+constexpr float kElasticZoomResistance = 0.95f;
+/// Scale per thousand world units a second by which the fingers close.
+constexpr float kZoomSpeed = 2;
+/// The glide grows with the square of the speed of release.
+constexpr float kMomentumStrength = 4;
 /// Below this scale the way back from beyond the limits is damped as well.
 constexpr float kFreeReturnScale = 1.5f;
 /// The damping of a step below scale 1 would change its sign for a longer step.
@@ -26,17 +31,17 @@ Vec3 ClampPositionWithElasticity(Vec3 wanted, Vec3 current, float scale) {
     const float overshoot = std::abs(wanted[axis] - result[axis]);
     if (overshoot == 0) continue;
     const bool resists = overshoot > std::abs(current[axis] - result[axis]) || scale < kFreeReturnScale;
-    result[axis] = current[axis] + (wanted[axis] - current[axis]) * (resists ? kElasticShare : 1);
+    result[axis] = current[axis] + (wanted[axis] - current[axis]) * (resists ? 1 - kElasticDragResistance : 1);
   }
   return result;
 }
 
 float ScaleAfterPinch(float scale, float pinchAmount, float maxScale) {
-  const float wanted = scale - pinchAmount * kScalePerPinch;
-  if (wanted > scale && wanted > maxScale) return scale + (wanted - scale) * kElasticShare;
-  if (wanted < scale && wanted < 1) {
+  const float wanted = scale - pinchAmount * kZoomSpeed / 1000;
+  if (wanted > scale && wanted > maxScale) return scale + (wanted - scale) * (1 - kElasticZoomResistance);
+  if (wanted < scale && wanted < kMinScale) {
     const float step = std::min(scale - wanted, kLongestElasticStep);
-    return scale - kElasticShare * step * (1 - 2 * step);
+    return scale - (1 - kElasticZoomResistance) * step * (1 - 2 * step);
   }
   return wanted;
 }
@@ -47,7 +52,7 @@ Vec3 PositionAfterZoom(Vec3 position, float scale, float newScale, Vec2 anchor) 
 }
 
 Vec2 GlideOf(Vec2 velocity) {
-  return velocity * glm::length(velocity) * kGlidePerSpeed;
+  return velocity * glm::length(velocity) * kMomentumStrength * 0.001f;
 }
 
 }  // namespace Glimmet::Pexo

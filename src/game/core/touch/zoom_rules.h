@@ -6,8 +6,8 @@
 
 namespace Glimmet::Pexo {
 
-/// Beyond a limit, a finger has only this share of its effect.
-constexpr float kElasticShare = 0.05f;
+/// The least scale at rest; a pinch below it only stretches the picture.
+constexpr float kMinScale = 1;
 
 /// The nearest position at which a copy of that scale covers its window. `withOffset` is for a world position; without
 /// it the position is local, that is from the place of rest.
