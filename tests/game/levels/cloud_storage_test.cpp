@@ -84,6 +84,15 @@ TEST_F(CloudStorage, TheBucketIsTriedFourTimesAndKeysAreRenewed) {
   app.clock.ShiftWallClock(7000);
   EXPECT_TRUE(Finish(Client().CheckS3Connectivity()));
   EXPECT_EQ(Server().RequestCount(LocalBackend::kIdentityRoute), 4);
+
+  // A refusal is final, but the service may also have given up waiting for the request.
+  for (const auto& [code, tries] : {std::pair("AccessDenied", 1), {"RequestTimeout", 4}}) {
+    const Backend::Response refusal = {.status = 400, .body = fmt::format("<Error><Code>{}</Code></Error>", code)};
+    Server().Serve(LocalBackend::kBucketRoute, [refusal](const Backend::Request&) { return refusal; });
+    const int before = Server().RequestCount(LocalBackend::kBucketRoute);
+    EXPECT_FALSE(Finish(Client().CheckS3Connectivity()));
+    EXPECT_EQ(Server().RequestCount(LocalBackend::kBucketRoute) - before, tries) << code;
+  }
 }
 
 TEST_F(CloudStorage, TheLocalBucketRefusesStrangersLargeUploadsAndKeysThatLeaveIt) {

@@ -116,9 +116,13 @@ TEST_F(LevelBuilding, CrossesIntoTheExplorerListAndKeepsTwoLevelsInMemory) {
   EXPECT_EQ(first.GetNode().LocalScale().x, -1);
   EXPECT_THAT(Indexes(first.originalDifferences), ElementsAre(2, 0, 5));
   EXPECT_THAT(Indexes(first.originalLevel->differences), ElementsAre(0, 2, 5));
-  EXPECT_TRUE(first.alternativeDifferences[0]->GetRenderer().IsEnabled());
+  // Built while the player was still in the regular list.
+  EXPECT_TRUE(first.originalDifferences[0]->GetRenderer().IsEnabled());
   EXPECT_FALSE(LevelAssetBundleMechanism::Instance->GetLevel("L"));
   EXPECT_EQ(Texture::TotalBytes(), textureBytes);
+  // Built again inside the first explorer loop.
+  Actions::OnLevelOverriden.Raise();
+  EXPECT_TRUE(Play().alternativeDifferences[0]->GetRenderer().IsEnabled());
 
   UserData::ExplorerLevel.Set(12);
   Actions::OnLevelOverriden.Raise();

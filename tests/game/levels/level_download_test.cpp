@@ -26,6 +26,11 @@ TEST_F(LevelDownload, FetchesTheNextTenAndDeletesWhatIsOutsideTheNextFifteen) {
   Play();
   EXPECT_EQ(BundlesOnDevice(), "CDEFGHIJKLQ");
   EXPECT_EQ(UserData::GetAWSLevelDownloadCounter()[DownloadCounter::kStarted], 11);
+
+  const std::string folder = Files::Path(Strings::LocalPaths::localBundles()).parent_path();
+  ASSERT_TRUE(Files::DeleteFolder(folder) && Files::Write(folder, "not a folder"));
+  Actions::OnAssetBundleDeleted.Raise("C");
+  EXPECT_TRUE(app.Logged("Error listing folder " + Strings::LocalPaths::localBundles()));
 }
 
 TEST_F(LevelDownload, WaitsForTheNetwork) {

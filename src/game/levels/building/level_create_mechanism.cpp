@@ -136,11 +136,11 @@ void LevelCreateMechanism::CreateLevel(const std::string& levelName, const Node&
   Level& original = bundleObj.Copy(holder.originalMask).Require<Level>();
   Level& alternative = bundleObj.Copy(holder.alternativeMask).Require<Level>();
 
-  // The differences are drawn for the loop that the player is in, also for a level that will open the next one.
+  // Both go by the loop that the player is in, also for a level that will open the next one. Play shows the patches
+  // on the side that the entry's mirroring asks for once it sets the level up.
   entry->indexes = FindIndexes(static_cast<int>(original.differences.size()), entry->differenceCount,
                                listMode == ListMode::Explorer ? Lists().GetLoopCount(true) : 0);
-  // The side, though, must be that of the level's own loop, which play goes by.
-  const bool isOddLoop = listMode == ListMode::Explorer && Lists().GetLoopOf(order) % 2 != 0;
+  const bool isOddLoop = Lists().GetLoopCount(false) % 2 != 0;
   auto [onOriginal, onAlternative] = PlaceDifferences(original, alternative, entry->indexes, isOddLoop);
   holder.Fill(original, alternative, std::move(onOriginal), std::move(onAlternative));
 

@@ -141,12 +141,8 @@ int LevelListMechanism::GetLevelOrderWithId(GameMode gameMode, ListMode listMode
 
 int LevelListMechanism::GetLoopCount(bool isExplorer) const {
   if (!isExplorer && GetListMode(0) == ListMode::Regular) return 0;
-  return GetLoopOf(UserData::ExplorerLevel());
-}
-
-int LevelListMechanism::GetLoopOf(int explorerOrder) const {
   const int loopLength = currentTimelineInfo.levelCount > 0 ? currentTimelineInfo.levelCount : regularLevelList.Count();
-  const float loops = static_cast<float>(explorerOrder) / static_cast<float>(loopLength);
+  const float loops = static_cast<float>(UserData::ExplorerLevel()) / static_cast<float>(loopLength);
   return static_cast<int>(std::floor(loops)) + 1;
 }
 

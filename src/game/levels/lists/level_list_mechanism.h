@@ -65,8 +65,6 @@ class LevelListMechanism : public Component {
   int GetLevelOrderWithId(GameMode gameMode, ListMode listMode, std::string_view levelId) const;
   /// The explorer loop, from 1. Without `isExplorer`, 0 while the current level is a regular one.
   int GetLoopCount(bool isExplorer) const;
-  /// The loop in which the explorer level of that order is played.
-  int GetLoopOf(int explorerOrder) const;
   /// The current level and those after it, going on from the last regular level to the explorer position.
   std::vector<UpcomingLevel> GetUpcomingLevels(int count);
 

@@ -15,6 +15,9 @@ namespace {
 /// The longest wait before the first retry; it doubles with each further one.
 constexpr float kFirstBackOffSeconds = 1;
 constexpr std::array kPassingStatuses{408, 429, 500, 502, 503, 504};
+/// Codes of answers that may pass whatever their status: the service gave up waiting for the request, or wants fewer.
+constexpr std::array<std::string_view, 6> kPassingCodes{
+    "RequestTimeout", "RequestTimeoutException", "SlowDown", "Throttling", "ThrottlingException", "RequestThrottled"};
 
 std::string Unescaped(std::string text) {
   constexpr std::array<std::pair<const char*, const char*>, 5> kEntities{
@@ -44,7 +47,7 @@ bool AreKeysStale(const HttpResponse& response) {
 
 bool MayPass(const HttpResponse& response) {
   return response.result == HttpResult::ConnectionError || std::ranges::count(kPassingStatuses, response.status) > 0 ||
-         AreKeysStale(response);
+         std::ranges::count(kPassingCodes, FromError(response, "Code")) > 0 || AreKeysStale(response);
 }
 
 }  // namespace
