@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/manager/ui_manager.h"
 #include "play/player.h"
 
@@ -35,6 +38,28 @@ TEST(Transitions, StartBeyondTheEdgeOfASmallWindow) {
   const Node& play =
       UIManager::Instance->GetUIButtonFromCanvas(CanvasName::RegularLevelEnd, ButtonName::RegularPlay).GetNode();
   EXPECT_LT(Camera::Main()->WorldToScreenPoint(play.Position()).y, 0);
+}
+
+TEST(TopArea, OnATallScreenFlanksThePicturesInEveryLevelAndKeepsItsCornersElsewhere) {
+  Player player({}, {.launch = {.size = Vec2(1080, 2340)}});
+  player.Do("step 1").Do("put PEXO_RegularLevel 3").Do("until status MainMenu").Wait(1);
+  const Rect corner = Drive::FindButton("OpenSettings")->box;
+  const Node& lives = UIManager::Instance->GetUIElementGameObjectFromCanvas(CanvasName::TopArea, UIElementName::Health);
+  const float unit = CanvasScaler().PixelsPerUnit(Screen::Size());
+  // Twice, since every opening of a level sets the two homes again.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    player.Play().Wait(1);
+    const Rect picture = player.State().level->upper;
+    const Rect settings = Drive::FindButton("OpenSettings")->box;
+    const Rect hearts = RectOf(lives).ScreenBounds();
+    EXPECT_NEAR(settings.Center().x, picture.Max().x - 54 * unit, 1);
+    EXPECT_NEAR(hearts.x, picture.x, 1);
+    // The screen's bounds count from the bottom, the driver's from the top.
+    EXPECT_NEAR(Screen::Size().y - hearts.Center().y, settings.Center().y, 1);
+    player.Press("OpenSettings").Press("Home").Do("until status MainMenu").Wait(1);
+  }
+  EXPECT_EQ(Drive::FindButton("OpenSettings")->box, corner);
 }
 
 TEST(Panels, AnInterruptedClosingCallsBackOnceAndLeavesTheReopenedPanelUp) {

@@ -7,6 +7,7 @@
 #include "game/services/sdk_manager.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/popups/popup_coming_soon.h"
+#include "game/ui/theme/color_correction_handler.h"
 #include "play/player.h"
 #include "play/screens/two_releases.h"
 
@@ -71,6 +72,24 @@ TEST(Screens, SwitchesTakeEffectAtOnceAndSurviveARestart) {
   expectFlipped();
   player.Restart().Do("until status MainMenu");
   expectFlipped();
+}
+
+TEST(Screens, ATestersPreviewOfAVisionShowsUntilTheColourBlindSwitchTakesOver) {
+  Player player = Player::BeforeLevel(4);
+  const auto pass = [] { return Camera::Main()->ColorPass(); };
+  ColorCorrectionHandler::Instance->SetTestProfile(VisionTypeNames::Achromatopsia);
+  ASSERT_TRUE(pass());
+  EXPECT_EQ(pass()->rows[0], pass()->rows[2]) << "every channel shows the same brightness";
+
+  player.Press("OpenSettings").Press("SettingsColorBlind");
+  const std::optional<ColorMatrix> corrected = pass();
+  EXPECT_TRUE(corrected && corrected->rows[0] != corrected->rows[2]);
+  player.Press("SettingsColorBlind");
+  EXPECT_FALSE(pass());
+  ColorCorrectionHandler::Instance->SetTestProfile(VisionTypeNames::Protanopia);
+  EXPECT_TRUE(pass());
+  EXPECT_EQ(player.Press("SettingsColorBlind").State().popup, "Settings");
+  EXPECT_EQ(pass(), corrected);
 }
 
 TEST(Screens, ALanguageIsPreviewedThenAppliedAndKept) {
