@@ -1,6 +1,7 @@
 // The command lines of the two programs, as outside scripts meet them.
 
 #include <csignal>
+#include <cstring>
 
 #include <gmock/gmock.h>
 
@@ -64,21 +65,24 @@ TEST(Programs, AMissingAssetIsFatalAndDoesNotLeaveTheSplashStanding) {
   }
 }
 
-TEST(Programs, TheDriverHoldsItsDataFolderAndSavesOnASignal) {
-  const TempFolder folder;
-  const std::vector<std::string> command = {kDriver, "--data-dir", folder.Path()};
-  ChildProcess first(command);
-  first.Write("\nput Mark \"kept\"\n");
-  EXPECT_EQ(first.ReadLine(), R"({"ok":true})");
-  ExpectRefusal(command, 1, folder.Path().filename());
-  first.Signal(SIGTERM);
-  EXPECT_EQ(first.ReadLine(), "") << "it ends while its input is still open";
-  EXPECT_EQ(first.Finish(), 0);
+TEST(Programs, TheDriverHoldsItsDataFolderAndSavesOnATermOrAnInterrupt) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    const TempFolder folder;
+    const std::vector<std::string> command = {kDriver, "--data-dir", folder.Path()};
+    ChildProcess first(command);
+    first.Write("\nput Mark \"kept\"\n");
+    EXPECT_EQ(first.ReadLine(), R"({"ok":true})");
+    ExpectRefusal(command, 1, folder.Path().filename());
+    first.Signal(signal);
+    EXPECT_EQ(first.ReadLine(), "") << "it ends while its input is still open";
+    EXPECT_EQ(first.Finish(), 0);
 
-  ChildProcess second(command);
-  second.Write("store");
-  EXPECT_EQ(second.Finish(), 0);
-  EXPECT_THAT(second.RemainingOutput(), HasSubstr(R"("Mark":"kept")"));
+    ChildProcess second(command);
+    second.Write("store");
+    EXPECT_EQ(second.Finish(), 0);
+    EXPECT_THAT(second.RemainingOutput(), HasSubstr(R"("Mark":"kept")"));
+  }
 }
 
 TEST(Programs, SettingsAreOverlaidByTheFileAndThenBySingleValues) {
