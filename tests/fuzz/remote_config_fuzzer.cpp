@@ -34,7 +34,10 @@ void Exercise(const std::string& text) {
   CheckStoredCopy(text);
 
   Conditions conditions = ParseConditions(text);
-  conditions.emplace("c", Condition(text));
+  try {
+    conditions.emplace("c", Condition(text));
+  } catch (const std::invalid_argument&) {
+  }
   const Audience audience{.appId = [] { return "id"; },
                           .appVersion = [&] { return text.size() % 2 ? "2.1" : text; },
                           .country = [] { return "us"; }};

@@ -52,11 +52,18 @@ TEST(Condition, TestsTheAppItsVersionAndTheCountry) {
     EXPECT_EQ(condition.IsConditionMet(InTheUs(version)), isMet) << clauses << " for " << version;
   }
   EXPECT_FALSE(Condition("device.country in ['US']").IsConditionMet(InTheUs("1.0")));
+  EXPECT_FALSE(Condition("app.id == 'id' && device.country in ['GB'] && app.version.>=(['1.0'])")
+                   .IsConditionMet(InTheUs("1.0")));
+  for (const char* unreadable : {"['US'", "'US'", "US"}) {
+    EXPECT_THROW(Condition(std::string("app.id == 'id' && device.country in ") + unreadable), std::invalid_argument)
+        << unreadable;
+  }
 }
 
 TEST(Condition, TheFirstMetOneWithAValueDecidesATemplate) {
   TestApp app;
   const Conditions conditions = ParseConditions(R"([{"name":"broken"}, {"name":"no", "expression":"app.id == 'x'"},
+      {"name":"anywhere", "expression":"app.id == 'id' && device.country in ['GB'"},
       {"name":"no", "expression":"app.id == 'id'"}, {"name":"yes", "expression":"app.id == 'id'"},
       {"name":"also", "expression":"app.id == 'id'"}])");
   const auto valueOf = [&](const std::string& raw) { return GetConditionalValue(raw, conditions, InTheUs("1.0")); };
@@ -66,7 +73,7 @@ TEST(Condition, TheFirstMetOneWithAValueDecidesATemplate) {
 
   EXPECT_EQ(choose(R"("no":{"value":1},"unknown":{"value":2},"yes":{"value":[3]},"also":{"value":4})"), "[3]");
   EXPECT_EQ(choose(R"("yes":{},"also":{"value":"four"})"), "four");
-  EXPECT_EQ(choose(R"("no":{"value":1},"broken":{"value":2})"), "0");
+  EXPECT_EQ(choose(R"("no":{"value":1},"broken":{"value":2},"anywhere":{"value":3})"), "0");
   EXPECT_EQ(valueOf(R"({"defaultValue":7})"), std::nullopt);
   for (const std::string plain : {R"({"value": 1})", R"("\u12)", ""}) EXPECT_EQ(valueOf(plain), plain);
 }

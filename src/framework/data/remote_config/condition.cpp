@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <stdexcept>
 
 #include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
@@ -42,6 +43,17 @@ std::optional<std::strong_ordering> CompareVersions(std::string_view first, std:
   return *firstParts <=> *secondParts;
 }
 
+/// False when the element is malformed or repeats a name.
+bool AddCondition(Conditions& conditions, const std::optional<std::string>& name,
+                  const std::optional<std::string>& expression) {
+  if (!name || !expression) return false;
+  try {
+    return conditions.emplace(*name, Condition(*expression)).second;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 Condition::Condition(std::string_view expression) {
@@ -65,7 +77,10 @@ void Condition::ParseCountryClause(std::string_view clause) {
   if (list && list->empty()) return;
 
   countries.clear();
-  const Tools::JsonObject codes = ReadJsonOrNull(Replace(list.value_or(""), "'", "\""));
+  if (!list) return;
+  // Read as no list at all, it would make the condition hold in every country.
+  const Tools::JsonObject codes = ReadJsonOrNull(Replace(*list, "'", "\""));
+  if (codes.Kind() != Tools::JsonKind::Array) throw std::invalid_argument("The country list does not read: " + *list);
   for (const Tools::JsonObject& code : codes.ArrayValue()) countries.push_back(code.ToString());
 }
 
@@ -96,7 +111,7 @@ Conditions ParseConditions(std::string_view json) {
   for (const Tools::JsonObject& element : list.ArrayValue()) {
     const std::optional<std::string> name = element["name"].StringValue();
     const std::optional<std::string> expression = element["expression"].StringValue();
-    if (!name || !expression || !conditions.emplace(*name, Condition(*expression)).second) {
+    if (!AddCondition(conditions, name, expression)) {
       Core::Log::Error(Tag::DATA, "Skipped a malformed or repeated condition: " + element.ToString());
     }
   }

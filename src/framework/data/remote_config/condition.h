@@ -27,6 +27,7 @@ struct Audience {
 /// One parsed expression. A clause of an unexpected shape leaves its test empty.
 class Condition {
  public:
+  /// Throws std::invalid_argument for a country list that does not read.
   explicit Condition(std::string_view expression);
 
   /// Never for an expression without an "app.id" clause.
