@@ -27,7 +27,6 @@ class AudioSource : public Component {
   /// The speed of playing, from 0 to kMaxPitch; 1 leaves the sound unchanged.
   float Pitch() const { return settings.pitch; }
   void SetPitch(float value);
-  bool Loop() const { return settings.loop; }
   void SetLoop(bool value);
 
   /// Starts from the beginning. Does nothing without a clip, or on a source that is not active and enabled.

@@ -26,7 +26,6 @@ class Camera : public Component {
   const std::optional<ColorMatrix>& ColorPass() const { return colorPass; }
   void SetColorPass(std::optional<ColorMatrix> matrix);
   /// An off-screen camera only draws in `Capture`.
-  bool IsOffScreen() const { return offScreen; }
   void SetOffScreen(bool value);
 
   /// Screen points are pixels from the bottom left; their z is the distance in front of the camera.

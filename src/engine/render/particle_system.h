@@ -57,7 +57,6 @@ class ParticleSystem : public Renderer {
   explicit ParticleSystem(ParticleStyle style, int sortingOrder = 0);
 
   /// When it stops emitting, the living particles still live out their time.
-  bool IsEmitting() const { return emitting; }
   void SetEmitting(bool value) { emitting = value; }
   void Emit(int count);
   int ParticleCount() const { return static_cast<int>(particles.size()); }

@@ -20,12 +20,10 @@ class Image : public Graphic {
   bool PreservesAspect() const { return preserveAspect; }
   void SetPreserveAspect(bool value) { Change(preserveAspect, value); }
   /// A factor on the size of the sliced borders, and so on a rounded sprite's corner radius.
-  float BorderScale() const { return borderScale; }
   void SetBorderScale(float scale) { Change(borderScale, scale); }
 
   float FillAmount() const { return fillAmount; }
   void SetFillAmount(float amount) { Change(fillAmount, Clamp01(amount)); }
-  FillMethod GetFillMethod() const { return fillMethod; }
   void SetFillMethod(FillMethod method) { Change(fillMethod, method); }
 
   void Draw(DrawList& list, float opacity) const override;

@@ -39,8 +39,6 @@ class Label : public Graphic, public LayoutSource {
   void SetFormat(const TextFormat& value);
   /// The size that the text has now, after any shrinking.
   float FontSize() const;
-  /// A fixed size.
-  void SetFontSize(float size) { SetAutoSize(kUnbounded, size); }
   /// The largest size in the range at which the text fits.
   void SetAutoSize(float minSize, float maxSize);
   void SetAlignment(Alignment alignment);

@@ -12,7 +12,6 @@ GLIMMET_ENUM(RuntimePlatform, Android, IOS, Editor);
 /// What the application can learn about its build and the device, from the settings and the host machine.
 class SystemInfo {
  public:
-  static std::string ProductName() { return "Glimmet"; }
   /// The application's id in a store.
   static std::string BundleId() { return "com.vorn.glimmet"; }
   static std::string AppVersion();

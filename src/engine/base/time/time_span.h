@@ -39,7 +39,6 @@ class TimeSpan {
   constexpr int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
   constexpr int Milliseconds() const { return static_cast<int>(ticks / kTicksPerMillisecond % 1000); }
 
-  constexpr double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
   constexpr double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
   constexpr double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
   constexpr double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }

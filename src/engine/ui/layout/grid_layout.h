@@ -25,7 +25,6 @@ class GridLayout : public LayoutGroup {
   const GridOptions& Options() const { return options; }
   void SetOptions(const GridOptions& value) { Change(options, value); }
   Vec2 Spacing() const { return options.spacing; }
-  void SetSpacing(Vec2 spacing) { Change(options.spacing, spacing); }
 
   float PreferredLength(Axis axis) const override;
 
