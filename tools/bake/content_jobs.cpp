@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "bake/art/art_jobs.h"
 #include "bake/core/bake_error.h"
 #include "bake/core/files.h"
@@ -41,11 +43,28 @@ void AddFontJobs(Jobs& jobs) {
   }
 }
 
+/// Copies a file as it stands. A JSON file must parse: the game reads these at start and cannot start without them.
+Job CopyJob(const fs::path& file, const std::string& output) {
+  Job job = FileJob(output, ReadFile(file));
+  if (file.extension() != ".json") return job;
+  job.version = 2;
+  job.run = [file, copy = std::move(job.run)] {
+    Outputs outputs = copy();
+    try {
+      static_cast<void>(nlohmann::json::parse(outputs.begin()->second));
+    } catch (const nlohmann::json::exception& error) {
+      throw BakeError(file, error.what());
+    }
+    return outputs;
+  };
+  return job;
+}
+
 void AddCopyJobs(const fs::path& content, Jobs& jobs) {
   std::vector<fs::path> files = ListFiles(content / "resources");
   if (const fs::path settings = content / "settings.json"; fs::exists(settings)) files.push_back(settings);
   for (const fs::path& file : files) {
-    jobs.push_back(FileJob(("assets" / file.lexically_relative(content)).string(), ReadFile(file)));
+    jobs.push_back(CopyJob(file, ("assets" / file.lexically_relative(content)).string()));
   }
 }
 
