@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/fatal_error.h"
+#include "play/ways_on.h"
 
 namespace Glimmet::Bench {
 namespace {
@@ -14,8 +15,6 @@ constexpr const char* kSeenBefore[] = {"IsOweTutorialShown", "IsExplorerPlayTuto
                                        "IsRegularPlayTutorialShown", "IsExplorerLevelButtonTutorialShown",
                                        "IsRegularLevelButtonTutorialShown"};
 
-/// The buttons that lead towards a level, the most urgent first.
-constexpr const char* kWaysOn[] = {"Collect", "Claim", "PopupClose", "RegularPlay"};
 constexpr int kMostMoves = 1000;
 
 std::vector<std::string> CommandLine(const std::filesystem::path& dataFolder, DrivenGame::Time time) {
@@ -54,7 +53,8 @@ void DrivenGame::ReachLevel() {
   for (int move = 0; move < kMostMoves; ++move) {
     const nlohmann::json state = Do("state");
     if (state["status"] == "Gameplay") return;
-    const auto way = std::ranges::find_if(kWaysOn, [&](const char* name) { return state["buttons"].contains(name); });
+    const auto way = std::ranges::find_if(
+        kWaysOn, [&](std::string_view name) { return state["buttons"].contains(std::string(name)); });
     Do(way == std::end(kWaysOn) ? "step 6" : fmt::format("press {}", *way));
   }
   throw FatalError("No level is reached from: " + Do("state").dump());

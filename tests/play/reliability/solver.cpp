@@ -3,12 +3,10 @@
 #include <stdexcept>
 
 #include "drive/interpreter.h"
+#include "play/ways_on.h"
 
 namespace Glimmet {
 namespace {
-
-/// The buttons that lead towards a level, the most urgent first.
-constexpr std::string_view kWaysOn[] = {"Collect", "Claim", "Restart", "PopupClose", "Owe", "RegularPlay"};
 
 constexpr int kIdleFrames = 6;
 constexpr double kPatienceSeconds = 90;
