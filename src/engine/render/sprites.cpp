@@ -10,6 +10,7 @@
 #include "engine/base/fatal_error.h"
 #include "engine/base/statics.h"
 #include "engine/base/system/files.h"
+#include "engine/render/graphics.h"
 #include "engine/routine/tasks.h"
 
 namespace Glimmet {
@@ -65,18 +66,23 @@ struct Atlases {
     const std::optional<Picture::Size> size = Picture::Measure(bytes);
     if (!size) FailToRead(file);
     const Decoding decoding = decodings.emplace_back(PlanDecoding(file, std::move(bytes)));
-    return Texture::CreateDeferred(size->width, size->height, [decoding] { return decoding.get(); });
+    return textures.emplace_back(
+        Texture::CreateDeferred(size->width, size->height, [decoding] { return decoding.get(); }));
   }
 
   std::map<std::string, Sprite, std::less<>> sprites;
+  std::vector<std::shared_ptr<Texture>> textures;
   std::vector<Decoding> decodings;
 };
 
 }  // namespace
 
 void Sprites::DecodeAhead() {
+  // A screen that opens later would otherwise send its atlas to the graphics device in the frame that shows it.
   Tasks::Run([decodings = std::exchange(Static<Atlases>().decodings, {})] {
     for (const Decoding& decoding : decodings) decoding.wait();
+  }).Then([textures = Static<Atlases>().textures](const Task<>&) {
+    for (const std::shared_ptr<Texture>& texture : textures) Graphics::Preload(texture);
   });
 }
 

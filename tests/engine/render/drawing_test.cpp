@@ -220,6 +220,14 @@ TEST_F(Drawing, ALargeTextureIsUploadedOverSeveralFramesAndIsWholeWhenNeededEarl
   EXPECT_EQ(Texture::TotalBytes(), bytesBefore);
 }
 
+TEST_F(Drawing, AtlasesDecodedAheadReachTheGraphicsDeviceBeforeTheyAreDrawn) {
+  display = GlWindow::OpenWindowless(Screen::Size());
+  Graphics::Attach(*display);
+  Sprites::DecodeAhead();
+  const std::shared_ptr<Texture>& atlas = Sprites::Get("circle").texture;
+  EXPECT_TRUE(app.StepUntil([&] { return std::ranges::none_of(atlas->Levels(), &Texture::Level::IsStale); }, 5));
+}
+
 TEST_F(Drawing, AtlasSpritesAreFoundByNameAndAMissingOneIsNamed) {
   root.Add<SpriteRenderer>(Sprites::Get("circle")).SetSize(Vec2(60));
   EXPECT_EQ(At(0, 0), kWhite);
