@@ -16,8 +16,6 @@ namespace {
 
 /// Any key may follow, and its value is served as text.
 constexpr std::string_view kRemoteValuePrefix = "backend.remote_config.";
-/// Steers a stand-in, which knows its own options.
-constexpr std::string_view kStandInPrefix = "sdk.";
 constexpr int kMostKeyParts = 8;
 
 bool IsRemoteValue(std::string_view key) {
@@ -69,7 +67,7 @@ std::optional<std::string_view> Complaint(std::string_view key, std::string_view
 }
 
 void Overlay(Settings::Values& settings, const std::string& key, const std::string& value) {
-  if (!settings.contains(key) && !IsRemoteValue(key) && !key.starts_with(kStandInPrefix)) {
+  if (!settings.contains(key) && !IsRemoteValue(key)) {
     throw FatalError(fmt::format("There is no setting \"{}\"", key), kUsageStatus);
   }
   // The value stays out of the message, since it may be a secret.

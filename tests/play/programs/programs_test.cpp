@@ -32,6 +32,7 @@ void ExpectRefusal(std::vector<std::string> command, int status, const std::stri
 TEST(Programs, RefuseABadCommandLineInOneLine) {
   const TempFolder folder;
   const std::array<std::string, 3> cases[] = {{"--set", "app.colour=red", "app.colour"},
+                                              {"--set", "sdk.social.fial=login", "sdk.social.fial"},
                                               {"--set", "app.debug=maybe", "app.debug"},
                                               {"--set", "app.version=1..2", "app.version"},
                                               {"--set", "app.platform=Toaster", "app.platform"},
@@ -91,13 +92,13 @@ TEST(Programs, SettingsAreOverlaidByTheFileAndThenBySingleValues) {
   ASSERT_TRUE(Files::Write(file, R"({"app": {"version": "2.0", "debug": true}, "device.region": "DE",
                                      "backend": {"remote_config": {"Record": {"a": 1}}}})"));
   Settings::Values settings =
-      App::LoadSettings({.settingsFile = file, .overrides = {"app.version=3.1", "sdk.ads.fail=a=b"}});
+      App::LoadSettings({.settingsFile = file, .overrides = {"app.version=3.1", "sdk.social.fail=a=b"}});
   EXPECT_EQ(settings["app.platform"], "Android");
   EXPECT_EQ(settings["app.debug"], "true");
   EXPECT_EQ(settings["app.version"], "3.1");
   EXPECT_EQ(settings["device.region"], "DE");
   EXPECT_EQ(settings["backend.remote_config.Record"], R"({"a":1})");
-  EXPECT_EQ(settings["sdk.ads.fail"], "a=b");
+  EXPECT_EQ(settings["sdk.social.fail"], "a=b");
 }
 
 }  // namespace
