@@ -51,12 +51,12 @@ TEST(SeededRandom, GivesTheReferenceSequences) {
 TEST(AdjustableClock, AddsMonthsFirstAndSurvivesARestart) {
   TestApp app;
   app.clock.SetUtcTicks(DateTime(2026, 1, 31, 12).Ticks());
-  Glimmet::DateTimeAPI::TimeTravel(1, 1, 0, 0);
-  Glimmet::DateTimeAPI::TimeTravel(0, 1, -30, 5);
+  DateTimeAPI::TimeTravel(1, 1, 0, 0);
+  DateTimeAPI::TimeTravel(0, 1, -30, 5);
   app.Restart();
-  EXPECT_EQ(Glimmet::DateTimeAPI::UtcNow(), DateTime(2026, 3, 1, 6, 5));
-  Glimmet::DateTimeAPI::ResetTimeTravel();
-  EXPECT_EQ(Glimmet::DateTimeAPI::Now(), DateTime::Now());
+  EXPECT_EQ(DateTimeAPI::UtcNow(), DateTime(2026, 3, 1, 6, 5));
+  DateTimeAPI::ResetTimeTravel();
+  EXPECT_EQ(DateTimeAPI::Now(), DateTime::Now());
 }
 
 TEST(AsyncFileWriter, ReplacesAFileAndFaultsWithoutItsFolder) {

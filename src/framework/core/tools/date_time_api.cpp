@@ -2,7 +2,7 @@
 
 #include "engine/store/store.h"
 
-namespace Glimmet {
+namespace Glimmet::Vorn::Ostrel {
 namespace {
 
 constexpr std::string_view kMonthsKey = "date_extension_time_travelled_month_count_key";
@@ -50,4 +50,4 @@ DateTime DateTimeAPI::Shifted(DateTime time) {
       .AddMinutes(TimeTravelledMinuteCount());
 }
 
-}  // namespace Glimmet
+}  // namespace Glimmet::Vorn::Ostrel

@@ -2,7 +2,7 @@
 
 #include "engine/base/time/date_time.h"
 
-namespace Glimmet {
+namespace Glimmet::Vorn::Ostrel {
 
 /// A clock for testing what depends on time: the device's, shifted by a stored offset that testers can move.
 class DateTimeAPI {
@@ -25,4 +25,4 @@ class DateTimeAPI {
   static DateTime Shifted(DateTime time);
 };
 
-}  // namespace Glimmet
+}  // namespace Glimmet::Vorn::Ostrel
