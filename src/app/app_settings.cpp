@@ -60,7 +60,10 @@ Settings::Values ReadFile(const Files::Path& file, int failureStatus) {
 /// of platforms and languages.
 std::optional<std::string_view> Complaint(std::string_view key, std::string_view value) {
   if (value.empty() || IsRemoteValue(key)) return std::nullopt;
-  if ((key == "app.debug" || key == "device.dark_mode") && value != "true" && value != "false") return "true or false";
+  if ((key == "app.debug" || key == "device.dark_mode" || key == "sdk.store.pending") && value != "true" &&
+      value != "false") {
+    return "true or false";
+  }
   if (key == "app.version" && !std::ranges::all_of(Split(value, '.'), IsNumber)) return "numbers joined by dots";
   if (key == "device.region" && (value.size() != 2 || !std::ranges::all_of(value, IsLetter)))
     return "a two-letter code";

@@ -17,6 +17,8 @@ class PenaltyManager {
   static void ForcePenaltyStatus(Penalty status) { *forcedStatus = status; }
   /// The share of the interstitials that were not lost to a missing connection.
   static float GetWatchedInterstitialRatio() { return 1; }
+  /// A purchase lifts any penalty; with none ever given, there is nothing to lift.
+  static void RegisterInAppPurchase() {}
 
  private:
   static inline Slot<Penalty> forcedStatus;
