@@ -235,6 +235,12 @@ void BasePurchaserController::RecordPurchase(const std::string& productId, const
   Glimmet::Store::SetString(PURCHASE_RECORD_KEY, Tools::OstrelJson::Serialize(purchaseRecord));
 }
 
+bool BasePurchaserController::IsRecorded(const std::string& transactionId) {
+  LoadPurchaseRecord(false);
+  return !transactionId.empty() &&
+         std::ranges::find(purchaseRecord, transactionId, &PurchaseData::TransactionId) != purchaseRecord.end();
+}
+
 std::vector<PurchaseData> BasePurchaserController::GetLastPurchases(int count) {
   LoadPurchaseRecord(true);
   const auto taken = std::min(purchaseRecord.size(), static_cast<size_t>(std::max(count, 0)));

@@ -75,6 +75,9 @@ class BasePurchaserController {
   static std::set<std::string> GetExpiredSubscriptions();
   static void SetExpiredSubscriptions(const std::set<std::string>& subscriptions);
 
+  /// Whether the record of recent purchases holds that transaction.
+  bool IsRecorded(const std::string& transactionId);
+
   /// The entry of that id, or null.
   ProductRef FindProduct(const std::string& productId) const;
   /// In the order of definition.

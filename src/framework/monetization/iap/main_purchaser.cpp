@@ -232,7 +232,8 @@ Platform::StoreProcessingResult MainPurchaser::ProcessPurchase(const StoreSdk::P
   Log::Info(Tag::IAP, "Processing purchase");
   const std::string& id = product.definition.id;
   const bool isSubscription = product.definition.type == static_cast<int>(ProductType::Subscription);
-  SendToAnalytics(product.transactionId, id, isSubscription);
+  // A transaction that the store delivers again, as it does after a kill, grants again but is revenue only once.
+  if (!IsRecorded(product.transactionId)) SendToAnalytics(product.transactionId, id, isSubscription);
   OnPurchaseSucceeded(id, isSubscription);
   // The store forgets a completed purchase: what it granted must be on disk first, or a kill would lose it. Kept
   // pending, it comes again at the next start.
