@@ -119,6 +119,8 @@ TEST_F(InventoryTest, AddsWithoutWrappingAround) {
 
 TEST_F(InventoryTest, ResetsInOneChangeToTheDefault) {
   Watch<Stars>();
+  // A new item starts at 0, whatever its default.
+  EXPECT_EQ(wallet->Get<Stars>(), 0);
   wallet->Add<Stars>(7);
   wallet->Reset<Stars>();
   EXPECT_EQ(wallet->Get<Stars>(), 2);
