@@ -42,7 +42,7 @@ void Inventory::ChangeAmount(const ItemType& type, int diff, const Reason& reaso
       log->Log(loggable->itemId(), diff, item.amount, reason);
   }
   const auto listeners = _valueChangeListeners.find(type.type);
-  if (listeners != _valueChangeListeners.end()) Tools::SafeInvoke(ChangeListener(listeners->second), diff, item.amount);
+  if (listeners != _valueChangeListeners.end()) Tools::SafeInvoke(listeners->second, diff, item.amount);
 }
 
 void Inventory::ResetInternal(const ItemType& type, const Reason& reason) {
