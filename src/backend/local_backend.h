@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "backend/payments/payment_service.h"
 #include "backend/storage/storage_service.h"
 #include "backend/web_server.h"
 #include "engine/base/system/settings.h"
@@ -25,6 +27,7 @@ class LocalBackend {
   static constexpr std::string_view kIdentityRoute = "/identity";
   static constexpr std::string_view kBucketRoute = "/bucket";
   static constexpr std::string_view kCdnRoute = "/cdn";
+  static constexpr std::string_view kPaymentsRoute = "/payments";
 
   /// `clock` must outlive the backend. The "backend.remote_config." settings are what remote configuration serves.
   LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders = {});
@@ -40,6 +43,7 @@ class LocalBackend {
 
   /// Before the server, whose threads use it.
   StorageService storage;
+  std::unique_ptr<PaymentService> payments;
   WebServer server;
   /// By the key of their setting.
   std::map<std::string, std::string> addresses;

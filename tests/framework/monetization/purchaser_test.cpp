@@ -14,6 +14,7 @@
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/data_module.h"
 #include "framework/monetization/iap/main_purchaser.h"
+#include "framework/monetization/iap/yoo_kassa_purchaser.h"
 #include "platform/analytics/analytics_stand_in.h"
 #include "platform/sdk.h"
 #include "platform/store/store_stand_in.h"
@@ -271,6 +272,18 @@ TEST_F(StorePurchaserTest, AFailedStartCanBeTriedAgain) {
               ElementsAre(R"(iap_init_failure {"reason":"PurchasingUnavailable"})"));
   Settings::Set("sdk.store.fail", "");
   Start({Product("noads")});
+}
+
+TEST_F(PurchaserTest, ARedirectPaymentIsAskedForInRoublesAsSingleFigures) {
+  const VornProduct product("noads", ProductType::NonConsumable, 4.99f, {});
+  EXPECT_EQ(YooKassaPurchaser::PaymentRequestJson(product),
+            R"({"amount":{"value":"499","currency":"RUB"},"capture":"True","confirmation":{"type":"redirect",)"
+            R"("return_url":""},"description":"noads"})");
+  YooKassaPurchaser shop;
+  shop.Init({Product("noads")});
+  EXPECT_EQ(shop.Currency, "RUB");
+  EXPECT_EQ(shop.GetProductPriceString("noads"), "499.00 RUB");
+  EXPECT_EQ(shop.GetProductPriceString("other"), "-0.02 RUB");
 }
 
 }  // namespace

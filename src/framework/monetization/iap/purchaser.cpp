@@ -4,21 +4,19 @@
 
 #include "engine/base/strings/text_util.h"
 #include "engine/base/types/type_registry.h"
-#include "framework/core/config/ostrel_data.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/core/events/listener_pair.h"
 #include "framework/core/log/log.h"
 #include "framework/device/location/geo_location.h"
 #include "framework/device/location/precise_locale.h"
 #include "framework/monetization/iap/main_purchaser.h"
+#include "framework/monetization/iap/yoo_kassa_purchaser.h"
 
 namespace Glimmet::Vorn::Ostrel::IAP {
 namespace {
 
 using BackEnds = TypeRegistry<BasePurchaserController>;
 
-constexpr std::string_view kRedirectTypeName =
-    "Vorn.Ostrel.IAP.YooKassaPurchaser, Ostrel.IAP.Core, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::string_view kSecondStoreTypeName =
     "Vorn.Ostrel.IAP.Internal.Samsung.SamsungPurchaser, Ostrel.IAP.Samsung.Core, Version=1.0.0.0, Culture=neutral, "
     "PublicKeyToken=null";
@@ -39,15 +37,14 @@ bool IsRussian(std::string_view code) {
 /// Play builds played in Russia pay through the redirect service, when the build has its shop.
 bool UsesRedirectPayments() {
   if (!Tools::GeoLocation::IsFresh()) return IsRussian(Tools::PreciseLocale::GetRegion());
-  const Core::OstrelData& data = Core::OstrelData::Instance();
-  return IsRussian(Tools::GeoLocation::GetLocationData().CountryCode) && !data.RussianStoreShopID.empty() &&
-         !data.RussianStoreSecretKey.empty();
+  return IsRussian(Tools::GeoLocation::GetLocationData().CountryCode) && !YooKassaPurchaser::ShopId().empty() &&
+         !YooKassaPurchaser::SecretKey().empty();
 }
 
 std::string_view BackEndName() {
   switch (Core::ResourceData::GetStore()) {
     case Core::Store::PlayStore:
-      return UsesRedirectPayments() ? kRedirectTypeName : Internal::Main::MainPurchaser::kTypeName;
+      return UsesRedirectPayments() ? YooKassaPurchaser::kTypeName : Internal::Main::MainPurchaser::kTypeName;
     case Core::Store::AppStore:
       return Internal::Main::MainPurchaser::kTypeName;
     case Core::Store::Samsung:
@@ -94,6 +91,7 @@ void Purchaser::NotifyInitialized() {
 
 void Purchaser::RegisterBackEnds() {
   BackEnds::Register<Internal::Main::MainPurchaser>(std::string(Internal::Main::MainPurchaser::kTypeName));
+  BackEnds::Register<YooKassaPurchaser>(std::string(YooKassaPurchaser::kTypeName));
 }
 
 void Purchaser::Reset() {
