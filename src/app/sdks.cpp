@@ -6,6 +6,7 @@
 #include "platform/attribution/attribution_stand_in.h"
 #include "platform/java/java_stand_in.h"
 #include "platform/remote_config/remote_config_stand_in.h"
+#include "platform/samsung_store/samsung_store_stand_in.h"
 #include "platform/sdk.h"
 #include "platform/social/social_stand_in.h"
 #include "platform/store/store_stand_in.h"
@@ -20,6 +21,7 @@ void LinkSdks() {
   Sdk<Platform::SocialSdk>::Link<Platform::SocialStandIn>();
   Sdk<Platform::Java::JavaBridge>::Link<Platform::Java::JavaStandIn>();
   Sdk<Platform::StoreSdk>::Link<Platform::StoreStandIn>();
+  Sdk<Platform::SamsungStoreSdk>::Link<Platform::SamsungStoreStandIn>();
   Vorn::Ostrel::Data::RegisterBackEnds();
   Vorn::Ostrel::IAP::Purchaser::RegisterBackEnds();
 }

@@ -9,41 +9,12 @@
 #include "engine/base/system/files.h"
 #include "engine/base/system/settings.h"
 #include "engine/routine/tasks.h"
-#include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
-#include "engine/ui/ui_builder.h"
 
 namespace Glimmet::Platform {
 namespace {
 
-/// Above the application's own layers.
-constexpr int kSheetOrder = 32000;
 constexpr float kServicesSeconds = 0.25f;
 constexpr std::string_view kProcessedKey = "processed";
-constexpr Color kShade = Color::Black().WithAlpha(0.6f);
-constexpr Color kPanel = Color::Hex(0xF4F4F4);
-constexpr Color kInk = Color::Hex(0x202124);
-constexpr Color kBanner = Color::Hex(0xE8A317);
-constexpr Color kBuy = Color::Hex(0x01875F);
-constexpr Color kCancel = Color::Hex(0xDADCE0);
-
-/// A button of the sheet.
-class SheetButton : public Component, public PointerClickHandler {
- public:
-  explicit SheetButton(Callback onClick) : onClick(std::move(onClick)) {}
-  void OnPointerClick(const PointerEvent& /*event*/) override { CallIfSet(onClick); }
-
- private:
-  Callback onClick;
-};
-
-void AddSheetButton(Node& parent, std::string name, const Place& place, Color color, Color ink, std::string text,
-                    Callback onClick) {
-  Node& button = AddImage(parent, std::move(name), place, color).GetNode();
-  CatchTouches(button);
-  button.Add<SheetButton>(std::move(onClick));
-  AddLabel(button, "Caption", Place::Stretch(Insets::All(8)), std::move(text), {.size = 40, .minSize = 24}, ink);
-}
 
 std::string DefaultAccountPath() {
   const Files::Path data = Folders::Persistent();
@@ -158,10 +129,11 @@ void StoreStandIn::Deliver(const std::string& transactionId, bool always) {
 void StoreStandIn::InitiatePurchase(const std::string& productId) {
   standIn.Record("initiate_purchase", {{"product", productId}});
   const Product* product = Find(productId);
-  if (!product || sheet) {
-    Tasks::Post([this, productId] {
-      Fail(productId, sheet ? StorePurchaseFailure::ExistingPurchasePending : StorePurchaseFailure::ProductUnavailable,
-           sheet ? "Another purchase is under way" : "The store does not sell this product");
+  const bool isBusy = sheet.IsShown();
+  if (!product || isBusy) {
+    Tasks::Post([this, productId, isBusy] {
+      Fail(productId, isBusy ? StorePurchaseFailure::ExistingPurchasePending : StorePurchaseFailure::ProductUnavailable,
+           isBusy ? "Another purchase is under way" : "The store does not sell this product");
     });
     return;
   }
@@ -170,34 +142,16 @@ void StoreStandIn::InitiatePurchase(const std::string& productId) {
 
 void StoreStandIn::ShowSheet(const Product& product) {
   const std::string id = product.definition.id;
-  Node& root = Node::Create("TestStoreSheet");
-  root.KeepAcrossScenes();
-  Node& layer = AddCanvas(root, "Layer", kSheetOrder).GetNode();
-  Node& shade = AddImage(layer, "Shade", Place::Stretch(), kShade).GetNode();
-  CatchTouches(shade);
-  Node& panel = AddImage(layer, "Panel", Place::BottomBand(0, 560), kPanel).GetNode();
-  Node& banner = AddImage(panel, "Banner", Place::TopBand(0, 72), kBanner).GetNode();
-  AddLabel(banner, "Notice", Place::Stretch(Insets::All(10)), "TEST STORE - no money is taken",
-           {.size = 34, .minSize = 20}, kInk);
-  AddLabel(panel, "Product", Place::TopBand(-100, 120, 40), id, {.size = 38, .minSize = 22}, kInk);
-  AddLabel(panel, "Price", Place::TopBand(-230, 80, 40),
-           fmt::format("{} {}", product.localizedPrice, product.isoCurrencyCode), {.size = 56, .minSize = 30}, kInk);
-  AddSheetButton(panel, "StoreCancel", Place::BottomLeft({40, 60}, {280, 120}), kCancel, kInk, "Cancel", [this, id] {
-    CloseSheet();
-    standIn.Record("sheet_cancel", {{"product", id}});
-    Fail(id, StorePurchaseFailure::UserCancelled, "The player cancelled the purchase");
-  });
-  AddSheetButton(panel, "StoreBuy", Place::BottomRight({-40, 60}, {280, 120}), kBuy, Color::White(), "Buy", [this, id] {
-    CloseSheet();
-    standIn.Record("sheet_buy", {{"product", id}});
-    Pay(id);
-  });
-  sheet = root;
-}
-
-void StoreStandIn::CloseSheet() {
-  if (sheet) sheet->Destroy();
-  sheet = nullptr;
+  sheet.Show(
+      "TEST STORE", id, fmt::format("{} {}", product.localizedPrice, product.isoCurrencyCode),
+      [this, id] {
+        standIn.Record("sheet_buy", {{"product", id}});
+        Pay(id);
+      },
+      [this, id] {
+        standIn.Record("sheet_cancel", {{"product", id}});
+        Fail(id, StorePurchaseFailure::UserCancelled, "The player cancelled the purchase");
+      });
 }
 
 void StoreStandIn::Pay(const std::string& productId) {

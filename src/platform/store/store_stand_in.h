@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/ref.h"
 #include "engine/routine/serial_thread.h"
+#include "platform/stand_in/purchase_sheet.h"
 #include "platform/stand_in/stand_in.h"
 #include "platform/store/store_sdk.h"
-
-namespace Glimmet {
-class Node;
-}
 
 namespace Glimmet::Platform {
 
@@ -50,7 +46,6 @@ class StoreStandIn : public StoreSdk {
   void Pay(const std::string& productId);
   void Fail(const std::string& productId, StorePurchaseFailure reason, const std::string& message);
   void ShowSheet(const Product& product);
-  void CloseSheet();
   void RefreshProducts();
   void LoadAccount();
   void SaveAccount() const;
@@ -61,7 +56,7 @@ class StoreStandIn : public StoreSdk {
   std::vector<Owned> account;
   std::vector<Product> products;
   Listener* listener = nullptr;
-  Ref<Node> sheet;
+  PurchaseSheet sheet;
 };
 
 }  // namespace Glimmet::Platform

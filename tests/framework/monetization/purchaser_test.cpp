@@ -7,6 +7,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/core/config/resource_data.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/log/log.h"
 #include "framework/core/startup/initializer.h"
@@ -14,8 +15,10 @@
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/data_module.h"
 #include "framework/monetization/iap/main_purchaser.h"
+#include "framework/monetization/iap/samsung_purchaser.h"
 #include "framework/monetization/iap/yoo_kassa_purchaser.h"
 #include "platform/analytics/analytics_stand_in.h"
+#include "platform/samsung_store/samsung_store_stand_in.h"
 #include "platform/sdk.h"
 #include "platform/store/store_stand_in.h"
 #include "support/sdk_log.h"
@@ -284,6 +287,69 @@ TEST_F(PurchaserTest, ARedirectPaymentIsAskedForInRoublesAsSingleFigures) {
   EXPECT_EQ(shop.Currency, "RUB");
   EXPECT_EQ(shop.GetProductPriceString("noads"), "499.00 RUB");
   EXPECT_EQ(shop.GetProductPriceString("other"), "-0.02 RUB");
+}
+
+/// The second store's back-end over its test shop.
+class SamsungPurchaserTest : public StorePurchaserTest {
+ protected:
+  SamsungPurchaserTest() {
+    Platform::Sdk<Platform::SamsungStoreSdk>::Link<Platform::SamsungStoreStandIn>();
+    Internal::Samsung::SamsungPurchaser::RegisterTemplate();
+    Core::ResourceData::Instance().SamsungIAP = "Ostrel.SamsungIAP";
+    Settings::Set("sdk.samsung_store.items", "noads=9.99,sub=2.50");
+    Settings::Set("sdk.samsung_store.currency", "EUR");
+  }
+
+  std::optional<IAPAttemptResult> BuyFromShop(std::string_view button) {
+    std::optional<IAPAttemptResult> heard;
+    shop.BuyProduct("noads", [&](IAPAttemptResult result) { heard = result; });
+    app.Step(2);
+    if (!button.empty()) EXPECT_TRUE(PressSheet(button));
+    app.Step(3);
+    return heard;
+  }
+
+  Internal::Samsung::SamsungPurchaser shop;
+};
+
+TEST_F(SamsungPurchaserTest, SellsWithTheShopsPricesAndRevokesOnlyWhatIsNotOwned) {
+  Glimmet::Store::SetString("OSK.Subscriptions", "sub,gone");
+  int expired = 0;
+  shop.Init({Product("noads"),
+             std::make_shared<VornProduct>("sub", ProductType::Subscription, 2.f, [] {}, [&] { ++expired; })});
+  ASSERT_TRUE(app.StepUntil([&] { return shop.Initialized; }, 5));
+  app.Step(2);
+  EXPECT_EQ(shop.GetProductPriceString("noads"), "9.99 EUR");
+  EXPECT_EQ(shop.GetProductPriceString("other"), "-0.01 USD");
+  EXPECT_EQ(BasePurchaserController::GetPurchasedSubscriptions(), std::vector<std::string>{});
+  EXPECT_EQ(expired, 1);
+
+  EXPECT_EQ(BuyFromShop("StoreCancel"), IAPAttemptResult::UserCancelled);
+  EXPECT_FALSE(IsBlocking());
+  EXPECT_EQ(BuyFromShop("StoreBuy"), IAPAttemptResult::Succeeded);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(BasePurchaserController::GetPurchaseCount(), 1);
+  std::optional<RestorePurchasesResult> restored;
+  shop.RestorePurchases([&](RestorePurchasesResult result) { restored = result; });
+  EXPECT_EQ(restored, RestorePurchasesResult::NothingToRestore);
+}
+
+TEST_F(SamsungPurchaserTest, AnAnswerWithoutAResultEndsThePurchaseUnderWay) {
+  shop.Init({Product("noads")});
+  ASSERT_TRUE(app.StepUntil([&] { return shop.Initialized; }, 5));
+  std::optional<IAPAttemptResult> heard;
+  shop.BuyProduct("noads", [&](IAPAttemptResult result) { heard = result; });
+  shop.OnPayment({});
+  EXPECT_EQ(heard, IAPAttemptResult::Unknown);
+  EXPECT_FALSE(IsBlocking());
+}
+
+TEST_F(SamsungPurchaserTest, AFailedStartLetsAnotherTry) {
+  Settings::Set("sdk.samsung_store.fail", "details");
+  shop.Init({Product("noads")});
+  EXPECT_TRUE(app.StepUntil([&] { return !shop.Initializing; }, 5));
+  EXPECT_FALSE(shop.Initialized);
+  EXPECT_TRUE(app.Logged("Initialization failed: The test shop was set to fail"));
 }
 
 }  // namespace

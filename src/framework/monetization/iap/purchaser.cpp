@@ -10,16 +10,13 @@
 #include "framework/device/location/geo_location.h"
 #include "framework/device/location/precise_locale.h"
 #include "framework/monetization/iap/main_purchaser.h"
+#include "framework/monetization/iap/samsung_purchaser.h"
 #include "framework/monetization/iap/yoo_kassa_purchaser.h"
 
 namespace Glimmet::Vorn::Ostrel::IAP {
 namespace {
 
 using BackEnds = TypeRegistry<BasePurchaserController>;
-
-constexpr std::string_view kSecondStoreTypeName =
-    "Vorn.Ostrel.IAP.Internal.Samsung.SamsungPurchaser, Ostrel.IAP.Samsung.Core, Version=1.0.0.0, Culture=neutral, "
-    "PublicKeyToken=null";
 
 struct State {
   State() { initialized.ClearPlainOnSceneUnload(); }
@@ -48,7 +45,7 @@ std::string_view BackEndName() {
     case Core::Store::AppStore:
       return Internal::Main::MainPurchaser::kTypeName;
     case Core::Store::Samsung:
-      return kSecondStoreTypeName;
+      return Internal::Samsung::SamsungPurchaser::kTypeName;
     default:
       return {};
   }
@@ -92,6 +89,8 @@ void Purchaser::NotifyInitialized() {
 void Purchaser::RegisterBackEnds() {
   BackEnds::Register<Internal::Main::MainPurchaser>(std::string(Internal::Main::MainPurchaser::kTypeName));
   BackEnds::Register<YooKassaPurchaser>(std::string(YooKassaPurchaser::kTypeName));
+  BackEnds::Register<Internal::Samsung::SamsungPurchaser>(std::string(Internal::Samsung::SamsungPurchaser::kTypeName));
+  Internal::Samsung::SamsungPurchaser::RegisterTemplate();
 }
 
 void Purchaser::Reset() {
