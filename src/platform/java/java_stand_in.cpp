@@ -2,11 +2,15 @@
 
 #include "engine/routine/tasks.h"
 #include "platform/java/android/android_activity.h"
+#include "platform/java/android/play_review.h"
+#include "platform/java/android/sharing.h"
 
 namespace Glimmet::Platform::Java {
 
 JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) {
   DefineAndroidCore(*this);
+  DefinePlayReview(*this);
+  DefineSharing(*this);
 }
 
 JavaStandIn::~JavaStandIn() = default;

@@ -2,7 +2,9 @@
 
 #include "engine/base/system/system_info.h"
 #include "framework/device/android/auto_rotation_detector_android.h"
+#include "framework/device/android/in_app_rating_android.h"
 #include "framework/device/android/mail_sender_android.h"
+#include "framework/device/android/social_media_manager_android.h"
 #include "framework/device/location/base_precise_locale.h"
 #include "framework/device/native_data/base_native_data.h"
 
@@ -25,6 +27,18 @@ class PreciseLocaleAndroid final : public Tools::Internal::BasePreciseLocale {
 
 ServiceType<BaseAutoRotationDetector> AssemblyLocatorAndroid::AutoRotationDetector() const {
   return Implementation<AutoRotationDetectorAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseInAppRating> AssemblyLocatorAndroid::InAppRating() const {
+  return Implementation<Tools::Internal::InAppRatingAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseNativeGallery> AssemblyLocatorAndroid::NativeGallery() const {
+  return Implementation<Tools::Internal::NativeGalleryAndroid>();
+}
+
+ServiceType<BaseSocialMediaManager> AssemblyLocatorAndroid::SocialMediaManager() const {
+  return Implementation<Tools::Internal::SocialMediaManagerAndroid>();
 }
 
 ServiceType<Tools::Internal::BaseMailSender> AssemblyLocatorAndroid::MailSender() const {

@@ -12,6 +12,9 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
 
  protected:
   ServiceType<BaseAutoRotationDetector> AutoRotationDetector() const override;
+  ServiceType<Tools::Internal::BaseInAppRating> InAppRating() const override;
+  ServiceType<Tools::Internal::BaseNativeGallery> NativeGallery() const override;
+  ServiceType<BaseSocialMediaManager> SocialMediaManager() const override;
   ServiceType<Tools::Internal::BaseMailSender> MailSender() const override;
   ServiceType<Tools::Internal::BaseNativeData> NativeData() const override;
   ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const override;
