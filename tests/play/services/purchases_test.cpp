@@ -4,7 +4,10 @@
 #include "engine/net/url_opener.h"
 #include "engine/store/store.h"
 #include "framework/monetization/iap/yoo_kassa_purchaser.h"
+#include "game/core/config/game_data.h"
+#include "game/core/data/user_data.h"
 #include "game/services/sdk_manager.h"
+#include "game/services/store/iap_controller.h"
 #include "play/player.h"
 #include "support/sdk_log.h"
 #include "support/temp_folder.h"
@@ -82,6 +85,17 @@ TEST(StorePurchase, CancelAndFailureLeaveAllAsItWas) {
   // The payment that was waiting has gone through by the next start.
   Player later = Shopper(account, 3);
   EXPECT_TRUE(OwnsNoAds());
+}
+
+TEST(StorePurchase, ThePopupOffersItOnceAtItsLevel) {
+  Player player = Player::BeforeLevel(
+      5, {R"(backend.remote_config.PEXO_no_ads={"buttonLevel":-1,"popupLevel":5,"dependency":0})",
+          "backend.remote_config.PEXO_rate_us_level=0", "backend.remote_config.PEXO_first_session_rate_us_level=0"});
+  player.Play().Win();
+  player.Do("until popup NoAds");
+  player.Press("PopupClose").Wait(1);
+  player.Press("RegularPlay").Do("until status Gameplay").Win().Wait(4);
+  EXPECT_NE(player.State().popup, "NoAds");
 }
 
 /// A player in Russia, whose purchases go through the redirect payment service.
