@@ -6,6 +6,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/ui_builder.h"
+#include "framework/core/config/ui_elements.h"
+#include "framework/device/update/updater.h"
 #include "game/core/data/user_data.h"
 #include "game/core/hud/level_counter.h"
 #include "game/services/sdk_manager.h"
@@ -162,6 +164,26 @@ TEST_P(Layout, HoldsInALevelAndAfterIt) {
 
   ExpectSoundMenu(player.Win(), "Claim");
   ExpectSoundMenu(player.Press("Claim"), "RegularPlay");
+}
+
+TEST_P(Layout, HoldsInBothUpdatePrompts) {
+  Player player = BeforeLevel(4);
+  player.Do("until status MainMenu");
+  Node& canvas = Vorn::Ostrel::Core::Internal::UIElements::CanvasTransform().GetNode();
+  for (const auto& [name, start] : std::vector<std::pair<std::string, Callback>>{
+           {"ForceUpdateFlexible", &Vorn::Ostrel::Tools::Updater::StartUpdateFlexible},
+           {"ForceUpdateImmediate", &Vorn::Ostrel::Tools::Updater::StartUpdateImmediate}}) {
+    SCOPED_TRACE(name);
+    // Each language builds the prompt anew, as a prompt reads its texts when it opens.
+    ExpectSoundLayout(canvas, [&] {
+      for (const char* open : {"ForceUpdateFlexible", "ForceUpdateImmediate"}) {
+        if (const Ref<Node> prompt = canvas.Find(open)) prompt->DestroyNow();
+      }
+      start();
+    });
+    player.Wait(0.5);
+    ExpectSoundControls();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,

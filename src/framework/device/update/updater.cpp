@@ -63,7 +63,7 @@ Palette CurrentPalette() {
   return {Color::Black().WithAlpha(0.55f), Color::Hex(0xFFFFFF), Color::Hex(0x25213F), Color::Hex(0xE9E6F7)};
 }
 
-constexpr Color kAccent = Color::Hex(0x1E9E5A);
+constexpr Color kAccent = Color::Hex(0x157A45);
 
 void AddTapButton(Node& parent, std::string name, const Place& place, Color color, Color ink, std::string text,
                   Callback action) {
