@@ -17,6 +17,7 @@
 #include "framework/core/user/user_data.h"
 #include "framework/data/remote_config/remote_config_manager.h"
 #include "framework/device/native_data/native_data.h"
+#include "framework/monetization/ads/banner/osk_safe_area_adjuster.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {
@@ -81,7 +82,10 @@ Node& BuildPrompt(Node& parent, bool isClosable) {
       AddImage(parent, isClosable ? "ForceUpdateFlexible" : "ForceUpdateImmediate", Place::Stretch(), palette.shade)
           .GetNode();
   CatchTouches(shade);
-  Node& card = AddImage(shade, "Card", Place::Center({860, isClosable ? 760.f : 640.f}), palette.card).GetNode();
+  // The card stays clear of the cut-out and of the banner's strip.
+  Node& safe = AddRect(shade, "SafeArea", Place::Stretch());
+  safe.Add<Monetization::OskSafeAreaAdjuster>();
+  Node& card = AddImage(safe, "Card", Place::Center({860, isClosable ? 760.f : 640.f}), palette.card).GetNode();
   AddLabel(card, "Title", Place::TopBand(-50, 120, 50), Localization::GetText("UpdateTitle"),
            {.size = 60, .minSize = 34}, palette.ink);
   AddLabel(card, "Message", Place::TopBand(-190, 220, 60),
