@@ -3,6 +3,7 @@
 #include "engine/ui/ui_builder.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/core/config/templates.h"
+#include "framework/device/media/cross_promotion_ui.h"
 #include "framework/monetization/iap/loading_indicator.h"
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {
@@ -45,6 +46,7 @@ Node& BuildLoadingBlocker(Node& parent) {
 void UIElements::RegisterTemplates() {
   Templates::Register("Ostrel.Canvas", BuildCanvas);
   Templates::Register("Ostrel.LoadingBlocker", BuildLoadingBlocker);
+  CrossPromotionUISetter::RegisterTemplates();
 }
 
 RectTransform& UIElements::CanvasTransform() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/system/system_info.h"
 #include "framework/device/android/auto_rotation_detector_android.h"
+#include "framework/device/android/cross_promotion_manager_android.h"
 #include "framework/device/android/in_app_rating_android.h"
 #include "framework/device/android/mail_sender_android.h"
 #include "framework/device/android/social_media_manager_android.h"
@@ -27,6 +28,10 @@ class PreciseLocaleAndroid final : public Tools::Internal::BasePreciseLocale {
 
 ServiceType<BaseAutoRotationDetector> AssemblyLocatorAndroid::AutoRotationDetector() const {
   return Implementation<AutoRotationDetectorAndroid>();
+}
+
+ServiceType<BaseCrossPromotionManager> AssemblyLocatorAndroid::CrossPromotionManager() const {
+  return Implementation<Tools::Internal::CrossPromotionManagerAndroid>();
 }
 
 ServiceType<Tools::Internal::BaseInAppRating> AssemblyLocatorAndroid::InAppRating() const {

@@ -12,6 +12,7 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
 
  protected:
   ServiceType<BaseAutoRotationDetector> AutoRotationDetector() const override;
+  ServiceType<BaseCrossPromotionManager> CrossPromotionManager() const override;
   ServiceType<Tools::Internal::BaseInAppRating> InAppRating() const override;
   ServiceType<Tools::Internal::BaseNativeGallery> NativeGallery() const override;
   ServiceType<BaseSocialMediaManager> SocialMediaManager() const override;

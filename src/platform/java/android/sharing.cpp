@@ -3,7 +3,9 @@
 #include <atomic>
 
 #include "engine/assets/folders.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/base/system/files.h"
+#include "engine/base/system/settings.h"
 #include "engine/net/url_opener.h"
 #include "engine/routine/tasks.h"
 #include "platform/java/android/android_activity.h"
@@ -62,6 +64,21 @@ void Share(JavaStandIn& runtime, const AndroidIntent& chooser) {
   });
 }
 
+class PackageManager : public StandInObject {
+ public:
+  explicit PackageManager(JavaStandIn& runtime) : StandInObject("android.content.pm.PackageManager") {
+    On("getPackageInfo", [&runtime](const JavaArgs& args) {
+      ExpectArgs("getPackageInfo", args, 2);
+      const std::string name = args[0].As<std::string>();
+      const std::vector<std::string> installed = Split(runtime.Switches().Option("installed_apps"), ',');
+      if (std::ranges::find(installed, name) == installed.end()) {
+        throw JavaException("android.content.pm.PackageManager$NameNotFoundException", name);
+      }
+      return JavaValue(std::make_shared<StandInObject>("android.content.pm.PackageInfo"));
+    });
+  }
+};
+
 }  // namespace
 
 void DefineSharing(JavaStandIn& runtime) {
@@ -71,6 +88,11 @@ void DefineSharing(JavaStandIn& runtime) {
   });
   runtime.Activity().Handle(std::string(kChooserAction),
                             [&runtime](const AndroidIntent& intent) { Share(runtime, intent); });
+  // The applications that the setting `sdk.java.installed_apps` lists are installed.
+  runtime.Activity().Add("getPackageManager", [&runtime](const JavaArgs&) {
+    auto packages = std::make_shared<PackageManager>(runtime);
+    return JavaValue(packages);
+  });
   runtime.Define("com.ostrel.nativegallery.NativeGallery")
       .OnStatic("saveImageToGallery", [&runtime](const JavaArgs& args) {
         ExpectArgs("saveImageToGallery", args, 3);
