@@ -164,5 +164,34 @@ TEST(RedirectPayment, ARestoreGrantsWhatWasPaidAfterAll) {
   EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
 }
 
+TEST(RedirectPayment, OnlyAnAnswerAboutThePaymentAskedForCanSettleIt) {
+  Player player = RedirectShopper();
+  const std::string id = YooKassaPurchaser::PendingPurchases().at(0);
+  const auto answer = [](std::string replyId) {
+    return [replyId](const Backend::Request& request) {
+      // The request names the payment as one escaped path segment, and carries the shop's key.
+      EXPECT_EQ(request.Header("authorization"), "Basic NTA2NzUxOnRlc3Rfa2V5");
+      return Backend::Response{.contentType = "application/json",
+                               .body = fmt::format(R"({{"id":"{}","paid":true,"status":"succeeded",)"
+                                                   R"("description":"com.pexogames.differences.noads"}})",
+                                                   replyId)};
+    };
+  };
+  Backend::WebServer& server = player.Host().GetBackend().Server();
+  server.Serve(std::string(Backend::LocalBackend::kPaymentsRoute) + "/v3/payments", answer("someone-else"));
+  player.Do("focus off").Do("focus on").Wait(6);
+  EXPECT_FALSE(SDKManager::UserData::HasPermanentNoAds());
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::ElementsAre(id));
+
+  server.Serve(std::string(Backend::LocalBackend::kPaymentsRoute) + "/v3/payments", answer(id));
+  std::optional<Vorn::Ostrel::IAP::RestorePurchasesResult> restored;
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  player.Wait(1);
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::Succeeded);
+  EXPECT_TRUE(SDKManager::UserData::HasPermanentNoAds());
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::NothingToRestore);
+}
+
 }  // namespace
 }  // namespace Glimmet
