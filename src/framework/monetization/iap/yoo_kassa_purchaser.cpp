@@ -124,8 +124,8 @@ void ShowPopup(const std::string& title, const std::string& message) {
 }
 
 void WritePending(const std::vector<std::string>& ids) {
+  // Written in the same frame as the grant that it follows, so a kill keeps both or neither.
   Glimmet::Store::SetString(YooKassaPurchaser::PENDING_PURCHASES_KEY, Tools::OstrelJson::Serialize(ids));
-  // A payment is money: its id must outlive a kill.
   Glimmet::Store::Save();
 }
 
@@ -133,6 +133,8 @@ void AddPending(const std::string& id) {
   std::vector<std::string> ids = YooKassaPurchaser::PendingPurchases();
   if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
   WritePending(ids);
+  // On disk before the page opens: a player may pay and never come back to this run.
+  Glimmet::Store::Flush();
 }
 
 bool IsPending(const std::string& id) {
