@@ -98,6 +98,7 @@ class Context : public Component {
   /// Fills an object's resolve fields from this context and initializes it.
   void FulfillDependencies(const ObjectHandle& object);
   template <class T>
+    requires(!std::same_as<std::remove_cv_t<T>, ObjectHandle>)
   void FulfillDependencies(T& object) {
     FulfillDependencies(ObjectHandle::Of(object));
   }
@@ -107,6 +108,7 @@ class Context : public Component {
   /// The context that made `object` as a service, or that is running its `Initialize`.
   static Context& GetContextForObject(const ObjectHandle& object);
   template <class T>
+    requires(!std::same_as<std::remove_cv_t<T>, ObjectHandle>)
   static Context& GetContextForObject(T& object) {
     return GetContextForObject(ObjectHandle::Of(object));
   }

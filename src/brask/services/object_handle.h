@@ -12,7 +12,8 @@ namespace Glimmet::Vorn::Brask::ServiceLocator {
 struct ObjectHandle {
   /// The start of the most-derived object.
   void* address = nullptr;
-  /// Its class; the static type when its own class was never described.
+  /// Its class; the static type when its own class was never named to the container (bound, registered in `Types`,
+  /// or given by a smart pointer of its class).
   const Type* type = nullptr;
   /// `address` as a pointer to `type`.
   void* typed = nullptr;

@@ -85,6 +85,7 @@ class IncompleteServiceInitializer final : public ServiceInitializer<IncompleteS
   /// The service is this object, which the context keeps from now on; it may be of a class derived from `TService`.
   template <std::derived_from<TService> TObject>
   InstancedObjectServiceInitializer<TService>& FromInstance(std::shared_ptr<TObject> instance) {
+    TypeOf<TObject>();
     TService* service = instance.get();
     return Complete<InstancedObjectServiceInitializer<TService>>(service, std::move(instance));
   }
