@@ -76,10 +76,6 @@ class ServiceLocator : public std::enable_shared_from_this<ServiceLocator> {
 
   /// Whether this locator made or was given that object as a service.
   bool ContainsServiceInstance(const void* address) const { return _serviceInstances.contains(address); }
-  template <class T>
-  bool ContainsServiceInstance(T& object) const {
-    return ContainsServiceInstance(ObjectHandle::Of(object).address);
-  }
 
  private:
   struct StoredService {
