@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "brask/injection/inject.h"
 #include "brask/injection/type_info_extensions.h"
 #include "brask/tools/safe_listener_extensions.h"
 #include "engine/base/statics.h"
@@ -174,6 +175,14 @@ void Context::Update() {
 
 void Context::OnDestroy() {
   if (locator && !isContextDestroyed) DestroyContext();
+}
+
+}  // namespace Glimmet::Vorn::Brask::ServiceLocator
+
+namespace Glimmet::Vorn::Brask::ServiceLocator {
+
+void Inject(Context& context, const ObjectHandle& object) {
+  context.FulfillDependencies(object);
 }
 
 }  // namespace Glimmet::Vorn::Brask::ServiceLocator

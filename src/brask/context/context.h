@@ -27,6 +27,12 @@
 #include "brask/exceptions/service_not_found_exception.h"
 #include "brask/exceptions/stream_not_found_exception.h"
 #include "brask/exceptions/timer_not_found_exception.h"
+#include "brask/factories/factory.h"
+#include "brask/factories/factory_initializers.h"
+#include "brask/factories/object_factory.h"
+#include "brask/pools/class_pool.h"
+#include "brask/pools/object_pool.h"
+#include "brask/pools/pool_initializers.h"
 #include "brask/references/class_type_reference.h"
 #include "brask/services/object_handle.h"
 #include "brask/services/service_locator.h"
@@ -63,6 +69,77 @@ class Context : public Component {
   IncompleteServiceInitializer<TService>& Register() {
     return Locator().template Register<TService>();
   }
+  /// Pools, as services of their pool class: of plain objects, of objects made from a model, of components on
+  /// copies of a template, or of copies of a scene object. A template given as an object is always that object.
+  template <class TItem, std::derived_from<Pool::ClassPool<TItem>> TPool>
+  ClassPoolInitializer<TItem, TPool>& RegisterPool() {
+    return Locator().template RegisterBinding<ClassPoolInitializer<TItem, TPool>, TPool>(*this);
+  }
+  template <class TModel, class TItem, std::derived_from<Pool::ClassPool<TModel, TItem>> TPool>
+  ArgumentClassPoolInitializer<TModel, TItem, TPool>& RegisterPool(TModel defaultModel) {
+    return Locator().template RegisterBinding<ArgumentClassPoolInitializer<TModel, TItem, TPool>, TPool>(
+        *this, std::move(defaultModel));
+  }
+  template <std::derived_from<Component> TItem, std::derived_from<Pool::ObjectPool<TItem>> TPool>
+  ObjectPoolInitializer<TItem, TPool>& RegisterPool(std::function<TItem*()> templateGetter) {
+    return Locator().template RegisterBinding<ObjectPoolInitializer<TItem, TPool>, TPool>(
+        *this, std::move(templateGetter), Ref<Node>(GetNode()));
+  }
+  template <std::derived_from<Component> TItem, std::derived_from<Pool::ObjectPool<TItem>> TPool>
+  ObjectPoolInitializer<TItem, TPool>& RegisterPool(TItem& original) {
+    return RegisterPool<TItem, TPool>(Getter(original));
+  }
+  template <std::derived_from<Pool::ObjectPool<Node>> TPool>
+  ObjectPoolInitializer<Node, TPool>& RegisterPool(std::function<Node*()> templateGetter) {
+    return Locator().template RegisterBinding<ObjectPoolInitializer<Node, TPool>, TPool>(
+        *this, std::move(templateGetter), Ref<Node>(GetNode()));
+  }
+  template <std::derived_from<Pool::ObjectPool<Node>> TPool>
+  ObjectPoolInitializer<Node, TPool>& RegisterPool(Node& original) {
+    return RegisterPool<TPool>(Getter(original));
+  }
+
+  /// Factories, as services of their factory class: of plain objects, of objects made from a model, of copies of
+  /// a component's or a scene object's template, or of child contexts copied from a template.
+  template <class TItem, std::derived_from<Factory::ClassFactory<TItem>> TFactory>
+  ClassFactoryInitializer<TItem, TFactory>& RegisterFactory() {
+    return Locator().template RegisterBinding<ClassFactoryInitializer<TItem, TFactory>, TFactory>(*this);
+  }
+  template <class TModel, class TItem, std::derived_from<Factory::ClassFactory<TModel, TItem>> TFactory>
+  ArgumentClassFactoryInitializer<TModel, TItem, TFactory>& RegisterFactory() {
+    return Locator().template RegisterBinding<ArgumentClassFactoryInitializer<TModel, TItem, TFactory>, TFactory>(
+        *this);
+  }
+  template <std::derived_from<Component> TItem, std::derived_from<Factory::BaseObjectFactory<TItem>> TFactory>
+    requires(!std::derived_from<TItem, Context>)
+  ObjectFactoryInitializer<TItem, TFactory>& RegisterFactory(std::function<TItem*()> templateGetter) {
+    return Locator().template RegisterBinding<ObjectFactoryInitializer<TItem, TFactory>, TFactory>(
+        *this, std::move(templateGetter));
+  }
+  template <std::derived_from<Component> TItem, std::derived_from<Factory::BaseObjectFactory<TItem>> TFactory>
+    requires(!std::derived_from<TItem, Context>)
+  ObjectFactoryInitializer<TItem, TFactory>& RegisterFactory(TItem& original) {
+    return RegisterFactory<TItem, TFactory>(Getter(original));
+  }
+  template <std::derived_from<Factory::ObjectFactory<Node>> TFactory>
+  ObjectFactoryInitializer<Node, TFactory>& RegisterFactory(std::function<Node*()> templateGetter) {
+    return Locator().template RegisterBinding<ObjectFactoryInitializer<Node, TFactory>, TFactory>(
+        *this, std::move(templateGetter));
+  }
+  template <std::derived_from<Factory::ObjectFactory<Node>> TFactory>
+  ObjectFactoryInitializer<Node, TFactory>& RegisterFactory(Node& original) {
+    return RegisterFactory<TFactory>(Getter(original));
+  }
+  template <std::derived_from<Factory::ObjectFactory<Context>> TFactory>
+  ContextFactoryInitializer<TFactory>& RegisterFactory(std::function<Context*()> templateGetter) {
+    return Locator().template RegisterBinding<ContextFactoryInitializer<TFactory>, TFactory>(*this,
+                                                                                             std::move(templateGetter));
+  }
+  template <std::derived_from<Factory::ObjectFactory<Context>> TFactory>
+  ContextFactoryInitializer<TFactory>& RegisterFactory(Context& original) {
+    return RegisterFactory<TFactory>(Getter(original));
+  }
+
   IncompleteContextInitializer& RegisterContext();
   template <std::derived_from<Event> TEvent>
   void RegisterEvent(bool includeInterfaces = false) {
@@ -224,6 +301,12 @@ class Context : public Component {
     } else {
       throw NotFound();
     }
+  }
+
+  /// A getter that always answers `original`, or null once it is gone.
+  template <class T>
+  static std::function<T*()> Getter(T& original) {
+    return [kept = Ref<T>(original)] { return kept.Get(); };
   }
 
   void RunInstallers();
