@@ -29,6 +29,13 @@ std::string ClassTypeReference::ToString() const {
   return _type ? _type->FullName() : "(None)";
 }
 
+ClassTypeReference ClassTypeReference::Loaded(std::string classRef) {
+  ClassTypeReference reference;
+  reference._classRef = std::move(classRef);
+  reference.OnAfterDeserialize();
+  return reference;
+}
+
 void ClassTypeReference::OnAfterDeserialize() {
   if (_classRef.empty()) {
     _type = nullptr;

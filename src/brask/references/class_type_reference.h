@@ -39,6 +39,9 @@ class ClassTypeReference {
   /// The class's full name, or "(None)".
   std::string ToString() const;
 
+  /// A reference as stored data gives it back: the text as it was stored, and its class found again.
+  static ClassTypeReference Loaded(std::string classRef);
+
   /// After stored data was read into `_classRef`: finds the class again, and warns when it is gone.
   void OnAfterDeserialize();
   void OnBeforeSerialize() {}
