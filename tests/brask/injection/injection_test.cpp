@@ -8,6 +8,7 @@
 
 #include "brask/context/context.h"
 #include "brask/context/context_extensions.h"
+#include "brask/context/field_info_extensions.h"
 #include "brask/injection/lazy.h"
 #include "brask/injection/type_info_extensions.h"
 #include "brask/support/container_fixture.h"
@@ -86,6 +87,21 @@ class Fragile : public IInitializable {
   static void Describe(TypeBuilder<Fragile>& type) { type.In(kTestModule); }
   Context* owner = nullptr;
   bool fail = true;
+};
+
+struct Listed {
+  int shown = 0;
+  int hidden = 0;
+  static void Describe(TypeBuilder<Listed>& type) {
+    type.In(kTestModule).Field("shown", &Listed::shown, Access::Public).Field("hidden", &Listed::hidden);
+  }
+};
+struct ListedChild : Listed {
+  int own = 0;
+  static inline int counter = 0;
+  static void Describe(TypeBuilder<ListedChild>& type) {
+    type.In(kTestModule).Extends<Listed>().Field("own", &ListedChild::own).Field("counter", &counter);
+  }
 };
 
 class Injection : public ContainerTest {};
@@ -173,6 +189,13 @@ TEST_F(Injection, AnObjectBelongsToItsContextWhileItInitializesEvenWhenItFails) 
   fragile.fail = false;
   context.FulfillDependencies(fragile);
   EXPECT_EQ(fragile.owner, &context);
+}
+
+TEST_F(Injection, FieldListingsRepeatWhatABaseShares) {
+  std::vector<std::string> names;
+  for (const FieldInfo* field : FieldInfoExtensions::GetFieldInfos(TypeOf<ListedChild>())) names.push_back(field->name);
+  EXPECT_THAT(names, ::testing::ElementsAre("own", "counter", "shown", "shown", "hidden"));
+  EXPECT_THROW(FieldInfoExtensions::GetFieldInfos(TypeOf<Listed>()), std::invalid_argument);
 }
 
 }  // namespace
