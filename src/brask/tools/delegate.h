@@ -119,12 +119,12 @@ class Action {
 
   /// Takes off the last run of delegates that equals the other's list; nothing when there is none.
   Action& operator-=(const Action& other) {
-    const auto& part = other.invocationList;
-    if (part.empty() || part.size() > invocationList.size()) return *this;
-    for (size_t start = invocationList.size() - part.size() + 1; start-- > 0;) {
-      if (std::equal(part.begin(), part.end(), invocationList.begin() + static_cast<std::ptrdiff_t>(start))) {
+    const auto& run = other.invocationList;
+    if (run.empty() || run.size() > invocationList.size()) return *this;
+    for (size_t start = invocationList.size() - run.size() + 1; start-- > 0;) {
+      if (std::equal(run.begin(), run.end(), invocationList.begin() + static_cast<std::ptrdiff_t>(start))) {
         const auto first = invocationList.begin() + static_cast<std::ptrdiff_t>(start);
-        invocationList.erase(first, first + static_cast<std::ptrdiff_t>(part.size()));
+        invocationList.erase(first, first + static_cast<std::ptrdiff_t>(run.size()));
         break;
       }
     }

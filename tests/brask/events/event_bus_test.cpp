@@ -104,6 +104,22 @@ TEST_F(EventBusTest, HandsThePayloadOnlyToListenersThatTakeIt) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(EventBusTest, TakesOffAMethodByItsObjectAndName) {
+  struct Board {
+    void OnNamed(const Named& payload) { names.push_back(payload.name); }
+    std::vector<std::string> names;
+  };
+  Board board;
+  Board other;
+  bus->Follow<Named>(Bind<&Board::OnNamed>(&board));
+  bus->Follow<Named>(Bind<&Board::OnNamed>(&other));
+  SendNamed("both");
+  bus->Unfollow<Named>(Bind<&Board::OnNamed>(&board));
+  SendNamed("other");
+  EXPECT_THAT(board.names, ElementsAre("both"));
+  EXPECT_THAT(other.names, ElementsAre("both", "other"));
+}
+
 TEST_F(EventBusTest, RefusesADelegateThatFollowsAlready) {
   const Tools::Action<Named&> once = Note("once");
   bus->Follow<Named>(once);

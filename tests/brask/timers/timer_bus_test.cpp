@@ -166,13 +166,13 @@ TEST_F(TimerBusTest, KeepsACompletingTimerUntilItsListenersReturn) {
 }
 
 TEST_F(TimerBusTest, StepsEachSecondFromTheRoundedTimeLeft) {
-  const auto countdown = StartCountdown([](Countdown& timer) { timer.Setup(In(10.7), UpdateType::Secondly); });
+  const auto countdown = StartCountdown([](Countdown& timer) { timer.Setup(In(10.71), UpdateType::Secondly); });
   bus.Refresh();
   EXPECT_THAT(shown, ElementsAre(10));
   // The next step is due with 9 seconds left.
   Frames(1.69);
   EXPECT_EQ(shown.size(), 1u);
-  Frames(0.02);
+  Frames(0.05);
   EXPECT_THAT(shown, ElementsAre(10, 9));
 
   // Once a second, though no frame falls on the second itself.

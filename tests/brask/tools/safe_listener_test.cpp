@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "brask/tools/safe_listener_extensions.h"
+#include "support/test_app.h"
 
 namespace Glimmet::Vorn::Brask::Tools {
 namespace {
@@ -19,10 +20,9 @@ struct Counter {
   int total = 0;
 };
 
+/// In an application of its own, so that the choice of build ends with the test.
 class GuardedCalls : public ::testing::Test {
  protected:
-  void TearDown() override { SafeListenerExtensions::SetRethrowsFailures(false); }
-
   /// Three listeners, of which the second throws.
   Action<> ThreeWithABrokenMiddle() {
     Action<> action = [this] { calls.push_back("first"); };
@@ -34,6 +34,7 @@ class GuardedCalls : public ::testing::Test {
     return action;
   }
 
+  TestApp app;
   std::vector<std::string> calls;
 };
 
@@ -60,6 +61,15 @@ TEST_F(GuardedCalls, ThrowTheFailureOnInADevelopmentBuild) {
   Action<> kept;
   EXPECT_THROW(kept = CleanInvoke(action), std::runtime_error);
   EXPECT_EQ(action.InvocationList().size(), 3u);
+}
+
+TEST(GuardedCallsByBuild, ThrowFailuresOnOnlyInADevelopmentBuild) {
+  {
+    const TestApp development({}, {{"app.debug", "true"}});
+    EXPECT_TRUE(SafeListenerExtensions::RethrowsFailures());
+  }
+  const TestApp release;
+  EXPECT_FALSE(SafeListenerExtensions::RethrowsFailures());
 }
 
 TEST_F(GuardedCalls, AnswerTheDefaultForAFunctionThatFails) {
