@@ -87,6 +87,13 @@ TEST_F(Factories, AnObjectFactoryAsksForItsTemplateOnceAndCopiesItUnderTheParent
 
   Context& bare = Started([&](Context& c) { c.RegisterFactory<Badge, BadgeFactory>(original); });
   EXPECT_THROW(bare.Resolve<BadgeFactory>().Spawn(wall), ServiceNotFoundException) << "no greeter up its chain";
+
+  Context& empty = Started([](Context& c) {
+    c.RegisterFactory<Badge, BadgeFactory>(std::function<Badge*()>([]() -> Badge* { return nullptr; }));
+  });
+  EXPECT_THAT(
+      [&] { empty.Resolve<BadgeFactory>().Spawn(wall); },
+      ::testing::ThrowsMessage<std::runtime_error>("The template getter of an object factory gave no template"));
 }
 
 TEST_F(Factories, AContextFactoryRegistersTheCopyUnderItsOwnerAndHandsOutAProxy) {
