@@ -193,6 +193,7 @@ TEST_F(Contexts, ADestroyedChildStaysListedAndItsExposedTypesFallToTheGrandparen
   child.GetNode().DestroyNow();
   app.Step();
   EXPECT_EQ(parent.Resolve<IGreeter>().Greet(), "root");
+  Context::OnContextChange.Clear();
 }
 
 TEST_F(Contexts, AFailingDismissStopsTheDestruction) {

@@ -163,7 +163,7 @@ TEST_F(Injection, ADeferredHolderResolvesThroughTheInjectingContextOnFirstRead) 
   leaf.FulfillDependencies(fromLeaf);
   EXPECT_EQ(fromLeaf.greeter->Greet(), "leaf");
 
-  root.LateRegister(*std::make_shared<Greeter>("late", 1).get());
+  root.LateRegister(Keep<Greeter>("late", 1));
   EXPECT_FALSE(deferred.greeter.HasValue()) << "a failed read leaves it unresolved";
 }
 

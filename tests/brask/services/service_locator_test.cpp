@@ -199,7 +199,7 @@ TEST_F(Bindings, AnInstanceOfADerivedClassIsNotMadeTwiceUnderTheRegisteredType) 
 TEST_F(Bindings, ALateRegisteredObjectIsStoredUnderItsOwnClassAndInitializedAtOnce) {
   Types::Register<LoudGreeter>();
   Context& context = Started();
-  LoudGreeter loud;
+  auto& loud = Keep<LoudGreeter>();
   Greeter& asBase = loud;
   context.LateRegister(asBase);
 

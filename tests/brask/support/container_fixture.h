@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,18 @@ class ContainerTest : public ::testing::Test {
     return context;
   }
 
+  /// An object that outlives the application, as what is handed to a context by reference must.
+  template <class T, class... Args>
+  T& Keep(Args&&... args) {
+    auto made = std::make_shared<T>(std::forward<Args>(args)...);
+    kept.push_back(made);
+    return *made;
+  }
+
+ private:
+  std::vector<std::shared_ptr<void>> kept;
+
+ protected:
   TestApp app;
 };
 
