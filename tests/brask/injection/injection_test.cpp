@@ -60,8 +60,11 @@ class Needy : public IInitializable {
 
 class Deferred {
  public:
-  static void Describe(TypeBuilder<Deferred>& type) { type.In(kTestModule).Resolve("greeter", &Deferred::greeter); }
+  static void Describe(TypeBuilder<Deferred>& type) {
+    type.In(kTestModule).Resolve("greeter", &Deferred::greeter).Resolve("concrete", &Deferred::concrete);
+  }
   Lazy<IGreeter> greeter;
+  Lazy<Greeter> concrete;
 };
 
 class Egg;
@@ -163,8 +166,16 @@ TEST_F(Injection, ADeferredHolderResolvesThroughTheInjectingContextOnFirstRead) 
   leaf.FulfillDependencies(fromLeaf);
   EXPECT_EQ(fromLeaf.greeter->Greet(), "leaf");
 
+  EXPECT_THROW(deferred.concrete.Value(), ServiceNotFoundException);
   root.LateRegister(Keep<Greeter>("late", 1));
-  EXPECT_FALSE(deferred.greeter.HasValue()) << "a failed read leaves it unresolved";
+  EXPECT_FALSE(deferred.concrete.HasValue()) << "a failed read leaves it unresolved";
+  EXPECT_EQ(deferred.concrete->Greet(), "late") << "the next read tries again";
+
+  Deferred orphan;
+  leaf.FulfillDependencies(orphan);
+  leaf.GetNode().DestroyNow();
+  app.Step();
+  EXPECT_THROW(orphan.greeter.Value(), ServiceNotFoundException) << "its context is gone";
 }
 
 TEST_F(Injection, CircularEagerServicesFindEachOther) {
