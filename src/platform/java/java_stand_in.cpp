@@ -2,11 +2,13 @@
 
 #include "engine/routine/tasks.h"
 #include "platform/java/android/android_activity.h"
+#include "platform/java/android/android_dialogs.h"
 
 namespace Glimmet::Platform::Java {
 
 JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) {
   DefineAndroidCore(*this);
+  DefineAndroidDialogs(*this);
 }
 
 JavaStandIn::~JavaStandIn() = default;

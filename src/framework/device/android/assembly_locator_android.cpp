@@ -3,6 +3,7 @@
 #include "engine/base/system/system_info.h"
 #include "framework/device/android/auto_rotation_detector_android.h"
 #include "framework/device/android/mail_sender_android.h"
+#include "framework/device/android/native_popup_android.h"
 #include "framework/device/location/base_precise_locale.h"
 #include "framework/device/native_data/base_native_data.h"
 
@@ -33,6 +34,10 @@ ServiceType<Tools::Internal::BaseMailSender> AssemblyLocatorAndroid::MailSender(
 
 ServiceType<Tools::Internal::BaseNativeData> AssemblyLocatorAndroid::NativeData() const {
   return Implementation<NativeDataAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseNativePopup> AssemblyLocatorAndroid::NativePopup() const {
+  return Implementation<Tools::Internal::NativePopupAndroid>();
 }
 
 ServiceType<Tools::Internal::BasePreciseLocale> AssemblyLocatorAndroid::PreciseLocale() const {
