@@ -15,6 +15,8 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
   ServiceType<Tools::Internal::BaseMailSender> MailSender() const override;
   ServiceType<Tools::Internal::BaseNativeData> NativeData() const override;
   ServiceType<Tools::Internal::BaseNativePopup> NativePopup() const override;
+  ServiceType<Tools::BaseDeviceClassifier> DeviceClassifier() const override;
+  ServiceType<Tools::Internal::BaseBottomAreaBlocker> BottomAreaBlocker() const override;
   ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const override;
 };
 
