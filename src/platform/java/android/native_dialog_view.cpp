@@ -231,9 +231,12 @@ void NativeDialogView::Build() {
   Node& row = AddRect(card, "Buttons");
   row.Add<HorizontalLayout>(LinearOptions{.spacing = 24, .stretch = true});
   row.Add<LayoutElement>(LayoutWishes{.height = kButtonHeight + kLip});
-  // The system's order: neutral first, then negative, and the positive button at the end.
-  for (const AlertDialogObject::Which which :
-       {AlertDialogObject::Neutral, AlertDialogObject::Negative, AlertDialogObject::Positive}) {
+  // The system's order: neutral first, then negative, and the positive button at the end of the reading direction.
+  std::vector<AlertDialogObject::Which> order = {AlertDialogObject::Neutral, AlertDialogObject::Negative,
+                                                 AlertDialogObject::Positive};
+  const SystemLanguage language = SystemInfo::Language();
+  if (language == SystemLanguage::Arabic || language == SystemLanguage::Hebrew) std::ranges::reverse(order);
+  for (const AlertDialogObject::Which which : order) {
     const std::string& label = contents.labels[AlertDialogObject::Slot(which)];
     if (label.empty()) continue;
     const char* name = which == AlertDialogObject::Positive   ? "AlertPositive"
