@@ -30,6 +30,7 @@ constexpr float kLargePhoneInches = 6;
 constexpr float kTabletSideRatio = 2;
 constexpr int kCutoutLevel = 28;
 constexpr int32_t kUpdateAvailable = 2;
+constexpr std::string_view kDefaultWebStore = "https://play.google.com";
 constexpr std::string_view kFileManager = "com.ostrel.nativefilemanager.NativeFileManager";
 
 JavaHandle Activity() {
@@ -70,7 +71,7 @@ std::string NativeDataAndroid::GetVersionCode() const {
 }
 
 std::string NativeDataAndroid::GetStoreURL() const {
-  return Settings::Text("store.web_url") + "/store/apps/details?id=" + SystemInfo::BundleId();
+  return Settings::Text("store.web_url", kDefaultWebStore) + "/store/apps/details?id=" + SystemInfo::BundleId();
 }
 
 bool NativeDataAndroid::IsTabletDisplay(glm::ivec2 pixels, Vec2 dpi, const std::string& model) {

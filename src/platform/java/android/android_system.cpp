@@ -182,9 +182,11 @@ void DefineUpdateCheck(JavaStandIn& runtime) {
                 {"getResult", [info](const JavaArgs&) { return JavaValue(JavaHandle(info)); }}});
         task->Add("addOnCompleteListener", [&runtime, task = std::weak_ptr<Answers>(task)](const JavaArgs& args) {
           ExpectArgs("addOnCompleteListener", args, 1);
-          runtime.TaskThread().PostAfter(kUpdateCheckSeconds, [listener = args[0].As<JavaHandle>(), task] {
-            if (const auto done = task.lock()) listener->Call("onComplete", {JavaHandle(done)});
-          });
+          // A task that has a listener lives until it has called it.
+          runtime.TaskThread().PostAfter(kUpdateCheckSeconds,
+                                         [listener = args[0].As<JavaHandle>(), done = task.lock()] {
+                                           listener->Call("onComplete", {JavaHandle(done)});
+                                         });
           return JavaValue();
         });
         return JavaValue(std::make_shared<Answers>(
