@@ -4,9 +4,11 @@
 #include "app/preload_scene.h"
 #include "app/sdks.h"
 #include "engine/base/types/type_registry.h"
+#include "framework/core/config/templates.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
+#include "game/ui/faq/faq_panel.h"
 
 namespace Glimmet::App {
 namespace {
@@ -18,6 +20,7 @@ void RegisterTypes() {
   TypeRegistry<Core::BaseAssemblyLocator>::Register<Core::AssemblyLocatorAndroid>(
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
   Core::UIElements::RegisterTemplates();
+  Vorn::Ostrel::Core::Templates::Register(Pexo::kFaqPanelTemplate, Pexo::AddFaqPanel);
 }
 
 void BeforeSplash() {

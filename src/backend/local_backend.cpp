@@ -28,14 +28,26 @@ WebServer::Handler RemoteConfigService(const Settings::Values& settings) {
   return [body](const Request&) { return Response{.contentType = "application/json", .body = body}; };
 }
 
+/// The help desk's own identifiers of the app, when the settings name none.
+constexpr std::string_view kLocalHelpAppId = "glimmet-android";
+constexpr std::string_view kLocalHelpClientId = "mobile_sdk_client_glimmet";
+
+std::string SettingOr(const Settings::Values& settings, const std::string& key, std::string_view fallback) {
+  const auto found = settings.find(key);
+  return found == settings.end() || found->second.empty() ? std::string(fallback) : found->second;
+}
+
 std::string KeyBelow(std::string_view route, const Request& request) {
   return request.path.substr(std::min(route.size() + 1, request.path.size()));
 }
 
 }  // namespace
 
-LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders)
-    : storage(clock, std::move(bucketFolders)) {
+LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders,
+                           const std::filesystem::path& helpCenterFolder)
+    : storage(clock, std::move(bucketFolders)),
+      helpDesk(helpCenterFolder, {SettingOr(settings, "help.app_id", kLocalHelpAppId),
+                                  SettingOr(settings, "help.client_id", kLocalHelpClientId)}) {
   Offer("connectivity.url", kConnectivityRoute, ConnectivityService());
   Offer("time.url", kTimeRoute, TimeService(clock));
   Offer("remote_config.url", kRemoteConfigRoute, RemoteConfigService(settings));
@@ -45,9 +57,17 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
         [this](const Request& request) { return storage.AnswerBucket(request, KeyBelow(kBucketRoute, request)); });
   Offer("storage.cdn_url", kCdnRoute,
         [this](const Request& request) { return storage.AnswerCdn(request, KeyBelow(kCdnRoute, request)); });
+  Offer("help.url", kHelpDeskRoute, [this](const Request& request) {
+    return helpDesk.Answer(request, std::string_view(request.path).substr(kHelpDeskRoute.size()));
+  });
 }
 
 void LocalBackend::FillEmptyAddresses(Settings::Values& settings) const {
+  if (settings["help.url"].empty()) {
+    for (const auto& [key, identifier] : {std::pair{"help.app_id", kLocalHelpAppId}, {"help.client_id", kLocalHelpClientId}}) {
+      if (settings[key].empty()) settings[key] = identifier;
+    }
+  }
   for (const auto& [key, address] : addresses) {
     if (settings[key].empty()) settings[key] = address;
   }

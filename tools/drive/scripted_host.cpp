@@ -11,6 +11,7 @@
 #include "engine/host/quit_signals.h"
 #include "engine/input/input_queue.h"
 #include "engine/net/http.h"
+#include "framework/support/help_center.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -71,6 +72,11 @@ void ScriptedHost::SetPaused(bool paused) {
 void ScriptedHost::SetFocused(bool focused) {
   Start();
   launch->GetRuntime().SetFocused(focused);
+}
+
+void ScriptedHost::AskForSupport() {
+  Start();
+  Vorn::Ostrel::Tools::Support::HelpCenter::GetSupport();
 }
 
 void ScriptedHost::OpenLink(std::string link) {

@@ -17,6 +17,9 @@ void FaqUIController::InitWithErrorHandler(FaqController* controller, FaqErrorHa
   faqErrorHandler = errorHandler;
   faqHelpCenter = faqHelpCenterGO->Get<FaqHelpCenter>();
   faqHelpCenter->InitWithErrorHandler(controller, this, errorHandler);
+  if (backButton) backButton->onClick = [this] { BackButton(); };
+  if (refreshButton) refreshButton->onClick = [this] { RefreshPage(); };
+  if (closeButton) closeButton->onClick = [this] { CloseButton(); };
   SetCommonStrings();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "framework/support/faq/faq_button.h"
 #include "framework/support/faq/faq_screen.h"
 #include "framework/support/zendesk/zendesk_models.h"
 
@@ -38,6 +39,9 @@ class FaqUIController : public Component {
 
   /// Set in the template.
   Ref<Node> faqHelpCenterGO;
+  Ref<FaqButton> backButton;
+  Ref<FaqButton> refreshButton;
+  Ref<FaqButton> closeButton;
   bool useAndroidBackButton = true;
 
  private:

@@ -129,7 +129,7 @@ bool ZendeskHtmlReader::PreviousTextContains(std::string_view lastText, std::str
 
 void ZendeskHtmlReader::Init(std::string_view html) {
   components.clear();
-  htmlDoc = std::make_unique<HtmlDocument>(ParseHtmlInitial(html));
+  htmlDoc = std::make_shared<const HtmlDocument>(ParseHtmlInitial(html));
   lastText.clear();
 }
 

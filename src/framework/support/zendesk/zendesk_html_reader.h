@@ -56,7 +56,7 @@ class ZendeskHtmlReader {
 
   std::string lastText;
   std::vector<ZendeskHtmlComponent> components;
-  std::unique_ptr<HtmlDocument> htmlDoc;
+  std::shared_ptr<const HtmlDocument> htmlDoc;
   /// The source line of the last bold or italic element.
   int line = 0;
 };
