@@ -97,7 +97,9 @@ std::vector<std::string> JoinArticleBlocks(const std::vector<ZendeskHtmlComponen
       case ZendeskHtmlComponentType::TEXT:
       case ZendeskHtmlComponentType::HEADER:
         if (piece.text == lastText || PreviousTextIsSameLinkText(lastText, piece.text)) break;
-        content += piece.text;
+        // A heading stands out in bold; it is compared without its tags, like any text.
+        content += piece.zendeskHtmlComponentType == ZendeskHtmlComponentType::HEADER ? "<b>" + piece.text + "</b>"
+                                                                                       : piece.text;
         lastText = piece.text;
         break;
       case ZendeskHtmlComponentType::LINK:
@@ -155,6 +157,10 @@ ArticleMarkup ToLabelMarkup(std::string_view block, std::string_view linkColor) 
     }
   }
   closeLink();
+  // The line breaks of the source around a paragraph are no part of it.
+  const std::size_t first = markup.text.find_first_not_of(" \n\r\t");
+  markup.text = first == std::string::npos ? std::string() : markup.text.substr(first);
+  markup.text.erase(markup.text.find_last_not_of(" \n\r\t") + 1);
   return markup;
 }
 

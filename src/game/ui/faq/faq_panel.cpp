@@ -11,6 +11,7 @@
 #include "game/ui/kit/button_looks.h"
 #include "game/ui/kit/widgets.h"
 #include "game/ui/text/reading_direction.h"
+#include "game/ui/theme/ui_resolver.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -88,9 +89,13 @@ void AddTemplates(Node& panel, Support::FaqHelpCenter& helpCenter, Support::FaqH
   text.SetFont("body");
   Node& block = text.GetNode();
   block.Add<ReadingDirection>();
+  CatchTouches(block);
   auto& paragraph = block.Add<Support::FaqHelpCenterArticleText>();
   paragraph.text = text;
-  paragraph.linkColorSource = AddThemedImage(block, "LinkColor", Place::Center(Vec2(0)), "circle", Palette::kAccent);
+  Image& linkColor = AddThemedImage(block, "LinkColor", Place::Center(Vec2(0)), "circle", Palette::kAccent);
+  // A block reads its links' colour when it is filled, before its own theme has been applied.
+  linkColor.GetNode().Require<UIResolver>().Resolve();
+  paragraph.linkColorSource = linkColor;
   renderer.textBlockTemplate = block;
 
   for (Node* made : {&section.GetNode(), &article.GetNode(), &category.GetNode(), &block}) made->SetActive(false);
