@@ -10,7 +10,6 @@
 #include "framework/support/zendesk/zendesk_help_center_provider.h"
 #include "game/ui/kit/button_looks.h"
 #include "game/ui/kit/widgets.h"
-#include "game/ui/text/reading_direction.h"
 #include "game/ui/theme/ui_resolver.h"
 
 namespace Glimmet::Pexo {
@@ -57,7 +56,6 @@ Node& AddScroller(Node& parent, std::string name, const Place& place, float spac
 /// A row of a list: its text, and a chevron.
 Label& DressRow(Support::FaqButton& row, std::string name) {
   Node& face = row.face->GetNode();
-  face.Add<ReadingDirection>();
   Label& text = AddThemedLabel(face, std::move(name), Place::Stretch({.left = 40, .right = 110}), UIFont::ExtraBold48,
                                Palette::kText, Alignment::Left);
   AddThemedImage(face, "Chevron", Place::Right({-36, 0}, Vec2(48)), "icon_chevron_right", Palette::kCaption);
@@ -86,9 +84,10 @@ void AddTemplates(Node& panel, Support::FaqHelpCenter& helpCenter, Support::FaqH
   Label& text =
       AddThemedLabel(templates, "FaqTextBlock", Place::Center({960, 60}), UIFont::Medium44, Palette::kText,
                      Alignment::Left);
-  text.SetFont("body");
+  TextFormat ragged = text.Format();
+  ragged.balanced = false;
+  text.SetFormat(ragged);
   Node& block = text.GetNode();
-  block.Add<ReadingDirection>();
   CatchTouches(block);
   auto& paragraph = block.Add<Support::FaqHelpCenterArticleText>();
   paragraph.text = text;
@@ -103,7 +102,6 @@ void AddTemplates(Node& panel, Support::FaqHelpCenter& helpCenter, Support::FaqH
 
 void AddHeader(Node& sheet, Support::FaqUIController& ui, Support::FaqHelpCenter& helpCenter) {
   Node& header = AddRect(sheet, "FaqHeader", Place::TopBand(-kHeaderHeight / 2, kHeaderHeight).Centered());
-  header.Add<ReadingDirection>();
   helpCenter.headerPanel = header;
   helpCenter.headerContainer = header;
   AddPanel(header, "Rule", Place::BottomBand(0, 4, 40), 0, Palette::kWell);
@@ -137,7 +135,6 @@ void AddScreens(Node& body, Support::FaqHelpCenter& helpCenter, Support::FaqHelp
   helpCenter.articleListPanel = list;
   helpCenter.sectionTitle = AddThemedLabel(list, "SectionTitle", Place::TopBand(-70, 120, kListPadding).Centered(),
                                            UIFont::Black60, Palette::kText, Alignment::Left);
-  helpCenter.sectionTitle->GetNode().Add<ReadingDirection>();
   Node& listScroll = AddScroller(list, "FaqArticleScroll", Place::Stretch({.top = 140}), kListGap + kPressedLip);
   helpCenter.articleListView = listScroll.Require<ScrollView>().Content().GetNode();
 
@@ -149,7 +146,6 @@ void AddScreens(Node& body, Support::FaqHelpCenter& helpCenter, Support::FaqHelp
   Node& content = articleScroll.Require<ScrollView>().Content().GetNode();
   helpCenter.articleTitle = AddThemedLabel(content, "ArticleTitle", Place::Center({960, 100}), UIFont::Black74,
                                            Palette::kText, Alignment::Left);
-  helpCenter.articleTitle->GetNode().Add<ReadingDirection>();
   articleRenderer.articleRenderTargetGO = content;
 
   Node& error = AddRect(body, "FaqError");
