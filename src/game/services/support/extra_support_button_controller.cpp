@@ -121,9 +121,11 @@ void ExtraSupportButtonController::HandleTouch() {
 void ExtraSupportButtonController::PlaceBesideSettings() {
   const Ref<ButtonSettingsOpen> settings = GetNode().GetInChildren<ButtonSettingsOpen>(Inactive::Include);
   if (!settings) return;
+  // Measured from the settings button's lower-left corner, so that the support button's middle lands level with the
+  // settings button's, `distancefromSettingsButton` away.
   const RectTransform& settingsRect = RectOf(settings->GetNode());
-  RectOf(*supportButton)
-      .SetAnchoredPosition(settingsRect.AnchoredPosition() + distancefromSettingsButton + settingsRect.Size() / 2.0f);
+  const Vec2 corner = settingsRect.AnchoredPosition() - settingsRect.Size() / 2.0f;
+  RectOf(*supportButton).SetAnchoredPosition(corner + distancefromSettingsButton + settingsRect.Size() / 2.0f);
   isFoundPosition = true;
 }
 
@@ -184,8 +186,7 @@ void ButtonExtraSupport::OnPointerUp(const PointerEvent& event) {
 }
 
 ExtraSupportButtonController& AddExtraSupportButton(Node& canvas, Node& content) {
-  // Its top-right corner is what the controller places beside the settings button.
-  const Place place = Place::TopRight({-220, -100}, kRoundButtonSize).WithPivot({1, 1});
+  const Place place = Place::TopRight({-220, -100}, kRoundButtonSize).Centered();
   auto& button = AddButton<ButtonExtraSupport>(content, "ExtraSupport", place);
   Node& node = button.GetNode();
   auto& group = node.Add<CanvasGroup>();
