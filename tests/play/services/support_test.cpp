@@ -87,6 +87,32 @@ TEST(HelpCenter, SpeaksTheDevicesLanguageWhereItHasOne) {
   EXPECT_TRUE(japanese.Sees("ヘルプセンター") && japanese.Sees("ライフ・ヒント・宝箱"));
 }
 
+/// The labels on screen whose text does not fit.
+std::vector<std::string> Misfits() {
+  std::vector<std::string> texts;
+  for (const Drive::LabelState& label : Drive::VisibleLabels()) {
+    if (!label.fits) texts.push_back(label.text);
+  }
+  return texts;
+}
+
+TEST(HelpCenter, FitsItsTextsInEveryLanguageAndTheme) {
+  for (const std::string language :
+       {"English", "Arabic", "French", "German", "Italian", "Japanese", "Polish", "Russian", "Spanish", "Turkish"}) {
+    for (const std::string dark : {"false", "true"}) {
+      SCOPED_TRACE(language + " " + dark);
+      Player player({"device.language=" + language, "device.dark_mode=" + dark});
+      AskForSupport(player.Do("until status Gameplay"));
+      EXPECT_THAT(Misfits(), IsEmpty());
+      player.Press("FaqSection#4").Wait(1).Press("Article_360011000006").Wait(1);
+      EXPECT_THAT(Misfits(), IsEmpty());
+      player.Host().GetBackend().Server().SetFault(kHelpDesk, Fault::Status(503));
+      player.Press("FaqBack").Wait(1);
+      EXPECT_THAT(Misfits(), IsEmpty());
+    }
+  }
+}
+
 TEST(HelpCenter, ComposesOneMailWhenItCannotStart) {
   for (const Fault fault : {Fault::Status(500), Fault::Garbled(), Fault::HalfBody()}) {
     SCOPED_TRACE(static_cast<int>(fault.kind));
