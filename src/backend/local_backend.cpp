@@ -64,7 +64,8 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
 
 void LocalBackend::FillEmptyAddresses(Settings::Values& settings) const {
   if (settings["help.url"].empty()) {
-    for (const auto& [key, identifier] : {std::pair{"help.app_id", kLocalHelpAppId}, {"help.client_id", kLocalHelpClientId}}) {
+    for (const auto& [key, identifier] :
+         {std::pair{"help.app_id", kLocalHelpAppId}, {"help.client_id", kLocalHelpClientId}}) {
       if (settings[key].empty()) settings[key] = identifier;
     }
   }

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-
 #include <nlohmann/json.hpp>
 
 #include "backend/help_desk/help_desk_service.h"
@@ -50,10 +49,9 @@ TEST_F(HelpDeskTest, ServesItsSettingsOnlyToTheApp) {
 TEST_F(HelpDeskTest, AnswersTheHelpCentersRecordsWithTheirLongIds) {
   EXPECT_EQ(Get("/api/v2/help_center/en-us/categories.json", {}, "other").status, 401);
   EXPECT_EQ(Get("/api/v2/help_center/xx/categories.json").status, 404);
-  EXPECT_EQ(Json::parse(Get("/api/v2/help_center/en-us/categories/4294967301/sections.json").body)
-                .at("sections")[0]
-                .at("id"),
-            4294967302);
+  EXPECT_EQ(
+      Json::parse(Get("/api/v2/help_center/en-us/categories/4294967301/sections.json").body).at("sections")[0].at("id"),
+      4294967302);
   const Json list = Json::parse(Get("/api/v2/help_center/en-us/sections/4294967302/articles.json").body);
   EXPECT_EQ(list.at("users")[0].at("name"), "Team");
   const Json article = Json::parse(Get("/api/v2/help_center/en-us/articles/4294967303.json").body).at("article");

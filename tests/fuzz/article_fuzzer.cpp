@@ -39,9 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reader.videoLabel = "Video";
   reader.isInternalLink = [](const std::string& link) { return link.find("/hc/") != std::string::npos; };
   int keys = 0;
-  const auto blocks = JoinArticleBlocks(reader.ParseHtml(html), [&keys](const std::string&) {
-    return fmt::format("{:02x}", keys++ % 256);
-  });
+  const auto blocks = JoinArticleBlocks(reader.ParseHtml(html),
+                                        [&keys](const std::string&) { return fmt::format("{:02x}", keys++ % 256); });
   for (const std::string& block : blocks) {
     const ArticleMarkup markup = ToLabelMarkup(block, "#6040d0");
     if (Count(markup.text, "<link=") != markup.linkKeys.size()) std::abort();

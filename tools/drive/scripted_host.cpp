@@ -11,7 +11,6 @@
 #include "engine/host/quit_signals.h"
 #include "engine/input/input_queue.h"
 #include "engine/net/http.h"
-#include "framework/support/help_center.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -19,6 +18,7 @@
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
+#include "framework/support/help_center.h"
 
 namespace Glimmet::Drive {
 namespace {

@@ -38,8 +38,8 @@ void HelpCenter::Init() {
 }
 
 void HelpCenter::SetConfig() {
-  state->config = GameData::RemoteConfigManager::GetJsonClass<HelpCenterConfig>(
-      GameData::RC::OSK_help_center_config, HelpCenterConfig());
+  state->config = GameData::RemoteConfigManager::GetJsonClass<HelpCenterConfig>(GameData::RC::OSK_help_center_config,
+                                                                                HelpCenterConfig());
   state->isFAQActive =
       state->config.faqEnabled && !ZendeskURL().empty() && !ZendeskAppID().empty() && !ZendeskClientID().empty();
 }
@@ -92,9 +92,8 @@ void HelpCenter::OpenFAQPopup() {
                                              &Core::Internal::UIElements::CanvasTransform().GetNode());
   state->faqPanel = &panel;
   state->faqController = panel.Get<FaqController>();
-  state->faqController->Init(
-      ZendeskURL(), ZendeskAppID(), ZendeskClientID(), OnFaqInitRequestCompleted, CloseFAQPopup,
-      [](const std::string& topic) { ContactUs(topic, ""); });
+  state->faqController->Init(ZendeskURL(), ZendeskAppID(), ZendeskClientID(), OnFaqInitRequestCompleted, CloseFAQPopup,
+                             [](const std::string& topic) { ContactUs(topic, ""); });
 }
 
 void HelpCenter::OnFaqInitRequestCompleted() {

@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/text/markup.h"
 #include "framework/support/zendesk/article_markup.h"
@@ -71,8 +70,7 @@ TEST(ArticleReader, KeysLinksAndMarksThoseThatLeaveTheHelpCenter) {
 
 TEST(ArticleReader, BreaksListsHeadersAndImagesIntoBlocks) {
   EXPECT_THAT(Blocks("<ul>\n<li>One</li>\n<li>Two</li>\n</ul>"), ElementsAre("  - One", "  - Two"));
-  EXPECT_THAT(Blocks("<ul><li>Outer<ul>\n<li>Inner</li></ul></li></ul>"),
-              ElementsAre("  - Outer", "      - Inner"));
+  EXPECT_THAT(Blocks("<ul><li>Outer<ul>\n<li>Inner</li></ul></li></ul>"), ElementsAre("  - Outer", "      - Inner"));
   EXPECT_THAT(Blocks("<h2>Hints</h2><p>Text</p><img src=\"a.png\"><p>After</p>"),
               ElementsAre("<b>Hints</b>Text", "After"));
   ZendeskHtmlReader reader;

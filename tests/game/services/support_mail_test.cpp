@@ -21,10 +21,10 @@ TEST(SupportMailQuality, ScoresTheConnectionTheClockAndTheDownloads) {
     float score;
   };
   const Case cases[] = {
-      {"offline", {.connected = false, .automaticTime = true, .elapsed = 0.4f, .downloadCounters = Counters(10, 9, 1)}, 0},
-      {"healthy",
-       {true, true, 0.4f, Counters(10, 9, 1), true, true},
-       30 + 0.4f * (90 - 3) + 15 + 15},
+      {"offline",
+       {.connected = false, .automaticTime = true, .elapsed = 0.4f, .downloadCounters = Counters(10, 9, 1)},
+       0},
+      {"healthy", {true, true, 0.4f, Counters(10, 9, 1), true, true}, 30 + 0.4f * (90 - 3) + 15 + 15},
       {"slow check, no storage", {true, true, 2.5f, Counters(10, 10, 0), false, false}, 10 + 0.4f * 100},
       {"manual clock", {true, false, 1.5f, Counters(10, 9, 1), true, true}, -2},
       {"manual clock, timed out", {true, false, 3.2f, Counters(10, 9, 1), true, true}, 0},

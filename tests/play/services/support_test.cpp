@@ -161,8 +161,8 @@ TEST(SupportMail, CarriesTheDiagnosticsAndTheUploadedLog) {
   const std::string mail = Mails()[0];
   EXPECT_THAT(mail, testing::StartsWith("mailto:support@glimmet.example?subject=Glimmet%20Support%20Mail%20-%20"));
   const std::string logName = Pexo::ErrorHandler::Instance->LogsName();
-  for (const std::string line : {"I%26R%3A%20True%20%26%20", "RLO%3A%203%0A", "DLC%3A%20-%0AQS%3A%20",
-                                 "%0APexo%20Game%20Studio%0A"}) {
+  for (const std::string line :
+       {"I%26R%3A%20True%20%26%20", "RLO%3A%203%0A", "DLC%3A%20-%0AQS%3A%20", "%0APexo%20Game%20Studio%0A"}) {
     EXPECT_THAT(mail, HasSubstr(line));
   }
   EXPECT_THAT(mail, HasSubstr("L%3A%20" + logName));

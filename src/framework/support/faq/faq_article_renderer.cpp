@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/scene/node.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/pointer_handlers.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/support/faq/faq_controller.h"
 #include "framework/support/faq/faq_help_center.h"
 #include "framework/support/faq/faq_ui_controller.h"

@@ -77,7 +77,7 @@ void FaqController::SetLocaleISO() {
 }
 
 void FaqController::CoreInitCallback(const Zendesk::ZendeskResponse<Zendesk::ZendeskSettings>& response,
-                                      bool immediate) {
+                                     bool immediate) {
   if (response.isError) {
     // The entry composes the support mail once the attempt has ended; a second one here would send the player two.
     initialisationStatus = InitialisationStatus::Failed;
@@ -149,7 +149,8 @@ std::string FaqController::GetUserEmail() const {
 
 void FaqController::SetJwtUniqueIdentifierToken(const std::string& jwtUniqueUserId) {
   if (!zendeskCore || zendeskCore->Settings().authentication == "anonymous") return;
-  if (jwtUniqueUserId.empty()) throw std::runtime_error(faqLocalizationHandler->Text("usdk_jwt_token_integrator_error"));
+  if (jwtUniqueUserId.empty())
+    throw std::runtime_error(faqLocalizationHandler->Text("usdk_jwt_token_integrator_error"));
   if (zendeskAuthHandler) zendeskAuthHandler->SetToken(jwtUniqueUserId);
 }
 

@@ -30,8 +30,9 @@ class FaqController : public Component {
   /// The help desk's locale list has no number for the device; `kDeviceLanguage` of the localisation stands for it.
   static constexpr int kUnknownLocale = 42;
 
-  void Init(std::string zendeskUrl, std::string appId, std::string clientId, std::function<void()> onInitRequestCompleted,
-            std::function<void()> closeFaqAction, std::function<void(const std::string&)> contactUsAction);
+  void Init(std::string zendeskUrl, std::string appId, std::string clientId,
+            std::function<void()> onInitRequestCompleted, std::function<void()> closeFaqAction,
+            std::function<void(const std::string&)> contactUsAction);
   /// Starts the help desk again from inside the FAQ, unless a start is under way.
   void InitImmediate();
   void InitialiseComponents();

@@ -148,8 +148,7 @@ void FaqHelpCenter::RenderHelpCenter() {
     for (const ZendeskSection& section : sectionsResponse) {
       if (section.category_id != category.id) continue;
       Node& button = sectionButtonTemplate->Copy(helpCenterView);
-      button.Require<FaqHelpCenterSectionButton>().Init(ClearHtmlText(section.name), section.id, this,
-                                                        faqErrorHandler);
+      button.Require<FaqHelpCenterSectionButton>().Init(ClearHtmlText(section.name), section.id, this, faqErrorHandler);
     }
   }
   ScrollToTop(myHelpCenterPanel);

@@ -18,12 +18,12 @@ constexpr std::array<int, 26> kSupportedLocales = {4,  7,  8,  9,  10, 13, 14, 1
                                                    23, 26, 27, 28, 29, 30, 34, 35, 37, 39, 40, 41, 42};
 
 constexpr std::pair<int, std::string_view> kSystemLanguageCodes[] = {
-    {0, "af"},     {1, "ar"},  {2, "eu"},  {3, "be"},  {4, "bg"},     {5, "ca"},    {6, "zh-cn"},
-    {7, "cs"},     {8, "da"},  {9, "nl"},  {10, "en-us"}, {11, "et"}, {12, "fo"},   {13, "fi"},
-    {14, "fr"},    {15, "de"}, {16, "el"}, {17, "he"}, {18, "hu"},    {19, "is"},   {20, "id"},
-    {21, "it"},    {22, "ja"}, {23, "ko"}, {24, "lv"}, {25, "lt"},    {26, "no"},   {27, "pl"},
-    {28, "pt-br"}, {29, "ro"}, {30, "ru"}, {31, "hr"}, {32, "sk"},    {34, "es"},   {35, "sv"},
-    {36, "th"},    {37, "tr"}, {38, "uk"}, {39, "vi"}, {40, "zh-cn"}, {41, "zh-tw"}};
+    {0, "af"},     {1, "ar"},  {2, "eu"},  {3, "be"},     {4, "bg"},     {5, "ca"},    {6, "zh-cn"},
+    {7, "cs"},     {8, "da"},  {9, "nl"},  {10, "en-us"}, {11, "et"},    {12, "fo"},   {13, "fi"},
+    {14, "fr"},    {15, "de"}, {16, "el"}, {17, "he"},    {18, "hu"},    {19, "is"},   {20, "id"},
+    {21, "it"},    {22, "ja"}, {23, "ko"}, {24, "lv"},    {25, "lt"},    {26, "no"},   {27, "pl"},
+    {28, "pt-br"}, {29, "ro"}, {30, "ru"}, {31, "hr"},    {32, "sk"},    {34, "es"},   {35, "sv"},
+    {36, "th"},    {37, "tr"}, {38, "uk"}, {39, "vi"},    {40, "zh-cn"}, {41, "zh-tw"}};
 
 int SystemLanguageNumber() {
   return static_cast<int>(SystemInfo::Language());
@@ -135,10 +135,9 @@ void FaqLocalizationHandler::ReadData(const std::string& helpCenterLocale, bool 
   }
 
   if (checkSuccess) {
-    const std::string_view key = outcome == Outcome::Success ? "usdk_locale_set_success_message"
-                                 : outcome == Outcome::Default
-                                     ? "usdk_locale_set_default_locale_message"
-                                     : "usdk_locale_set_help_center_locale_message";
+    const std::string_view key = outcome == Outcome::Success   ? "usdk_locale_set_success_message"
+                                 : outcome == Outcome::Default ? "usdk_locale_set_default_locale_message"
+                                                               : "usdk_locale_set_help_center_locale_message";
     Core::Log::Info(Core::Internal::Tag::FAQ, fmt::format(fmt::runtime(Text(key)), locale));
   }
 }

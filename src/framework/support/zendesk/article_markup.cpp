@@ -99,7 +99,7 @@ std::vector<std::string> JoinArticleBlocks(const std::vector<ZendeskHtmlComponen
         if (piece.text == lastText || PreviousTextIsSameLinkText(lastText, piece.text)) break;
         // A heading stands out in bold; it is compared without its tags, like any text.
         content += piece.zendeskHtmlComponentType == ZendeskHtmlComponentType::HEADER ? "<b>" + piece.text + "</b>"
-                                                                                       : piece.text;
+                                                                                      : piece.text;
         lastText = piece.text;
         break;
       case ZendeskHtmlComponentType::LINK:

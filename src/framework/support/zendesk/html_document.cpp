@@ -12,7 +12,7 @@ namespace {
 /// Deeper elements are taken as empty, so that a hostile body cannot exhaust anything that walks the tree.
 constexpr std::size_t kDeepestNesting = 256;
 
-constexpr std::array<std::string_view, 14> kVoidElements = {"area", "base", "br",   "col",  "embed", "hr",    "img",
+constexpr std::array<std::string_view, 14> kVoidElements = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
                                                             "input", "link", "meta", "param", "source", "track", "wbr"};
 /// Their content is text up to their own end tag.
 constexpr std::array<std::string_view, 4> kRawTextElements = {"script", "style", "textarea", "title"};

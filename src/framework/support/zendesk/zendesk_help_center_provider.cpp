@@ -101,8 +101,8 @@ void ZendeskHelpCenterProvider::GetArticles(Callback<ZendeskArticles> callback, 
                                         {"per_page", Number(perPage)}});
   Send<ZendeskArticles>(
       "GET",
-      fmt::format("{}/{}/articles.json?respect_sanitization_settings=true{}", kRoot, GetParamLocale(locale), query),
-      {}, std::move(callback), ReadArticles);
+      fmt::format("{}/{}/articles.json?respect_sanitization_settings=true{}", kRoot, GetParamLocale(locale), query), {},
+      std::move(callback), ReadArticles);
 }
 
 void ZendeskHelpCenterProvider::GetArticlesByCategoryId(Callback<ZendeskArticles> callback, int64_t categoryId,
@@ -150,13 +150,14 @@ void ZendeskHelpCenterProvider::GetCategories(Callback<std::vector<ZendeskCatego
                                               std::optional<std::string> locale, std::string sortBy,
                                               std::string sortOrder) {
   const std::string query = Query('?', {{"sort_by", sortBy}, {"sort_order", sortOrder}});
-  Send<std::vector<ZendeskCategory>>(
-      "GET", fmt::format("{}/{}/categories.json{}", kRoot, GetParamLocale(locale), query), {}, std::move(callback),
-      [](const nlohmann::json& json) {
-        std::vector<ZendeskCategory> categories;
-        for (const nlohmann::json& category : json.at("categories")) categories.push_back(ReadCategory(category));
-        return categories;
-      });
+  Send<std::vector<ZendeskCategory>>("GET",
+                                     fmt::format("{}/{}/categories.json{}", kRoot, GetParamLocale(locale), query), {},
+                                     std::move(callback), [](const nlohmann::json& json) {
+                                       std::vector<ZendeskCategory> categories;
+                                       for (const nlohmann::json& category : json.at("categories"))
+                                         categories.push_back(ReadCategory(category));
+                                       return categories;
+                                     });
 }
 
 void ZendeskHelpCenterProvider::GetSection(Callback<ZendeskSection> callback, int64_t sectionId,
@@ -170,10 +171,9 @@ void ZendeskHelpCenterProvider::GetSections(Callback<std::vector<ZendeskSection>
                                             std::string sortBy, std::string sortOrder) {
   try {
     const std::string query = Query('?', {{"sort_by", sortBy}, {"sort_order", sortOrder}});
-    const std::string path =
-        categoryId ? fmt::format("{}/{}/categories/{}/sections.json{}", kRoot, GetParamLocale(locale), *categoryId,
-                                 query)
-                   : fmt::format("{}/{}/sections.json{}", kRoot, GetParamLocale(locale), query);
+    const std::string path = categoryId ? fmt::format("{}/{}/categories/{}/sections.json{}", kRoot,
+                                                      GetParamLocale(locale), *categoryId, query)
+                                        : fmt::format("{}/{}/sections.json{}", kRoot, GetParamLocale(locale), query);
     Send<std::vector<ZendeskSection>>("GET", path, {}, callback, [](const nlohmann::json& json) {
       std::vector<ZendeskSection> sections;
       for (const nlohmann::json& section : json.at("sections")) sections.push_back(ReadSection(section));

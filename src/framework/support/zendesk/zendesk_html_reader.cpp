@@ -113,10 +113,11 @@ std::string ZendeskHtmlReader::GetVideoURL(std::string_view address) {
 
 bool ZendeskHtmlReader::PreviousTextIsSameLinkText(std::string_view lastText, std::string_view currentText) {
   if (lastText.empty() || currentText.empty()) return false;
-  static constexpr std::array<std::string_view, 6> kEndings = {"</a>", "</b>", "</i>", "</b></i>", "</i></b>",
-                                                               kExternalMark};
+  static constexpr std::array<std::string_view, 6> kEndings = {"</a>",     "</b>",     "</i>",
+                                                               "</b></i>", "</i></b>", kExternalMark};
   const std::string current(currentText);
-  return std::ranges::any_of(kEndings, [&](std::string_view ending) { return lastText.ends_with(current + std::string(ending)); }) ||
+  return std::ranges::any_of(
+             kEndings, [&](std::string_view ending) { return lastText.ends_with(current + std::string(ending)); }) ||
          lastText.starts_with(std::string(kBullet) + current) ||
          lastText.starts_with(std::string(kNestedBullet) + current);
 }
@@ -300,8 +301,9 @@ void ZendeskHtmlReader::AddText(std::string_view text) {
 }
 
 void ZendeskHtmlReader::AddLink(std::string_view text, std::string_view link) {
-  components.push_back(
-      {.zendeskHtmlComponentType = ZendeskHtmlComponentType::LINK, .text = std::string(text), .link = std::string(link)});
+  components.push_back({.zendeskHtmlComponentType = ZendeskHtmlComponentType::LINK,
+                        .text = std::string(text),
+                        .link = std::string(link)});
   lastText = ClearFragment(text);
 }
 

@@ -41,12 +41,13 @@ void ZendeskLinkHandler::Init(FaqErrorHandler* errorHandler) {
 }
 
 std::string ZendeskLinkHandler::AddLink(const std::string& href) {
-  // Two hexadecimal digits give 256 keys; an article with more links gets longer keys instead of waiting for a free one.
+  // Two hexadecimal digits give 256 keys; an article with more links gets longer keys instead of waiting for a free
+  // one.
   std::size_t length = 2;
   const auto capacity = [](std::size_t digits) { return std::size_t{1} << (4 * digits); };
   const auto keysOfLength = [&](std::size_t digits) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        linkDictionary, [&](const auto& entry) { return entry.first.size() == digits; }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(linkDictionary, [&](const auto& entry) { return entry.first.size() == digits; }));
   };
   while (length < 16 && keysOfLength(length) >= capacity(length)) ++length;
   std::string key;

@@ -10,8 +10,7 @@
 
 namespace Glimmet::Pexo {
 
-GLIMMET_ENUM(PlaceInGame, NotDetermined, Transition, Preload, MainMenu, Gameplay, LevelPaused, LevelFail,
-             LevelSuccess);
+GLIMMET_ENUM(PlaceInGame, NotDetermined, Transition, Preload, MainMenu, Gameplay, LevelPaused, LevelFail, LevelSuccess);
 
 /// Offers help to a player who seems stuck: after a while without a touch, a support button fades in beside the
 /// settings button, and a tap on it starts the game's support mail. How long depends on where the player is, and the

@@ -66,8 +66,8 @@ void AddTemplates(Node& panel, Support::FaqHelpCenter& helpCenter, Support::FaqH
   Node& templates = AddRect(panel, "Templates");
   templates.SetActive(false);
 
-  auto& section = AddFaqButton(templates, "FaqSection", Place::Center({960, kRowHeight}), kRowRadius,
-                               Palette::kWell, Palette::kSurfaceLip);
+  auto& section = AddFaqButton(templates, "FaqSection", Place::Center({960, kRowHeight}), kRowRadius, Palette::kWell,
+                               Palette::kSurfaceLip);
   section.GetNode().Add<Support::FaqHelpCenterSectionButton>().sectionText = DressRow(section, "Name");
   helpCenter.sectionButtonTemplate = section.GetNode();
 
@@ -81,9 +81,8 @@ void AddTemplates(Node& panel, Support::FaqHelpCenter& helpCenter, Support::FaqH
   category.GetNode().Add<Support::FaqHelpCenterCategoryTitle>().categoryText = category;
   helpCenter.categoryTitleTemplate = category.GetNode();
 
-  Label& text =
-      AddThemedLabel(templates, "FaqTextBlock", Place::Center({960, 60}), UIFont::Medium44, Palette::kText,
-                     Alignment::Left);
+  Label& text = AddThemedLabel(templates, "FaqTextBlock", Place::Center({960, 60}), UIFont::Medium44, Palette::kText,
+                               Alignment::Left);
   TextFormat ragged = text.Format();
   ragged.balanced = false;
   text.SetFormat(ragged);
@@ -112,15 +111,16 @@ void AddHeader(Node& sheet, Support::FaqUIController& ui, Support::FaqHelpCenter
   ui.backButton = backButton;
   helpCenter.backButtonContainer = back;
 
-  helpCenter.headerTitle = AddThemedLabel(header, "Title", Place::Stretch({.left = 180, .right = 300}),
-                                          UIFont::Black60, Palette::kText);
+  helpCenter.headerTitle =
+      AddThemedLabel(header, "Title", Place::Stretch({.left = 180, .right = 300}), UIFont::Black60, Palette::kText);
   helpCenter.headerTitle->SetWrap(false);
 
   auto& refresh =
-      AddIconButton(header, "FaqRefresh", Place::Right({-40 - kRoundButton * 1.5f - 28, 0}, Vec2(kRoundButton)).Centered(), "icon_restore");
+      AddIconButton(header, "FaqRefresh",
+                    Place::Right({-40 - kRoundButton * 1.5f - 28, 0}, Vec2(kRoundButton)).Centered(), "icon_restore");
   ui.refreshButton = refresh;
-  auto& close = AddIconButton(header, "FaqClose", Place::Right({-40 - kRoundButton / 2, 0}, Vec2(kRoundButton)).Centered(),
-                              "icon_close");
+  auto& close = AddIconButton(header, "FaqClose",
+                              Place::Right({-40 - kRoundButton / 2, 0}, Vec2(kRoundButton)).Centered(), "icon_close");
   ui.closeButton = close;
 }
 

@@ -10,7 +10,8 @@ inline constexpr const char* kFaqPanelTemplate = "Ostrel.FaqPanel";
 /// Builds the framework's FAQ panel in the game's look: a sheet with a header (back, title, refresh, close), the
 /// home, article-list, article and error screens, and a footer with the contact button. Its buttons are named
 /// "FaqBack", "FaqRefresh", "FaqClose", "FaqContactUs", "FaqSection" and "Article_ID". It reads from left to right
-/// whatever the game's language: its texts are in the help center's locale, and none of those is written from the right.
+/// whatever the game's language: its texts are in the help center's locale, and none of those is written from the
+/// right.
 Node& AddFaqPanel(Node& parent);
 
 }  // namespace Glimmet::Pexo
