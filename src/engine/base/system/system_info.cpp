@@ -75,8 +75,9 @@ std::string SystemInfo::DeviceId() {
 
 std::string SystemInfo::DeviceModel() {
   // The model ends up in file names and storage keys.
-  static const std::string model = Replace(HostFact("/sys/class/dmi/id/product_name", "Desktop"), "/", "-");
-  return model;
+  static const std::string hostModel = Replace(HostFact("/sys/class/dmi/id/product_name", "Desktop"), "/", "-");
+  const std::string played = Settings::Text("device.model");
+  return played.empty() ? hostModel : Replace(played, "/", "-");
 }
 
 std::string SystemInfo::OperatingSystem() {
@@ -84,6 +85,7 @@ std::string SystemInfo::OperatingSystem() {
 }
 
 int SystemInfo::MemoryMegabytes() {
+  if (const std::optional<int> played = ParseInt(Settings::Text("device.memory"))) return *played;
   return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }
 

@@ -1,6 +1,8 @@
 #include "framework/device/android/assembly_locator_android.h"
 
 #include "engine/base/system/system_info.h"
+#include "framework/device/android/auto_rotation_detector_android.h"
+#include "framework/device/android/mail_sender_android.h"
 #include "framework/device/location/base_precise_locale.h"
 #include "framework/device/native_data/base_native_data.h"
 
@@ -20,6 +22,14 @@ class PreciseLocaleAndroid final : public Tools::Internal::BasePreciseLocale {
 };
 
 }  // namespace
+
+ServiceType<BaseAutoRotationDetector> AssemblyLocatorAndroid::AutoRotationDetector() const {
+  return Implementation<AutoRotationDetectorAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseMailSender> AssemblyLocatorAndroid::MailSender() const {
+  return Implementation<Tools::Internal::MailSenderAndroid>();
+}
 
 ServiceType<Tools::Internal::BaseNativeData> AssemblyLocatorAndroid::NativeData() const {
   return Implementation<NativeDataAndroid>();
