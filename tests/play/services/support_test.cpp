@@ -55,8 +55,8 @@ Player& AskForSupport(Player& player) {
 }
 
 TEST(HelpCenter, LeadsFromItsHomeThroughSectionsArticlesAndLinks) {
-  Player player;
-  AskForSupport(player.Do("until status Gameplay"));
+  Player player = Player::BeforeLevel(4);
+  AskForSupport(player);
   EXPECT_TRUE(player.Sees("Lives, hints and chests"));
   EXPECT_FALSE(player.IsOffered("FaqBack"));
 
@@ -77,6 +77,7 @@ TEST(HelpCenter, LeadsFromItsHomeThroughSectionsArticlesAndLinks) {
 
   player.Do("key Escape").Wait(1);
   EXPECT_FALSE(HelpCenter::FAQPanel());
+  EXPECT_EQ(player.State().popup, "None");
   EXPECT_THAT(Mails(), IsEmpty());
   EXPECT_THAT(SdkEvents("analytics", "help_center_attempt"), Contains(R"(help_center_attempt {"type":"faq"})"));
 }
