@@ -88,8 +88,17 @@ void HelpCenter::ContactUs(const std::string& topic, const std::string& addition
 void HelpCenter::OpenFAQPopup() {
   if (state->faqPanel || state->isFAQInitializing) return;
   state->isFAQInitializing = true;
-  Node& panel = Core::Templates::Instantiate(Core::ResourceData::Instance().FaqPanel,
-                                             &Core::Internal::UIElements::CanvasTransform().GetNode());
+  Node* made = nullptr;
+  try {
+    made = &Core::Templates::Instantiate(Core::ResourceData::Instance().FaqPanel,
+                                         &Core::Internal::UIElements::CanvasTransform().GetNode());
+  } catch (const std::exception& error) {
+    // Without a panel the player still gets the mail, and the next request may try again.
+    Core::Log::Error(Core::Internal::Tag::FAQ, error.what());
+    state->isFAQInitializing = false;
+    return ContactUs("", "");
+  }
+  Node& panel = *made;
   state->faqPanel = &panel;
   state->faqController = panel.Get<FaqController>();
   state->faqController->Init(ZendeskURL(), ZendeskAppID(), ZendeskClientID(), OnFaqInitRequestCompleted, CloseFAQPopup,

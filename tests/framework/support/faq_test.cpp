@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/net/url_opener.h"
 #include "engine/scene/node.h"
 #include "framework/core/core_app.h"
 #include "framework/support/base_mail_sender.h"
 #include "framework/support/faq/faq_localization_handler.h"
+#include "framework/support/help_center.h"
 #include "framework/support/zendesk/zendesk_link_handler.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools::Support {
@@ -70,6 +72,21 @@ TEST(FaqLinks, KeysGrowLongerRatherThanRunOut) {
   EXPECT_EQ(std::ranges::count_if(keys, [](const std::string& key) { return key.size() == 2; }), 256);
   links.ClearLinks();
   EXPECT_EQ(links.AddLink("https://x.example").size(), 2);
+}
+
+TEST(HelpCenterEntry, MailsInsteadWhenTheBuildHasNoPanel) {
+  TestApp app(Core::CoreApp(),
+              {{"help.url", "http://127.0.0.1:9/help"}, {"help.app_id", "a"}, {"help.client_id", "b"}});
+  app.Step();
+  ASSERT_TRUE(HelpCenter::IsFAQActive());
+  for (std::size_t mails = 1; mails <= 2; ++mails) {
+    HelpCenter::GetSupport();
+    app.Step();
+    EXPECT_FALSE(HelpCenter::FAQPanel());
+    EXPECT_EQ(
+        std::ranges::count_if(UrlOpener::Opened(), [](const std::string& link) { return link.starts_with("mailto:"); }),
+        mails);
+  }
 }
 
 TEST(MailSenders, WriteSpacesAsSpacesAndEscapeTheRest) {
