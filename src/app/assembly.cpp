@@ -6,9 +6,11 @@
 #include "brask/context/project_context_creator.h"
 #include "brask/ostrel/log_wrapper.h"
 #include "engine/base/types/type_registry.h"
+#include "framework/core/config/templates.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
+#include "game/ui/faq/faq_panel.h"
 
 namespace Glimmet::App {
 namespace {
@@ -20,6 +22,7 @@ void RegisterTypes() {
   TypeRegistry<Core::BaseAssemblyLocator>::Register<Core::AssemblyLocatorAndroid>(
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
   Core::UIElements::RegisterTemplates();
+  Vorn::Ostrel::Core::Templates::Register(Pexo::kFaqPanelTemplate, Pexo::AddFaqPanel);
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
       std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
 }
