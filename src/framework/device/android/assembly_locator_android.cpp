@@ -2,7 +2,10 @@
 
 #include "engine/base/system/system_info.h"
 #include "framework/device/android/auto_rotation_detector_android.h"
+#include "framework/device/android/gdpr_manager_android.h"
 #include "framework/device/android/mail_sender_android.h"
+#include "framework/device/android/native_consent_android.h"
+#include "framework/device/android/native_consent_beggar_android.h"
 #include "framework/device/location/base_precise_locale.h"
 #include "framework/device/native_data/base_native_data.h"
 
@@ -23,6 +26,10 @@ class PreciseLocaleAndroid final : public Tools::Internal::BasePreciseLocale {
 
 }  // namespace
 
+ServiceType<Privacy::Internal::BaseNativeConsent> AssemblyLocatorAndroid::NativeConsent() const {
+  return Implementation<Privacy::Internal::NativeConsentAndroid>();
+}
+
 ServiceType<BaseAutoRotationDetector> AssemblyLocatorAndroid::AutoRotationDetector() const {
   return Implementation<AutoRotationDetectorAndroid>();
 }
@@ -33,6 +40,14 @@ ServiceType<Tools::Internal::BaseMailSender> AssemblyLocatorAndroid::MailSender(
 
 ServiceType<Tools::Internal::BaseNativeData> AssemblyLocatorAndroid::NativeData() const {
   return Implementation<NativeDataAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseNativeConsentBeggar> AssemblyLocatorAndroid::NativeConsentBeggar() const {
+  return Implementation<Tools::Internal::NativeConsentBeggarAndroid>();
+}
+
+ServiceType<Privacy::Internal::BaseGdprManager> AssemblyLocatorAndroid::GdprManager() const {
+  return Implementation<Privacy::Internal::GdprManagerAndroid>();
 }
 
 ServiceType<Tools::Internal::BasePreciseLocale> AssemblyLocatorAndroid::PreciseLocale() const {
