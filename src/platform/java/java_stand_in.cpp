@@ -2,12 +2,14 @@
 
 #include "engine/routine/tasks.h"
 #include "platform/java/android/android_activity.h"
+#include "platform/java/android/android_dialogs.h"
 #include "platform/java/android/play_services.h"
 
 namespace Glimmet::Platform::Java {
 
 JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) {
   DefineAndroidCore(*this);
+  DefineAndroidDialogs(*this);
   DefinePlayServices(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/device/android/mail_sender_android.h"
 #include "framework/device/android/native_consent_android.h"
 #include "framework/device/android/native_consent_beggar_android.h"
+#include "framework/device/android/native_popup_android.h"
 #include "framework/device/location/base_precise_locale.h"
 #include "framework/device/native_data/base_native_data.h"
 
@@ -44,6 +45,10 @@ ServiceType<Tools::Internal::BaseNativeData> AssemblyLocatorAndroid::NativeData(
 
 ServiceType<Tools::Internal::BaseNativeConsentBeggar> AssemblyLocatorAndroid::NativeConsentBeggar() const {
   return Implementation<Tools::Internal::NativeConsentBeggarAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseNativePopup> AssemblyLocatorAndroid::NativePopup() const {
+  return Implementation<Tools::Internal::NativePopupAndroid>();
 }
 
 ServiceType<Privacy::Internal::BaseGdprManager> AssemblyLocatorAndroid::GdprManager() const {

@@ -16,6 +16,7 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
   ServiceType<Tools::Internal::BaseMailSender> MailSender() const override;
   ServiceType<Tools::Internal::BaseNativeData> NativeData() const override;
   ServiceType<Tools::Internal::BaseNativeConsentBeggar> NativeConsentBeggar() const override;
+  ServiceType<Tools::Internal::BaseNativePopup> NativePopup() const override;
   ServiceType<Privacy::Internal::BaseGdprManager> GdprManager() const override;
   ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const override;
 };
