@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+
 #include "framework/core/config/ostrel_data.h"
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/log/log.h"
@@ -41,8 +42,18 @@ void DidomiCMP::Load() {
       .onError = [this](const std::string&) { MainThreadDispatcher::Enqueue([this] { OnLoadFailed("unknown"); }); },
       .onNoticeShown = [this] { MainThreadDispatcher::Enqueue([this] { OnShown(); }); },
       .onNoticeHidden = [this] { MainThreadDispatcher::Enqueue([this] { OnClosed(); }); },
-      .onPreferencesShown = [this] { MainThreadDispatcher::Enqueue([this] { if (_isForced) OnShown(); }); },
-      .onPreferencesHidden = [this] { MainThreadDispatcher::Enqueue([this] { if (_isForced) OnClosed(); }); },
+      .onPreferencesShown =
+          [this] {
+            MainThreadDispatcher::Enqueue([this] {
+              if (_isForced) OnShown();
+            });
+          },
+      .onPreferencesHidden =
+          [this] {
+            MainThreadDispatcher::Enqueue([this] {
+              if (_isForced) OnClosed();
+            });
+          },
       .onConsentChanged = [this] { MainThreadDispatcher::Enqueue([this] { OnConsentChanged(); }); },
   };
   ConsentPlatformSdk& sdk = Sdk();

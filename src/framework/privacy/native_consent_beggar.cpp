@@ -2,8 +2,8 @@
 
 #include "engine/base/strings/text_util.h"
 #include "engine/store/store.h"
-#include "framework/core/locator/reflection_helper.h"
 #include "framework/core/localization/internal_localization.h"
+#include "framework/core/locator/reflection_helper.h"
 #include "framework/core/scheduling/base_mono_manager.h"
 #include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/core/user/user_data.h"
@@ -37,8 +37,7 @@ void ReadConfig() {
 
 void RemoveCallbacks() {
   AdCallbacks::RemovePersistentInterstitialAdDismissedListener(Bind<&NativeConsentBeggar::ShowEnableTrackingPopup>());
-  AdCallbacks::RemovePersistentRewardedInterAdDismissedListener(
-      Bind<&NativeConsentBeggar::ShowEnableTrackingPopup>());
+  AdCallbacks::RemovePersistentRewardedInterAdDismissedListener(Bind<&NativeConsentBeggar::ShowEnableTrackingPopup>());
 }
 
 void SetParamsAndCallbacks() {

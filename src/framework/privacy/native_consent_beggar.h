@@ -24,8 +24,8 @@ class NativeConsentBeggar {
     int interval = -1;
     int stop_level = -1;
 
-    GLIMMET_FIELDS(PopupSettings, GLIMMET_FIELD(start_level), GLIMMET_FIELD(start_inter_count),
-                   GLIMMET_FIELD(interval), GLIMMET_FIELD(stop_level));
+    GLIMMET_FIELDS(PopupSettings, GLIMMET_FIELD(start_level), GLIMMET_FIELD(start_inter_count), GLIMMET_FIELD(interval),
+                   GLIMMET_FIELD(stop_level));
   };
 
   /// The post-consent step.

@@ -111,9 +111,8 @@ void NativeConsentManager::InvokeAuthorizationStatusChanged(AuthorizationStatus 
 
 void NativeConsentManager::HandleAdvertisingIdentifierCallback(const std::string& advertisingId, bool trackingEnabled,
                                                                const std::string& errorMsg) {
-  Core::Log::InfoSilent(Tag::ADS, "Advertising ID fetch: advertisingId: \"" + advertisingId +
-                                      "\" | trackingEnabled: " + (trackingEnabled ? "True" : "False") +
-                                      " | errorMsg: \"" + errorMsg + "\"");
+  Core::Log::InfoSilent(Tag::ADS, "Advertising ID fetch: advertisingId: \"" + advertisingId + "\" | trackingEnabled: " +
+                                      (trackingEnabled ? "True" : "False") + " | errorMsg: \"" + errorMsg + "\"");
   if (!advertisingId.empty()) PrivacyManager::SetIDFA(advertisingId);
 }
 

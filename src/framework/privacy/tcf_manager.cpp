@@ -1,6 +1,7 @@
 #include "framework/privacy/tcf_manager.h"
 
 #include "engine/base/strings/text_util.h"
+#include "engine/base/system/system_info.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
@@ -20,7 +21,6 @@
 #include "framework/privacy/didomi_cmp.h"
 #include "framework/privacy/gdpr_manager.h"
 #include "framework/privacy/native_consent_manager.h"
-#include "engine/base/system/system_info.h"
 
 namespace Glimmet::Vorn::Ostrel::Privacy {
 namespace {
@@ -178,7 +178,7 @@ bool TCFManager::IsLoaded() {
 
 bool TCFManager::IsUserInTCFCountry() {
   const std::string country = Tools::GeoLocation::IsFresh() ? Tools::GeoLocation::GetLocationData().CountryCode
-                                                             : Tools::PreciseLocale::GetRegion();
+                                                            : Tools::PreciseLocale::GetRegion();
   return TCFCountries().contains(ToUpper(country));
 }
 

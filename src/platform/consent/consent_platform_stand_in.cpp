@@ -60,7 +60,8 @@ std::string RegulationOf(const std::string& region) {
 
 std::string WriteChoice(const std::map<std::string, bool, std::less<>>& vendors) {
   std::string text;
-  for (const auto& [vendor, enabled] : vendors) text += fmt::format("{}{}={}", text.empty() ? "" : ",", vendor, enabled);
+  for (const auto& [vendor, enabled] : vendors)
+    text += fmt::format("{}{}={}", text.empty() ? "" : ",", vendor, enabled);
   return text;
 }
 
@@ -205,7 +206,8 @@ void ConsentPlatformStandIn::Open(Screen which) {
     AddButton(card, "ConsentSave", Place::Bottom({0, 70}, kButtonSize), "Save", kAccept, Color::White(),
               [this] { Choose(draft["google"], draft["googleana-4TXnJigR"]); });
   }
-  thread.Post([this, isNotice] { Raise(isNotice ? &EventListener::onNoticeShown : &EventListener::onPreferencesShown); });
+  thread.Post(
+      [this, isNotice] { Raise(isNotice ? &EventListener::onNoticeShown : &EventListener::onPreferencesShown); });
 }
 
 void ConsentPlatformStandIn::Toggle(const std::string& vendor) {

@@ -113,10 +113,10 @@ Node& AddAskPage(Node& root, Vorn::Ostrel::Privacy::DefaultGdprPopup& popup) {
   AddBadge(sheet);
   AddTitle(sheet, "GdprTitle", 24);
   AddMessage(sheet, "GdprText", 300);
-  popup._playButton = AddAction(sheet.Card(), "PrivacyAccept", sheet.Next(kWideButtonSize, 36), kGreenTone,
-                                "GdprAccept");
-  popup._settingsButton = AddAction(sheet.Card(), "PrivacyManage", sheet.Next(kWideButtonSize, 36), kSurfaceTone,
-                                    "GdprManage");
+  popup._playButton =
+      AddAction(sheet.Card(), "PrivacyAccept", sheet.Next(kWideButtonSize, 36), kGreenTone, "GdprAccept");
+  popup._settingsButton =
+      AddAction(sheet.Card(), "PrivacyManage", sheet.Next(kWideButtonSize, 36), kSurfaceTone, "GdprManage");
   Node& links = AddRect(sheet.Card(), "Links", sheet.Next({kInnerWidth, kSmallestTouchSize}, 24));
   links.Add<ReadingDirection>();
   const Vec2 half{kInnerWidth / 2 - 12, kSmallestTouchSize};
@@ -130,10 +130,10 @@ Node& AddLearnMorePage(Node& root, Vorn::Ostrel::Privacy::DefaultGdprPopup& popu
   AddBadge(sheet);
   AddTitle(sheet, "GdprRefuseTitle", 24);
   AddMessage(sheet, "GdprRefuseText", 360);
-  popup._supportButton = AddAction(sheet.Card(), "PrivacySupport", sheet.Next(kWideButtonSize, 36), kGreenTone,
-                                   "GdprSupport");
-  popup._changeButton = AddAction(sheet.Card(), "PrivacyChange", sheet.Next(kWideButtonSize, 36), kSurfaceTone,
-                                  "GdprChange");
+  popup._supportButton =
+      AddAction(sheet.Card(), "PrivacySupport", sheet.Next(kWideButtonSize, 36), kGreenTone, "GdprSupport");
+  popup._changeButton =
+      AddAction(sheet.Card(), "PrivacyChange", sheet.Next(kWideButtonSize, 36), kSurfaceTone, "GdprChange");
   popup._iUnderstandButton = AddLink(sheet.Card(), "PrivacyRefuse", sheet.Next(kTextButtonSize, 24), "GdprIUnderstand");
   return sheet.Card();
 }
