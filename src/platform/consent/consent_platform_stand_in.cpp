@@ -74,11 +74,15 @@ std::map<std::string, bool, std::less<>> ReadChoice(std::string_view text) {
   return vendors;
 }
 
-void AddButton(Node& parent, std::string name, const Place& place, const std::string& text, Color face, Color ink,
-               Callback onTap) {
+Label& AddButton(Node& parent, std::string name, const Place& place, const std::string& text, Color face, Color ink,
+                Callback onTap) {
   Node& button = AddImage(parent, std::move(name), place, face).GetNode();
   button.Add<TapTarget>(std::move(onTap));
-  AddLabel(button, "Text", Place::Stretch(Insets::All(12)), text, {.size = 48, .minSize = 28}, ink);
+  return AddLabel(button, "Text", Place::Stretch(Insets::All(12)), text, {.size = 48, .minSize = 28}, ink);
+}
+
+std::string VendorLine(std::string_view name, bool allowed) {
+  return fmt::format("{}: {}", name, allowed ? "allowed" : "refused");
 }
 
 }  // namespace
@@ -198,9 +202,9 @@ void ConsentPlatformStandIn::Open(Screen which) {
     float y = -300;
     for (const auto& [vendor, name] : kVendors) {
       const std::string id(vendor);
-      AddButton(card, id == "google" ? "ConsentAdsPartner" : "ConsentAnalyticsPartner", Place::Top({0, y}, kButtonSize),
-                fmt::format("{}: {}", name, draft[id] ? "allowed" : "refused"), kPlain, kInk,
-                [this, id] { Toggle(id); });
+      vendorLabels[id] =
+          AddButton(card, id == "google" ? "ConsentAdsPartner" : "ConsentAnalyticsPartner",
+                    Place::Top({0, y}, kButtonSize), VendorLine(name, draft[id]), kPlain, kInk, [this, id] { Toggle(id); });
       y -= 170;
     }
     AddButton(card, "ConsentSave", Place::Bottom({0, 70}, kButtonSize), "Save", kAccept, Color::White(),
@@ -212,7 +216,9 @@ void ConsentPlatformStandIn::Open(Screen which) {
 
 void ConsentPlatformStandIn::Toggle(const std::string& vendor) {
   draft[vendor] = !draft[vendor];
-  Open(Screen::Preferences);
+  const auto name = std::ranges::find(kVendors, vendor, &std::pair<std::string_view, std::string_view>::first);
+  const Ref<Label>& label = vendorLabels[vendor];
+  if (label && name != kVendors.end()) label->SetText(VendorLine(name->second, draft[vendor]));
 }
 
 void ConsentPlatformStandIn::Choose(bool ads, bool analytics) {

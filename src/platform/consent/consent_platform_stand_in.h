@@ -5,6 +5,7 @@
 
 #include "engine/routine/serial_thread.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "platform/consent/consent_platform_sdk.h"
 #include "platform/stand_in/stand_in.h"
 
@@ -56,6 +57,7 @@ class ConsentPlatformStandIn : public ConsentPlatformSdk {
   Screen openScreen = Screen::Notice;
   /// The choice on the preferences screen before it is saved.
   std::map<std::string, bool, std::less<>> draft;
+  std::map<std::string, Ref<Label>, std::less<>> vendorLabels;
   // Last, so that it ends before what its jobs use.
   SerialThread thread{"Consent platform"};
 };
