@@ -75,7 +75,7 @@ std::map<std::string, bool, std::less<>> ReadChoice(std::string_view text) {
 }
 
 Label& AddButton(Node& parent, std::string name, const Place& place, const std::string& text, Color face, Color ink,
-                Callback onTap) {
+                 Callback onTap) {
   Node& button = AddImage(parent, std::move(name), place, face).GetNode();
   button.Add<TapTarget>(std::move(onTap));
   return AddLabel(button, "Text", Place::Stretch(Insets::All(12)), text, {.size = 48, .minSize = 28}, ink);
@@ -202,9 +202,9 @@ void ConsentPlatformStandIn::Open(Screen which) {
     float y = -300;
     for (const auto& [vendor, name] : kVendors) {
       const std::string id(vendor);
-      vendorLabels[id] =
-          AddButton(card, id == "google" ? "ConsentAdsPartner" : "ConsentAnalyticsPartner",
-                    Place::Top({0, y}, kButtonSize), VendorLine(name, draft[id]), kPlain, kInk, [this, id] { Toggle(id); });
+      vendorLabels[id] = AddButton(card, id == "google" ? "ConsentAdsPartner" : "ConsentAnalyticsPartner",
+                                   Place::Top({0, y}, kButtonSize), VendorLine(name, draft[id]), kPlain, kInk,
+                                   [this, id] { Toggle(id); });
       y -= 170;
     }
     AddButton(card, "ConsentSave", Place::Bottom({0, 70}, kButtonSize), "Save", kAccept, Color::White(),

@@ -171,11 +171,11 @@ TEST_P(ConsentTrouble, LetsTheGameStartWithinTheBudget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Consent, ConsentTrouble,
-    testing::Values(Trouble{"Offline", {}, "No internet connection, CMP will not be loaded", TCFStatus::FailedToLoad},
-                    Trouble{"NeverAnswers", {"sdk.consent.delay=never"}, "TCF timed out", TCFStatus::TimedOut},
-                    Trouble{"Fails", {"sdk.consent.fail=initialize"}, "TCF error on load: unknown",
-                            TCFStatus::FailedToLoad},
-                    Trouble{"AnswersLate", {"sdk.consent.delay=9"}, "TCF timed out", TCFStatus::TimedOut}),
+    testing::Values(
+        Trouble{"Offline", {}, "No internet connection, CMP will not be loaded", TCFStatus::FailedToLoad},
+        Trouble{"NeverAnswers", {"sdk.consent.delay=never"}, "TCF timed out", TCFStatus::TimedOut},
+        Trouble{"Fails", {"sdk.consent.fail=initialize"}, "TCF error on load: unknown", TCFStatus::FailedToLoad},
+        Trouble{"AnswersLate", {"sdk.consent.delay=9"}, "TCF timed out", TCFStatus::TimedOut}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Consent, ANoticeSeenBeforeStillBoundsTheWaitForAPlatformThatNeverAnswers) {
