@@ -179,17 +179,18 @@ Node& AddPrivacyNotice(Node& parent) {
 
 Node& AddPreATTPrompt(Node& parent) {
   Node& root = AddRect(parent, "PreATTPrompt");
-  AddPanel(root, "Backdrop", Place::Stretch(), 0, Palette::kBackdrop);
+  CatchTouches(AddPanel(root, "Backdrop", Place::Stretch(), 0, Palette::kBackdrop).GetNode());
   auto& popup = root.Add<Vorn::Ostrel::Privacy::DefaultATTPopup>();
   popup._clickSound = AddClickSound(root);
-  Node& column = AddRect(root, "Column", Place::Center({kInnerWidth, 1500}));
+  Node& column = AddRect(root, "Column", Place::Center({kInnerWidth, 0}));
+  column.Add<ContentFitter>(Fit::Height);
   column.Add<VerticalLayout>(LinearOptions{.spacing = Vorn::Ostrel::Privacy::PreATTContentSizeFitter::DEFAULT_SPACING});
   column.Add<Vorn::Ostrel::Privacy::PreATTContentSizeFitter>();
   Node& badge = AddThemedImage(column, "Badge", Place::Center(Vec2(220)), "circle", Palette::kWell).GetNode();
   AddThemedImage(badge, "Icon", Place::Center(Vec2(128)), "icon_eye", Palette::kAccent);
-  AddText(column, "EnableTrackingTitle", Place::Center({kInnerWidth, 110}), UIFont::Black74, Palette::kWhite)
+  AddText(column, "EnableTrackingTitle", Place::Center({kInnerWidth, 110}), UIFont::Black74, Palette::kText)
       .SetWrap(false);
-  AddText(column, "EnableTrackingText", Place::Center({kInnerWidth, 300}), UIFont::ExtraBold48, Palette::kWhite);
+  AddText(column, "EnableTrackingText", Place::Center({kInnerWidth, 300}), UIFont::ExtraBold48, Palette::kCaption);
   popup._continueButton =
       AddAction(column, "PreATTContinue", Place::Center(kWideButtonSize), kGreenTone, "ConsentContinue");
   return root;
