@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/types/type_registry.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/core/config/developer_data.h"
 #include "framework/core/config/resource_data.h"
@@ -16,6 +17,8 @@
 #include "framework/data/data_module.h"
 #include "framework/monetization/ad_callbacks.h"
 #include "framework/privacy/base_native_consent.h"
+#include "framework/privacy/default_gdpr_popup.h"
+#include "framework/privacy/gdpr_manager.h"
 #include "framework/privacy/native_consent_beggar.h"
 #include "framework/privacy/native_consent_manager.h"
 #include "framework/privacy/pre_att_content_size_fitter.h"
@@ -147,6 +150,38 @@ TEST_F(PromptTest, WithoutAPrePromptThatCanAnswerTheSystemAsksAtOnce) {
     TestApp app(App(templates), kIPhone);
     app.Step();
     EXPECT_EQ(prompt->asked, 1);
+  }
+}
+
+TEST_F(PromptTest, OnAnIPhoneTheConsentPanelPresetsItsTicksByTheTrackingAnswer) {
+  const auto app = [] {
+    return Core::CoreApp([] {
+      TypeRegistry<BaseAssemblyLocator>::Register<PromptingLocator>("Vorn.Ostrel.Core.Internal.AssemblyLocatorIOS");
+      Core::Templates::Register("Test.Panel", [](Node& parent) -> Node& {
+        Node& node = parent.AddChild("Panel");
+        auto& popup = node.Add<DefaultGdprPopup>();
+        for (const char* name : {"Ask", "LearnMore", "Choices"}) popup._pages.push_back(node.AddChild(name));
+        popup._consentTick0 = node.AddChild("Tick0");
+        return node;
+      });
+      Core::ResourceData::Instance().PrivacyPanel = "Test.Panel";
+    });
+  };
+  for (const auto& [status, scene, ticked] : {std::tuple{AuthorizationStatus::Denied, 1, false},
+                                              {AuthorizationStatus::Denied, 0, true},
+                                              {AuthorizationStatus::Authorized, 1, true}}) {
+    SCOPED_TRACE(fmt::format("{} in scene {}", status, scene));
+    TestApp test(app(), kIPhone);
+    prompt->status = status;
+    Scenes::Load(scene);
+    test.Step(2);
+    GdprManager::OpenPopup();
+    test.Step(2);
+    const auto& popup = GdprManager::PrivacyPanel()->Require<DefaultGdprPopup>();
+    EXPECT_EQ(popup.Consent1() && popup.Consent2(), ticked);
+    EXPECT_EQ(popup._consentTick0->IsActiveSelf(), ticked);
+    EXPECT_EQ(popup.IsPrivacyMode(), scene != 0);
+    EXPECT_EQ(popup.CurrentPage(), scene != 0 ? DefaultGdprPopup::kSettingsPage : DefaultGdprPopup::kAskPage);
   }
 }
 
