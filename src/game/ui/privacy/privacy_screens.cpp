@@ -188,9 +188,8 @@ Node& AddPreATTPrompt(Node& parent) {
   column.Add<Vorn::Ostrel::Privacy::PreATTContentSizeFitter>();
   Node& badge = AddThemedImage(column, "Badge", Place::Center(Vec2(220)), "circle", Palette::kWell).GetNode();
   AddThemedImage(badge, "Icon", Place::Center(Vec2(128)), "icon_eye", Palette::kAccent);
-  AddText(column, "EnableTrackingTitle", Place::Center({kInnerWidth, 110}), UIFont::Black74, Palette::kText)
-      .SetWrap(false);
-  AddText(column, "EnableTrackingText", Place::Center({kInnerWidth, 300}), UIFont::ExtraBold48, Palette::kCaption);
+  AddText(column, "PreATTTitle", Place::Center({kInnerWidth, 110}), UIFont::Black74, Palette::kText).SetWrap(false);
+  AddText(column, "PreATTText", Place::Center({kInnerWidth, 300}), UIFont::ExtraBold48, Palette::kCaption);
   popup._continueButton =
       AddAction(column, "PreATTContinue", Place::Center(kWideButtonSize), kGreenTone, "ConsentContinue");
   return root;
