@@ -17,7 +17,9 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
   ServiceType<Tools::Internal::BaseNativeData> NativeData() const override;
   ServiceType<Tools::Internal::BaseNativeConsentBeggar> NativeConsentBeggar() const override;
   ServiceType<Tools::Internal::BaseNativePopup> NativePopup() const override;
+  ServiceType<Tools::BaseDeviceClassifier> DeviceClassifier() const override;
   ServiceType<Privacy::Internal::BaseGdprManager> GdprManager() const override;
+  ServiceType<Tools::Internal::BaseBottomAreaBlocker> BottomAreaBlocker() const override;
   ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const override;
 };
 

@@ -63,8 +63,11 @@ bool IsWebAddress(std::string_view address) {
   return lower.starts_with("https://") || lower.starts_with("http://");
 }
 
-void RunOnUiThread(Callback work) {
-  NativeBridgeAndroid::CurrentActivity()->Call("runOnUiThread", {Platform::Java::MakeRunnable(std::move(work))});
+/// The activity is taken on the main thread, where the bridge keeps it, and handed to the work.
+void RunOnUiThread(std::function<void(const JavaHandle& activity)> work) {
+  const JavaHandle activity = NativeBridgeAndroid::CurrentActivity();
+  activity->Call("runOnUiThread",
+                 {Platform::Java::MakeRunnable([activity, work = std::move(work)] { work(activity); })});
 }
 
 /// Reports a tap of the dialog's buttons by their id, on the Android UI thread.
@@ -77,10 +80,10 @@ JavaHandle ClickListener(std::function<void(int buttonId)> onClick) {
   return listener;
 }
 
-JavaHandle Builder(const std::string& title, const std::string& description, const JavaHandle& listener,
-                   const Buttons& buttons) {
+JavaHandle Builder(const JavaHandle& activity, const std::string& title, const std::string& description,
+                   const JavaHandle& listener, const Buttons& buttons) {
   const JavaHandle message = JavaClass("android.text.Html").CallStatic<JavaHandle>("fromHtml", {description, 0});
-  JavaHandle builder = JavaClass("android.app.AlertDialog$Builder").New({NativeBridgeAndroid::CurrentActivity()});
+  JavaHandle builder = JavaClass("android.app.AlertDialog$Builder").New({activity});
   builder->Call<JavaHandle>("setTitle", {title});
   builder->Call<JavaHandle>("setMessage", {message});
   if (!buttons.positive.empty()) builder->Call<JavaHandle>("setPositiveButton", {buttons.positive, listener});
@@ -91,11 +94,11 @@ JavaHandle Builder(const std::string& title, const std::string& description, con
 
 void ShowAlert(const std::string& title, const std::string& description, Buttons buttons,
                std::shared_ptr<BaseNativePopup::AlertPack> pack) {
-  RunOnUiThread([title, description, buttons = std::move(buttons), pack = std::move(pack)] {
+  RunOnUiThread([title, description, buttons = std::move(buttons), pack = std::move(pack)](const JavaHandle& activity) {
     const JavaHandle listener = ClickListener([pack](int buttonId) {
       MainThreadDispatcher::Enqueue([pack, buttonId] { NativePopupAndroid::OnPopupClosed(*pack, buttonId); });
     });
-    const JavaHandle dialog = Builder(title, description, listener, buttons)->Call<JavaHandle>("create");
+    const JavaHandle dialog = Builder(activity, title, description, listener, buttons)->Call<JavaHandle>("create");
     dialog->Call("setCanceledOnTouchOutside", {false});
     dialog->Call("show");
   });
@@ -141,8 +144,8 @@ void NativePopupAndroid::ShowSingleTextBoxForm(const std::string& title, const s
                                                NativeFormButton cancelButton) {
   auto pack = SetActionPack(std::move(okButton.action), {}, std::move(cancelButton.action));
   RunOnUiThread([title, description, formText, okLabel = okButton.label, cancelLabel = cancelButton.label,
-                 pack = std::move(pack)] {
-    const JavaHandle field = JavaClass("android.widget.EditText").New({NativeBridgeAndroid::CurrentActivity()});
+                 pack = std::move(pack)](const JavaHandle& activity) {
+    const JavaHandle field = JavaClass("android.widget.EditText").New({activity});
     field->Call("setInputType", {kEmailInputType});
     // The listener reads this dialog's own field, on the thread where the field lives.
     const JavaHandle listener = ClickListener([pack, field](int buttonId) {
@@ -150,7 +153,8 @@ void NativePopupAndroid::ShowSingleTextBoxForm(const std::string& title, const s
       MainThreadDispatcher::Enqueue(
           [pack, buttonId, text] { NativePopupAndroid::OnPopupClosed(*pack, buttonId, text); });
     });
-    const JavaHandle builder = Builder(title, description, listener, {.positive = okLabel, .negative = cancelLabel});
+    const JavaHandle builder =
+        Builder(activity, title, description, listener, {.positive = okLabel, .negative = cancelLabel});
     builder->Call<JavaHandle>("setView", {field});
     const JavaHandle dialog = builder->Call<JavaHandle>("create");
     dialog->Call("setCanceledOnTouchOutside", {false});

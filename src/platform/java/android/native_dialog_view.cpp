@@ -24,6 +24,10 @@ constexpr float kRadius = 56;
 constexpr float kLip = 14;
 constexpr float kButtonHeight = 132;
 constexpr float kFieldHeight = 124;
+constexpr float kCardPadding = 64;
+constexpr float kButtonSpacing = 24;
+constexpr float kButtonInset = 20;
+constexpr TextFormat kButtonText{.size = 46, .minSize = 30, .wrap = false};
 constexpr std::string_view kRoundSprite = "round_48";
 constexpr float kSpriteRadius = 48;
 
@@ -200,7 +204,8 @@ void NativeDialogView::Build() {
   CatchTouches(parts->shade->GetNode());
 
   Node& card = AddRect(root, "Card", Place::Center({kCardWidth, 0}));
-  card.Add<VerticalLayout>(LinearOptions{.spacing = 36, .padding = {64, 72, 64, 64}, .stretch = true});
+  card.Add<VerticalLayout>(
+      LinearOptions{.spacing = 36, .padding = {kCardPadding, 72, kCardPadding, kCardPadding}, .stretch = true});
   card.Add<ContentFitter>(Fit::Height);
   CatchTouches(card);
   parts->surfaceLip = &AddBackground(card, "Lip", {0, 0, 0, -kLip}, kRadius);
@@ -228,24 +233,44 @@ void NativeDialogView::Build() {
     parts->fieldLabel->SetFont("body");
   }
 
-  Node& row = AddRect(card, "Buttons");
-  row.Add<HorizontalLayout>(LinearOptions{.spacing = 24, .stretch = true});
-  row.Add<LayoutElement>(LayoutWishes{.height = kButtonHeight + kLip});
-  // The system's order: neutral first, then negative, and the positive button at the end.
+  // The system's order: neutral first, then negative, and the positive button at the end of the reading direction.
+  // Labels too long to stand side by side stack, the positive button on top.
+  std::vector<AlertDialogObject::Which> order;
   for (const AlertDialogObject::Which which :
        {AlertDialogObject::Neutral, AlertDialogObject::Negative, AlertDialogObject::Positive}) {
+    if (!contents.labels[AlertDialogObject::Slot(which)].empty()) order.push_back(which);
+  }
+  const auto count = static_cast<float>(order.size());
+  const float room = (kCardWidth - kCardPadding * 2 - kButtonSpacing * (count - 1)) / count - kButtonInset * 2;
+  const bool isStacked = std::ranges::any_of(order, [&](AlertDialogObject::Which which) {
+    Label probe(contents.labels[AlertDialogObject::Slot(which)], kButtonText);
+    probe.SetFont("display");
+    return probe.PreferredLength(Axis::X) > room;
+  });
+  const SystemLanguage language = SystemInfo::Language();
+  if (isStacked || language == SystemLanguage::Arabic || language == SystemLanguage::Hebrew) {
+    std::ranges::reverse(order);
+  }
+  Node& row = AddRect(card, "Buttons");
+  if (isStacked) {
+    row.Add<VerticalLayout>(LinearOptions{.spacing = kButtonSpacing, .stretch = true});
+  } else {
+    row.Add<HorizontalLayout>(LinearOptions{.spacing = kButtonSpacing, .stretch = true});
+  }
+  const float rows = isStacked ? count : 1;
+  row.Add<LayoutElement>(LayoutWishes{.height = (kButtonHeight + kLip) * rows + kButtonSpacing * (rows - 1)});
+  for (const AlertDialogObject::Which which : order) {
     const std::string& label = contents.labels[AlertDialogObject::Slot(which)];
-    if (label.empty()) continue;
     const char* name = which == AlertDialogObject::Positive   ? "AlertPositive"
                        : which == AlertDialogObject::Negative ? "AlertNegative"
                                                               : "AlertNeutral";
     Node& button = AddRect(row, name);
-    button.Add<LayoutElement>(LayoutWishes{.flexible = 1});
+    button.Add<LayoutElement>(isStacked ? LayoutWishes{.height = kButtonHeight + kLip} : LayoutWishes{.flexible = 1});
     Parts::Button look{.which = which, .isPrimary = which == AlertDialogObject::Positive};
     look.lip = &AddRounded(button, "Lip", Place::Stretch(), kButtonHeight / 2);
     look.face = &AddRounded(button, "Face", Place::Stretch({0, 0, 0, kLip}), kButtonHeight / 2);
-    look.label = &AddLabel(look.face->GetNode(), "Label", Place::Stretch(Insets::Symmetric(20, 8)), label,
-                           {.size = 46, .minSize = 30, .wrap = false});
+    look.label = &AddLabel(look.face->GetNode(), "Label", Place::Stretch(Insets::Symmetric(kButtonInset, 8)), label,
+                           kButtonText);
     look.label->SetFont("display");
     CatchTouches(button);
     button.Add<DialogButtonView>(dialog, which);
