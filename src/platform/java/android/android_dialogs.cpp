@@ -1,5 +1,7 @@
 #include "platform/java/android/android_dialogs.h"
 
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "engine/base/strings/text_util.h"
@@ -24,9 +26,15 @@ std::string Attribute(std::string_view tag, std::string_view name) {
   return value;
 }
 
-/// Keeps a text's angle brackets from being read as the engine's tags.
+/// Keeps a text's angle brackets from being read as the engine's tags, which begin with a letter or a slash.
 std::string Literal(std::string_view text) {
-  return Replace(text, "<", "<\u200B");
+  std::string literal;
+  for (size_t at = 0; at < text.size(); ++at) {
+    literal += text[at];
+    const char next = at + 1 < text.size() ? text[at + 1] : ' ';
+    if (text[at] == '<' && (std::isalpha(static_cast<unsigned char>(next)) || next == '/')) literal += "\u200B";
+  }
+  return literal;
 }
 
 std::string ReadText(const JavaValue& value) {
@@ -34,6 +42,14 @@ std::string ReadText(const JavaValue& value) {
   if (std::holds_alternative<std::string>(value.Get())) return value.As<std::string>();
   return value.As<JavaHandle>()->Call<std::string>("toString");
 }
+
+/// The text of a field as the field hands it out: exactly what it holds.
+class EditableText : public StandInObject {
+ public:
+  explicit EditableText(std::string text) : StandInObject("android.text.SpannableStringBuilder") {
+    On("toString", [text = std::move(text)](const JavaArgs&) { return JavaValue(text); });
+  }
+};
 
 }  // namespace
 
@@ -120,9 +136,7 @@ EditTextObject::EditTextObject() : StandInObject("android.widget.EditText") {
     Change(ReadText(args[0]));
     return JavaValue();
   });
-  On("getText", [this](const JavaArgs&) {
-    return JavaValue(std::make_shared<SpannedText>(Replace(Replace(Read().first, "&", "&amp;"), "<", "&lt;")));
-  });
+  On("getText", [this](const JavaArgs&) { return JavaValue(std::make_shared<EditableText>(Read().first)); });
   On("addTextChangedListener", [this](const JavaArgs& args) {
     ExpectArgs("addTextChangedListener", args, 1);
     const std::scoped_lock lock(mutex);
@@ -147,7 +161,7 @@ void EditTextObject::Change(std::string changed) {
     text = std::move(changed);
     called = watchers;
   }
-  const auto editable = std::make_shared<SpannedText>(Replace(Replace(Read().first, "&", "&amp;"), "<", "&lt;"));
+  const auto editable = std::make_shared<EditableText>(Read().first);
   for (const JavaHandle& watcher : called) watcher->Call("afterTextChanged", {JavaHandle(editable)});
 }
 

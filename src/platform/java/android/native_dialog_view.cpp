@@ -214,6 +214,7 @@ void NativeDialogView::Build() {
   if (!contents.title.empty()) {
     parts->title = &AddLabel(card, "Title", {}, contents.title, {.size = 60, .minSize = 44, .balanced = true});
     parts->title->SetFont("display");
+    parts->title->SetRichText(false);
   }
   if (contents.message && !contents.message->Plain().empty()) {
     parts->message = &AddLabel(card, "Message", {}, "", {.size = 46, .minSize = 34, .lineSpacing = 1.1f});
@@ -231,6 +232,7 @@ void NativeDialogView::Build() {
     parts->fieldLabel = &AddLabel(field, "Text", Place::Stretch(Insets::Symmetric(36, 12)), "",
                                   {.size = 46, .minSize = 30, .alignment = Alignment::Left, .wrap = false});
     parts->fieldLabel->SetFont("body");
+    parts->fieldLabel->SetRichText(false);
   }
 
   // The system's order: neutral first, then negative, and the positive button at the end of the reading direction.
@@ -272,6 +274,7 @@ void NativeDialogView::Build() {
     look.label = &AddLabel(look.face->GetNode(), "Label", Place::Stretch(Insets::Symmetric(kButtonInset, 8)), label,
                            kButtonText);
     look.label->SetFont("display");
+    look.label->SetRichText(false);
     CatchTouches(button);
     button.Add<DialogButtonView>(dialog, which);
     parts->buttons.push_back(look);
