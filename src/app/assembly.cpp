@@ -11,6 +11,7 @@
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
 #include "game/ui/faq/faq_panel.h"
+#include "game/ui/privacy/privacy_screens.h"
 
 namespace Glimmet::App {
 namespace {
@@ -23,6 +24,7 @@ void RegisterTypes() {
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
   Core::UIElements::RegisterTemplates();
   Vorn::Ostrel::Core::Templates::Register(Pexo::kFaqPanelTemplate, Pexo::AddFaqPanel);
+  Pexo::RegisterPrivacyTemplates();
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
       std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
 }

@@ -7,13 +7,20 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/ui_builder.h"
+#include "framework/core/config/templates.h"
+#include "framework/core/config/ui_elements.h"
 #include "framework/device/views/native_popup.h"
+#include "framework/privacy/base_gdpr_manager.h"
+#include "framework/privacy/default_gdpr_popup.h"
+#include "framework/privacy/gdpr_manager.h"
+#include "framework/privacy/privacy_notice_manager.h"
 #include "game/core/data/user_data.h"
 #include "game/core/hud/level_counter.h"
 #include "game/services/sdk_manager.h"
 #include "game/ui/canvases/canvas_tutorial.h"
 #include "game/ui/kit/button_looks.h"
 #include "game/ui/manager/ui_manager.h"
+#include "game/ui/theme/ui_resolver.h"
 #include "play/player.h"
 #include "play/screens/two_releases.h"
 
@@ -164,6 +171,50 @@ TEST_P(Layout, HoldsInALevelAndAfterIt) {
 
   ExpectSoundMenu(player.Win(), "Claim");
   ExpectSoundMenu(player.Press("Claim"), "RegularPlay");
+}
+
+/// The framework's screens take the device's language, so each language gets a start of its own.
+void ExpectSoundFrameworkScreen(Player& player, const Node& root) {
+  player.Wait(0.25);
+  ExpectSoundControls();
+  for (const bool isDark : {false, true}) {
+    UserData::DarkMode.Set(isDark);
+    for (const auto& resolver : root.GetAllInChildren<UIResolver>()) resolver->Resolve();
+    Canvas::UpdateAll();
+    for (const auto& label : root.GetAllInChildren<Label>()) {
+      if (label->IsVisible() && !label->Text().empty()) ExpectReadable(*label);
+    }
+  }
+  UserData::DarkMode.Set(false);
+}
+
+TEST_P(Layout, HoldsInTheConsentScreensOfTheFramework) {
+  namespace Privacy = Vorn::Ostrel::Privacy;
+  for (const Language language : Texts::GetAvailableLanguages()) {
+    SCOPED_TRACE(EnumName(language));
+    Player player = BeforeLevel(4, {fmt::format("device.language={}", EnumName(language))});
+    player.Do("until status MainMenu");
+
+    Privacy::GdprManager::OpenPopup();
+    player.Do("step 1");
+    const Node& panel = *Privacy::GdprManager::PrivacyPanel();
+    const auto& pages = panel.Require<Privacy::DefaultGdprPopup>()._pages;
+    for (const Ref<Node>& page : pages) {
+      for (const Ref<Node>& other : pages) other->SetActive(other == page);
+      ExpectSoundFrameworkScreen(player, panel);
+    }
+    Privacy::GdprManager::Instance().ClosePopup();
+
+    Privacy::PrivacyNoticeManager::OpenPopup();
+    ExpectSoundFrameworkScreen(player, *Privacy::PrivacyNoticeManager::InfoPopup());
+    Privacy::PrivacyNoticeManager::ClosePopup();
+
+    Node& prompt = Vorn::Ostrel::Core::Templates::Instantiate(
+        "Ostrel.PreATTPopup", Vorn::Ostrel::Core::Internal::UIElements::CanvasTransform().GetNode());
+    ExpectSoundFrameworkScreen(player, prompt);
+    prompt.Destroy();
+    player.Wait(0.25);
+  }
 }
 
 /// The system's alerts, as the framework's services show them, in the phone's light and dark theme.
