@@ -1,11 +1,8 @@
 #include "game/core/economy/canvas_rewards.h"
 
-#include <limits>
-
 #include "engine/render/sprites.h"
 #include "game/core/buttons/button_claim.h"
 #include "game/core/config/game_data.h"
-#include "game/core/system/logger.h"
 #include "game/ui/kit/button_looks.h"
 #include "game/ui/kit/widgets.h"
 #include "game/ui/manager/ui_manager.h"
@@ -14,23 +11,10 @@
 namespace Glimmet::Pexo {
 namespace {
 
-/// The segment rule expects the last chest amount once in this many levels.
-constexpr int kLevelsPerLateChest = 12;
-
 constexpr float kDimOpacity = 0.96f;
 constexpr float kRaysTurnSeconds = 24;
 constexpr float kCountUnderChestY = -390;
 constexpr float kCountUnderHintY = -280;
-
-int Saturated(int64_t value) {
-  // Half the range, since a claim may double it.
-  constexpr int64_t kLimit = std::numeric_limits<int>::max() / 2;
-  return static_cast<int>(std::clamp(value, -kLimit, kLimit));
-}
-
-ChestProgress ChestAtCount(int64_t levelCount) {
-  return ChestAt(*GameData::PEXO_chest_interval, levelCount);
-}
 
 }  // namespace
 
@@ -39,27 +23,23 @@ CanvasRewards& CanvasRewards::Get() {
 }
 
 ChestProgress CanvasRewards::GetRegularRewardProgression(int level) {
-  return ChestAtCount(int64_t{level} + UserData::ExplorerLevel());
+  return ChestEconomy::ProgressAt(level);
 }
 
 int CanvasRewards::GetTotalChestsOpened(int level) {
-  return ChestAtCount(level).index;
+  return ChestEconomy::ChestsBefore(level);
 }
 
 int CanvasRewards::GetRegularRewardOrder() {
-  const int amountCount = static_cast<int>(GameData::PEXO_chest_hint_amounts->hintAmounts.size());
-  return RewardOrderOf(GetRegularRewardProgression(UserData::RegularLevel()).index, amountCount);
+  return ChestEconomy::RewardOrder();
 }
 
 int CanvasRewards::GetHowManyLevelsLeftForNextReward() {
-  const ChestProgress chest = GetRegularRewardProgression(UserData::RegularLevel());
-  if (chest.IsFull()) return GetRegularRewardProgression(UserData::RegularLevel() + 1).target;
-  return chest.target - chest.current;
+  return ChestEconomy::LevelsToNextChest();
 }
 
-int CanvasRewards::GetCurrentRegularRewardAmount() const {
-  return Saturated(int64_t{GameData::PEXO_chest_hint_amounts->hintAmounts[GetRegularRewardOrder()]} +
-                   economyAdjustment);
+int CanvasRewards::GetCurrentRegularRewardAmount() {
+  return ChestEconomy::CurrentAmount();
 }
 
 int CanvasRewards::GetCurrentRewardAmount() const {
@@ -79,24 +59,11 @@ int CanvasRewards::GetCurrentRewardAmount() const {
 }
 
 void CanvasRewards::EconomyAdjustment() {
-  owedForChest = std::max(GetCurrentRegularRewardAmount(), 0);
-  const EconomySegment segment = UserData::EconomySegment();
-  economyAdjustment = IsEnumMember(segment) ? (*GameData::PEXO_economy_segment)[static_cast<size_t>(segment)] : 0;
+  ChestEconomy::AdjustToSegment();
 }
 
 void CanvasRewards::UpdateEconomySegment() {
-  const int level = UserData::RegularLevel();
-  const int64_t pastSchedule = level - Sum(GameData::PEXO_chest_interval->chestIntervals);
-  if (pastSchedule < 0 || !GetRegularRewardProgression(level).IsFull()) return;
-
-  const std::vector<int>& amounts = GameData::PEXO_chest_hint_amounts->hintAmounts;
-  const int balance = UserData::GetHintAmount();
-  const EconomySegment segment =
-      SegmentOf(balance, int64_t{*GameData::PEXO_start_pack_hint_amount} + *GameData::PEXO_welcome_gift_hint_amount,
-                Sum(amounts) + amounts.back() * (pastSchedule / kLevelsPerLateChest));
-  UserData::EconomySegment.Set(segment);
-  Logger::Log(fmt::format("EconomySegment: {} RegularLevel: {} CurrentHint: {}", segment, level, balance),
-              LogTopic::GAMEECONOMY);
+  ChestEconomy::UpdateSegment();
 }
 
 void CanvasRewards::ShowChest(bool isShown) const {
