@@ -11,7 +11,6 @@
 namespace Glimmet::Pexo {
 namespace {
 
-constexpr float kDimOpacity = 0.96f;
 constexpr float kRaysTurnSeconds = 24;
 constexpr float kCountUnderChestY = -390;
 constexpr float kCountUnderHintY = -280;
@@ -74,7 +73,7 @@ void CanvasRewards::ShowChest(bool isShown) const {
 CanvasRewards& AddCanvasRewards(Node& parent) {
   auto& canvas = AddScreen<CanvasRewards>(parent, "Rewards", SortingOrder::kRewards);
   Node& content = *canvas.content;
-  canvas.background = WithTransition(AddDim(content, kDimOpacity), AnimationStyle::Fade).GetNode();
+  canvas.background = WithTransition(AddDim(content), AnimationStyle::Fade).GetNode();
 
   Node& group = AddRect(content, "Reward", Place::Center({0, 260}, Vec2(900)));
   group.Add<UITransition>(AnimationStyle::Pop);

@@ -8,7 +8,6 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
-constexpr float kDimOpacity = 0.72f;
 
 }  // namespace
 
@@ -35,7 +34,7 @@ Tween CanvasTutorial::FadeTo(float alpha, const Callback& onOvertaken) {
 
 CanvasTutorial& AddCanvasTutorial(Node& parent) {
   auto& canvas = AddScreen<CanvasTutorial>(parent, "Tutorial", SortingOrder::kTutorial);
-  AddDim(*canvas.content, kDimOpacity);
+  AddDim(*canvas.content);
   canvas.textHolder = AddCard(*canvas.content, "TextHolder", Place::Center({920, 250}), 56);
   AddThemedLabel(*canvas.textHolder, "Text", Place::Stretch(Insets::Symmetric(52, 24)), UIFont::ExtraBold54,
                  Palette::kText);
