@@ -8,6 +8,8 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
+/// How far across its art the arrow's tip lies, white edge included.
+constexpr float kArrowTipShare = 0.97f;
 
 }  // namespace
 
@@ -39,7 +41,8 @@ CanvasTutorial& AddCanvasTutorial(Node& parent) {
   AddThemedLabel(*canvas.textHolder, "Text", Place::Stretch(Insets::Symmetric(52, 24)), UIFont::ExtraBold54,
                  Palette::kText);
   canvas.arrow = AddRect(*canvas.content, "Arrow", Place::Center(Vec2(0)));
-  AddArt(*canvas.arrow, "Graphic", Place::Center({140, 116}).WithPivot({0.8f, 0.5f}), "arrow");
+  // The arrow's own point is the tip of the art, which points right.
+  AddArt(*canvas.arrow, "Graphic", Place::Center({140, 116}).WithPivot({kArrowTipShare, 0.5f}), "arrow");
   return canvas;
 }
 
