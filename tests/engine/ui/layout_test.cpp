@@ -78,6 +78,11 @@ TEST_F(LayoutTest, ALabelKnowsWhenItIsCutOffOrOutOfSight) {
   EXPECT_FALSE(label.IsVisible());
 
   EXPECT_FALSE(AddLabel(canvas, "Edge", Place::Left({-200, 0}, {400, 100}), "Level 7").Fits());
+
+  // A copy that a bar's fill reveals up to its end is cut on purpose.
+  Node& fill = AddRect(canvas, "Fill", Place::Left({0, 300}, {150, 100}));
+  fill.Add<RectMask>(0, /*reveals=*/true);
+  EXPECT_TRUE(AddLabel(fill, "Progress", Place::Left({0, 0}, {400, 100}), "2/5").Fits());
 }
 
 }  // namespace
