@@ -73,23 +73,8 @@ std::string SystemInfo::DeviceId() {
   return id;
 }
 
-std::string SystemInfo::DeviceModel() {
-  // The model ends up in file names and storage keys.
-  static const std::string model = Replace(HostFact("/sys/class/dmi/id/product_name", "Desktop"), "/", "-");
-  return model;
-}
-
-std::string SystemInfo::OperatingSystem() {
-  return Trim("Linux " + HostFact("/proc/sys/kernel/osrelease"));
-}
-
 int SystemInfo::MemoryMegabytes() {
   return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
-}
-
-float SystemInfo::BatteryLevel() {
-  const std::optional<float> percent = ParseFloat(HostFact("/sys/class/power_supply/BAT0/capacity"));
-  return percent ? *percent / 100 : -1;
 }
 
 SystemLanguage SystemInfo::Language() {
