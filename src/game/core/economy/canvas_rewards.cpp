@@ -1,6 +1,7 @@
 #include "game/core/economy/canvas_rewards.h"
 
 #include "engine/render/sprites.h"
+#include "engine/ui/rect_mask.h"
 #include "game/core/buttons/button_claim.h"
 #include "game/core/config/game_data.h"
 #include "game/ui/kit/button_looks.h"
@@ -12,8 +13,13 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr float kRaysTurnSeconds = 24;
-constexpr float kCountUnderChestY = -390;
+constexpr float kCountUnderChestY = -420;
 constexpr float kCountUnderHintY = -280;
+/// In the reward group, which stands 260 above the middle.
+const Vec2 kCardCentre{0, -300};
+const Vec2 kCardSize{940, 1320};
+const Vec2 kGlowCentre{0, 110};
+constexpr float kCardRadius = 72;
 
 }  // namespace
 
@@ -78,14 +84,19 @@ CanvasRewards& AddCanvasRewards(Node& parent) {
   Node& group = AddRect(content, "Reward", Place::Center({0, 260}, Vec2(900)));
   group.Add<UITransition>(AnimationStyle::Pop);
   canvas.hintIconParent = group;
-  canvas.glow = AddRect(group, "Glow", Place::Center({0, 110}, Vec2(900)));
+  // A card like every popup's, so that the level end behind it stays behind it; it reaches down to the claims.
+  AddCard(group, "Card", Place::Center(kCardCentre, kCardSize), kCardRadius);
+  // The rays stay on the card.
+  Node& window = AddRect(group, "Window", Place::Center(kCardCentre, kCardSize));
+  window.Add<RectMask>(kCardRadius);
+  canvas.glow = AddRect(window, "Glow", Place::Center(kGlowCentre - kCardCentre, Vec2(900)));
   const Color gold = Color::Hex(0xFFD84A);
-  AddThemedImage(*canvas.glow, "Halo", Place::Stretch(Insets::All(-260)), "glow", Palette::kPrimary);
+  AddThemedImage(*canvas.glow, "Halo", Place::Stretch(Insets::All(-60)), "glow", Palette::kPrimary);
   Node& rays = AddImage(*canvas.glow, "Rays", Place::Stretch(), Sprites::Get("rays"), gold.WithAlpha(0.8f)).GetNode();
   Tween::Rotate(rays, {0, 0, -360}, kRaysTurnSeconds).Ease(Ease::Linear).Loops(Tween::kForever);
   canvas.openChest = AddArt(group, "Chest", Place::Center({0, -90}, Vec2(440)), "chest_open").GetNode();
   canvas.hintIconOnly = AddArt(group, "Hint", Place::Center({0, 130}, Vec2(320)), "bulb");
-  canvas.hintCount = AddThemedLabel(group, "Count", Place::Center(Vec2(600, 190)), UIFont::Black144, Palette::kWhite);
+  canvas.hintCount = AddThemedLabel(group, "Count", Place::Center(Vec2(600, 190)), UIFont::Black144, Palette::kAccent);
 
   WithTransition(AddButtonClaimX2(content, Place::Center({0, -380}, kWideButtonSize)), AnimationStyle::Pop);
   WithTransition(AddButtonClaim(content, Place::Center({0, -560}, kTextButtonSize)), AnimationStyle::Fade);
