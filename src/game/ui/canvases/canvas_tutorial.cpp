@@ -42,7 +42,7 @@ CanvasTutorial& AddCanvasTutorial(Node& parent) {
                  Palette::kText);
   canvas.arrow = AddRect(*canvas.content, "Arrow", Place::Center(Vec2(0)));
   // The arrow's own point is the tip of the art, which points right.
-  AddArt(*canvas.arrow, "Graphic", Place::Center({140, 116}).WithPivot({kArrowTipShare, 0.5f}), "arrow");
+  AddArt(*canvas.arrow, "Graphic", Place::Center({120, 100}).WithPivot({kArrowTipShare, 0.5f}), "arrow");
   return canvas;
 }
 
