@@ -1,6 +1,7 @@
 #include "app/app_settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 
 #include "engine/assets/folders.h"
 #include "engine/base/fatal_error.h"
+#include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/files.h"
 
@@ -17,6 +19,8 @@ namespace {
 /// Any key may follow, and its value is served as text.
 constexpr std::string_view kRemoteValuePrefix = "backend.remote_config.";
 constexpr int kMostKeyParts = 8;
+constexpr std::array<std::string_view, 4> kWholeNumberKeys = {"device.sdk_level", "device.dpi", "device.version_code",
+                                                              "device.memory"};
 
 bool IsRemoteValue(std::string_view key) {
   return key.starts_with(kRemoteValuePrefix) && key.size() > kRemoteValuePrefix.size();
@@ -58,8 +62,14 @@ std::optional<std::string_view> Complaint(std::string_view key, std::string_view
   if (value.empty() || IsRemoteValue(key)) return std::nullopt;
   if ((key == "app.debug" || key == "device.dark_mode") && value != "true" && value != "false") return "true or false";
   if (key == "app.version" && !std::ranges::all_of(Split(value, '.'), IsNumber)) return "numbers joined by dots";
-  if (key == "device.region" && (value.size() != 2 || !std::ranges::all_of(value, IsLetter)))
+  if ((key == "device.region" || key == "backend.geolocation.country") &&
+      (value.size() != 2 || !std::ranges::all_of(value, IsLetter)))
     return "a two-letter code";
+  if (std::ranges::count(kWholeNumberKeys, key) && !IsNumber(value)) return "a whole number";
+  if (key == "device.font_scale" && !ParseFloat(value)) return "a number";
+  if (key == "device.auto_rotate" && value != "none" && !ParseInt(value)) return "a whole number or none";
+  if (key == "device.cutout" && (Split(value, ',').size() != 4 || !std::ranges::all_of(Split(value, ','), IsNumber)))
+    return "four whole numbers: top,bottom,left,right";
   if (key.ends_with("url") && !value.starts_with("http://") && !value.starts_with("https://")) {
     return "an address that begins with http:// or https://";
   }

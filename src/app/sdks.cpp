@@ -3,6 +3,7 @@
 #include "framework/data/data_module.h"
 #include "platform/analytics/analytics_stand_in.h"
 #include "platform/attribution/attribution_stand_in.h"
+#include "platform/java/java_stand_in.h"
 #include "platform/remote_config/remote_config_stand_in.h"
 #include "platform/sdk.h"
 #include "platform/social/social_stand_in.h"
@@ -15,6 +16,7 @@ void LinkSdks() {
   Sdk<Platform::RemoteConfigSdk>::Link<Platform::RemoteConfigStandIn>();
   Sdk<Platform::AttributionSdk>::Link<Platform::AttributionStandIn>();
   Sdk<Platform::SocialSdk>::Link<Platform::SocialStandIn>();
+  Sdk<Platform::Java::JavaBridge>::Link<Platform::Java::JavaStandIn>();
   Vorn::Ostrel::Data::RegisterBackEnds();
 }
 

@@ -18,15 +18,25 @@ std::shared_ptr<Bundle> OpenNow(const Files::Path& file) {
   return archive ? std::make_shared<Bundle>(std::move(archive)) : nullptr;
 }
 
+void Remember(const std::shared_ptr<Bundle>& bundle) {
+  std::erase_if(*openBundles, [](const std::weak_ptr<Bundle>& known) { return known.expired(); });
+  if (bundle) openBundles->push_back(bundle);
+}
+
 }  // namespace
 
 Task<std::shared_ptr<Bundle>> Bundle::Open(std::filesystem::path file) {
   const auto task = Tasks::Run([file = std::move(file)] { return OpenNow(file); });
   task.Then([](const Task<std::shared_ptr<Bundle>>& opened) {
-    std::erase_if(*openBundles, [](const std::weak_ptr<Bundle>& bundle) { return bundle.expired(); });
-    if (opened.Succeeded()) openBundles->push_back(opened.Result());
+    if (opened.Succeeded()) Remember(opened.Result());
   });
   return task;
+}
+
+std::shared_ptr<Bundle> Bundle::OpenAtOnce(const std::filesystem::path& file) {
+  std::shared_ptr<Bundle> bundle = OpenNow(file);
+  Remember(bundle);
+  return bundle;
 }
 
 void Bundle::UnloadAll() {

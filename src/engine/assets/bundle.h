@@ -17,6 +17,8 @@ class Bundle : public std::enable_shared_from_this<Bundle> {
  public:
   /// The task always succeeds: with null when the file is missing or unreadable (see ZipArchive).
   static Task<std::shared_ptr<Bundle>> Open(std::filesystem::path file);
+  /// The same on the calling thread, which it blocks: for the rare load that cannot wait for a frame.
+  static std::shared_ptr<Bundle> OpenAtOnce(const std::filesystem::path& file);
   /// Unloads every open bundle at once.
   static void UnloadAll();
 

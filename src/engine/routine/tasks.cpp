@@ -5,6 +5,7 @@
 
 #include "engine/base/engine_log.h"
 #include "engine/base/statics.h"
+#include "engine/routine/serial_thread.h"
 #include "engine/routine/worker_pool.h"
 
 namespace Glimmet {
@@ -54,7 +55,10 @@ void Tasks::RunPosted() {
 }
 
 void Tasks::WaitForWorkers() {
-  Static<WorkerPool>().WaitUntilIdle();
+  // A serial thread's job may give the workers more to do, and a worker's job may post to a serial thread.
+  do {
+    Static<WorkerPool>().WaitUntilIdle();
+  } while (SerialThread::WaitUntilAllIdle());
 }
 
 void Tasks::Shutdown() {

@@ -27,7 +27,7 @@ class Tasks {
 
   /// For the runtime: runs what was posted, and ends the tasks whose work is done.
   static void RunPosted();
-  /// For a scripted host: blocks until the workers are idle, so that runs repeat exactly.
+  /// For a scripted host: blocks until the workers and every `SerialThread` are idle, so that runs repeat exactly.
   static void WaitForWorkers();
   /// For the runtime: lets the workers finish what they were given, and ends them.
   static void Shutdown();

@@ -73,8 +73,33 @@ std::string SystemInfo::DeviceId() {
   return id;
 }
 
+std::string SystemInfo::DeviceModel() {
+  // The model ends up in file names and storage keys.
+  static const std::string hostModel = Replace(HostFact("/sys/class/dmi/id/product_name", "Desktop"), "/", "-");
+  const std::string played = Settings::Text("device.model");
+  return played.empty() ? hostModel : Replace(played, "/", "-");
+}
+
+std::string SystemInfo::OperatingSystem() {
+  return Trim("Linux " + HostFact("/proc/sys/kernel/osrelease"));
+}
+
 int SystemInfo::MemoryMegabytes() {
+  if (const std::optional<int> played = ParseInt(Settings::Text("device.memory"))) return *played;
   return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+std::string SystemInfo::GraphicsDeviceVendor() {
+  return Settings::Text("device.gpu_vendor", "Mesa");
+}
+
+std::string SystemInfo::GraphicsDeviceName() {
+  return Settings::Text("device.gpu_name", "llvmpipe");
+}
+
+float SystemInfo::BatteryLevel() {
+  const std::optional<float> percent = ParseFloat(HostFact("/sys/class/power_supply/BAT0/capacity"));
+  return percent ? *percent / 100 : -1;
 }
 
 SystemLanguage SystemInfo::Language() {

@@ -22,7 +22,14 @@ class SystemInfo {
 
   /// 32 hexadecimal digits, the same on every run on this machine. They do not reveal the machine's own id.
   static std::string DeviceId();
+  static std::string DeviceModel();
+  static std::string OperatingSystem();
   static int MemoryMegabytes();
+  /// The graphics processor, as its driver names it: vendor "ARM", device "Mali-G78 MC24".
+  static std::string GraphicsDeviceVendor();
+  static std::string GraphicsDeviceName();
+  /// From 0 to 1, or -1 without a battery.
+  static float BatteryLevel();
 
   static SystemLanguage Language();
   /// The upper-case ISO 3166 code: "DE".

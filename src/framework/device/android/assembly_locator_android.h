@@ -4,13 +4,19 @@
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {
 
-/// The services of an Android phone. They report the device's dark mode and region; the rest are placeholders.
+/// The services of an Android phone, each an Android class over `Tools::NativeBridgeAndroid`. Country tiers, the log
+/// and the host object keep the framework's own classes, as on every platform.
 class AssemblyLocatorAndroid : public BaseAssemblyLocator {
  public:
   static constexpr std::string_view kTypeName = "Vorn.Ostrel.Core.Internal.AssemblyLocatorAndroid";
 
  protected:
+  ServiceType<BaseAutoRotationDetector> AutoRotationDetector() const override;
+  ServiceType<Tools::Internal::BaseMailSender> MailSender() const override;
   ServiceType<Tools::Internal::BaseNativeData> NativeData() const override;
+  ServiceType<Tools::Internal::BaseNativePopup> NativePopup() const override;
+  ServiceType<Tools::BaseDeviceClassifier> DeviceClassifier() const override;
+  ServiceType<Tools::Internal::BaseBottomAreaBlocker> BottomAreaBlocker() const override;
   ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const override;
 };
 
