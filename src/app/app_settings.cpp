@@ -65,7 +65,8 @@ std::optional<std::string_view> Complaint(std::string_view key, std::string_view
     return "true or false";
   }
   if (key == "app.version" && !std::ranges::all_of(Split(value, '.'), IsNumber)) return "numbers joined by dots";
-  if (key == "device.region" && (value.size() != 2 || !std::ranges::all_of(value, IsLetter)))
+  if ((key == "device.region" || key == "backend.geolocation.country") &&
+      (value.size() != 2 || !std::ranges::all_of(value, IsLetter)))
     return "a two-letter code";
   if (std::ranges::count(kWholeNumberKeys, key) && !IsNumber(value)) return "a whole number";
   if (key == "device.font_scale" && !ParseFloat(value)) return "a number";

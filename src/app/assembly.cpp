@@ -3,10 +3,15 @@
 #include "app/game_scene.h"
 #include "app/preload_scene.h"
 #include "app/sdks.h"
+#include "brask/context/project_context_creator.h"
+#include "brask/ostrel/log_wrapper.h"
 #include "engine/base/types/type_registry.h"
+#include "framework/core/config/templates.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
+#include "game/ui/faq/faq_panel.h"
+#include "game/ui/privacy/privacy_screens.h"
 
 namespace Glimmet::App {
 namespace {
@@ -18,6 +23,10 @@ void RegisterTypes() {
   TypeRegistry<Core::BaseAssemblyLocator>::Register<Core::AssemblyLocatorAndroid>(
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
   Core::UIElements::RegisterTemplates();
+  Vorn::Ostrel::Core::Templates::Register(Pexo::kFaqPanelTemplate, Pexo::AddFaqPanel);
+  Pexo::RegisterPrivacyTemplates();
+  TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
+      std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
 }
 
 void BeforeSplash() {
@@ -26,11 +35,16 @@ void BeforeSplash() {
   Core::Initializer::SplashInitializeSystems();
 }
 
+void BeforeFirstScene() {
+  Core::Initializer::EarlyInitializeSystems();
+  Vorn::Brask::ServiceLocator::ProjectContextCreator::LoadProjectContext();
+}
+
 }  // namespace
 
 AppDefinition Assemble() {
   return {.beforeSplash = BeforeSplash,
-          .beforeFirstScene = Core::Initializer::EarlyInitializeSystems,
+          .beforeFirstScene = BeforeFirstScene,
           .afterFirstScene = Core::Initializer::LateInitializeSystems,
           .scenes = {{"Preload", BuildPreloadScene}, {"Game", BuildGameScene}}};
 }

@@ -4,6 +4,7 @@
 #include "framework/monetization/iap/purchaser.h"
 #include "platform/analytics/analytics_stand_in.h"
 #include "platform/attribution/attribution_stand_in.h"
+#include "platform/consent/consent_platform_stand_in.h"
 #include "platform/java/java_stand_in.h"
 #include "platform/remote_config/remote_config_stand_in.h"
 #include "platform/samsung_store/samsung_store_stand_in.h"
@@ -22,6 +23,7 @@ void LinkSdks() {
   Sdk<Platform::Java::JavaBridge>::Link<Platform::Java::JavaStandIn>();
   Sdk<Platform::StoreSdk>::Link<Platform::StoreStandIn>();
   Sdk<Platform::SamsungStoreSdk>::Link<Platform::SamsungStoreStandIn>();
+  Sdk<Platform::ConsentPlatformSdk>::Link<Platform::ConsentPlatformStandIn>();
   Vorn::Ostrel::Data::RegisterBackEnds();
   Vorn::Ostrel::IAP::Purchaser::RegisterBackEnds();
 }

@@ -28,17 +28,49 @@ WebServer::Handler RemoteConfigService(const Settings::Values& settings) {
   return [body](const Request&) { return Response{.contentType = "application/json", .body = body}; };
 }
 
+/// The help desk's own identifiers of the app, when the settings name none.
+constexpr std::string_view kLocalHelpAppId = "glimmet-android";
+constexpr std::string_view kLocalHelpClientId = "mobile_sdk_client_glimmet";
+
+std::string SettingOr(const Settings::Values& settings, const std::string& key, std::string_view fallback) {
+  const auto found = settings.find(key);
+  return found == settings.end() || found->second.empty() ? std::string(fallback) : found->second;
+}
+
+/// The address look-up: every caller is in the country of the "backend.geolocation." settings ("US" when empty),
+/// and a request without the key of the "geolocation.key" setting is refused as the service refuses it.
+WebServer::Handler GeolocationService(const Settings::Values& settings) {
+  const std::string key = SettingOr(settings, "geolocation.key", "");
+  const std::string found = nlohmann::json{
+      {"status", "success"},
+      {"countryCode", SettingOr(settings, "backend.geolocation.country", "US")},
+      {"region", SettingOr(settings, "backend.geolocation.region",
+                           "")}}.dump();
+  const std::string refused = nlohmann::json{{"status", "fail"}, {"message", "invalid key"}}.dump();
+  return [key, found, refused](const Request& request) {
+    const auto given = request.query.find("key");
+    const bool isKnown = given != request.query.end() && given->second == key;
+    constexpr int kForbidden = 403;
+    return Response{
+        .status = isKnown ? 200 : kForbidden, .contentType = "application/json", .body = isKnown ? found : refused};
+  };
+}
+
 std::string KeyBelow(std::string_view route, const Request& request) {
   return request.path.substr(std::min(route.size() + 1, request.path.size()));
 }
 
 }  // namespace
 
-LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders)
-    : storage(clock, std::move(bucketFolders)) {
+LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders,
+                           const std::filesystem::path& helpCenterFolder)
+    : storage(clock, std::move(bucketFolders)),
+      helpDesk(helpCenterFolder, {SettingOr(settings, "help.app_id", kLocalHelpAppId),
+                                  SettingOr(settings, "help.client_id", kLocalHelpClientId)}) {
   Offer("connectivity.url", kConnectivityRoute, ConnectivityService());
   Offer("time.url", kTimeRoute, TimeService(clock));
   Offer("remote_config.url", kRemoteConfigRoute, RemoteConfigService(settings));
+  Offer("geolocation.url", kGeolocationRoute, GeolocationService(settings));
   Offer("storage.identity_url", kIdentityRoute,
         [this](const Request& request) { return storage.AnswerIdentity(request); });
   Offer("storage.bucket_url", kBucketRoute,
@@ -55,9 +87,18 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
       setting("payments.url").empty() ? server.Url(kPaymentsRoute) : setting("payments.url"));
   Offer("payments.url", kPaymentsRoute,
         [this](const Request& request) { return payments->Answer(request, KeyBelow(kPaymentsRoute, request)); });
+  Offer("help.url", kHelpDeskRoute, [this](const Request& request) {
+    return helpDesk.Answer(request, std::string_view(request.path).substr(kHelpDeskRoute.size()));
+  });
 }
 
 void LocalBackend::FillEmptyAddresses(Settings::Values& settings) const {
+  if (settings["help.url"].empty()) {
+    for (const auto& [key, identifier] :
+         {std::pair{"help.app_id", kLocalHelpAppId}, {"help.client_id", kLocalHelpClientId}}) {
+      if (settings[key].empty()) settings[key] = identifier;
+    }
+  }
   for (const auto& [key, address] : addresses) {
     if (settings[key].empty()) settings[key] = address;
   }

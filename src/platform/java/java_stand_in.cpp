@@ -2,13 +2,21 @@
 
 #include "engine/routine/tasks.h"
 #include "platform/java/android/android_activity.h"
+#include "platform/java/android/android_dialogs.h"
+#include "platform/java/android/android_system.h"
+#include "platform/java/android/android_views.h"
 #include "platform/java/android/play_review.h"
+#include "platform/java/android/play_services.h"
 #include "platform/java/android/sharing.h"
 
 namespace Glimmet::Platform::Java {
 
 JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) {
   DefineAndroidCore(*this);
+  DefineAndroidDialogs(*this);
+  DefineAndroidSystem(*this);
+  DefineAndroidViews(*this);
+  DefinePlayServices(*this);
   DefinePlayReview(*this);
   DefineSharing(*this);
 }

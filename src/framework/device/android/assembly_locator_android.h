@@ -11,6 +11,7 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
   static constexpr std::string_view kTypeName = "Vorn.Ostrel.Core.Internal.AssemblyLocatorAndroid";
 
  protected:
+  ServiceType<Privacy::Internal::BaseNativeConsent> NativeConsent() const override;
   ServiceType<BaseAutoRotationDetector> AutoRotationDetector() const override;
   ServiceType<BaseCrossPromotionManager> CrossPromotionManager() const override;
   ServiceType<Tools::Internal::BaseInAppRating> InAppRating() const override;
@@ -18,6 +19,11 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
   ServiceType<BaseSocialMediaManager> SocialMediaManager() const override;
   ServiceType<Tools::Internal::BaseMailSender> MailSender() const override;
   ServiceType<Tools::Internal::BaseNativeData> NativeData() const override;
+  ServiceType<Tools::Internal::BaseNativeConsentBeggar> NativeConsentBeggar() const override;
+  ServiceType<Tools::Internal::BaseNativePopup> NativePopup() const override;
+  ServiceType<Tools::BaseDeviceClassifier> DeviceClassifier() const override;
+  ServiceType<Privacy::Internal::BaseGdprManager> GdprManager() const override;
+  ServiceType<Tools::Internal::BaseBottomAreaBlocker> BottomAreaBlocker() const override;
   ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const override;
 };
 

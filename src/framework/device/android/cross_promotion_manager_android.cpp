@@ -28,7 +28,7 @@ void StartView(const std::string& address, std::string_view package) {
 }  // namespace
 
 void CrossPromotionManagerAndroid::OpenStoreWebPage(const std::string& bundleId) {
-  const std::string web = Settings::Text("crosspromo.store_url", kDefaultStoreWeb);
+  const std::string web = Settings::Text("store.web_url", kDefaultStoreWeb);
   try {
     StartView((web.empty() ? std::string(kDefaultStoreWeb) : web) + "/store/apps/details?id=" + Url::Escape(bundleId),
               "");

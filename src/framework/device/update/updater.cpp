@@ -182,7 +182,9 @@ void Updater::StartUpdateFlexible() {
 }
 
 void Updater::OnLastLevelReached() {
-  Core::Log::Info(Tag::UPDATE, "The last level is reached; the store's update check is not part of this build");
+  NativeData::GetIsUpdateAvailableAsync([](bool isAvailable) {
+    if (isAvailable) StartUpdateImmediate();
+  });
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools

@@ -21,7 +21,7 @@ class Updater {
 
   static void StartUpdateImmediate();
   static void StartUpdateFlexible();
-  /// Waits for the device's update check, which is not part of this build: the store's answer never comes.
+  /// Asks the store whether an update is out, and opens the immediate prompt when one is.
   static void OnLastLevelReached();
 
   /// The built-in prompts' templates.

@@ -19,12 +19,11 @@
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/json/json_error.h"
 #include "framework/core/json/ostrel_json.h"
-#include "framework/core/locator/reflection_helper.h"
 #include "framework/core/log/log.h"
 #include "framework/core/scheduling/base_mono_manager.h"
 #include "framework/core/scheduling/coroutine_manager.h"
 #include "framework/core/tracking/connection_listener.h"
-#include "framework/device/views/base_native_popup.h"
+#include "framework/device/views/native_popup.h"
 
 namespace Glimmet::Vorn::Ostrel::IAP {
 namespace {
@@ -120,7 +119,7 @@ void ShowLoadingBlocker(bool show) {
 }
 
 void ShowPopup(const std::string& title, const std::string& message) {
-  Core::Internal::ReflectionHelper::SharedInstance<Tools::Internal::BaseNativePopup>().Show(title, message, {"OK", {}});
+  Tools::NativePopup::Prompt(title, message, {"OK", {}});
 }
 
 void WritePending(const std::vector<std::string>& ids) {

@@ -64,18 +64,22 @@ void Share(JavaStandIn& runtime, const AndroidIntent& chooser) {
   });
 }
 
+/// The system's package manager, which also knows the applications that the setting `sdk.java.installed_apps`
+/// lists as installed. Everything else it leaves to the manager that it wraps.
 class PackageManager : public StandInObject {
  public:
-  explicit PackageManager(JavaStandIn& runtime) : StandInObject("android.content.pm.PackageManager") {
-    On("getPackageInfo", [&runtime](const JavaArgs& args) {
+  PackageManager(JavaStandIn& runtime, JavaHandle system) : StandInObject("android.content.pm.PackageManager") {
+    On("getPackageInfo", [&runtime, system](const JavaArgs& args) {
       ExpectArgs("getPackageInfo", args, 2);
-      const std::string name = args[0].As<std::string>();
       const std::vector<std::string> installed = Split(runtime.Switches().Option("installed_apps"), ',');
-      if (std::ranges::find(installed, name) == installed.end()) {
-        throw JavaException("android.content.pm.PackageManager$NameNotFoundException", name);
+      if (std::ranges::find(installed, args[0].As<std::string>()) != installed.end()) {
+        return JavaValue(std::make_shared<StandInObject>("android.content.pm.PackageInfo"));
       }
-      return JavaValue(std::make_shared<StandInObject>("android.content.pm.PackageInfo"));
+      return system->Call<JavaValue>("getPackageInfo", args);
     });
+    for (const char* method : {"getInstallSourceInfo", "getInstallerPackageName"}) {
+      On(method, [system, method](const JavaArgs& args) { return system->Call<JavaValue>(method, args); });
+    }
   }
 };
 
@@ -88,11 +92,9 @@ void DefineSharing(JavaStandIn& runtime) {
   });
   runtime.Activity().Handle(std::string(kChooserAction),
                             [&runtime](const AndroidIntent& intent) { Share(runtime, intent); });
-  // The applications that the setting `sdk.java.installed_apps` lists are installed.
-  runtime.Activity().Add("getPackageManager", [&runtime](const JavaArgs&) {
-    auto packages = std::make_shared<PackageManager>(runtime);
-    return JavaValue(packages);
-  });
+  const auto packages =
+      std::make_shared<PackageManager>(runtime, runtime.Activity().Call<JavaHandle>("getPackageManager"));
+  runtime.Activity().Add("getPackageManager", [packages](const JavaArgs&) { return JavaValue(JavaHandle(packages)); });
   runtime.Define("com.ostrel.nativegallery.NativeGallery")
       .OnStatic("saveImageToGallery", [&runtime](const JavaArgs& args) {
         ExpectArgs("saveImageToGallery", args, 3);
