@@ -137,6 +137,11 @@ TEST(RedirectPayment, ACancelledOrWaitingPaymentGivesInputBackAndIsKept) {
     player.Do("focus off");
     if (!action.empty()) OnThePage(player, action);
     player.Do("focus on").Wait(6);
+    // A payment left waiting ends with the advice to restore it later.
+    EXPECT_EQ(player.Sees("Failed to retrieve purchase data. Please use Restore Purchases button in settings if you "
+                          "have already made a purchase."),
+              action.empty());
+    if (action.empty()) player.Press("AlertPositive").Wait(0.5);
     EXPECT_TRUE(player.IsOffered("Buy"));
     EXPECT_FALSE(OwnsNoAds());
     EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::SizeIs(1));
@@ -145,6 +150,8 @@ TEST(RedirectPayment, ACancelledOrWaitingPaymentGivesInputBackAndIsKept) {
 
 TEST(RedirectPayment, AServiceThatIsDownEndsThePurchase) {
   Player player = RedirectShopper({"payments.url=http://127.0.0.1:9"});
+  EXPECT_TRUE(player.Sees("Please check your internet connection and try again"));
+  player.Press("AlertPositive").Wait(0.5);
   EXPECT_TRUE(player.IsOffered("Buy"));
   EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
   EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt"), testing::ElementsAre(testing::HasSubstr("\"status\":-100")));
