@@ -8,6 +8,7 @@
 #include "engine/store/store.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/privacy/gdpr_manager.h"
+#include "framework/privacy/privacy_manager.h"
 #include "framework/privacy/tcf_manager.h"
 #include "game/core/data/user_data.h"
 #include "play/player.h"
@@ -144,6 +145,19 @@ TEST(Consent, InGermanyThePlatformsNoticeAsksOnceAndItsPreferencesReopenFromTheS
 TEST(Consent, ARevisitWithNothingAnsweredOpensThePrivacyPolicy) {
   Player player = Player::BeforeLevel(4, In("US"));
   player.Do("until status MainMenu").Press("OpenSettings").Press("PrivacyPolicy").Wait(0.2);
+  EXPECT_THAT(UrlOpener::Opened(), ElementsAre(HasSubstr("privacy")));
+}
+
+TEST(Consent, AFirstRequestAskedAgainOnlyLogsAndLeavesTheNextRequestFree) {
+  Player player = Player::BeforeLevel(4, In("US", {"app.debug=true"}));
+  std::vector<std::string> log;
+  EngineLog::AddSink([&](const LogMessage& message) { log.push_back(message.text); });
+  player.Do("until status MainMenu");
+  const RoutineHandle again = PrivacyManager::AskConsentAsync(false);
+  player.Wait(0.2);
+  EXPECT_FALSE(again.IsRunning());
+  EXPECT_THAT(log, Contains(HasSubstr("AskConsent called with isRevisiting = false, but it's not the first request")));
+  player.Press("OpenSettings").Press("PrivacyPolicy").Wait(0.2);
   EXPECT_THAT(UrlOpener::Opened(), ElementsAre(HasSubstr("privacy")));
 }
 
