@@ -79,6 +79,8 @@ class DrawList {
   void Add(const Material& material, const ClipPolygon& polygon);
   void AddClipped(const Material& material, const ClipPolygon& polygon, size_t clipCount);
   void Emit(const Material& material, const ClipPolygon& polygon);
+  /// The batch that a shape of that kind and box joins, made when none fits.
+  DrawBatch& BatchFor(const Material& material, bool isCopy, Vec2 low, Vec2 high);
 
   Rect view{};
   Vec2 origin{};
