@@ -89,6 +89,34 @@ TEST(LevelDelivery, AListWhoseIdCannotNameAFileIsRefusedAndPlayGoesOn) {
   EXPECT_EQ(player.Find().FoundCount(), 1);
 }
 
+TEST(LevelDelivery, AListOfAHundredThousandLevelsIsReadAndPlayedThrough) {
+  constexpr int kEntries = 100'000;
+  constexpr int kReached = 76'543;
+  Player player =
+      Player::BeforeLevel(2, {R"(backend.remote_config.PEXO_regular_level_timeline={)"
+                              R"("regularLevelTimeline":[{"activationDate":"2020-01-01","levelCount":0}]})"});
+  const std::vector<LevelInfo> shipped = LevelListMechanism::Instance->RegularLevelList().levels;
+  std::string document = R"({"levels":[)";
+  for (int i = 0; i < kEntries; ++i) {
+    const LevelInfo& entry = shipped[i % shipped.size()];
+    document += fmt::format(R"({}{{"levelID":"{}","differenceCount":{}}})", i > 0 ? "," : "", entry.levelID,
+                            entry.differenceCount);
+  }
+  document += "]}";
+  for (const Files::Path& file :
+       {Files::Path(Strings::LocalPaths::localLevelLists()) / "regularLevelList.json",
+        Folders::Persistent() / "uploads" / LevelListMechanism::GetLevelListAWSPath(GameMode::Regular)}) {
+    ASSERT_TRUE(Files::Write(file, document));
+  }
+  UserData::RegularLevel.Set(kReached);
+
+  player.Restart().Do("until status MainMenu");
+  EXPECT_EQ(LevelListMechanism::Instance->RegularLevelList().Count(), kEntries);
+  player.Play().Find();
+  EXPECT_EQ(player.State().level->id, shipped[kReached % shipped.size()].levelID);
+  EXPECT_EQ(player.FoundCount(), 1);
+}
+
 TEST(LevelDelivery, PlayCrossesIntoTheExplorerListAndBackWhenLevelsAreReleased) {
   Player player = Player::AtLevel(12, {R"(backend.remote_config.PEXO_regular_level_timeline={"regularLevelTimeline":[)"
                                        R"({"activationDate":"2020-01-01","levelCount":12},)"
