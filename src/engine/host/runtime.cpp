@@ -124,8 +124,11 @@ void Runtime::Quit() {
   SetFocused(false);
   SetPaused(true);
   SceneTree::Get().NotifyQuit();
-  Store::Flush();
   hasQuit = true;
+  // A run that ends with less in the store than it showed is no success.
+  if (!Store::Flush())
+    throw FatalError(
+        "The progress of this run could not be saved: the data folder cannot be written, or its disk is full");
 }
 
 }  // namespace Glimmet
