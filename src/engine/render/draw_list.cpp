@@ -85,12 +85,22 @@ void DrawList::AddRect(Rect rect, Color color) {
   Add({}, Quad(rect, {}, color));
 }
 
-void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color color) {
+void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color color, std::optional<int> level) {
   const ClipPolygon quad = Quad(rect, sprite.rect, color);
   if (!IsVisible(quad, data.size)) return;
+  Material material = MaterialFor(sprite.texture, TexelsPerPixelOf(sprite, rect));
+  if (level && material.texture) material.level = std::clamp<int>(*level, 0, material.texture->Levels().size() - 1);
+  Add(material, quad);
+}
+
+int DrawList::LevelFor(const Sprite& sprite, Rect rect) const {
+  return MaterialFor(sprite.texture, TexelsPerPixelOf(sprite, rect)).level;
+}
+
+float DrawList::TexelsPerPixelOf(const Sprite& sprite, Rect rect) const {
   const float across = TexelsPerPixel(sprite.rect.width, rect.width * glm::length(xAxis));
   const float down = TexelsPerPixel(sprite.rect.height, rect.height * glm::length(yAxis));
-  Add(MaterialFor(sprite.texture, std::sqrt(across * down)), quad);
+  return std::sqrt(across * down);
 }
 
 void DrawList::AddSliced(const Sprite& sprite, Rect rect, Color color, float borderScale) {
