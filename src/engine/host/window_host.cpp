@@ -50,6 +50,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }  // namespace
 
 void WindowHost::Run(Runtime& runtime, const AppDefinition& app, const std::string& title, std::optional<Vec2> size) {
+  // Opening the window takes a while, in which the first frame's atlases can be decoded.
+  Sprites::DecodeAhead();
   try {
     window = GlWindow::Open(title, size);
   } catch (const FatalError& error) {
@@ -149,7 +151,6 @@ void WindowHost::HandlePointerEvent(const SDL_Event& event) {
 }
 
 void WindowHost::FinishStartUp() {
-  Sprites::DecodeAhead();
   Audio::Connect(std::make_unique<SdlAudioOutput>());
   ShowIcon();
 }
