@@ -17,7 +17,6 @@
 #include "engine/render/sprites.h"
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
-#include "engine/scene/time.h"
 
 namespace Glimmet::Drive {
 namespace {
