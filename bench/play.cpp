@@ -43,7 +43,7 @@ void MeasureFrames(const Run& run, DrivenGame& game) {
   Pinch(game, run.isShort ? 1 : 5);
   const nlohmann::json zooming = game.Do("stats");
   if (zooming["drawn"].get<int>() < zooming["frames"].get<int>() / 2) throw FatalError("The pinch does not zoom");
-  ReportRatio("gameplay frame while zooming", zooming["frame_ms"]["p50"], "ms", run.floor.frameMs, 2.5);
+  ReportRatio("gameplay frame while zooming", zooming["frame_ms"]["p50"], "ms", run.floor.frameMs, 1.4);
   game.Do("wait 1");
 }
 
@@ -76,7 +76,7 @@ void MeasurePlay(const Run& run) {
     mostMb = std::max(mostMb, game.ResidentMb());
   }
   ReportRatio("longest frame from a win to the next level", Median(longestFrames), "ms", run.floor.uploadMs, 1);
-  ReportRatio("  the worst of these wins", std::ranges::max(longestFrames), "ms", run.floor.uploadMs, 1);
+  ReportRatio("  the worst of these wins", std::ranges::max(longestFrames), "ms", run.floor.uploadMs, 1.5);
   ReportExcess("memory in play", mostMb, "MB", run.floor.residentMb, 100);
 }
 
