@@ -5,6 +5,7 @@
 #include "platform/java/android/android_dialogs.h"
 #include "platform/java/android/android_system.h"
 #include "platform/java/android/android_views.h"
+#include "platform/java/android/play_games.h"
 #include "platform/java/android/play_services.h"
 
 namespace Glimmet::Platform::Java {
@@ -15,6 +16,7 @@ JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) 
   DefineAndroidSystem(*this);
   DefineAndroidViews(*this);
   DefinePlayServices(*this);
+  DefinePlayGames(*this);
 }
 
 JavaStandIn::~JavaStandIn() = default;

@@ -10,6 +10,8 @@
 #include "framework/device/android/native_data_android.h"
 #include "framework/device/android/native_popup_android.h"
 #include "framework/device/android/precise_locale_android.h"
+#include "framework/device/android/user_data_synchronizer_android.h"
+#include "framework/device/android/user_identification_android.h"
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {
 
@@ -51,6 +53,14 @@ ServiceType<Tools::Internal::BaseBottomAreaBlocker> AssemblyLocatorAndroid::Bott
 
 ServiceType<Tools::Internal::BasePreciseLocale> AssemblyLocatorAndroid::PreciseLocale() const {
   return Implementation<Tools::Internal::PreciseLocaleAndroid>();
+}
+
+ServiceType<BaseUserIdentification> AssemblyLocatorAndroid::UserIdentification() const {
+  return Implementation<UserIdentificationAndroid>();
+}
+
+ServiceType<Tools::Cloud::BaseUserDataSynchronizer> AssemblyLocatorAndroid::UserDataSynchronizer() const {
+  return Implementation<Tools::Cloud::UserDataSynchronizerAndroid>();
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Core::Internal
