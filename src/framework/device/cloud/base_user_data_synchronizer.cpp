@@ -72,10 +72,16 @@ BaseUserDataSynchronizer::BaseUserDataSynchronizer()
   typeOperators[DataType::String] = std::make_unique<StringOperator>();
   typeOperators[DataType::Int] = std::make_unique<IntOperator>();
   typeOperators[DataType::Float] = std::make_unique<FloatOperator>();
-  Scenes::OnUnloaded.Add([this](const SceneInfo&) { OnUserDataSet.Clear(); });
+  onSceneUnloaded = Listener<const SceneInfo&>([this](const SceneInfo&) { OnUserDataSet.Clear(); });
+  Scenes::OnUnloaded.Add(onSceneUnloaded);
 }
 
-BaseUserDataSynchronizer::~BaseUserDataSynchronizer() = default;
+BaseUserDataSynchronizer::~BaseUserDataSynchronizer() {
+  Scenes::OnUnloaded.Remove(onSceneUnloaded);
+  if (!hasSetUp) return;
+  Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(onPauseStateChanged);
+  Core::UserData::RemoveProgressListener(onProgressChanged);
+}
 
 UserDataConfig BaseUserDataSynchronizer::Config() const {
   return ReadConfig();
@@ -135,13 +141,14 @@ void BaseUserDataSynchronizer::Setup() {
                               [this] { OnTimestampFailed(); });
   if (hasSetUp) return;
   hasSetUp = true;
-  Core::AppPauseTracker::AddPersistentPauseStateChangedListener(Core::AppPauseTracker::StateListener(
+  onPauseStateChanged = Listener<bool>(
       [this](bool paused) {
         if (paused) SyncUserData(false);
       },
-      "UserDataSynchronizer.OnPause"));
-  Core::UserData::AddProgressListener(
-      Listener<int>([this](int) { SyncUserData(false); }, "UserDataSynchronizer.OnProgress"));
+      "UserDataSynchronizer.OnPause");
+  onProgressChanged = Listener<int>([this](int) { SyncUserData(false); }, "UserDataSynchronizer.OnProgress");
+  Core::AppPauseTracker::AddPersistentPauseStateChangedListener(onPauseStateChanged);
+  Core::UserData::AddProgressListener(onProgressChanged);
 }
 
 void BaseUserDataSynchronizer::OnTimestampFailed() {

@@ -10,6 +10,7 @@
 #include "engine/base/event.h"
 #include "engine/base/listener.h"
 #include "engine/routine/routine.h"
+#include "engine/scene/scenes.h"
 #include "framework/core/json/json_object.h"
 #include "framework/device/cloud/cloud_prefs_config.h"
 #include "framework/device/cloud/type_operator.h"
@@ -113,8 +114,10 @@ class BaseUserDataSynchronizer {
   bool lockUserData = false;
   bool hasSetUp = false;
   std::map<DataType, std::unique_ptr<TypeOperator>> typeOperators;
-  /// Lets the answers of other threads and routines know whether the synchronizer still exists.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  /// Taken off again when the synchronizer ends.
+  Listener<const SceneInfo&> onSceneUnloaded;
+  Listener<bool> onPauseStateChanged;
+  Listener<int> onProgressChanged;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools::Cloud
