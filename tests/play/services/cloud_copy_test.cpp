@@ -43,6 +43,7 @@ class CloudCopy : public testing::Test {
   /// A device of the player, started on the given day.
   Player Device(const TempFolder& data, double day, std::vector<std::string> settings = {}) {
     settings.push_back("cloud.folder=" + cloud.Path().string());
+    settings.insert(settings.end(), record.begin(), record.end());
     Player player(std::move(settings),
                   {.launch = {.dataFolder = data.Path()},
                    .utcTicks = SimulatedClock::kDefaultUtcTicks + static_cast<int64_t>(day * TimeSpan::kTicksPerDay)});
@@ -51,9 +52,19 @@ class CloudCopy : public testing::Test {
   }
 
   TempFolder cloud;
+  /// The remote record of the copy, when the test chooses one.
+  std::vector<std::string> record;
 };
 
-TEST_F(CloudCopy, ProgressHintsAndNoAdsReachASecondDeviceAReinstallAndBack) {
+/// The data in the games service's slot, or in the REST store.
+class EitherStore : public CloudCopy, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam()) record = {R"(backend.remote_config.OSK_user_data_config={"db_active":true,"server_save":true})"};
+  }
+};
+
+TEST_P(EitherStore, ProgressHintsAndNoAdsReachASecondDeviceAReinstallAndBack) {
   TempFolder first;
   Progress made;
   {
@@ -93,6 +104,13 @@ TEST_F(CloudCopy, ProgressHintsAndNoAdsReachASecondDeviceAReinstallAndBack) {
   Player player = Device(reinstalled, 5);
   player.Do("until status MainMenu");
   EXPECT_EQ(Progress::Now(), made);
+  // The data went where the record says; the device timestamps always stay in the slots.
+  EXPECT_EQ(std::filesystem::exists(cloud / "items.sqlite"), GetParam());
+  std::string slot;
+  for (const unsigned char character : std::string_view("com.vorn.glimmet.cloudData")) {
+    slot += fmt::format("{:02x}", character);
+  }
+  EXPECT_EQ(std::filesystem::exists(cloud / "slots" / slot), !GetParam());
 }
 
 TEST_F(CloudCopy, ARefusedSignInOrASilentCloudHoldsNoStartAndLosesNothing) {
@@ -126,6 +144,9 @@ TEST_F(CloudCopy, OfflineTheGameStartsOnItsOwnData) {
   EXPECT_FALSE(UserDataSynchronizer::IsRequesting());
   EXPECT_TRUE(SdkCalls("java", "authenticate").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(CloudCopy, EitherStore, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Rest" : "Slot"; });
 
 }  // namespace
 }  // namespace Glimmet
