@@ -17,8 +17,8 @@ namespace Glimmet::Platform::Java {
 namespace {
 
 constexpr std::string_view kManagerClass = "com.ostrel.playgamesmanager.PlayGamesManager";
-/// About a frame, as a plug-in answers from its own thread.
-constexpr float kAnswerSeconds = 0.02F;
+/// On the task thread, so the answer reaches the game in its next frame.
+constexpr float kAnswerSeconds = 0;
 /// The sign-in sheet takes a moment.
 constexpr float kSignInSeconds = 0.5F;
 
