@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "backend/help_desk/help_desk_service.h"
 #include "backend/items/item_store.h"
+#include "backend/payments/payment_service.h"
 #include "backend/storage/storage_service.h"
 #include "backend/web_server.h"
 #include "engine/base/system/settings.h"
@@ -28,6 +30,7 @@ class LocalBackend {
   static constexpr std::string_view kIdentityRoute = "/identity";
   static constexpr std::string_view kBucketRoute = "/bucket";
   static constexpr std::string_view kCdnRoute = "/cdn";
+  static constexpr std::string_view kPaymentsRoute = "/payments";
   static constexpr std::string_view kHelpDeskRoute = "/help";
   /// The REST store of players' items, under {app}/items/{id}.
   static constexpr std::string_view kItemsRoute = "/cloud";
@@ -51,6 +54,7 @@ class LocalBackend {
 
   /// Before the server, whose threads use it.
   StorageService storage;
+  std::unique_ptr<PaymentService> payments;
   HelpDeskService helpDesk;
   ItemStore items;
   WebServer server;

@@ -6,7 +6,9 @@
 #include "platform/java/android/android_system.h"
 #include "platform/java/android/android_views.h"
 #include "platform/java/android/play_games.h"
+#include "platform/java/android/play_review.h"
 #include "platform/java/android/play_services.h"
+#include "platform/java/android/sharing.h"
 
 namespace Glimmet::Platform::Java {
 
@@ -17,6 +19,8 @@ JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) 
   DefineAndroidViews(*this);
   DefinePlayServices(*this);
   DefinePlayGames(*this);
+  DefinePlayReview(*this);
+  DefineSharing(*this);
 }
 
 JavaStandIn::~JavaStandIn() = default;
