@@ -177,7 +177,9 @@ TEST_F(CloudSync, MergesAnotherDevicesCopyByTheKeysRules) {
     Store::SetInt("PEXO_RegularLevel", 12);
   };
   Start();
-  cloud->WriteFromElsewhere(R"("PEXO_Hint":4,"PEXO_RegularLevel":20,"OSK.Group":7,"OSK.NoAds":740219683)");
+  cloud->WriteFromElsewhere(
+      R"("PEXO_Hint":4,"PEXO_RegularLevel":20,"OSK.Group":7,"OSK.NoAds":740219683,"OSK.AdRevenue.Banner":2.5,)"
+      R"("OSK.ImpressionCount.1":3)");
   std::optional<std::optional<BaseUserDataSynchronizer::DataMap>> heard;
   cloud->OnUserDataSetPersistent.Add(
       [&](const std::optional<BaseUserDataSynchronizer::DataMap>& changes) { heard = changes; });
@@ -187,6 +189,9 @@ TEST_F(CloudSync, MergesAnotherDevicesCopyByTheKeysRules) {
   EXPECT_EQ(Store::GetInt("PEXO_RegularLevel"), 20);
   EXPECT_EQ(Store::GetInt("OSK.Group"), 7);
   EXPECT_EQ(Store::GetInt("OSK.NoAds"), 740219683);
+  // The ledgers under the ad type's name, and the counters under its number.
+  EXPECT_EQ(Store::GetFloat("OSK.AdRevenue.Banner"), 2.5F);
+  EXPECT_EQ(Store::GetInt("OSK.ImpressionCount.1"), 3);
   ASSERT_TRUE(*heard);
   EXPECT_FALSE((*heard)->contains("PEXO_Hint"));
   EXPECT_TRUE((*heard)->contains("PEXO_RegularLevel"));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/system/files.h"
 #include "engine/base/time/time_span.h"
 #include "engine/store/store.h"
 #include "framework/core/user/user_data.h"
@@ -36,6 +37,13 @@ struct Progress {
 
 void PrintTo(const Progress& progress, std::ostream* out) {
   *out << "level " << progress.level << ", " << progress.hints << " hints" << (progress.noAds ? ", no ads" : "");
+}
+
+/// A saved game's file in the cloud folder.
+std::filesystem::path SlotFile(const TempFolder& cloud, std::string_view name) {
+  std::string digits;
+  for (const unsigned char character : name) digits += fmt::format("{:02x}", character);
+  return cloud / "slots" / digits;
 }
 
 class CloudCopy : public testing::Test {
@@ -106,11 +114,7 @@ TEST_P(EitherStore, ProgressHintsAndNoAdsReachASecondDeviceAReinstallAndBack) {
   EXPECT_EQ(Progress::Now(), made);
   // The data went where the record says; the device timestamps always stay in the slots.
   EXPECT_EQ(std::filesystem::exists(cloud / "items.sqlite"), GetParam());
-  std::string slot;
-  for (const unsigned char character : std::string_view("com.vorn.glimmet.cloudData")) {
-    slot += fmt::format("{:02x}", character);
-  }
-  EXPECT_EQ(std::filesystem::exists(cloud / "slots" / slot), !GetParam());
+  EXPECT_EQ(std::filesystem::exists(SlotFile(cloud, "com.vorn.glimmet.cloudData")), !GetParam());
 }
 
 TEST_F(CloudCopy, ARefusedSignInOrASilentCloudHoldsNoStartAndLosesNothing) {
@@ -143,6 +147,40 @@ TEST_F(CloudCopy, OfflineTheGameStartsOnItsOwnData) {
   player.Do("network off").Do("until status Gameplay 60");
   EXPECT_FALSE(UserDataSynchronizer::IsRequesting());
   EXPECT_TRUE(SdkCalls("java", "authenticate").empty());
+}
+
+TEST_F(CloudCopy, AManualFetchBringsAnotherDevicesWriteAndADeleteEmptiesTheCopy) {
+  TempFolder data;
+  Player player = Device(data, 0);
+  player.Do("until status Gameplay 60");
+  ASSERT_FALSE(UserDataSynchronizer::IsRequesting());
+  // Another device of the player writes while this one plays.
+  ASSERT_TRUE(
+      Files::Write(SlotFile(cloud, "OSK.LastDeviceTimestamps"), R"({"com.vorn.glimmet":"-8583025021854775808"})"));
+  ASSERT_TRUE(Files::Write(SlotFile(cloud, "com.vorn.glimmet.cloudData"), R"({"PEXO_Hint":40,"OSK.Group":7})"));
+
+  std::vector<std::string> merged;
+  const UserDataSynchronizer::ChangeListener listener = [&](const auto& changes) {
+    for (const auto& [key, value] : changes.value()) merged.push_back(key);
+  };
+  UserDataSynchronizer::AddPersistentChangeListener(listener);
+  UserDataSynchronizer::AddChangeListener(listener);
+  std::optional<Vorn::Ostrel::Tools::CloudFetchStatus> fetched;
+  UserDataSynchronizer::FetchUserData([&](Vorn::Ostrel::Tools::CloudFetchStatus status) { fetched = status; });
+  player.Wait(1);
+  EXPECT_EQ(fetched, Vorn::Ostrel::Tools::CloudFetchStatus::Success);
+  EXPECT_EQ(UserData::GetHintAmount(), 40);
+  EXPECT_EQ(Framework::UserData::GetGroup(), 7);
+  EXPECT_THAT(merged, testing::ElementsAre("OSK.Group", "PEXO_Hint", "OSK.Group", "PEXO_Hint"));
+  UserDataSynchronizer::RemovePersistentChangeListener(listener);
+  UserDataSynchronizer::RemoveChangeListener(listener);
+
+  std::optional<bool> deleted;
+  UserDataSynchronizer::DeleteUserData([&](bool done) { deleted = done; });
+  player.Wait(1);
+  EXPECT_EQ(deleted, true);
+  EXPECT_EQ(Files::Read(SlotFile(cloud, "com.vorn.glimmet.cloudData")), "{}");
+  EXPECT_FALSE(Store::HasKey("OSK.LastDataChange"));
 }
 
 INSTANTIATE_TEST_SUITE_P(CloudCopy, EitherStore, testing::Bool(),
