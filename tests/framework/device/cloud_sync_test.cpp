@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/strings/number_text.h"
+#include "engine/base/system/files.h"
 #include "engine/base/system/system_info.h"
 #include "engine/store/store.h"
+#include "framework/core/core_app.h"
 #include "framework/core/json/ostrel_json.h"
 #include "framework/core/scheduling/main_thread_dispatcher.h"
 #include "framework/data/data_app.h"
@@ -95,6 +97,8 @@ class CloudSync : public testing::Test {
     Store::SetInt("OSK.ActiveDayCount", 5);
   }
 
+  /// Before the app, which may read them to its end.
+  std::optional<Core::ScratchResources> resources;
   DataApp app;
   Callback prepare;
   std::optional<MemoryCloud> cloud;
@@ -200,6 +204,31 @@ TEST_F(CloudSync, MergesAnotherDevicesCopyByTheKeysRules) {
   app->Step(3);
   EXPECT_THAT(cloud->data, HasSubstr(R"("PEXO_Hint":9)"));
   EXPECT_EQ(cloud->timestampWrites, 1);
+}
+
+TEST_F(CloudSync, AddsTheGamesKeysAndRulesWithoutReplacingTheFrameworksOwn) {
+  resources.emplace();
+  ASSERT_TRUE(Files::Write(resources->Root() / "CloudPrefsConfig.json", R"({"IsActive": true,
+      "TrackedKeys": {"OSK.Progress": {"dataType": "String"}, "Level": {"dataType": "Int"}, "Extra": {"dataType": "Int"}},
+      "SelectionRules": [{"key": "Nope", "comparisonType": "Higher"}, {"key": "Level", "comparisonType": "Higher"}],
+      "CombinationRules": [{"key": "OSK.Progress", "comparisonType": "Lower"}, {"key": "Nope", "comparisonType": "Lower"}]
+  })"));
+  prepare = [this] {
+    resources->Use();
+    Store::SetInt("OSK.Progress", 5);
+    Store::SetInt("Level", 2);
+    Store::SetInt("Extra", 1);
+  };
+  Start();
+  cloud->WriteFromElsewhere(R"("OSK.Progress":3,"Nope":9,"Level":4,"Extra":8)");
+  cloud->Init();
+  ASSERT_TRUE(app->StepUntil([this] { return !cloud->IsRequesting(); }, 5));
+  // The framework's own key keeps its type and its rule; a key that nothing tracks is left alone.
+  EXPECT_EQ(Store::GetInt("OSK.Progress"), 5);
+  EXPECT_FALSE(Store::HasKey("Nope"));
+  // The higher level makes the whole copy newer, so the keys without a rule of their own follow it.
+  EXPECT_EQ(Store::GetInt("Level"), 4);
+  EXPECT_EQ(Store::GetInt("Extra"), 8);
 }
 
 TEST_F(CloudSync, SkipsAndDropsACloudValueOfTheWrongType) {
