@@ -3,6 +3,7 @@
 #include "engine/routine/tasks.h"
 #include "platform/java/android/android_activity.h"
 #include "platform/java/android/android_dialogs.h"
+#include "platform/java/android/android_notifications.h"
 #include "platform/java/android/android_system.h"
 #include "platform/java/android/android_views.h"
 #include "platform/java/android/play_services.h"
@@ -15,6 +16,7 @@ JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) 
   DefineAndroidSystem(*this);
   DefineAndroidViews(*this);
   DefinePlayServices(*this);
+  DefineAndroidNotifications(*this);
 }
 
 JavaStandIn::~JavaStandIn() = default;

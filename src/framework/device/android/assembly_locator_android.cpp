@@ -9,6 +9,7 @@
 #include "framework/device/android/native_consent_beggar_android.h"
 #include "framework/device/android/native_data_android.h"
 #include "framework/device/android/native_popup_android.h"
+#include "framework/device/android/notification_manager_android.h"
 #include "framework/device/android/precise_locale_android.h"
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {
@@ -51,6 +52,10 @@ ServiceType<Tools::Internal::BaseBottomAreaBlocker> AssemblyLocatorAndroid::Bott
 
 ServiceType<Tools::Internal::BasePreciseLocale> AssemblyLocatorAndroid::PreciseLocale() const {
   return Implementation<Tools::Internal::PreciseLocaleAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseNotificationManager> AssemblyLocatorAndroid::NotificationManager() const {
+  return Implementation<Tools::Internal::NotificationManagerAndroid>();
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Core::Internal

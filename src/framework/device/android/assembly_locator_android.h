@@ -21,6 +21,7 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
   ServiceType<Privacy::Internal::BaseGdprManager> GdprManager() const override;
   ServiceType<Tools::Internal::BaseBottomAreaBlocker> BottomAreaBlocker() const override;
   ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const override;
+  ServiceType<Tools::Internal::BaseNotificationManager> NotificationManager() const override;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Core::Internal
