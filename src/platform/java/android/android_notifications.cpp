@@ -67,8 +67,12 @@ void ShowOnDesktop(const NotificationSpool::Entry& entry) {
   const std::optional<std::filesystem::path> notifier = DesktopNotifier();
   if (!notifier) return;
   std::vector<std::string> words = {notifier->string(), "--app-name=Glimmet"};
-  const std::string& icon = entry.largeIcon.empty() ? entry.bigPicture : entry.largeIcon;
-  if (!icon.empty() && std::filesystem::exists(icon)) words.push_back("--icon=" + icon);
+  // The package names its icons by resource; the game's module passes files.
+  const std::string& named = entry.largeIcon.empty() ? entry.bigPicture : entry.largeIcon;
+  const std::filesystem::path icon =
+      named.find('/') == std::string::npos ? Folders::Assets() / (named + ".png") : std::filesystem::path(named);
+  std::error_code error;
+  if (!named.empty() && std::filesystem::exists(icon, error)) words.push_back("--icon=" + icon.string());
   words.push_back("--");
   words.push_back(entry.title);
   words.push_back(entry.text);

@@ -66,6 +66,7 @@ std::filesystem::path NotificationSpool::FileIn(const std::filesystem::path& dat
 
 void NotificationSpool::Schedule(Entry entry) {
   const std::scoped_lock lock(mutex);
+  Load();
   std::erase_if(Loaded().entries,
                 [&](const Entry& old) { return !old.isShown && old.sender == entry.sender && old.id == entry.id; });
   entry.isShown = false;
@@ -75,6 +76,7 @@ void NotificationSpool::Schedule(Entry entry) {
 
 void NotificationSpool::Cancel(Sender sender, int32_t id) {
   const std::scoped_lock lock(mutex);
+  Load();
   std::erase_if(Loaded().entries,
                 [&](const Entry& entry) { return !entry.isShown && entry.sender == sender && entry.id == id; });
   Save();
@@ -82,29 +84,34 @@ void NotificationSpool::Cancel(Sender sender, int32_t id) {
 
 void NotificationSpool::CancelScheduled(Sender sender) {
   const std::scoped_lock lock(mutex);
+  Load();
   std::erase_if(Loaded().entries, [&](const Entry& entry) { return !entry.isShown && entry.sender == sender; });
   Save();
 }
 
 void NotificationSpool::CancelShown(Sender sender) {
   const std::scoped_lock lock(mutex);
+  Load();
   std::erase_if(Loaded().entries, [&](const Entry& entry) { return entry.isShown && entry.sender == sender; });
   Save();
 }
 
 bool NotificationSpool::IsScheduled(Sender sender, int32_t id) const {
   const std::scoped_lock lock(mutex);
+  Load();
   return std::ranges::any_of(
       Loaded().entries, [&](const Entry& entry) { return !entry.isShown && entry.sender == sender && entry.id == id; });
 }
 
 std::vector<NotificationSpool::Entry> NotificationSpool::Entries() const {
   const std::scoped_lock lock(mutex);
+  Load();
   return Loaded().entries;
 }
 
 std::vector<NotificationSpool::Entry> NotificationSpool::ShowDue(DateTime utcNow) {
   const std::scoped_lock lock(mutex);
+  Load();
   std::vector<Entry> shown;
   std::vector<Entry> repeats;
   for (Entry& entry : Loaded().entries) {
@@ -130,6 +137,7 @@ std::vector<NotificationSpool::Entry> NotificationSpool::ShowDue(DateTime utcNow
 
 bool NotificationSpool::Tap(int32_t id) {
   const std::scoped_lock lock(mutex);
+  Load();
   auto& entries = Loaded().entries;
   // The game's own notifications first: their six-digit ids are what a player of the tools knows.
   auto found = std::ranges::find_if(entries, [&](const Entry& e) { return e.sender == Sender::Module && e.id == id; });
@@ -147,6 +155,7 @@ bool NotificationSpool::Tap(int32_t id) {
 
 std::optional<NotificationSpool::Entry> NotificationSpool::TakeTapped() {
   const std::scoped_lock lock(mutex);
+  Load();
   std::optional<Entry> tapped = std::exchange(Loaded().tapped, std::nullopt);
   if (tapped) Save();
   return tapped;
@@ -154,30 +163,35 @@ std::optional<NotificationSpool::Entry> NotificationSpool::TakeTapped() {
 
 std::string NotificationSpool::Permission() const {
   const std::scoped_lock lock(mutex);
+  Load();
   return Loaded().permission;
 }
 
 void NotificationSpool::SetPermission(std::string state) {
   const std::scoped_lock lock(mutex);
+  Load();
   Loaded().permission = std::move(state);
   Save();
 }
 
 NotificationSpool::Contents& NotificationSpool::Loaded() const {
-  if (contents) return *contents;
+  return *contents;
+}
+
+void NotificationSpool::Load() const {
+  // Read afresh by every call: the tools change the file while the game runs.
   contents.emplace();
   const std::optional<std::string> text = Files::Read(file);
-  if (!text) return *contents;
+  if (!text) return;
   const Json json = Json::parse(*text, nullptr, false);
   if (!json.is_object()) {
     EngineLog::Warning("The notification list is unreadable and starts empty: " + file.string());
-    return *contents;
+    return;
   }
   for (const Json& item : json.value("entries", Json::array()))
     if (auto entry = FromJson(item)) contents->entries.push_back(std::move(*entry));
   if (json.contains("tapped")) contents->tapped = FromJson(json["tapped"]);
   contents->permission = json.value("permission", "");
-  return *contents;
 }
 
 void NotificationSpool::Save() const {

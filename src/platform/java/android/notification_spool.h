@@ -38,7 +38,7 @@ class NotificationSpool {
     bool isShown = false;
   };
 
-  /// The file in `dataFolder`; nothing is read until the first use.
+  /// The file in `dataFolder`, which every call reads anew, so that several users may share it.
   explicit NotificationSpool(std::filesystem::path dataFolder);
 
   static std::filesystem::path FileIn(const std::filesystem::path& dataFolder);
@@ -72,7 +72,8 @@ class NotificationSpool {
     std::string permission;
   };
 
-  /// With the mutex held.
+  /// With the mutex held: reads the file as it is now, once a call.
+  void Load() const;
   Contents& Loaded() const;
   void Save() const;
 
