@@ -8,6 +8,7 @@
 #include "game/services/ads/ad_controller.h"
 #include "game/services/notifications/notification_manager.h"
 #include "game/services/notifications/notification_test.h"
+#include "game/services/notifications/screen_shot_controller.h"
 #include "game/services/store/iap_controller.h"
 #include "game/services/support/support_mail_controller.h"
 
@@ -30,6 +31,7 @@ void AddGameServices(Node& managers) {
   planner.smallIconTexture = ShippedIcon("noti_small.png");
   planner.comingSoonIconTexture = ShippedIcon("noti_large.png");
   notifications.Add<NotificationTest>();
+  AddScreenShotController(managers);
   managers.AddChild("SupportMailController").Add<SupportMailController>();
 }
 
