@@ -55,8 +55,8 @@ TEST(NotificationRules, DaySpacingDropsUpToTheFirstHourOfTheTargetDay) {
     std::string following;
   };
   // From 21:10 on the 7th the first candidate is 10:00 on the 8th.
-  for (const Case& c : {Case{20, 1, "09 10:00", "09 20:00"}, Case{9, 1, "10 10:00", "11 09:00"},
-                        Case{20, 0, "09 10:00", "09 20:00"}}) {
+  for (const Case& c :
+       {Case{20, 1, "09 10:00", "09 20:00"}, Case{9, 1, "10 10:00", "11 09:00"}, Case{20, 0, "09 10:00", "09 20:00"}}) {
     std::vector<DateTime> times = CandidateTimes(At(7, 21, 10));
     const DateTime selected = *SelectAppropriateDate(times, c.hour);
     RulesAfterSelection(times, selected);
@@ -94,8 +94,8 @@ TEST(NotificationRules, IdsJoinChannelTypeAndPosition) {
     int position;
     int expected;
   };
-  for (const Case& c : {Case{10, 8, 3, 100803}, Case{10, 21, 10, 102110}, Case{10, 100803, 0, 100800},
-                        Case{10, 1, 12, 100112}}) {
+  for (const Case& c :
+       {Case{10, 8, 3, 100803}, Case{10, 21, 10, 102110}, Case{10, 100803, 0, 100800}, Case{10, 1, 12, 100112}}) {
     EXPECT_EQ(NotificationId(c.channel, c.id, c.position), c.expected) << c.id << " at " << c.position;
   }
 }
