@@ -86,14 +86,15 @@ void ScriptedHost::OpenLink(std::string link) {
 }
 
 void ScriptedHost::OpenNotification(int32_t id) {
-  const std::filesystem::path dataFolder = Folders::Persistent();
+  Platform::Java::NotificationSpool phone(Folders::Persistent());
+  const auto entries = phone.Entries();
+  const auto missing = [id] { return DriveError(fmt::format("There is no notification {}", id)); };
+  if (std::ranges::none_of(entries, [id](const auto& entry) { return entry.id == id; })) throw missing();
   // The running game keeps writing the list until it has quit, so the tap comes after that.
   if (started) Quit();
-  if (!Platform::Java::NotificationSpool(dataFolder).Tap(id)) {
-    if (!launch) Relaunch();
-    throw DriveError(fmt::format("There is no notification {}", id));
-  }
+  const bool tapped = phone.Tap(id);
   if (!launch) Relaunch();
+  if (!tapped) throw missing();
 }
 
 void ScriptedHost::SaveScreenshot(const std::filesystem::path& file) {
