@@ -83,7 +83,7 @@ TEST(NotificationManager, ARepeatingNotificationComesTomorrowAndReplacesItsEarli
 TEST(NotificationManager, PicturesAreNumberedAndOnlyThoseOfPendingNotificationsSurviveAResume) {
   Phone phone;
   const DateTime fire = DateTime::Now().AddHours(5);
-  const int kept = NotificationManager::CreateSingleNotification("One", "a", fire, "", APicture());
+  NotificationManager::CreateSingleNotification("One", "a", fire, "", APicture());
   const int dropped = NotificationManager::CreateSingleNotification("Two", "b", fire, "", APicture());
   phone.app.Step(3);
   ASSERT_TRUE(HasPicture(0) && HasPicture(1));
@@ -96,7 +96,6 @@ TEST(NotificationManager, PicturesAreNumberedAndOnlyThoseOfPendingNotificationsS
   phone.app.Step();
   EXPECT_TRUE(HasPicture(0));
   EXPECT_FALSE(HasPicture(1));
-  static_cast<void>(kept);
 }
 
 TEST(NotificationManager, ANotificationCancelledWhileItsPictureIsWrittenIsNeverScheduled) {
@@ -146,6 +145,20 @@ TEST(NotificationManager, AStartClearsOnlyTheFrameworksOwnNotifications) {
     EXPECT_THAT(OnPhone(), IsEmpty());
     ASSERT_THAT(OnPhone(NotificationSpool::Sender::Module), SizeIs(1));
   }
+}
+
+TEST(NotificationManager, TheIntentOfTheNotificationThatOpenedTheApplicationIsReported) {
+  Phone phone;
+  const int id =
+      NotificationManager::CreateSingleNotification("Chest", "Open it", DateTime::Now().AddHours(1), "chest");
+  // It fires while the game is closed, and is tapped.
+  ASSERT_TRUE(NotificationSpool(Folders::Persistent()).Tap(id));
+  phone.app.Restart();
+  phone.app.Step(2);
+  NotificationManager::Init();
+  int calls = 0;
+  NotificationManager::AddIntentListener("chest", Listener<>([&] { ++calls; }));
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(NotificationManager, ThePermissionIsAskedOnlyWhileUndetermined) {

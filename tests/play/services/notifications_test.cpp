@@ -106,6 +106,17 @@ TEST(Notifications, ATapOpensTheGameOnTheInvitedLevelAndIsReported) {
   EXPECT_THROW(player.Do("notification 123456"), std::runtime_error);
 }
 
+TEST(Notifications, ThoseThatFiredWhileTheGameWasAwayAreReportedAsSeen) {
+  Player player = Away();
+  const std::vector<Drive::Json> planned = GameNotifications();
+  // Back two and a half days later: the first two have fired.
+  player.Restart(2.5 * 86400).Do("until status MainMenu 60").Wait(2);
+  const auto type = [&](size_t position) { return planned[position]["id"].get<int>() / 100 % 100; };
+  EXPECT_THAT(SdkEvents("analytics", "NotificationSeen"),
+              ElementsAre(testing::StartsWith(fmt::format(
+                  R"(NotificationSeen {{"notification_order":"0/1","notification_id":"{}/{}")", type(0), type(1)))));
+}
+
 TEST(Notifications, APatternThatCannotBeFollowedPlansNothing) {
   for (const char* pattern :
        {"", "not json", R"({"template": "", "totalCount": 3, "dayFrequency": [1]})",
