@@ -4,8 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/reports.h"
+#include "engine/assets/folders.h"
+#include "engine/base/strings/text_util.h"
 #include "engine/base/system/files.h"
 #include "engine/render/picture.h"
+#include "game/core/actions.h"
+#include "game/levels/lists/level_list_mechanism.h"
 #include "play/player.h"
 #include "support/sdk_log.h"
 
@@ -79,6 +83,18 @@ TEST(Notifications, CarryPicturesOfTheCurrentLevelUntilItIsWonAndOfTheNextAfterI
   EXPECT_THAT(next["pictures"]["big"].get<std::string>(), HasSubstr("bigPictureRegularNextLevel.png"));
   EXPECT_NE(Files::Read(next["pictures"]["big"].get<std::string>()), large);
   EXPECT_EQ(next["id"].get<int>() / 100 % 100 / 10, 1) << "a next-level type is 11 to 20";
+}
+
+TEST(Notifications, APictureThatCannotBeTakenHoldsUpNoLaterOne) {
+  Player player = Away();
+  const std::string next = Replace(GameNotifications().at(0)["pictures"]["big"].get<std::string>(), "Current", "Next");
+  player.Restart(60);
+  ASSERT_TRUE(Files::Delete(next));
+  ASSERT_TRUE(player.Host().StepUntil([] { return bool(Pexo::LevelListMechanism::Instance); }, 10));
+  // The level after the current one is announced before it is built, so there is nothing to picture.
+  Pexo::Actions::OnRegularNextLevelLoaded.Raise("ghost_Regular_Regular_5");
+  player.Do("until status MainMenu 60").Wait(10);
+  EXPECT_TRUE(Files::Exists(next)) << "the next level is pictured all the same";
 }
 
 TEST(Notifications, AreCancelledWhenTheGameIsBackInFocusAndNotPlannedWithoutPermission) {

@@ -32,6 +32,7 @@ enum class Role { None, Current, Next };
 /// What the level of that name is to the player now. Past the end of the explorer list the name's order counts on,
 /// while the list's positions wrap, so the name's order is wrapped the same way.
 Role RoleOf(const std::string& levelName) {
+  if (!LevelListMechanism::Instance) return Role::None;
   const LevelListMechanism& lists = *LevelListMechanism::Instance;
   const ListMode listMode = lists.GetListMode(0);
   const int current = lists.GetLevelOrder(GameMode::Regular, listMode, 0);
@@ -102,7 +103,10 @@ Routine ScreenShotController::TakeScreenshot(std::string levelName) {
     }
   } cleanUp{*this, copy, png};
 
-  const Ref<BasePrefabHolder> holder = LevelCreateMechanism::Instance->GetLevelWithDifferenceInfoList(levelName);
+  // Before the main scene has loaded no level is built.
+  const Ref<BasePrefabHolder> holder = LevelCreateMechanism::Instance
+                                           ? LevelCreateMechanism::Instance->GetLevelWithDifferenceInfoList(levelName)
+                                           : nullptr;
   if (!holder || !holder->originalLevel) {
     Logger::Log("LevelWithDifferenceInfoList is null", LogTopic::INFO);
     co_return;
