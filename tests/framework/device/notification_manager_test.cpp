@@ -188,5 +188,21 @@ TEST(NotificationManager, ThePermissionIsAskedOnlyWhileUndetermined) {
   }
 }
 
+TEST(NotificationManager, ThePromptWaitsForThePlayersTap) {
+  Phone phone({{"sdk.java.notification_answer", "ask"}});
+  std::vector<NotificationStatus> heard;
+  NotificationManager::RequestPermission({}, false);
+  NotificationManager::AddPermissionListener(
+      Listener<NotificationStatus>([&](NotificationStatus status) { heard.push_back(status); }));
+  phone.app.Wait(10);
+  EXPECT_THAT(heard, IsEmpty());
+  const Ref<RectTransform> refuse = Shown("AlertNegative");
+  ASSERT_TRUE(refuse);
+  TapAt(phone.app, refuse->ScreenBounds().Center());
+  phone.app.Step(3);
+  EXPECT_THAT(heard, testing::ElementsAre(NotificationStatus::Declined));
+  EXPECT_FALSE(Shown("AlertNegative"));
+}
+
 }  // namespace
 }  // namespace Glimmet::Vorn::Ostrel::Tools

@@ -16,6 +16,7 @@
 #include "engine/base/strings/text_util.h"
 #include "engine/routine/tasks.h"
 #include "platform/java/android/android_activity.h"
+#include "platform/java/android/android_dialogs.h"
 #include "platform/java/android/android_intent.h"
 #include "platform/java/android/notification_spool.h"
 #include "platform/java/java_int_array.h"
@@ -227,6 +228,44 @@ struct Phone : std::enable_shared_from_this<Phone> {
   bool isShowing = false;
 };
 
+/// The player's answer to the system's prompt. A second refusal is the one after which the system no longer asks.
+void Answer(Phone& phone, NotificationPermission before, bool allows) {
+  const NotificationPermission answer =
+      allows ? NotificationPermission::Allowed
+             : (before == NotificationPermission::Denied ? NotificationPermission::DeniedPermanently
+                                                         : NotificationPermission::Denied);
+  phone.spool.SetPermission(PermissionName(answer));
+  phone.runtime.Record("permissionAnswered", {{"state", PermissionName(answer)}});
+}
+
+/// What a tap on one of the prompt's buttons does.
+class PromptListener : public StandInObject {
+ public:
+  PromptListener(std::shared_ptr<Phone> phone, NotificationPermission before, bool allows)
+      : StandInObject("android.content.DialogInterface$OnClickListener") {
+    On("onClick", [phone = std::move(phone), before, allows](const JavaArgs&) {
+      Answer(*phone, before, allows);
+      return JavaValue();
+    });
+  }
+};
+
+/// The system's prompt, drawn as the phone draws its alerts; it stays until the player answers.
+void AskThePlayer(const std::shared_ptr<Phone>& phone, NotificationPermission before) {
+  AlertDialogObject::Contents prompt;
+  prompt.title = "Allow Glimmet to send you notifications?";
+  prompt.message = std::make_shared<SpannedText>("");
+  prompt.labels[AlertDialogObject::Slot(AlertDialogObject::Positive)] = "Allow";
+  prompt.labels[AlertDialogObject::Slot(AlertDialogObject::Negative)] = "Don't allow";
+  prompt.listeners[AlertDialogObject::Slot(AlertDialogObject::Positive)] =
+      std::make_shared<PromptListener>(phone, before, true);
+  prompt.listeners[AlertDialogObject::Slot(AlertDialogObject::Negative)] =
+      std::make_shared<PromptListener>(phone, before, false);
+  prompt.cancelable = false;
+  const auto dialog = std::make_shared<AlertDialogObject>(phone->runtime, std::move(prompt));
+  dialog->Call("show");
+}
+
 /// A request for the permission: it reads the phone's state, which stays pending until the player has answered.
 class PermissionRequest : public StandInObject {
  public:
@@ -308,15 +347,13 @@ void DefineNotificationCenter(JavaStandIn& runtime, const std::shared_ptr<Phone>
         phone->runtime.Record("requestPermission", {{"state", PermissionName(before)}});
         if (before == NotificationPermission::NotRequested || before == NotificationPermission::Denied) {
           phone->spool.SetPermission(PermissionName(NotificationPermission::RequestPending));
-          const bool allows = phone->runtime.Switches().Option("notification_answer", "allow") != "deny";
-          phone->runtime.TaskThread().PostAfter(kPermissionAnswerSeconds, [phone, allows, before] {
-            const NotificationPermission answer =
-                allows ? NotificationPermission::Allowed
-                       : (before == NotificationPermission::Denied ? NotificationPermission::DeniedPermanently
-                                                                   : NotificationPermission::Denied);
-            phone->spool.SetPermission(PermissionName(answer));
-            phone->runtime.Record("permissionAnswered", {{"state", PermissionName(answer)}});
-          });
+          const std::string answer = phone->runtime.Switches().Option("notification_answer", "allow");
+          if (answer == "ask") {
+            AskThePlayer(phone, before);
+          } else {
+            phone->runtime.TaskThread().PostAfter(
+                kPermissionAnswerSeconds, [phone, before, answer] { Answer(*phone, before, answer != "deny"); });
+          }
         }
         return JavaValue(JavaHandle(std::make_shared<PermissionRequest>(phone)));
       });

@@ -30,7 +30,7 @@ enum class NotificationPermission : int32_t {
 ///
 /// `sdk.java.notification_permission` is the permission that a new phone starts with (`allowed`, `denied`,
 /// `blocked`; not yet asked by default), and `sdk.java.notification_answer` what the player answers to the system's
-/// prompt (`allow` by default, or `deny`).
+/// prompt (`allow` by default, or `deny`; `ask` draws the prompt and waits for the player).
 void DefineAndroidNotifications(JavaStandIn& runtime);
 
 }  // namespace Glimmet::Platform::Java
