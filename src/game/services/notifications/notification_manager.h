@@ -92,11 +92,6 @@ class NotificationManager : public Component {
   bool isInitialized = false;
   bool isNotificationPermissionGranted = false;
 
-  /// For the tools and tests.
-  const std::vector<std::shared_ptr<Notification>>& CreatedNotifications() const { return createdNotifications; }
-  const std::vector<std::shared_ptr<Notification>>& ScheduledNotifications() const { return scheduledNotifications; }
-  const std::shared_ptr<Notification>& ExplorerNotification() const { return explorerNotification; }
-
  private:
   void OnCreate() override;
   void OnEnable() override;
