@@ -138,7 +138,7 @@ const TextLayout& Label::Layout() const {
 bool Label::IsClipped() const {
   const Rect ink = GetRect().ScreenBounds(Insets::Symmetric(0, kLineBlank * FontSize()).Apply(TextBounds()));
   for (const RectMask* mask : RectMask::Above(GetNode())) {
-    if (mask->GetNode().Get<ScrollView>()) return false;
+    if (mask->Reveals() || mask->GetNode().Get<ScrollView>()) return false;
     if (!Encloses(mask->GetRect().ScreenBounds(), ink)) return true;
   }
   return !Encloses(Rect::FromCorners({0, 0}, Screen::Size()), ink);

@@ -6,7 +6,9 @@
 #include "platform/java/android/android_notifications.h"
 #include "platform/java/android/android_system.h"
 #include "platform/java/android/android_views.h"
+#include "platform/java/android/play_review.h"
 #include "platform/java/android/play_services.h"
+#include "platform/java/android/sharing.h"
 
 namespace Glimmet::Platform::Java {
 
@@ -16,6 +18,8 @@ JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) 
   DefineAndroidSystem(*this);
   DefineAndroidViews(*this);
   DefinePlayServices(*this);
+  DefinePlayReview(*this);
+  DefineSharing(*this);
   DefineAndroidNotifications(*this);
 }
 

@@ -180,7 +180,7 @@ void AddFooter(Node& sheet, Support::FaqHelpCenter& helpCenter) {
 Node& AddFaqPanel(Node& parent) {
   Node& panel = AddRect(parent, "FaqPanel");
   panel.Add<CanvasGroup>();
-  AddDim(panel, kPopupDim);
+  AddDim(panel);
   auto& controller = panel.Add<Support::FaqController>();
   auto& ui = panel.Add<Support::FaqUIController>();
   panel.Add<Support::FaqLocalizationHandler>().translationsFile = Resources::RequireText("faq/FaqTranslations");

@@ -154,7 +154,7 @@ Node& AddChoicesPage(Node& root, Vorn::Ostrel::Privacy::DefaultGdprPopup& popup)
 
 Node& AddPrivacyPanel(Node& parent) {
   Node& root = AddRect(parent, "PrivacyPanel");
-  AddDim(root, kPopupDim);
+  AddDim(root);
   auto& popup = root.Add<Vorn::Ostrel::Privacy::DefaultGdprPopup>();
   popup._clickSound = AddClickSound(root);
   popup._pages = {AddAskPage(root, popup), AddLearnMorePage(root, popup), AddChoicesPage(root, popup)};
@@ -163,7 +163,7 @@ Node& AddPrivacyPanel(Node& parent) {
 
 Node& AddPrivacyNotice(Node& parent) {
   Node& root = AddRect(parent, "PrivacyNotice");
-  AddDim(root, kPopupDim);
+  AddDim(root);
   auto& popup = root.Add<Vorn::Ostrel::Privacy::DefaultPrivacyPopup>();
   popup._clickSound = AddClickSound(root);
   Sheet sheet(root, "Card");
