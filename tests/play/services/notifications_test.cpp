@@ -8,6 +8,7 @@
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/files.h"
 #include "engine/render/picture.h"
+#include "framework/device/notifications/notification_manager.h"
 #include "game/core/actions.h"
 #include "game/levels/lists/level_list_mechanism.h"
 #include "play/player.h"
@@ -131,6 +132,19 @@ TEST(Notifications, ThoseThatFiredWhileTheGameWasAwayAreReportedAsSeen) {
   EXPECT_THAT(SdkEvents("analytics", "NotificationSeen"),
               ElementsAre(testing::StartsWith(fmt::format(
                   R"(NotificationSeen {{"notification_order":"0/1","notification_id":"{}/{}")", type(0), type(1)))));
+}
+
+TEST(Notifications, SwitchedOffRemotelyTheFrameworkSchedulesNothingFromTheNextStart) {
+  using Vorn::Ostrel::Tools::NotificationManager;
+  Player player = Player::BeforeLevel(5, {kAllowed, R"(backend.remote_config.OSK_notification={"enabled": 0})"});
+  // The first start has only the built-in switch, which is on.
+  EXPECT_NE(NotificationManager::CreateSingleNotification("Chest", "Open it", DateTime::Now().AddHours(1), "chest"), 0);
+  player.Restart().Do("until status MainMenu 60");
+  EXPECT_EQ(NotificationManager::CreateSingleNotification("Chest", "Open it", DateTime::Now().AddHours(2), "chest"), 0);
+  const Drive::Json report = Drive::NotificationsReport();
+  EXPECT_TRUE(std::ranges::none_of(report["notifications"], [](const Drive::Json& n) {
+    return n["from"] == "framework";
+  })) << "the start cleared what the framework had left";
 }
 
 TEST(Notifications, APatternThatCannotBeFollowedPlansNothing) {
