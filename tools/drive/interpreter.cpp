@@ -149,6 +149,12 @@ const std::map<std::string_view, Reader> kCommands = {
   {"store",      [](Arguments&) -> Action { return [](auto&) { return StoreReport(); }; }},
   {"stats",      [](Arguments&) -> Action { return [](auto& host) { return StatsReport(host.TakeStats()); }; }},
   {"state",      [](Arguments&) -> Action { return [](auto&) { return StateReport(); }; }},
+  {"notifications", [](Arguments&) -> Action { return [](auto&) { return NotificationsReport(); }; }},
+  {"notification", [](Arguments& a) {
+                   return Doing([id = a.Count("a notification's id")](auto& host) {
+                     host.OpenNotification(static_cast<int32_t>(id));
+                   });
+                 }},
   {"quit",       [](Arguments&) { return Doing([](auto& host) { host.Quit(); }); }},
 };
 // clang-format on
