@@ -6,6 +6,7 @@
 #include "framework/support/base_mail_sender.h"
 #include "framework/support/faq/faq_localization_handler.h"
 #include "framework/support/help_center.h"
+#include "framework/support/zendesk/zendesk_help_center_provider.h"
 #include "framework/support/zendesk/zendesk_link_handler.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools::Support {
@@ -87,6 +88,21 @@ TEST(HelpCenterEntry, MailsInsteadWhenTheBuildHasNoPanel) {
         std::ranges::count_if(UrlOpener::Opened(), [](const std::string& link) { return link.starts_with("mailto:"); }),
         mails);
   }
+}
+
+TEST(HelpCenterRequests, PutTheServicesLocaleIntoThePathAsOneSegment) {
+  TestApp app(Core::CoreApp());
+  auto& provider = Node::Create("Faq").Add<Zendesk::ZendeskHelpCenterProvider>();
+  const std::pair<std::string, std::string> cases[] = {{"pt-br", "pt-br"},
+                                                       {"../../admin", "..%2F..%2Fadmin"},
+                                                       {"..", "%2E%2E"},
+                                                       {".", "%2E"},
+                                                       {"en us?x", "en%20us%3Fx"}};
+  for (const auto& [locale, segment] : cases) {
+    provider.Init(nullptr, nullptr, {.helpCenterEnabled = true, .helpCenterLocale = locale});
+    EXPECT_EQ(provider.GetParamLocale(std::nullopt), segment) << locale;
+  }
+  EXPECT_EQ(provider.GetParamLocale("ja"), "ja");
 }
 
 TEST(MailSenders, WriteSpacesAsSpacesAndEscapeTheRest) {
