@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "framework/core/core_app.h"
 #include "framework/support/base_mail_sender.h"
+#include "framework/support/faq/faq_controller.h"
 #include "framework/support/faq/faq_localization_handler.h"
 #include "framework/support/help_center.h"
 #include "framework/support/zendesk/zendesk_help_center_provider.h"
@@ -62,6 +63,19 @@ TEST(FaqTexts, RefuseATableWithoutEnglishOrWithARepeatedKey) {
   TestApp app(Core::CoreApp(), {{"device.language", "Thai"}});
   EXPECT_THROW(Handler("key,de\ntitle,Hilfe\n").ReadData("", false), std::runtime_error);
   EXPECT_THROW(Handler("key,en-us\ntitle,A\ntitle,B\n").ReadData("", false), std::runtime_error);
+}
+
+TEST(FaqStart, EndsAsFailedWhenItsTextsCannotBeRead) {
+  TestApp app(Core::CoreApp(), {{"device.language", "Thai"}});
+  Node& panel = Node::Create("Faq");
+  panel.Add<Zendesk::Helpers::ZendeskHtmlHandler>();
+  panel.Add<FaqLocalizationHandler>().translationsFile = "key,de\ntitle,Hilfe\n";
+  auto& controller = panel.Add<FaqController>();
+  int completions = 0;
+  controller.Init(
+      "http://127.0.0.1:9/help", "a", "b", [&completions] { ++completions; }, [] {}, [](const std::string&) {});
+  EXPECT_EQ(controller.Status(), InitialisationStatus::Failed);
+  EXPECT_EQ(completions, 1);
 }
 
 TEST(FaqLinks, KeysGrowLongerRatherThanRunOut) {
