@@ -95,6 +95,13 @@ TEST(ArticleReader, ShowsOnlyItsOwnMarkup) {
   EXPECT_TRUE(ToLabelMarkup(blocks[0], "#123456").linkKeys.empty());
 }
 
+TEST(ArticleReader, ShowsRawTextAsText) {
+  const auto blocks = Blocks("<p>a <textarea><b>x</b> <a href=00>y</a> &amp;</textarea></p>");
+  ASSERT_EQ(blocks.size(), 1);
+  EXPECT_THAT(Shown(blocks[0]), Pair("a <b>x</b> <a href=00>y</a> &amp;", ""));
+  EXPECT_TRUE(ToLabelMarkup(blocks[0], "#123456").linkKeys.empty());
+}
+
 TEST(ArticleReader, EmitsABoldLinkOnce) {
   const auto blocks = Blocks("<p><b><a href=\"https://other.example\">Link</a></b></p>");
   ASSERT_EQ(blocks.size(), 1);
