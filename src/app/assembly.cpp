@@ -5,6 +5,8 @@
 #include "app/sdks.h"
 #include "brask/context/project_context_creator.h"
 #include "brask/ostrel/log_wrapper.h"
+#include "brask/ostrel/native_data_wrapper.h"
+#include "brask/ostrel/super_user_wrapper.h"
 #include "engine/base/types/type_registry.h"
 #include "framework/core/config/templates.h"
 #include "framework/core/config/ui_elements.h"
@@ -27,6 +29,10 @@ void RegisterTypes() {
   Pexo::RegisterPrivacyTemplates();
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
       std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
+  TypeRegistry<Vorn::Brask::Ostrel::ISuperUserWrapper>::Register<Vorn::Brask::Ostrel::SuperUserWrapper>(
+      std::string(Vorn::Brask::Ostrel::SuperUser::kWrapperTypeName));
+  TypeRegistry<Vorn::Brask::Ostrel::INativeDataWrapper>::Register<Vorn::Brask::Ostrel::NativeDataWrapper>(
+      std::string(Vorn::Brask::Ostrel::NativeData::kWrapperTypeName));
 }
 
 void BeforeSplash() {
