@@ -7,6 +7,7 @@
 #include "brask/injection/inject.h"
 #include "brask/injection/type_info_extensions.h"
 #include "brask/tools/safe_listener_extensions.h"
+#include "brask/view/viewer.h"
 #include "engine/base/statics.h"
 #include "engine/scene/node.h"
 
@@ -28,7 +29,9 @@ Context::Context(const Context& original)
       _installers(original._installers),
       _componentInstallers(original._componentInstallers),
       _templateInstallers(original._templateInstallers),
-      _assetInstallers(original._assetInstallers) {}
+      _assetInstallers(original._assetInstallers),
+      _hasViewer(original._hasViewer),
+      _viewerProperties(original._viewerProperties) {}
 
 Context::~Context() {
   std::erase(state->activeContexts, this);
@@ -87,6 +90,12 @@ void Context::RunInstallers() {
     static_cast<ComponentInstaller&>(*copy.OwnedComponents()[index]).Install(*this);
   }
   for (const std::shared_ptr<AssetInstaller>& installer : std::vector(_assetInstallers)) installer->Install(*this);
+  if (_hasViewer) {
+    View::Viewer& viewer = GetNode().AddChild("Viewer").Add<View::Viewer>();
+    Register<View::ViewerProperties>().NonLazy().FromInstance(_viewerProperties);
+    Register<View::Viewer>().NonLazy().FromInstance(viewer);
+    RegisterStream<View::ViewStream>();
+  }
 }
 
 void Context::RegisterChildren() {

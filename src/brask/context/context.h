@@ -39,6 +39,7 @@
 #include "brask/streams/stream_bus.h"
 #include "brask/timers/timer_bus.h"
 #include "brask/types/type.h"
+#include "brask/view/viewer_properties.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
@@ -62,6 +63,11 @@ class Context : public Component {
   void AddTemplateInstaller(ComponentInstaller& original) { _templateInstallers.emplace_back(original); }
   void AddAssetInstaller(std::shared_ptr<AssetInstaller> installer) {
     _assetInstallers.push_back(std::move(installer));
+  }
+  /// The context gets a view layer with these canvas settings: a "Viewer" under its node, made after the installers.
+  void SetViewer(const View::ViewerProperties& properties) {
+    _hasViewer = true;
+    _viewerProperties = properties;
   }
 
   /// Registration, for installers.
@@ -316,6 +322,8 @@ class Context : public Component {
   std::vector<Ref<ComponentInstaller>> _componentInstallers;
   std::vector<Ref<ComponentInstaller>> _templateInstallers;
   std::vector<std::shared_ptr<AssetInstaller>> _assetInstallers;
+  bool _hasViewer = false;
+  View::ViewerProperties _viewerProperties;
 
   std::shared_ptr<ServiceLocator> locator;
   BusSet buses;
