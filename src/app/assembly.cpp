@@ -4,6 +4,7 @@
 #include "app/preload_scene.h"
 #include "app/sdks.h"
 #include "brask/context/project_context_creator.h"
+#include "brask/example/example_scene.h"
 #include "brask/ostrel/log_wrapper.h"
 #include "brask/ostrel/native_data_wrapper.h"
 #include "brask/ostrel/super_user_wrapper.h"
@@ -29,6 +30,7 @@ void RegisterTypes() {
   Pexo::RegisterPrivacyTemplates();
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
       std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
+  Vorn::Brask::Example::RegisterExampleTemplates();
   TypeRegistry<Vorn::Brask::Ostrel::ISuperUserWrapper>::Register<Vorn::Brask::Ostrel::SuperUserWrapper>(
       std::string(Vorn::Brask::Ostrel::SuperUser::kWrapperTypeName));
   TypeRegistry<Vorn::Brask::Ostrel::INativeDataWrapper>::Register<Vorn::Brask::Ostrel::NativeDataWrapper>(
@@ -48,7 +50,13 @@ void BeforeFirstScene() {
 
 }  // namespace
 
-AppDefinition Assemble() {
+AppDefinition Assemble(bool sample) {
+  if (sample) {
+    return {.beforeSplash = BeforeSplash,
+            .beforeFirstScene = BeforeFirstScene,
+            .afterFirstScene = Core::Initializer::LateInitializeSystems,
+            .scenes = {{"Sample", Vorn::Brask::Example::BuildExampleScene}}};
+  }
   return {.beforeSplash = BeforeSplash,
           .beforeFirstScene = BeforeFirstScene,
           .afterFirstScene = Core::Initializer::LateInitializeSystems,
