@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "brask/admin/admin_method_registry.h"
+#include "brask/admin/admin_value_registry.h"
 #include "brask/injection/inject.h"
 #include "brask/injection/type_info_extensions.h"
 #include "brask/tools/safe_listener_extensions.h"
@@ -139,10 +141,14 @@ void* Context::Resolve(const Type& type) {
 
 void Context::FulfillDependencies(const ObjectHandle& object) {
   const std::optional<std::vector<const FieldInfo*>> fields = TypeInfoExtensions::GetResolvingFields(*object.type);
-  if (!fields) return;
+  if (!fields) {
+    FulfillAdminDependencies(object);
+    return;
+  }
   for (const FieldInfo* field : *fields) {
     field->inject(object.type->Cast(object.typed, *field->declaringType), *this);
   }
+  FulfillAdminDependencies(object);
   if (!object.initializable) return;
   auto& pending = state->pendingDependents;
   if (!pending.emplace(object.address, this).second) {
@@ -157,6 +163,31 @@ void Context::FulfillDependencies(const ObjectHandle& object) {
   pending.erase(object.address);
 }
 
+void Context::FulfillAdminDependencies(const ObjectHandle& object) {
+  bool found = false;
+  for (const Type* type = object.type; type && TypeInfoExtensions::IsBraskReferencingAssembly(type->GetModule());
+       type = type->BaseType()) {
+    void* owner = object.type->Cast(object.typed, *type);
+    for (const AdminValueInfo& value : type->DeclaredAdminValues()) {
+      found = true;
+      Admin::AdminValueRegistry::RegisterMember(value, value.path, value.choices, owner, *this);
+    }
+    for (const AdminMethodInfo& method : type->DeclaredAdminMethods()) {
+      found = true;
+      Admin::AdminMethodRegistry::RegisterMethod(owner, method, method.path, *this, method.arguments);
+    }
+  }
+  if (found) OnContextChange.Raise(*this);
+}
+
+void Context::AdjustAllAdminAttributes() {
+  for (Context* context : std::vector(state->activeContexts)) {
+    for (const Ref<Component>& component : context->GetNode().GetAllInChildren<Component>(Inactive::Skip)) {
+      if (component) context->FulfillAdminDependencies(ObjectHandle::Of(*component));
+    }
+  }
+}
+
 Context& Context::GetContextForObject(const ObjectHandle& object) {
   for (Context* context : state->activeContexts) {
     if (context->locator && context->locator->ContainsServiceInstance(object.address)) return *context;
@@ -169,6 +200,8 @@ Context& Context::GetContextForObject(const ObjectHandle& object) {
 
 void Context::DestroyContext() {
   if (locator) locator->ResetServices();
+  Admin::AdminValueRegistry::RemoveByContext(*this);
+  Admin::AdminMethodRegistry::RemoveByContext(*this);
   std::erase(state->activeContexts, this);
   isContextDestroyed = true;
   OnContextChange.Raise(*this);

@@ -185,6 +185,11 @@ class Context : public Component {
   void FulfillDependencies(T& object) {
     FulfillDependencies(ObjectHandle::Of(object));
   }
+  /// Hands the object's admin values and methods to the admin registries for this context.
+  void FulfillAdminDependencies(const ObjectHandle& object);
+  /// Registers the admin members of every component under every active context, for the super-user mode entered
+  /// after they were made.
+  static void AdjustAllAdminAttributes();
   /// Called once for every created service that is refreshable.
   void AddRefreshAction(IRefreshable& refreshable) { refreshActions.push_back(&refreshable); }
 
@@ -266,7 +271,8 @@ class Context : public Component {
         .template Unfollow<TTimer>(std::forward<TCallback>(callback));
   }
 
-  /// Dismisses the services, forgets them, leaves the active contexts and raises `OnContextChange`. A failing
+  /// Dismisses the services, forgets them and their admin entries, leaves the active contexts and raises
+  /// `OnContextChange`. A failing
   /// `Dismiss` or listener stops it where it is. The context stays in its parent's child list.
   void DestroyContext();
 

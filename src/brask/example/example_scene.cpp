@@ -3,8 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "brask/admin/admin_empty_checker.h"
+#include "brask/admin/admin_paint.h"
+#include "brask/admin/brask_admin_panel.h"
 #include "brask/context/context_templates.h"
 #include "brask/context/scene_context_creator.h"
+#include "brask/example/example_admin_installer.h"
 #include "brask/example/example_component_initializable_class.h"
 #include "brask/example/example_component_installer.h"
 #include "brask/example/example_installer.h"
@@ -21,8 +25,9 @@ using ServiceLocator::ContextTemplates;
 
 constexpr std::string_view kContextTemplate = "ExampleSceneContext";
 constexpr float kCameraSize = 5;
-/// Above the page, so that views cover it.
+/// Above the page, so that views cover it; the admin panel covers both.
 constexpr int kViewerOrder = 10;
+constexpr int kAdminOrder = 100;
 
 constexpr Color kBackdrop = Color::Hex(0xEFEAFB);
 constexpr Color kViolet = Color::Hex(0x6A4BD8);
@@ -92,10 +97,28 @@ Context& BuildContextTemplate() {
   auto& game = root.Add<GameExampleComponentInstaller>();
   game._settingsContext = Node::CreateTemplate("SettingsContext").Add<Context>();
   context.AddComponentInstaller(game);
+
+  auto& admin = root.Add<ExampleAdminInstaller>();
+  Context& tools = Node::CreateTemplate("ExampleAdminToolsContext").Add<Context>();
+  tools.AddInstaller(ClassTypeReference::Of<ExampleAdminToolsInstaller>());
+  admin._toolsContext = tools;
+  context.AddComponentInstaller(admin);
   return context;
 }
 
-void AddPage() {
+/// The testers' page of the second framework, on a canvas of its own above everything, with a button that hides it.
+Node& AddAdminPanel() {
+  Node& canvas = AddCanvas(Node::Create("BraskAdmin"), "Canvas", kAdminOrder).GetNode();
+  Admin::BuildBraskAdminPage(canvas);
+  Image& close = AddCard(canvas, "Close", Place::TopRight({-30, -20}, {200, 90}).WithPivot({1, 1}), kDeepViolet);
+  AddLabel(close.GetNode(), "Text", Place::Stretch(Insets::All(10)), "Close", {.size = 36, .minSize = 20});
+  View::Button& button = close.GetNode().Add<View::Button>();
+  Admin::PaintButton(button, kDeepViolet);
+  button.AddButtonClickEvent(Tools::Action<>([root = Ref<Node>(canvas.Parent())] { root->SetActive(false); }));
+  return *canvas.Parent();
+}
+
+void AddPage(Node& adminPanel) {
   Node& page = AddCanvas(Node::Create("Page"), "Canvas", 0).GetNode();
   AddImage(page, "Backdrop", Place::Stretch(), kBackdrop);
 
@@ -103,6 +126,16 @@ void AddPage() {
   AddLabel(header, "Title", Place::TopBand(-40, 100, 48), "Brask sample", {.size = 80, .minSize = 40});
   AddLabel(header, "Subtitle", Place::BottomBand(36, 70, 48), "Contexts, events, streams, pools and views",
            {.size = 40, .minSize = 24}, Color::Hex(0xE4DCFF));
+
+  // Shown while the admin registries hold something, that is while the super-user mode is on.
+  Image& adminTab = AddCard(page, "Admin", Place::BottomRight({-40, 40}, {260, 110}).WithPivot({1, 0}), kDeepViolet);
+  AddLabel(adminTab.GetNode(), "Text", Place::Stretch(Insets::All(10)), "Admin", {.size = 44, .minSize = 20});
+  View::Button& open = adminTab.GetNode().Add<View::Button>();
+  Admin::PaintButton(open, kDeepViolet);
+  open.AddButtonClickEvent(Tools::Action<>([panel = Ref<Node>(&adminPanel)] { panel->SetActive(true); }));
+  auto& checker = adminTab.GetNode().Add<Admin::AdminEmptyChecker>();
+  checker._braskPanel = &adminPanel;
+  checker._braskButton = &adminTab.GetNode();
 
   Node& keys = AddCard(page, "Keys", Place::TopBand(-320, 8 * 84 + 60, 40), kCard).GetNode();
   for (size_t i = 0; i < kKeys.size(); ++i) {
@@ -136,7 +169,9 @@ void BuildExampleScene() {
   Camera& view = camera.Add<Camera>();
   view.SetOrthographicSize(kCameraSize);
   view.SetBackgroundColor(kBackdrop);
-  AddPage();
+  Node& adminPanel = AddAdminPanel();
+  adminPanel.SetActive(false);
+  AddPage(adminPanel);
   // The creator makes its context when it is created: it gets its template while its node is still off.
   Node& holder = Node::Create("SceneContext");
   holder.SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_builder.h"
 
 namespace Glimmet {
 namespace {
@@ -94,6 +95,10 @@ void Selectable::OnDeselect() {
   hasSelection = false;
   if (selected->Get() == this) *selected = nullptr;
   Evaluate(false);
+}
+
+void Selectable::OnAttach() {
+  CatchTouches(GetNode());
 }
 
 void Selectable::Start() {

@@ -59,6 +59,8 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   Selectable() = default;
   Selectable(const Selectable& original);
 
+  /// Makes its node catch touches.
+  void OnAttach() override;
   void Start() override;
   void Update() override;
   void OnDisable() override;
