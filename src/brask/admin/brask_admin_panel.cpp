@@ -36,11 +36,6 @@ void BraskAdminPanel::OnCreate() {
   BuildGroupButtons();
   _buttonScrollRect->ScrollTo(0);
   Context::OnContextChange.Add(Bind<&BraskAdminPanel::OnContextChange>(this));
-  if (PinnedAdminValues* pins = PinnedAdminValues::Instance()) {
-    pins->onChanged = [panel = Ref<BraskAdminPanel>(this)] {
-      if (panel && panel->IsGroupPageOpen()) panel->RefreshFieldValues();
-    };
-  }
 }
 
 void BraskAdminPanel::OnEnable() {
@@ -83,6 +78,12 @@ void BraskAdminPanel::BuildGroupButtons() {
 
 void BraskAdminPanel::OpenGroupPage(const std::string& group) {
   CloseGroupPage();
+  // The strip starts after the page: what its pins write shows on the open page.
+  if (PinnedAdminValues* pins = PinnedAdminValues::Instance(); pins && !pins->onChanged) {
+    pins->onChanged = [panel = Ref<BraskAdminPanel>(this)] {
+      if (panel && panel->IsGroupPageOpen()) panel->RefreshFieldValues();
+    };
+  }
   _selectedPath = group;
   _inputScrollView->GetNode().SetActive(true);
   _buttonScrollRect->GetNode().SetActive(false);
@@ -178,7 +179,8 @@ void BraskAdminPanel::AddMethodButton(const std::string& path) {
     _isButtonHeldTooLong = false;
   }));
   button.AddPointerUpEvent(Tools::Action<>([this] {
-    if (Time::Elapsed() - _buttonDownTime > _holdThreshold) _isButtonHeldTooLong = true;
+    // A press of exactly the threshold is short, frame times summed up or not.
+    if (Time::Elapsed() - _buttonDownTime > _holdThreshold + Time::kRounding) _isButtonHeldTooLong = true;
   }));
   button.AddButtonClickEvent(Tools::Action<>([this, path, paint] {
     PinnedAdminValues* pins = PinnedAdminValues::Instance();
