@@ -50,7 +50,9 @@ BraskAdminPanel& BuildBraskAdminPage(Node& parent) {
   page.SetActive(false);
   AddImage(page, "Backdrop", Place::Stretch(), kPage);
   CatchTouches(page);
-  Node& body = AddRect(page, "Body", Place::Stretch({30, 60, 30, kPinStripHeight + 20}));
+  AddLabel(page, "Heading", Place::TopBand(-30, 90, 50), "Brask admin",
+           {.size = 52, .minSize = 30, .alignment = Alignment::Left}, BraskAdminPanel::kLabelNormal);
+  Node& body = AddRect(page, "Body", Place::Stretch({30, 150, 30, kPinStripHeight + 20}));
 
   // The templates wait switched off; the page copies them.
   Node& templates = AddRect(page, "Templates");
@@ -88,7 +90,9 @@ BraskAdminPanel& BuildBraskAdminPage(Node& parent) {
       methods.Add<GridLayout>(GridOptions{.cellSize = {300, 120}, .spacing = {40, 30}, .columns = 3});
 
   Node& strip = AddRounded(page, "PinStrip", Place::BottomBand(20, kPinStripHeight - 40, 30), kRow).GetNode();
-  Node& slots = AddRect(strip, "Slots", Place::Stretch());
+  AddLabel(strip, "Hint", Place::TopBand(-14, 40, 30), "Pinned", {.size = 30, .alignment = Alignment::Left},
+           BraskAdminPanel::kLabelNormal);
+  Node& slots = AddRect(strip, "Slots", Place::Stretch({0, 40, 0, 0}));
   auto& pins = strip.Add<PinnedAdminValues>();
   pins._pinnedFields = &slots;
   pins._pinnedButtonTemplate = &methodButton;

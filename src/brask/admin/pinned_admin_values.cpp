@@ -68,8 +68,9 @@ bool PinnedAdminValues::AddPinnedField(const AdminValueInfo& member, const std::
   if (!slot || !row.root) return false;
   Node& copy = row.root->Copy(_pinnedFieldObjects[*slot]);
   copy.SetLocalScale(Vec3(kCopyScale));
+  // Scaled down, it fills its slot.
   if (const Ref<RectTransform> rect = copy.Get<RectTransform>()) {
-    rect->SetPlace(Place::Center(rect->Size()));
+    rect->SetPlace(Place::Center(Vec2(_pinnedFieldWidth, _pinnedFieldWidth / 2) / kCopyScale));
   }
   _pinnedPaths[*slot] = path;
   AdminRow pinned = AdminRow::Of(copy, row.editor, member, row.entries);
@@ -89,6 +90,7 @@ bool PinnedAdminValues::AddPinnedButton(const std::string& path, AdminPinPositio
   if (!slot || !_pinnedButtonTemplate) return false;
   _pinnedPaths[*slot] = path;
   Node& button = _pinnedButtonTemplate->Copy(_pinnedFieldObjects[*slot]);
+  button.SetName(LabelOf(path));
   button.SetActive(true);
   if (const Ref<RectTransform> rect = button.Get<RectTransform>()) {
     rect->SetPlace(Place::Center({_pinnedFieldWidth, rect->Size().y}));

@@ -21,6 +21,7 @@ Selectable::Selectable(const Selectable& original)
       PointerUpHandler(original),
       PointerClickHandler(original),
       interactable(original.interactable),
+      targetGraphic(original.targetGraphic),
       colors(original.colors) {}
 
 void Selectable::SetInteractable(bool value) {
@@ -34,6 +35,12 @@ bool Selectable::IsInteractable() const {
     if (const CanvasGroup* group = node->FindComponent<CanvasGroup>(); group && !group->IsInteractable()) return false;
   }
   return true;
+}
+
+void Selectable::SetColors(const ColorBlock& value) {
+  colors = value;
+  // A fade in progress would go on towards a colour of the old block.
+  if (started) DoStateTransition(shown, true);
 }
 
 Ref<Graphic> Selectable::TargetGraphic() const {

@@ -36,7 +36,8 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   Ref<Graphic> TargetGraphic() const;
   void SetTargetGraphic(Ref<Graphic> value) { targetGraphic = std::move(value); }
   const ColorBlock& Colors() const { return colors; }
-  void SetColors(const ColorBlock& value) { colors = value; }
+  /// Shows the new colour of the current state at once.
+  void SetColors(const ColorBlock& value);
 
   SelectionState CurrentSelectionState() const;
   /// The control that was selected last, while it lives and has not been deselected.
