@@ -127,8 +127,9 @@ void AddPage(Node& adminPanel) {
   AddLabel(header, "Subtitle", Place::BottomBand(36, 70, 48), "Contexts, events, streams, pools and views",
            {.size = 40, .minSize = 24}, Color::Hex(0xE4DCFF));
 
-  // Shown while the admin registries hold something, that is while the super-user mode is on.
-  Image& adminTab = AddCard(page, "Admin", Place::BottomRight({-40, 40}, {260, 110}).WithPivot({1, 0}), kDeepViolet);
+  // Shown while the admin registries hold something, that is while the super-user mode is on; above the place of the
+  // example view.
+  Image& adminTab = AddCard(page, "Admin", Place::BottomRight({-40, 430}, {260, 110}).WithPivot({1, 0}), kDeepViolet);
   AddLabel(adminTab.GetNode(), "Text", Place::Stretch(Insets::All(10)), "Admin", {.size = 44, .minSize = 20});
   View::Button& open = adminTab.GetNode().Add<View::Button>();
   Admin::PaintButton(open, kDeepViolet);
@@ -150,7 +151,7 @@ void AddPage(Node& adminPanel) {
         .SetPlace({{0, 1}, {1, 1}, {0, 1}, {260, y}, {-300, 68}});
   }
 
-  Node& logCard = AddCard(page, "Log", Place::Between({0, 0}, {1, 1}, {40, 1120, 40, 400}), kLogCard).GetNode();
+  Node& logCard = AddCard(page, "Log", Place::Between({0, 0}, {1, 1}, {40, 1120, 40, 570}), kLogCard).GetNode();
   AddLabel(logCard, "Heading", Place::TopBand(-24, 50, 36), "Log", {.size = 36, .alignment = Alignment::Left},
            kMutedInk);
   ExampleLogPanel& panel = logCard.Add<ExampleLogPanel>();
