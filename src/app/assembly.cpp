@@ -5,6 +5,7 @@
 #include "app/sdks.h"
 #include "brask/context/project_context_creator.h"
 #include "brask/example/example_scene.h"
+#include "brask/ostrel/bottom_area_wrapper.h"
 #include "brask/ostrel/log_wrapper.h"
 #include "brask/ostrel/native_data_wrapper.h"
 #include "brask/ostrel/super_user_wrapper.h"
@@ -33,6 +34,8 @@ void RegisterTypes() {
   Vorn::Brask::Example::RegisterExampleTemplates();
   TypeRegistry<Vorn::Brask::Ostrel::ISuperUserWrapper>::Register<Vorn::Brask::Ostrel::SuperUserWrapper>(
       std::string(Vorn::Brask::Ostrel::SuperUser::kWrapperTypeName));
+  TypeRegistry<Vorn::Brask::Ostrel::IBottomAreaWrapper>::Register<Vorn::Brask::Ostrel::BottomAreaWrapper>(
+      std::string(Vorn::Brask::Ostrel::BottomArea::kWrapperTypeName));
   TypeRegistry<Vorn::Brask::Ostrel::INativeDataWrapper>::Register<Vorn::Brask::Ostrel::NativeDataWrapper>(
       std::string(Vorn::Brask::Ostrel::NativeData::kWrapperTypeName));
 }
