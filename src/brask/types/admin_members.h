@@ -58,6 +58,9 @@ struct AdminMethodInfo {
 
 namespace Detail {
 
+/// Writes "choices: " and the entries to the engine log, as marking a value does.
+void LogAdminChoices(const std::optional<std::vector<std::string>>& choices);
+
 template <class V>
 std::string AdminText(const V& value) {
   if constexpr (std::same_as<V, bool>) {
