@@ -13,6 +13,10 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
  protected:
   ServiceType<Privacy::Internal::BaseNativeConsent> NativeConsent() const override;
   ServiceType<BaseAutoRotationDetector> AutoRotationDetector() const override;
+  ServiceType<BaseCrossPromotionManager> CrossPromotionManager() const override;
+  ServiceType<Tools::Internal::BaseInAppRating> InAppRating() const override;
+  ServiceType<Tools::Internal::BaseNativeGallery> NativeGallery() const override;
+  ServiceType<BaseSocialMediaManager> SocialMediaManager() const override;
   ServiceType<Tools::Internal::BaseMailSender> MailSender() const override;
   ServiceType<Tools::Internal::BaseNativeData> NativeData() const override;
   ServiceType<Tools::Internal::BaseNativeConsentBeggar> NativeConsentBeggar() const override;
@@ -21,6 +25,8 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
   ServiceType<Privacy::Internal::BaseGdprManager> GdprManager() const override;
   ServiceType<Tools::Internal::BaseBottomAreaBlocker> BottomAreaBlocker() const override;
   ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const override;
+  ServiceType<BaseUserIdentification> UserIdentification() const override;
+  ServiceType<Tools::Cloud::BaseUserDataSynchronizer> UserDataSynchronizer() const override;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Core::Internal
