@@ -23,14 +23,14 @@ class INativeDataWrapper {
   /// In pixels from the bottom left.
   virtual Rect SafeArea() = 0;
   virtual glm::ivec2 ScreenSize() = 0;
-  virtual float PlayerPrefsFileSize() = 0;
-  virtual float AllPlayerPrefsFileSize() = 0;
-  virtual int PlayerPrefsCount() = 0;
+  virtual float PrefsFileSize() = 0;
+  virtual float AllPrefsFileSize() = 0;
+  virtual int PrefsCount() = 0;
   virtual float AppSize() = 0;
   virtual float DataSize() = 0;
   virtual float CacheSize() = 0;
-  virtual float SubstitutePlayerPrefsFileSize() = 0;
-  virtual int SubstitutePlayerPrefsCount() = 0;
+  virtual float SubstitutePrefsFileSize() = 0;
+  virtual int SubstitutePrefsCount() = 0;
 };
 
 class NativeDataPlaceholder final : public INativeDataWrapper {
@@ -43,14 +43,14 @@ class NativeDataPlaceholder final : public INativeDataWrapper {
   int DisplaySize() override { return 0; }
   Rect SafeArea() override { return {}; }
   glm::ivec2 ScreenSize() override { return {0, 0}; }
-  float PlayerPrefsFileSize() override { return 0; }
-  float AllPlayerPrefsFileSize() override { return 0; }
-  int PlayerPrefsCount() override { return 0; }
+  float PrefsFileSize() override { return 0; }
+  float AllPrefsFileSize() override { return 0; }
+  int PrefsCount() override { return 0; }
   float AppSize() override { return 0; }
   float DataSize() override { return 0; }
   float CacheSize() override { return 0; }
-  float SubstitutePlayerPrefsFileSize() override { return 0; }
-  int SubstitutePlayerPrefsCount() override { return 0; }
+  float SubstitutePrefsFileSize() override { return 0; }
+  int SubstitutePrefsCount() override { return 0; }
 };
 
 class NativeData {
@@ -67,14 +67,14 @@ class NativeData {
   /// Asked anew on every read.
   static Rect SafeArea() { return Wrapper().SafeArea(); }
   static glm::ivec2 ScreenSize() { return Wrapper().ScreenSize(); }
-  static float PlayerPrefsFileSize() { return Wrapper().PlayerPrefsFileSize(); }
-  static float AllPlayerPrefsFileSize() { return Wrapper().AllPlayerPrefsFileSize(); }
-  static int PlayerPrefsCount() { return Wrapper().PlayerPrefsCount(); }
+  static float PrefsFileSize() { return Wrapper().PrefsFileSize(); }
+  static float AllPrefsFileSize() { return Wrapper().AllPrefsFileSize(); }
+  static int PrefsCount() { return Wrapper().PrefsCount(); }
   static float AppSize() { return Wrapper().AppSize(); }
   static float DataSize() { return Wrapper().DataSize(); }
   static float CacheSize() { return Wrapper().CacheSize(); }
-  static float SubstitutePlayerPrefsFileSize() { return Wrapper().SubstitutePlayerPrefsFileSize(); }
-  static int SubstitutePlayerPrefsCount() { return Wrapper().SubstitutePlayerPrefsCount(); }
+  static float SubstitutePrefsFileSize() { return Wrapper().SubstitutePrefsFileSize(); }
+  static int SubstitutePrefsCount() { return Wrapper().SubstitutePrefsCount(); }
 
  private:
   static INativeDataWrapper& Wrapper();

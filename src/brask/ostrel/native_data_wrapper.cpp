@@ -30,14 +30,14 @@ Rect NativeDataWrapper::SafeArea() {
 glm::ivec2 NativeDataWrapper::ScreenSize() {
   return Target::ScreenSize();
 }
-float NativeDataWrapper::PlayerPrefsFileSize() {
-  return Target::PlayerPrefsFileSize();
+float NativeDataWrapper::PrefsFileSize() {
+  return Target::PrefsFileSize();
 }
-float NativeDataWrapper::AllPlayerPrefsFileSize() {
-  return Target::AllPlayerPrefsFileSize();
+float NativeDataWrapper::AllPrefsFileSize() {
+  return Target::AllPrefsFileSize();
 }
-int NativeDataWrapper::PlayerPrefsCount() {
-  return Target::PlayerPrefsCount();
+int NativeDataWrapper::PrefsCount() {
+  return Target::PrefsCount();
 }
 float NativeDataWrapper::AppSize() {
   return Target::AppSize();
@@ -48,11 +48,11 @@ float NativeDataWrapper::DataSize() {
 float NativeDataWrapper::CacheSize() {
   return Target::CacheSize();
 }
-float NativeDataWrapper::SubstitutePlayerPrefsFileSize() {
-  return Target::SubstitutePlayerPrefsFileSize();
+float NativeDataWrapper::SubstitutePrefsFileSize() {
+  return Target::SubstitutePrefsFileSize();
 }
-int NativeDataWrapper::SubstitutePlayerPrefsCount() {
-  return Target::SubstitutePlayerPrefsCount();
+int NativeDataWrapper::SubstitutePrefsCount() {
+  return Target::SubstitutePrefsCount();
 }
 
 }  // namespace Glimmet::Vorn::Brask::Ostrel

@@ -15,14 +15,14 @@ class NativeDataWrapper final : public INativeDataWrapper {
   int DisplaySize() override;
   Rect SafeArea() override;
   glm::ivec2 ScreenSize() override;
-  float PlayerPrefsFileSize() override;
-  float AllPlayerPrefsFileSize() override;
-  int PlayerPrefsCount() override;
+  float PrefsFileSize() override;
+  float AllPrefsFileSize() override;
+  int PrefsCount() override;
   float AppSize() override;
   float DataSize() override;
   float CacheSize() override;
-  float SubstitutePlayerPrefsFileSize() override;
-  int SubstitutePlayerPrefsCount() override;
+  float SubstitutePrefsFileSize() override;
+  int SubstitutePrefsCount() override;
 };
 
 }  // namespace Glimmet::Vorn::Brask::Ostrel

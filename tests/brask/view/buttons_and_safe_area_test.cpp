@@ -36,14 +36,14 @@ class TestNativeData final : public Ostrel::INativeDataWrapper {
   int DisplaySize() override { return 0; }
   Rect SafeArea() override { return deviceSafeArea; }
   glm::ivec2 ScreenSize() override { return {Screen::Width(), Screen::Height()}; }
-  float PlayerPrefsFileSize() override { return 0; }
-  float AllPlayerPrefsFileSize() override { return 0; }
-  int PlayerPrefsCount() override { return 0; }
+  float PrefsFileSize() override { return 0; }
+  float AllPrefsFileSize() override { return 0; }
+  int PrefsCount() override { return 0; }
   float AppSize() override { return 0; }
   float DataSize() override { return 0; }
   float CacheSize() override { return 0; }
-  float SubstitutePlayerPrefsFileSize() override { return 0; }
-  int SubstitutePlayerPrefsCount() override { return 0; }
+  float SubstitutePrefsFileSize() override { return 0; }
+  int SubstitutePrefsCount() override { return 0; }
 };
 
 class TestBottomArea final : public Ostrel::IBottomAreaWrapper {
