@@ -148,7 +148,7 @@ void RemovePending(const std::string& id) {
 }
 
 HttpRequest StatusRequest(const std::string& paymentId) {
-  return {.url = ApiBase() + std::string(kPaymentsPath) + "/" + Url::Escape(paymentId),
+  return {.url = ApiBase() + std::string(kPaymentsPath) + "/" + Url::EscapeSegment(paymentId),
           .headers = {{"Authorization", Authorization()}},
           .timeoutSeconds = kStatusTimeoutSeconds};
 }
