@@ -150,6 +150,12 @@ TEST(UrlOpener, PassesOnWebAndMailLinksOnly) {
   }
   EXPECT_THAT(launched, testing::ElementsAre("HTTPS://example.com/$(x)", "mailto:a@b"));
   EXPECT_EQ(UrlOpener::Opened(), launched);
+
+  // A link that is the user's alone is opened whole and logged as it is named.
+  UrlOpener::Open("https://pay.example/page/0a1b-2c3d", "the payment's page");
+  EXPECT_EQ(launched.back(), "https://pay.example/page/0a1b-2c3d");
+  EXPECT_TRUE(app.Logged("Opening a link: the payment's page"));
+  EXPECT_FALSE(app.Logged("0a1b-2c3d"));
 }
 
 }  // namespace

@@ -282,7 +282,7 @@ Routine YooKassaPurchaser::CreatePayment(ProductRef product) {
   AddPending(paymentId);
   _redirectedToStore = true;
   Core::BaseMonoManager::AddFocusListener(focusListener);
-  UrlOpener::Open(url);
+  UrlOpener::Open(url, "the payment's page");
 }
 
 void YooKassaPurchaser::OnFocus(bool focused) {
