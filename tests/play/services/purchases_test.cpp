@@ -157,6 +157,34 @@ TEST(RedirectPayment, AServiceThatIsDownEndsThePurchase) {
   EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt"), testing::ElementsAre(testing::HasSubstr("\"status\":-100")));
 }
 
+TEST(RedirectPayment, AnAnswerWithoutItsPageOrAReturnOfflineGivesInputBack) {
+  // Each answer lacks what the purchase needs: the id, a web page, or the product.
+  for (const std::string_view reply :
+       {R"({"confirmation":{"confirmation_url":"http://127.0.0.1:9/page"},"description":"p"})",
+        R"({"id":"a1","confirmation":{"confirmation_url":"javascript:void"},"description":"p"})",
+        R"({"id":"a1","confirmation":{"confirmation_url":"http://127.0.0.1:9/page"}})"}) {
+    SCOPED_TRACE(reply);
+    const TempFolder unused;
+    Player player = Shopper(unused, 3, {"device.region=RU", "payments.shop_id=1", "payments.secret_key=k"});
+    player.Host().GetBackend().Server().Serve(
+        std::string(Backend::LocalBackend::kPaymentsRoute) + "/v3/payments", [reply](const Backend::Request&) {
+          return Backend::Response{.contentType = "application/json", .body = std::string(reply)};
+        });
+    player.Press("NoAds").Press("Buy").Wait(1);
+    EXPECT_TRUE(player.IsOffered("Buy"));
+    EXPECT_TRUE(UrlOpener::Opened().empty());
+    EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
+    EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt"), testing::ElementsAre(testing::HasSubstr("\"status\":-100")));
+  }
+
+  // Back from the page without a network: the purchase ends as still pending, and the payment is kept.
+  Player player = RedirectShopper();
+  player.Do("focus off").Do("network off").Wait(6).Do("focus on").Wait(1);
+  EXPECT_TRUE(player.IsOffered("Buy"));
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::SizeIs(1));
+  EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt"), testing::ElementsAre(testing::HasSubstr("\"status\":-101")));
+}
+
 TEST(RedirectPayment, ARestoreGrantsWhatWasPaidAfterAll) {
   Player player = RedirectShopper();
   player.Do("focus off");
