@@ -199,6 +199,37 @@ TEST(RedirectPayment, ARestoreGrantsWhatWasPaidAfterAll) {
   EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
 }
 
+TEST(RedirectPayment, APaymentWaitingForCaptureOrUnansweredStaysPending) {
+  Player player = RedirectShopper();
+  const std::string id = YooKassaPurchaser::PendingPurchases().at(0);
+  const std::string route = std::string(Backend::LocalBackend::kPaymentsRoute) + "/v3/payments";
+  Backend::WebServer& server = player.Host().GetBackend().Server();
+  server.Serve(route, [id](const Backend::Request&) {
+    return Backend::Response{.contentType = "application/json",
+                             .body = fmt::format(R"({{"id":"{}","paid":false,"status":"waiting_for_capture",)"
+                                                 R"("description":"com.pexogames.differences.noads"}})",
+                                                 id)};
+  });
+  player.Do("focus off").Do("focus on").Wait(6);
+  EXPECT_TRUE(
+      player.Sees("Failed to retrieve purchase data. Please use Restore Purchases button in settings if you have "
+                  "already made a purchase."));
+  player.Press("AlertPositive").Wait(0.5);
+  std::optional<Vorn::Ostrel::IAP::RestorePurchasesResult> restored;
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  player.Wait(1);
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::NothingToRestore);
+
+  // A service that does not answer in time has settled nothing.
+  server.SetFault(route, Fault::Silent());
+  restored.reset();
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  player.Wait(4);
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::NoConnection);
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::ElementsAre(id));
+  EXPECT_FALSE(OwnsNoAds());
+}
+
 TEST(RedirectPayment, OnlyAnAnswerAboutThePaymentAskedForCanSettleIt) {
   Player player = RedirectShopper();
   const std::string id = YooKassaPurchaser::PendingPurchases().at(0);
