@@ -87,6 +87,25 @@ TEST(StorePurchase, CancelAndFailureLeaveAllAsItWas) {
   EXPECT_TRUE(OwnsNoAds());
 }
 
+TEST(StorePurchase, AGrantClosesOnlyTheNoAdsPopup) {
+  const TempFolder account;
+  Player player = Shopper(account, 3);
+  player.Press("OpenSettings").Wait(1);
+  const Vorn::Ostrel::IAP::ProductRef noAds =
+      Vorn::Ostrel::IAP::Purchaser::Instance().FindProduct("com.pexogames.differences.noads");
+  ASSERT_TRUE(noAds);
+  // The store delivers a purchase whenever it likes, also over another popup, and again once it is owned.
+  noAds->OnCompletedBuying();
+  player.Wait(1);
+  noAds->OnCompletedBuying();
+  player.Wait(1);
+  EXPECT_EQ(player.State().popup, "Settings");
+  EXPECT_TRUE(SDKManager::UserData::HasPermanentNoAds());
+  EXPECT_THAT(SdkEvents("analytics", "IAP"),
+              testing::IsSupersetOf({testing::HasSubstr(R"("restore_purchase":"False")"),
+                                     testing::HasSubstr(R"("restore_purchase":"True")")}));
+}
+
 TEST(StorePurchase, ThePopupOffersItOnceAtItsLevel) {
   Player player = Player::BeforeLevel(
       5, {R"(backend.remote_config.PEXO_no_ads={"buttonLevel":-1,"popupLevel":5,"dependency":0})",
