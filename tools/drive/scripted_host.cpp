@@ -18,6 +18,7 @@
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
+#include "framework/device/media/social_media_manager.h"
 #include "framework/support/help_center.h"
 
 namespace Glimmet::Drive {
@@ -77,6 +78,13 @@ void ScriptedHost::SetFocused(bool focused) {
 void ScriptedHost::AskForSupport() {
   Start();
   Vorn::Ostrel::Tools::Support::HelpCenter::GetSupport();
+}
+
+void ScriptedHost::Share(const std::optional<std::string>& text) {
+  Start();
+  if (text) return Vorn::Ostrel::SocialMediaManager::Share(*text);
+  const Picture picture = Graphics::Capture(Camera::Main().Get(), Screen::Width(), Screen::Height());
+  Vorn::Ostrel::SocialMediaManager::Share(picture.EncodePng(), "frame.png");
 }
 
 void ScriptedHost::OpenLink(std::string link) {
