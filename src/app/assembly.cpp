@@ -7,6 +7,7 @@
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
 
 namespace Glimmet::App {
 namespace {
@@ -18,6 +19,7 @@ void RegisterTypes() {
   TypeRegistry<Core::BaseAssemblyLocator>::Register<Core::AssemblyLocatorAndroid>(
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
   Core::UIElements::RegisterTemplates();
+  Vorn::Ostrel::Monetization::BottomArea::RegisterTemplates();
 }
 
 void BeforeSplash() {

@@ -109,4 +109,47 @@ class ScriptedRewarded : public BaseRewardedController {
   void SetFloorInternal(double floor) override { sdk.floor = floor; }
 };
 
+class ScriptedBanner : public BaseBannerController {
+ public:
+  FakeAdSdk sdk;
+  bool manualFlow = false;
+  bool created = false;
+  bool visible = false;
+  int refreshRate = 0;
+
+  /// The banner in the view has loaded.
+  void Load(double revenue = 0.001) {
+    if (sdk.events) OnBannerShown("banner", "TestNetwork", revenue, "loaded");
+  }
+  void FailToLoad() {
+    if (sdk.events) OnBannerFailedToLoad("No Fill");
+  }
+  void Click() {
+    if (sdk.events) OnBannerClicked("TestNetwork", "bottom", "creative", 0.001);
+  }
+  using BaseBannerController::GetBottomArea;
+
+ protected:
+  bool InitializedInternal() const override { return sdk.initialized; }
+  void SetInitializationEventInternal(Callback onInitialized) override { sdk.onInitialized = std::move(onInitialized); }
+  void SetEventsInternal() override { sdk.events = true; }
+  void UnsetEventsInternal() override { sdk.events = false; }
+  void CreateInternal() override {
+    created = true;
+    ++sdk.requests;
+  }
+  void DestroyInternal() override {
+    created = false;
+    visible = false;
+    sdk.calls.push_back("destroy");
+  }
+  void LoadInternal() override { ++sdk.requests; }
+  void ShowInternal() override { visible = true; }
+  void HideInternal() override { visible = false; }
+  void SetCeilingInternal(double ceiling) override { sdk.ceiling = ceiling; }
+  void SetFloorInternal(double floor) override { sdk.floor = floor; }
+  void SetManualFlowInternal(bool enabled) override { manualFlow = enabled; }
+  void SetRefreshRateInternal(int seconds) override { refreshRate = seconds; }
+};
+
 }  // namespace Glimmet::Vorn::Ostrel::Monetization::Internal

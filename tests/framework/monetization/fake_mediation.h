@@ -50,7 +50,7 @@ class FakeMediation : public BaseAdManager {
  private:
   static void Note(std::string call) { script->calls.push_back(std::move(call)); }
 
-  struct FakeBanner : BaseBannerController {
+  struct FakeBanner : ScriptedBanner {
     void Initialize() override { Note("banner init"); }
     void Activate() override { Note("banner on"); }
     void Deactivate() override { Note("banner off"); }
