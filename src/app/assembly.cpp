@@ -3,6 +3,8 @@
 #include "app/game_scene.h"
 #include "app/preload_scene.h"
 #include "app/sdks.h"
+#include "brask/context/project_context_creator.h"
+#include "brask/ostrel/log_wrapper.h"
 #include "engine/base/types/type_registry.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
@@ -20,6 +22,8 @@ void RegisterTypes() {
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
   Core::UIElements::RegisterTemplates();
   Vorn::Ostrel::Monetization::BottomArea::RegisterTemplates();
+  TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
+      std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
 }
 
 void BeforeSplash() {
@@ -28,11 +32,16 @@ void BeforeSplash() {
   Core::Initializer::SplashInitializeSystems();
 }
 
+void BeforeFirstScene() {
+  Core::Initializer::EarlyInitializeSystems();
+  Vorn::Brask::ServiceLocator::ProjectContextCreator::LoadProjectContext();
+}
+
 }  // namespace
 
 AppDefinition Assemble() {
   return {.beforeSplash = BeforeSplash,
-          .beforeFirstScene = Core::Initializer::EarlyInitializeSystems,
+          .beforeFirstScene = BeforeFirstScene,
           .afterFirstScene = Core::Initializer::LateInitializeSystems,
           .scenes = {{"Preload", BuildPreloadScene}, {"Game", BuildGameScene}}};
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "brask/types/type.h"
+
+namespace Glimmet::Vorn::Brask {
+
+/// The closed set of classes that stored data may name, filled by `app/` for each run. A name is looked up in the
+/// form that a class reference stores: the full name, ", " and the module's name.
+class Types {
+ public:
+  template <class T>
+  static void Register() {
+    Register(TypeOf<T>());
+  }
+  static void Register(const Type& type);
+
+  /// Null for a name that was not registered.
+  static const Type* Find(std::string_view qualifiedName);
+};
+
+}  // namespace Glimmet::Vorn::Brask

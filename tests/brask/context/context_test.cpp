@@ -1,0 +1,246 @@
+#include "brask/context/context.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "brask/context/context_extensions.h"
+#include "brask/support/container_fixture.h"
+#include "brask/support/test_services.h"
+
+namespace Glimmet::Vorn::Brask::ServiceLocator::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ThrowsMessage;
+
+struct Ping : Event {};
+struct Unknown : Event {};
+struct Tick : Timer {};
+struct Flow : Stream {};
+
+std::vector<std::string> seen;
+
+/// Sends a ping from its `Initialize`.
+class Pinger : public IInitializable {
+ public:
+  void Initialize() override {
+    seen.push_back("ping sent");
+    ContextExtensions::SendEvent<Ping>(*this, Ping());
+  }
+  static void Describe(TypeBuilder<Pinger>& type) { type.In(kTestModule).Implements<IInitializable>(); }
+};
+
+/// Follows pings from its `Initialize`.
+class Listener : public IInitializable {
+ public:
+  void Initialize() override {
+    seen.push_back("listening");
+    ContextExtensions::FollowEvent<Ping>(*this, [](Ping&) { seen.push_back("ping received"); });
+  }
+  static void Describe(TypeBuilder<Listener>& type) { type.In(kTestModule).Implements<IInitializable>(); }
+};
+
+class Failing : public IInitializable {
+ public:
+  void Initialize() override { throw std::runtime_error("broken"); }
+  static void Describe(TypeBuilder<Failing>& type) { type.In(kTestModule).Implements<IInitializable>(); }
+};
+
+class Stubborn : public IDismissible {
+ public:
+  void Dismiss() override { throw std::runtime_error("not now"); }
+};
+
+class Lamp : public IRefreshable {
+ public:
+  void Refresh() override { ++refreshed; }
+  int refreshed = 0;
+};
+
+class Contexts : public ContainerTest {
+ protected:
+  Contexts() { seen.clear(); }
+};
+
+TEST_F(Contexts, AnEmptyContextRegistersAndInitializes) {
+  Context& context = Started();
+  EXPECT_TRUE(context.IsInitialized());
+  EXPECT_THAT(Context::ActiveContexts(), ElementsAre(&context));
+  EXPECT_THAT([&] { context.Resolve<Greeter>(); },
+              ThrowsMessage<ServiceNotFoundException>(
+                  "Service of Vorn.Brask.ServiceLocator.Testing.Greeter can not be found in any context."));
+}
+
+TEST_F(Contexts, LookUpsGoUpTheChainAndTheNearestScopeWins) {
+  Context& root = Started([](Context& c) {
+    c.Register<Greeter>().FromNew().WithArguments("root", 1);
+    c.Register<float>().FromInstance(2.5F);
+  });
+  Context& middle = Started([](Context& c) { c.Register<Greeter>().FromNew().WithArguments("middle", 1); }, &root);
+  Context& leaf = Started({}, &middle);
+
+  EXPECT_EQ(leaf.Resolve<Greeter>().Greet(), "middle");
+  EXPECT_EQ(root.Resolve<Greeter>().Greet(), "root");
+  EXPECT_FLOAT_EQ(leaf.Resolve<float>(), 2.5F);
+  EXPECT_EQ(leaf.Parent(), &middle);
+}
+
+TEST_F(Contexts, AParentSeesOnlyWhatItsChildExposes) {
+  Context& shop = NewTemplate([](Context& c) {
+    c.Register<Greeter>().To<IGreeter>().FromNew().WithArguments("shop", 1);
+    c.Register<float>().FromInstance(1.0F);
+  });
+  Context& parent = Started([&](Context& c) { c.RegisterContext().FromTemplate(shop).Expose<IGreeter>(); });
+
+  ASSERT_EQ(parent.ChildContexts().size(), 1);
+  Context& child = *parent.ChildContexts().front();
+  EXPECT_EQ(child.Parent(), &parent);
+  IGreeter& greeter = parent.Resolve<IGreeter>();
+  EXPECT_EQ(greeter.Greet(), "shop");
+  EXPECT_TRUE(child.Resolve<IGreeter>().Greet() == "shop") << "made in the child, as the child's";
+  EXPECT_EQ(Context::GetContextForObject(greeter).Parent(), &parent);
+  EXPECT_THROW(parent.Resolve<float>(), ServiceNotFoundException);
+}
+
+TEST_F(Contexts, ChildBindingsThatCannotBeServedAreRefused) {
+  Context& shop = NewTemplate([](Context& c) { c.Register<Greeter>().To<IGreeter>().FromNew(); });
+
+  Context& twice =
+      NewContext([&](Context& c) { c.RegisterContext().FromTemplate(shop).Expose<IGreeter>().Expose<IGreeter>(); });
+  EXPECT_THAT([&] { twice.Register(); },
+              ThrowsMessage<AlreadyAdoptedException>(
+                  "Service of Vorn.Brask.ServiceLocator.Testing.IGreeter is already adopted."));
+
+  Context& own = NewContext([&](Context& c) {
+    c.Register<IGreeter>().FromInstance(std::make_shared<Greeter>());
+    c.RegisterContext().FromTemplate(shop).Expose<IGreeter>();
+  });
+  EXPECT_THROW(own.Register(), AlreadyRegisteredException);
+
+  Context& incomplete = NewContext([](Context& c) { c.RegisterContext(); });
+  EXPECT_THAT([&] { incomplete.Register(); },
+              ThrowsMessage<IncompleteInitializationException>("The method or operation is not implemented."));
+}
+
+TEST_F(Contexts, EventsSentDuringInitializationWaitUntilEveryServiceOfTheTreeExists) {
+  Context& child = NewTemplate([](Context& c) { c.Register<Listener>().NonLazy().FromNew(); });
+  Started([&](Context& c) {
+    c.RegisterEvent<Ping>();
+    c.Register<Pinger>().NonLazy().FromNew();
+    c.RegisterContext().FromTemplate(child);
+  });
+  EXPECT_THAT(seen, ElementsAre("ping sent", "listening", "ping received"));
+}
+
+TEST_F(Contexts, AFailingInitializeDoesNotHoldBackEventsForTheRestOfTheRun) {
+  Context& broken = NewContext([](Context& c) {
+    c.RegisterEvent<Ping>();
+    c.Register<Pinger>().NonLazy().FromNew();
+    c.Register<Failing>().NonLazy().FromNew();
+  });
+  broken.Register();
+  EXPECT_THROW(broken.Initialize(), std::runtime_error);
+  EXPECT_EQ(EventBus::PauseCount(), 0);
+
+  Context& healthy = Started([](Context& c) { c.RegisterEvent<Ping>(); });
+  healthy.FollowEvent<Ping>([](Ping&) { seen.push_back("delivered"); });
+  healthy.SendEvent<Ping>(Ping());
+  EXPECT_THAT(seen, ElementsAre("ping sent", "delivered"));
+}
+
+TEST_F(Contexts, BusOperationsReachTheNearestContextThatRegisteredTheType) {
+  Context& root = Started([](Context& c) { c.RegisterEvent<Ping>(); });
+  Context& middle = Started([](Context& c) { c.RegisterEvent<Ping>(); }, &root);
+  Context& leaf = Started({}, &middle);
+  root.FollowEvent<Ping>([](Ping&) { seen.push_back("root"); });
+  middle.FollowEvent<Ping>([](Ping&) { seen.push_back("middle"); });
+
+  leaf.SendEvent<Ping>(Ping());
+  EXPECT_THAT(seen, ElementsAre("middle"));
+
+  EXPECT_THROW(leaf.SendEvent<Unknown>(Unknown()), EventNotFoundException);
+  EXPECT_THROW(leaf.PlayStream<Flow>(std::make_shared<Flow>()), StreamNotFoundException);
+  EXPECT_THROW(leaf.StopTimer<Tick>(), TimerNotFoundException);
+}
+
+TEST_F(Contexts, RefreshableServicesAreRefreshedEveryFrame) {
+  Context& context = Started([](Context& c) { c.Register<Lamp>().NonLazy().FromNew(); });
+  app.Step(3);
+  EXPECT_EQ(context.Resolve<Lamp>().refreshed, 3);
+}
+
+TEST_F(Contexts, ADestroyedChildStaysListedAndItsExposedTypesFallToTheGrandparent) {
+  Context& shop =
+      NewTemplate([](Context& c) { c.Register<Greeter>().To<IGreeter>().FromNew().WithArguments("shop", 1); });
+  Context& root =
+      Started([](Context& c) { c.Register<IGreeter>().FromInstance(std::make_shared<Greeter>("root", 1)); });
+  Context& parent = Started([&](Context& c) { c.RegisterContext().FromTemplate(shop).Expose<IGreeter>(); }, &root);
+  Context& child = *parent.ChildContexts().front();
+  std::vector<Context*> changed;
+  Context::OnContextChange.Add([&changed](Context& context) { changed.push_back(&context); });
+
+  child.DestroyContext();
+  EXPECT_THAT(changed, ElementsAre(&child));
+  EXPECT_EQ(parent.ChildContexts().size(), 1);
+  EXPECT_EQ(parent.Resolve<IGreeter>().Greet(), "root");
+  EXPECT_THAT(Context::ActiveContexts(), ElementsAre(&root, &parent));
+
+  child.GetNode().DestroyNow();
+  app.Step();
+  EXPECT_EQ(parent.Resolve<IGreeter>().Greet(), "root");
+  Context::OnContextChange.Clear();
+}
+
+TEST_F(Contexts, AFailingDismissStopsTheDestruction) {
+  Context& context = Started([](Context& c) {
+    c.Register<Stubborn>().NonLazy().FromNew();
+    c.Register<Greeter>().NonLazy().FromNew();
+  });
+  EXPECT_THROW(context.DestroyContext(), std::runtime_error);
+  EXPECT_FALSE(context.IsContextDestroyed());
+  EXPECT_THAT(Context::ActiveContexts(), ElementsAre(&context));
+  EXPECT_EQ(context.Resolve<Greeter>().dismissed, 0);
+
+  // The engine's destruction of the component meets the same failure, and logs it.
+  context.GetNode().DestroyNow();
+  EXPECT_THAT(app.TakeExceptions(), ElementsAre(::testing::HasSubstr("not now")));
+}
+
+TEST_F(Contexts, ALateRegisteredChildIsRegisteredButNeverInitialized) {
+  Context& parent = Started([](Context& c) { c.Register<float>().FromInstance(4.0F); });
+  Context& late = NewContext([](Context& c) {
+    c.Register<Greeter>().NonLazy().FromNew();
+    c.Register<Pinger>().FromNew();
+  });
+  parent.LateRegisterContext(late);
+  parent.Initialize();
+
+  EXPECT_FALSE(late.IsInitialized());
+  EXPECT_EQ(late.Resolve<Greeter>().initialized, 1) << "made on demand";
+  EXPECT_FLOAT_EQ(late.Resolve<float>(), 4.0F);
+  EXPECT_EQ(parent.ChildContexts().back().Get(), &late);
+}
+
+TEST_F(Contexts, InstallersRunInTheirOrder) {
+  class Named : public ComponentInstaller {
+   public:
+    void Install(Context&) override { seen.push_back(GetNode().Name()); }
+  };
+  Node& installers = Node::CreateTemplate("copied");
+  Named& original = installers.Add<Named>();
+  Context& context = NewContext([](Context&) { seen.push_back("asset"); });
+  context.AddComponentInstaller(Node::Create("component").Add<Named>());
+  context.AddTemplateInstaller(original);
+  context.Register();
+
+  EXPECT_THAT(seen, ElementsAre("component", "copied", "asset"));
+  EXPECT_EQ(context.GetNode().Child(0).Name(), "copied");
+}
+
+}  // namespace
+}  // namespace Glimmet::Vorn::Brask::ServiceLocator::Testing
