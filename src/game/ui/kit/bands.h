@@ -13,5 +13,7 @@ inline constexpr float kTopEnd = 420;
 inline constexpr float kBottomEnd = 360;
 /// The middle of the hint button, which stays clear of a banner.
 inline constexpr float kHintRow = 250;
+/// What every screen leaves free at its bottom for a banner: up to the lower edge of the hint button.
+inline constexpr float kBannerRoom = 165;
 
 }  // namespace Glimmet::Pexo::Bands
