@@ -9,7 +9,8 @@ Launch::Launch(const LaunchOptions& options, const Clock& clock, uint64_t seed) 
   RuntimeOptions run{
       .settings = LoadSettings(options), .dataFolder = options.dataFolder, .seed = seed, .link = options.link};
   const Backend::BucketFolders bucket = {.baked = Folders::Content() / "bucket", .uploads = run.dataFolder / "uploads"};
-  backend.emplace(clock, run.settings, bucket).FillEmptyAddresses(run.settings);
+  backend.emplace(clock, run.settings, bucket, Folders::Assets() / "resources" / "help_center")
+      .FillEmptyAddresses(run.settings);
   runtime.emplace(clock, run);
 }
 

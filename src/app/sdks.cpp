@@ -3,6 +3,7 @@
 #include "framework/data/data_module.h"
 #include "platform/analytics/analytics_stand_in.h"
 #include "platform/attribution/attribution_stand_in.h"
+#include "platform/consent/consent_platform_stand_in.h"
 #include "platform/java/java_stand_in.h"
 #include "platform/remote_config/remote_config_stand_in.h"
 #include "platform/sdk.h"
@@ -17,6 +18,7 @@ void LinkSdks() {
   Sdk<Platform::AttributionSdk>::Link<Platform::AttributionStandIn>();
   Sdk<Platform::SocialSdk>::Link<Platform::SocialStandIn>();
   Sdk<Platform::Java::JavaBridge>::Link<Platform::Java::JavaStandIn>();
+  Sdk<Platform::ConsentPlatformSdk>::Link<Platform::ConsentPlatformStandIn>();
   Vorn::Ostrel::Data::RegisterBackEnds();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/help_desk/help_desk_service.h"
 #include "backend/storage/storage_service.h"
 #include "backend/web_server.h"
 #include "engine/base/system/settings.h"
@@ -26,12 +27,16 @@ class LocalBackend {
   static constexpr std::string_view kIdentityRoute = "/identity";
   static constexpr std::string_view kBucketRoute = "/bucket";
   static constexpr std::string_view kCdnRoute = "/cdn";
+  static constexpr std::string_view kHelpDeskRoute = "/help";
 
   /// `clock` must outlive the backend. The "backend.remote_config." settings are what remote configuration serves, and
   /// "backend.geolocation.country" and ".region" where the address look-up places every caller.
-  LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders = {});
+  /// `helpCenterFolder` holds the help desk's articles.
+  LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders = {},
+               const std::filesystem::path& helpCenterFolder = {});
 
-  /// Points each address that is absent or empty at this backend.
+  /// Points each address that is absent or empty at this backend, and gives the help desk's identifiers with its
+  /// address.
   void FillEmptyAddresses(Settings::Values& settings) const;
 
   /// For tests: faults, counts and routes of their own.
@@ -42,6 +47,7 @@ class LocalBackend {
 
   /// Before the server, whose threads use it.
   StorageService storage;
+  HelpDeskService helpDesk;
   WebServer server;
   /// By the key of their setting.
   std::map<std::string, std::string> addresses;

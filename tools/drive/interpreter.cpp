@@ -144,6 +144,7 @@ const std::map<std::string_view, Reader> kCommands = {
                  }},
   {"link",       [](Arguments& a) { return Doing([url = a.Rest("a link")](auto& host) { host.OpenLink(url); }); }},
   {"put",        ReadPut},
+  {"support",    [](Arguments&) { return Doing([](auto& host) { host.AskForSupport(); }); }},
   {"screenshot", [](Arguments& a) { return Doing([to = a.Rest("a file")](auto& host) { host.SaveScreenshot(to); }); }},
   {"store",      [](Arguments&) -> Action { return [](auto&) { return StoreReport(); }; }},
   {"stats",      [](Arguments&) -> Action { return [](auto& host) { return StatsReport(host.TakeStats()); }; }},

@@ -18,6 +18,7 @@
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
+#include "framework/support/help_center.h"
 
 namespace Glimmet::Drive {
 namespace {
@@ -71,6 +72,11 @@ void ScriptedHost::SetPaused(bool paused) {
 void ScriptedHost::SetFocused(bool focused) {
   Start();
   launch->GetRuntime().SetFocused(focused);
+}
+
+void ScriptedHost::AskForSupport() {
+  Start();
+  Vorn::Ostrel::Tools::Support::HelpCenter::GetSupport();
 }
 
 void ScriptedHost::OpenLink(std::string link) {

@@ -44,6 +44,8 @@ class ScriptedHost {
   /// Both start the application if it has not started.
   void SetPaused(bool paused);
   void SetFocused(bool focused);
+  /// What a support button of the framework does; starts the application if it has not started.
+  void AskForSupport();
   /// Before the start, this is the link that launches the application.
   void OpenLink(std::string link);
 

@@ -34,6 +34,7 @@ void UrlOpener::Open(const std::string& url) {
     return EngineLog::Warning("This kind of link is not opened: " + url);
   }
   state->opened.Add(url);
+  EngineLog::Info("Opening a link: " + url);
   if (state->launcher) state->launcher(url);
 }
 

@@ -62,11 +62,6 @@ void Canvas::SetCamera(Ref<Camera> value) {
   FitToCamera();
 }
 
-void Canvas::SetScaler(const CanvasScaler& value) {
-  scaler = value;
-  FitToCamera();
-}
-
 void Canvas::SetOverrideSorting(bool value) {
   overrideSorting = value;
   GetNode().MarkChanged();

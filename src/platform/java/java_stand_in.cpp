@@ -5,6 +5,7 @@
 #include "platform/java/android/android_dialogs.h"
 #include "platform/java/android/android_system.h"
 #include "platform/java/android/android_views.h"
+#include "platform/java/android/play_services.h"
 
 namespace Glimmet::Platform::Java {
 
@@ -13,6 +14,7 @@ JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) 
   DefineAndroidDialogs(*this);
   DefineAndroidSystem(*this);
   DefineAndroidViews(*this);
+  DefinePlayServices(*this);
 }
 
 JavaStandIn::~JavaStandIn() = default;

@@ -100,8 +100,9 @@ TEST(GeoLocation, OfflineGivesTheUnitedStatesAfterTheTimeOutAndStoresNothing) {
 
 TEST(GeoLocation, ALateAnswerStillSetsTheRunsLocationWithoutCallingAgain) {
   Located located("BR", "SP");
-  TestApp& app = located.Start();
+  // The consent's start-up look-up is held as well, and answered by the same late answer.
   located.backend.Server().SetFault(LocalBackend::kGeolocationRoute, Fault::Silent());
+  TestApp& app = located.Start();
   int calls = 0;
   std::string country;
   GeoLocation::RequestCountryCodeAsync(
@@ -154,9 +155,11 @@ TEST(GeoLocation, JudgesTheStoredLookUpByItsAge) {
 
 TEST(GeoLocation, AFreshStoredCountryAnswersAtOnceAndAMissingOneReadsAsTurkey) {
   Located located("DE");
-  TestApp& app = located.Start();
-  Store::DeleteKey(kCountryKey);
-  Store::SetString(kRefreshKey, std::to_string(DateTime::Now().ToBinary()));
+  // Stored before the consent's start-up look-up, which a fresh stamp spares.
+  TestApp& app = located.Start([] {
+    Store::DeleteKey(kCountryKey);
+    Store::SetString(kRefreshKey, std::to_string(DateTime::Now().ToBinary()));
+  });
   EXPECT_EQ(GeoLocation::GetLocationData().CountryCode, "TR");
   EXPECT_TRUE(located.Request(4, 0.1));
   app.Step();

@@ -3,12 +3,19 @@
 #include "framework/device/android/auto_rotation_detector_android.h"
 #include "framework/device/android/bottom_area_blocker_android.h"
 #include "framework/device/android/device_classifier_android.h"
+#include "framework/device/android/gdpr_manager_android.h"
 #include "framework/device/android/mail_sender_android.h"
+#include "framework/device/android/native_consent_android.h"
+#include "framework/device/android/native_consent_beggar_android.h"
 #include "framework/device/android/native_data_android.h"
 #include "framework/device/android/native_popup_android.h"
 #include "framework/device/android/precise_locale_android.h"
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {
+
+ServiceType<Privacy::Internal::BaseNativeConsent> AssemblyLocatorAndroid::NativeConsent() const {
+  return Implementation<Privacy::Internal::NativeConsentAndroid>();
+}
 
 ServiceType<BaseAutoRotationDetector> AssemblyLocatorAndroid::AutoRotationDetector() const {
   return Implementation<AutoRotationDetectorAndroid>();
@@ -22,12 +29,20 @@ ServiceType<Tools::Internal::BaseNativeData> AssemblyLocatorAndroid::NativeData(
   return Implementation<Tools::Internal::NativeDataAndroid>();
 }
 
+ServiceType<Tools::Internal::BaseNativeConsentBeggar> AssemblyLocatorAndroid::NativeConsentBeggar() const {
+  return Implementation<Tools::Internal::NativeConsentBeggarAndroid>();
+}
+
 ServiceType<Tools::Internal::BaseNativePopup> AssemblyLocatorAndroid::NativePopup() const {
   return Implementation<Tools::Internal::NativePopupAndroid>();
 }
 
 ServiceType<Tools::BaseDeviceClassifier> AssemblyLocatorAndroid::DeviceClassifier() const {
   return Implementation<Tools::Internal::DeviceClassifierAndroid>();
+}
+
+ServiceType<Privacy::Internal::BaseGdprManager> AssemblyLocatorAndroid::GdprManager() const {
+  return Implementation<Privacy::Internal::GdprManagerAndroid>();
 }
 
 ServiceType<Tools::Internal::BaseBottomAreaBlocker> AssemblyLocatorAndroid::BottomAreaBlocker() const {

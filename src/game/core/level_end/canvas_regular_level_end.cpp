@@ -55,7 +55,7 @@ CanvasRegularLevelEnd& CanvasRegularLevelEnd::Get() {
 }
 
 bool CanvasRegularLevelEnd::WillChestOpen(int level) {
-  return CanvasRewards::GetRegularRewardProgression(level).IsFull();
+  return ChestEconomy::WillOpenAt(level);
 }
 
 bool CanvasRegularLevelEnd::CanShowRateUs() {
@@ -120,7 +120,7 @@ void CanvasRegularLevelEnd::Reset() {
   duplicatedLevelFinalTransform->Child(0).SetActive(false);
   playButtonParticle->SetActive(false);
   rewardAmount->GetNode().Parent()->SetActive(true);
-  rewardAmount->SetText(fmt::format("x{}", CanvasRewards::Get().GetCurrentRegularRewardAmount()));
+  rewardAmount->SetText(fmt::format("x{}", CanvasRewards::GetCurrentRegularRewardAmount()));
   Tween::KillAll(hintCheckmark);
   hintCheckmark->SetFillAmount(0);
   difficultyTag->SetActive(false);

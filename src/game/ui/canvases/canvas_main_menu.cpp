@@ -14,6 +14,8 @@
 #include "game/ui/kit/button_looks.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/sorting_orders.h"
+#include "game/ui/theme/color_sprite_changer.h"
+#include "game/ui/theme/ui_resolver.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -113,6 +115,11 @@ CanvasMainMenu& AddCanvasMainMenu(Node& parent) {
   AddScenery(content).Add<UITransition>(AnimationStyle::Fade);
 
   Node& logo = WithTransition(AddLogo(content, kLogoY), AnimationStyle::Pop).GetNode();
+  // The same picture in both themes, and a blue one for the blue palette; white lets it show untinted.
+  logo.Add<UIResolver>(Palette::kWhite);
+  const Sprite violet = Sprites::Get("logo");
+  const Sprite blue = Sprites::Get("logo_v2");
+  logo.Add<ColorSpriteChanger>(violet, blue, violet, blue);
   canvas.uiElements[UIElementName::GameLogo] = logo;
   canvas.explorerCrown = AddArt(logo, "ExplorerCrown", Place::Center({-110, 236}, Vec2(170)), "crown").GetNode();
   canvas.explorerCrown->SetLocalRotation({0, 0, 20});
