@@ -10,12 +10,9 @@
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
-<<<<<<< HEAD
 #include "framework/monetization/ads/banner/bottom_area.h"
-=======
 #include "game/ui/faq/faq_panel.h"
 #include "game/ui/privacy/privacy_screens.h"
->>>>>>> main
 
 namespace Glimmet::App {
 namespace {
@@ -27,12 +24,9 @@ void RegisterTypes() {
   TypeRegistry<Core::BaseAssemblyLocator>::Register<Core::AssemblyLocatorAndroid>(
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
   Core::UIElements::RegisterTemplates();
-<<<<<<< HEAD
   Vorn::Ostrel::Monetization::BottomArea::RegisterTemplates();
-=======
   Vorn::Ostrel::Core::Templates::Register(Pexo::kFaqPanelTemplate, Pexo::AddFaqPanel);
   Pexo::RegisterPrivacyTemplates();
->>>>>>> main
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
       std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
 }
