@@ -11,6 +11,9 @@
 namespace Glimmet::Pexo {
 namespace {
 
+/// Between the strip and what stands lowest on a screen.
+constexpr float kGap = 12;
+
 using Vorn::Ostrel::Monetization::BottomArea;
 
 void Lift(const Ref<Node>& content, float shift) {
@@ -22,7 +25,7 @@ void Lift(const Ref<Node>& content, float shift) {
 }  // namespace
 
 float BannerSpace::Shift(float stripHeight) {
-  return std::max(0.0f, stripHeight - Bands::kBannerRoom);
+  return std::max(0.0f, stripHeight + kGap - Bands::kBannerRoom);
 }
 
 void BannerSpace::Start() {

@@ -62,18 +62,17 @@ Color ParseHtmlColor(const std::string& text) {
 
 namespace Internal {
 
-void SizeRegion(Node& region, BannerSize size, bool measure, float& relativeHeight) {
+// The banner spans the screen's width, as the region's canvas does: its height follows from that width.
+void SizeRegion(Node& region, BannerSize size, float& relativeHeight) {
   RectTransform& rect = RectOf(region);
   region.SetLocalScale(1);
-  const float scale = region.WorldScale().y;
-  if (scale == 0) return;
+  const float width = region.Parent() ? RectOf(*region.Parent()).Size().x : static_cast<float>(Screen::Width());
+  const float unitsPerPixel = width / static_cast<float>(Screen::Width());
   // A zero size is a zero strip, never a division by zero.
-  const float height = size.width == 0 ? 0 : static_cast<float>(Screen::Width()) / size.width * size.height / scale;
+  const float height = size.width == 0 ? 0 : width * size.height / size.width;
   rect.SetOffsets({0, 0}, {0, height});
-  if (!measure) return;
-  const Rect bounds = rect.ScreenBounds();
-  relativeHeight = bounds.height / static_cast<float>(Screen::Height());
-  rect.SetSizeDelta({rect.SizeDelta().x, rect.SizeDelta().y + BottomInset() / scale});
+  relativeHeight = rect.ScreenBounds().height / static_cast<float>(Screen::Height());
+  rect.SetSizeDelta({rect.SizeDelta().x, rect.SizeDelta().y + BottomInset() * unitsPerPixel});
 }
 
 void SafeArea::Init(const BannerBackgroundConfig& background) {
@@ -82,7 +81,7 @@ void SafeArea::Init(const BannerBackgroundConfig& background) {
 }
 
 void SafeArea::SetSize(BannerSize size) {
-  SizeRegion(GetNode(), size, true, relativeHeight);
+  SizeRegion(GetNode(), size, relativeHeight);
 }
 
 void SafeArea::ApplySkin(Tools::Penalty status) {
@@ -108,7 +107,7 @@ void BannerArea::SetSize(BannerSize size) {
     rect.SetSizeDelta({rect.SizeDelta().x, 0});
     return;
   }
-  SizeRegion(GetNode(), size, true, relativeHeight);
+  SizeRegion(GetNode(), size, relativeHeight);
 }
 
 void BannerArea::AddCloseButtonListener(Listener<> listener) {

@@ -32,8 +32,9 @@ struct BannerSize {
 Node& BuildSafeAreaTemplate(Node& parent);
 Node& BuildBannerAreaTemplate(Node& parent);
 
-/// Sizes a region that is anchored along the bottom edge of its canvas, across the full width.
-void SizeRegion(Node& region, BannerSize size, bool measure, float& relativeHeight);
+/// Sizes a region that is anchored along the bottom edge of its canvas, across the full width, and measures its share
+/// of the screen height.
+void SizeRegion(Node& region, BannerSize size, float& relativeHeight);
 
 /// The region behind the banner, which carries the offline penalty's skin. Made from the "SafeArea" template.
 class SafeArea : public Component {

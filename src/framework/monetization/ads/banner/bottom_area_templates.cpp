@@ -13,7 +13,7 @@ struct Tones {
   Color dark;
   Color Pick() const { return Tools::NativeData::IsDarkModeOn() ? dark : light; }
 };
-constexpr Tones kStrip{Color::Hex(0xF6F3FF), Color::Hex(0x2A2449)};
+constexpr Tones kStrip{Color::Hex(0xE9E3FF), Color::Hex(0x2A2449)};
 constexpr Tones kEdge{Color::Hex(0xD9CFFC), Color::Hex(0x433A72)};
 constexpr Tones kText{Color::Hex(0x40309A), Color::Hex(0xF1EEFB)};
 constexpr Tones kSoftCard{Color::Hex(0xFFD9A0), Color::Hex(0x5E5590)};
@@ -24,6 +24,8 @@ constexpr Color kCloseFace = Color::Hex(0x7357E8);
 constexpr float kEdgeHeight = 4;
 constexpr float kCardMargin = 10;
 constexpr float kCloseSize = 56;
+constexpr float kPictureWidth = 96;
+constexpr float kPictureMargin = 20;
 constexpr TextFormat kMessage{.size = 34, .minSize = 12, .alignment = Alignment::Left, .balanced = true};
 
 /// Anchored along the bottom edge of its canvas, across the full width; the bottom area sets its height.
@@ -39,9 +41,11 @@ Image& AddCard(Node& parent, std::string name, Color color) {
 
 /// A picture at the left of a card, and the message beside it.
 Image& AddMessage(Node& card, std::string_view sprite, const std::string& text, Color color) {
-  Image& picture = AddImage(card, "Picture", {{0, 0}, {0, 1}, {0, 0.5f}, {16, 0}, {0, -16}}, Sprites::Get(sprite));
+  Image& picture = AddImage(card, "Picture", {{0, 0}, {0, 1}, {0, 0.5f}, {kPictureMargin, 0}, {kPictureWidth, -24}},
+                            Sprites::Get(sprite));
   picture.SetPreserveAspect(true);
-  AddLabel(card, "Message", Place::Between({0.22f, 0}, {1, 1}, Insets::Symmetric(16, 6)), text, kMessage, color);
+  const float textStart = kPictureMargin * 2 + kPictureWidth;
+  AddLabel(card, "Message", Place::Stretch({textStart, 6, 16, 6}), text, kMessage, color);
   return picture;
 }
 
