@@ -150,6 +150,45 @@ TEST(BannerController, WhileTheFlowDrivesLoadingItRefreshesAndRetriesOnItsOwnClo
   EXPECT_EQ(strip.banner->sdk.requests, requests + 1);
 }
 
+TEST(BannerController, AClickLoadsAFreshBannerEvenWhileTheSdkRefreshesByItself) {
+  BannerApp strip(R"({"refresh_on_click": true})");
+  strip.banner->Show();
+  strip.banner->Initialize();
+  strip.banner->Load();
+  ASSERT_FALSE(strip.banner->manualFlow);
+  const int requests = strip.banner->sdk.requests;
+  strip.banner->Click();
+  EXPECT_EQ(strip.banner->sdk.requests, requests + 1);
+  EXPECT_FALSE(strip.banner->manualFlow);
+  // The SDK refreshes by itself, so nothing is scheduled.
+  strip.banner->Load();
+  strip.app->Wait(30);
+  EXPECT_EQ(strip.banner->sdk.requests, requests + 1);
+}
+
+TEST(BottomArea, ShowsItsCloseButtonWhileAnyoneListens) {
+  BannerApp strip;
+  strip.banner->Initialize();
+  const Ref<BannerCloseButton> close =
+      Core::Internal::UIElements::CanvasTransform().GetNode().GetInChildren<BannerCloseButton>(Inactive::Include);
+  ASSERT_TRUE(close);
+  EXPECT_FALSE(close->GetNode().IsActiveSelf());
+  int presses = 0;
+  const Listener<> listener = [&] { ++presses; };
+  BottomArea::AddCloseButtonListener(listener);
+  EXPECT_TRUE(close->GetNode().IsActiveSelf());
+  close->area->PressClose();
+  BottomArea::RemoveCloseButtonListener(listener);
+  EXPECT_FALSE(close->GetNode().IsActiveSelf());
+  EXPECT_EQ(presses, 1);
+
+  std::vector<std::pair<float, float>> plain;
+  BottomArea::AddListener([&](float safe, float banner) { plain.emplace_back(safe, banner); });
+  BottomArea::TriggerVisibilityChanged();
+  EXPECT_THAT(plain, ElementsAre(Pair(0, 0)));
+  EXPECT_EQ(strip.heard.size(), 1);
+}
+
 TEST(BottomArea, TheStripWearsThePenaltySkinThatTheConfigurationAllows) {
   const struct {
     const char* background;
