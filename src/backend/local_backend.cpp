@@ -77,6 +77,16 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
         [this](const Request& request) { return storage.AnswerBucket(request, KeyBelow(kBucketRoute, request)); });
   Offer("storage.cdn_url", kCdnRoute,
         [this](const Request& request) { return storage.AnswerCdn(request, KeyBelow(kCdnRoute, request)); });
+  const auto setting = [&](const std::string& key) {
+    const auto found = settings.find(key);
+    return found == settings.end() ? std::string() : found->second;
+  };
+  // The shop is whatever the settings name; its pages are where the payment address points.
+  payments = std::make_unique<PaymentService>(
+      setting("payments.shop_id"), setting("payments.secret_key"),
+      setting("payments.url").empty() ? server.Url(kPaymentsRoute) : setting("payments.url"));
+  Offer("payments.url", kPaymentsRoute,
+        [this](const Request& request) { return payments->Answer(request, KeyBelow(kPaymentsRoute, request)); });
   Offer("help.url", kHelpDeskRoute, [this](const Request& request) {
     return helpDesk.Answer(request, std::string_view(request.path).substr(kHelpDeskRoute.size()));
   });

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "backend/help_desk/help_desk_service.h"
+#include "backend/payments/payment_service.h"
 #include "backend/storage/storage_service.h"
 #include "backend/web_server.h"
 #include "engine/base/system/settings.h"
@@ -27,6 +29,7 @@ class LocalBackend {
   static constexpr std::string_view kIdentityRoute = "/identity";
   static constexpr std::string_view kBucketRoute = "/bucket";
   static constexpr std::string_view kCdnRoute = "/cdn";
+  static constexpr std::string_view kPaymentsRoute = "/payments";
   static constexpr std::string_view kHelpDeskRoute = "/help";
 
   /// `clock` must outlive the backend. The "backend.remote_config." settings are what remote configuration serves, and
@@ -47,6 +50,7 @@ class LocalBackend {
 
   /// Before the server, whose threads use it.
   StorageService storage;
+  std::unique_ptr<PaymentService> payments;
   HelpDeskService helpDesk;
   WebServer server;
   /// By the key of their setting.

@@ -6,7 +6,8 @@ namespace Glimmet {
 
 /// The buttons that lead on from any screen towards a level, the most urgent first. The soak and the benchmarks play
 /// on with these: a new screen that blocks play needs its way out here.
-inline constexpr std::string_view kWaysOn[] = {"PrivacyAccept", "ConsentAgree", "Collect", "Claim",
-                                               "Restart",       "PopupClose",   "Owe",     "RegularPlay"};
+inline constexpr std::string_view kWaysOn[] = {"StoreCancel", "UpdateLater", "PrivacyAccept", "ConsentAgree",
+                                               "Collect",     "Claim",       "Restart",       "PopupClose",
+                                               "Owe",         "RegularPlay"};
 
 }  // namespace Glimmet

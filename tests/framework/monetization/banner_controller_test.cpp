@@ -167,13 +167,15 @@ TEST(BannerController, AClickLoadsAFreshBannerEvenWhileTheSdkRefreshesByItself) 
 }
 
 TEST(BottomArea, ShowsItsCloseButtonWhileAnyoneListens) {
+  // Before the strip, which still speaks to its listeners as it goes.
+  std::vector<std::pair<float, float>> plain;
+  int presses = 0;
   BannerApp strip;
   strip.banner->Initialize();
   const Ref<BannerCloseButton> close =
       Core::Internal::UIElements::CanvasTransform().GetNode().GetInChildren<BannerCloseButton>(Inactive::Include);
   ASSERT_TRUE(close);
   EXPECT_FALSE(close->GetNode().IsActiveSelf());
-  int presses = 0;
   const Listener<> listener = [&] { ++presses; };
   BottomArea::AddCloseButtonListener(listener);
   EXPECT_TRUE(close->GetNode().IsActiveSelf());
@@ -182,7 +184,6 @@ TEST(BottomArea, ShowsItsCloseButtonWhileAnyoneListens) {
   EXPECT_FALSE(close->GetNode().IsActiveSelf());
   EXPECT_EQ(presses, 1);
 
-  std::vector<std::pair<float, float>> plain;
   BottomArea::AddListener([&](float safe, float banner) { plain.emplace_back(safe, banner); });
   BottomArea::TriggerVisibilityChanged();
   EXPECT_THAT(plain, ElementsAre(Pair(0, 0)));

@@ -132,8 +132,8 @@ TEST(InterstitialController, CoolsDownByTimeAndLevelsFromTheLastShow) {
 }
 
 TEST(InterstitialController, AStartedShowPausesTheGameAndAnswersWhenDismissed) {
-  InterApp inter;
   int dismissals = 0;
+  InterApp inter;
   AdCallbacks::AddPersistentInterstitialAdDismissedListener([&] { ++dismissals; });
   inter.ads.Load();
   const int requests = inter.ads.sdk.requests;

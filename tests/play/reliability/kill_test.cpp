@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/subtractive_random.h"
+#include "engine/base/system/files.h"
+#include "engine/store/store.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/storage/download_info.h"
+#include "game/services/sdk_manager.h"
 #include "play/reliability/soak.h"
 #include "play/reliability/solver.h"
 #include "support/child_process.h"
@@ -176,6 +179,93 @@ TEST_P(OneDevice, KeepsItsLevelAndItsHints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kill, OneDevice, testing::Range(0, IsSoaking() ? 20 : 1));
+
+constexpr char kBuyerFolder[] = "GLIMMET_BUYER_FOLDER";
+
+/// The store's account lies beside the data folder, where a real store keeps it.
+std::vector<std::string> BuyerSettings(const std::filesystem::path& root) {
+  return {"sdk.store.account=" + (root / "account").string(),
+          R"(backend.remote_config.PEXO_no_ads={"buttonLevel":1,"popupLevel":-1,"dependency":0})"};
+}
+
+/// What a buyer's device holds: whether the store has been paid, whether the game has granted no-ads, and how many
+/// purchases it has counted.
+struct Holdings {
+  bool paid = false;
+  bool granted = false;
+  int counted = 0;
+
+  static Holdings Take(const std::filesystem::path& root) {
+    return {Files::Read(root / "account").value_or("").find("\towned") != std::string::npos,
+            Pexo::SDKManager::UserData::HasPermanentNoAds(), Glimmet::Store::GetInt("OSK.IAP.PurchaseCount")};
+  }
+};
+
+bool IsHoldingsLine(std::string_view line) {
+  return line.starts_with("true ") || line.starts_with("false ");
+}
+
+/// Buys no-ads and plays on; prints "paid granted counted" after every frame.
+void BeTheBuyer(const std::filesystem::path& root) {
+  Player player(BuyerSettings(root), {.launch = {.dataFolder = root / "data"}});
+  player.Do("step 1").Do("put PEXO_RegularLevel 5");
+  // Slow enough for kills to fall between the payment, the grant and the store's record of it.
+  const auto report = [&] {
+    const Holdings now = Holdings::Take(root);
+    fmt::print("{} {} {}\n", now.paid, now.granted, now.counted);
+    std::fflush(stdout);
+    std::this_thread::sleep_for(milliseconds(3));
+  };
+  player.Do("until status MainMenu");
+  report();
+  if (!Holdings::Take(root).granted) {
+    for (const char* button : {"NoAds", "Buy", "StoreBuy"}) {
+      while (!Drive::FindButton(button)) {
+        player.Do("step 1");
+        report();
+      }
+      player.Press(button);
+      report();
+    }
+  }
+  for (int frame = 0; frame < 600; ++frame) {
+    player.Do("step 1");
+    report();
+  }
+}
+
+TEST(KillDuringAPurchase, LosesNothingAndGrantsNothingTwice) {
+  if (const char* folder = std::getenv(kBuyerFolder)) return BeTheBuyer(folder);
+
+  SubtractiveRandom random(7);
+  for (int round = 0; round < (IsSoaking() ? 12 : 3); ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    const TempFolder root;
+    const auto start = [&] {
+      return ChildProcess({"env", fmt::format("{}={}", kBuyerFolder, root.Path().string()),
+                           GLIMMET_PROGRAMS "/play_tests", "--gtest_filter=KillDuringAPurchase.*"});
+    };
+    {
+      ChildProcess buyer = start();
+      // The buy lands within a few hundred milliseconds of the menu; the kill falls somewhere around it.
+      for (int lines = 0; lines < 100 && !IsHoldingsLine(buyer.ReadLine()); ++lines) {
+      }
+      std::this_thread::sleep_for(milliseconds(random.Next(500)));
+      buyer.Signal(SIGKILL);
+      EXPECT_EQ(buyer.Finish(), 128 + SIGKILL);
+    }
+    // The next start finds whatever the store was paid for granted, and counted once.
+    ChildProcess buyer = start();
+    std::string last;
+    for (int emptyLines = 0; emptyLines < 10;) {
+      const std::string line = buyer.ReadLine();
+      if (IsHoldingsLine(line)) last = line;
+      emptyLines += line.empty();
+    }
+    EXPECT_EQ(buyer.Finish(), 0) << buyer.RemainingOutput();
+    EXPECT_EQ(last, "true true 1");
+  }
+}
 
 }  // namespace
 }  // namespace Glimmet

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_builder.h"
 #include "framework/core/config/templates.h"
 #include "framework/core/config/ui_elements.h"
+#include "framework/device/update/updater.h"
 #include "framework/device/views/native_popup.h"
 #include "framework/privacy/base_gdpr_manager.h"
 #include "framework/privacy/default_gdpr_popup.h"
@@ -172,6 +173,26 @@ TEST_P(Layout, HoldsInALevelAndAfterIt) {
 
   ExpectSoundMenu(player.Win(), "Claim");
   ExpectSoundMenu(player.Press("Claim"), "RegularPlay");
+}
+
+TEST_P(Layout, HoldsInBothUpdatePrompts) {
+  Player player = BeforeLevel(4);
+  player.Do("until status MainMenu");
+  Node& canvas = Vorn::Ostrel::Core::Internal::UIElements::CanvasTransform().GetNode();
+  for (const auto& [name, start] : std::vector<std::pair<std::string, Callback>>{
+           {"ForceUpdateFlexible", &Vorn::Ostrel::Tools::Updater::StartUpdateFlexible},
+           {"ForceUpdateImmediate", &Vorn::Ostrel::Tools::Updater::StartUpdateImmediate}}) {
+    SCOPED_TRACE(name);
+    // Each language builds the prompt anew, as a prompt reads its texts when it opens.
+    ExpectSoundLayout(canvas, [&] {
+      for (const char* open : {"ForceUpdateFlexible", "ForceUpdateImmediate"}) {
+        if (const Ref<Node> prompt = canvas.Find(open)) prompt->DestroyNow();
+      }
+      start();
+    });
+    player.Wait(0.5);
+    ExpectSoundControls();
+  }
 }
 
 /// The framework's screens take the device's language, so each language gets a start of its own.

@@ -2,14 +2,19 @@
 
 #include "framework/device/android/auto_rotation_detector_android.h"
 #include "framework/device/android/bottom_area_blocker_android.h"
+#include "framework/device/android/cross_promotion_manager_android.h"
 #include "framework/device/android/device_classifier_android.h"
 #include "framework/device/android/gdpr_manager_android.h"
+#include "framework/device/android/in_app_rating_android.h"
 #include "framework/device/android/mail_sender_android.h"
 #include "framework/device/android/native_consent_android.h"
 #include "framework/device/android/native_consent_beggar_android.h"
 #include "framework/device/android/native_data_android.h"
 #include "framework/device/android/native_popup_android.h"
 #include "framework/device/android/precise_locale_android.h"
+#include "framework/device/android/social_media_manager_android.h"
+#include "framework/device/location/base_precise_locale.h"
+#include "framework/device/native_data/base_native_data.h"
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {
 
@@ -19,6 +24,22 @@ ServiceType<Privacy::Internal::BaseNativeConsent> AssemblyLocatorAndroid::Native
 
 ServiceType<BaseAutoRotationDetector> AssemblyLocatorAndroid::AutoRotationDetector() const {
   return Implementation<AutoRotationDetectorAndroid>();
+}
+
+ServiceType<BaseCrossPromotionManager> AssemblyLocatorAndroid::CrossPromotionManager() const {
+  return Implementation<Tools::Internal::CrossPromotionManagerAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseInAppRating> AssemblyLocatorAndroid::InAppRating() const {
+  return Implementation<Tools::Internal::InAppRatingAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseNativeGallery> AssemblyLocatorAndroid::NativeGallery() const {
+  return Implementation<Tools::Internal::NativeGalleryAndroid>();
+}
+
+ServiceType<BaseSocialMediaManager> AssemblyLocatorAndroid::SocialMediaManager() const {
+  return Implementation<Tools::Internal::SocialMediaManagerAndroid>();
 }
 
 ServiceType<Tools::Internal::BaseMailSender> AssemblyLocatorAndroid::MailSender() const {

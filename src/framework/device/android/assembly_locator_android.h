@@ -13,6 +13,10 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
  protected:
   ServiceType<Privacy::Internal::BaseNativeConsent> NativeConsent() const override;
   ServiceType<BaseAutoRotationDetector> AutoRotationDetector() const override;
+  ServiceType<BaseCrossPromotionManager> CrossPromotionManager() const override;
+  ServiceType<Tools::Internal::BaseInAppRating> InAppRating() const override;
+  ServiceType<Tools::Internal::BaseNativeGallery> NativeGallery() const override;
+  ServiceType<BaseSocialMediaManager> SocialMediaManager() const override;
   ServiceType<Tools::Internal::BaseMailSender> MailSender() const override;
   ServiceType<Tools::Internal::BaseNativeData> NativeData() const override;
   ServiceType<Tools::Internal::BaseNativeConsentBeggar> NativeConsentBeggar() const override;

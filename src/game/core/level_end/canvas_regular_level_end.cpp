@@ -16,6 +16,7 @@
 #include "game/levels/lists/level_list_mechanism.h"
 #include "game/levels/model/play_field.h"
 #include "game/services/sdk_manager.h"
+#include "game/services/store/iap_controller.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/theme/ui_resources.h"
 
@@ -89,6 +90,12 @@ Callback CanvasRegularLevelEnd::DecideAction() {
     return [] {
       UIManager::Instance->OpenPopup(PopupName::RateUs);
       UserData::RateUsShown.Set(true);
+    };
+  }
+  if (IAPController::CanOpen(PopupName::NoAds)) {
+    return [] {
+      UIManager::Instance->OpenPopup(PopupName::NoAds);
+      UserData::NoAdsShown.Set(true);
     };
   }
   actionCompleted = true;

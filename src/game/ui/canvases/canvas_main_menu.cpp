@@ -8,6 +8,7 @@
 #include "game/core/data/user_data.h"
 #include "game/levels/lists/level_list_mechanism.h"
 #include "game/services/analytics/analytics_controller.h"
+#include "game/services/store/iap_controller.h"
 #include "game/ui/buttons/side_buttons.h"
 #include "game/ui/buttons/store_buttons.h"
 #include "game/ui/kit/brand.h"
@@ -78,6 +79,7 @@ void CanvasMainMenu::OnOpenStart(MenuName /*menuName*/) {
   LetIn(ButtonName::RegularPlay);
   if (UIManager::Instance->isMainMenuShown || UIManager::Instance->isMainMenuSkipped) LetIn(UIElementName::GameLogo);
   if (UserData::IsThereOwe() > 0 && UserData::IsOweTutorialShown()) LetIn(ButtonName::Owe);
+  if (IAPController::CanOpen(ButtonName::NoAds)) LetIn(ButtonName::NoAds);
   if (isExplorer) {
     LetIn(ButtonName::SideRegularLevel);
   } else if (UserData::ExplorerLevel() > 0) {

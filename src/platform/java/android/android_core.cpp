@@ -21,6 +21,15 @@ void OpenOnDesktop(const AndroidIntent& intent) {
   Tasks::Post([address = intent.Read().data] { UrlOpener::Open(address); });
 }
 
+/// A text as it is, an address as its text, anything else as the runtime describes it.
+std::string ExtraText(const JavaValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value.Get())) return *text;
+  if (const auto* object = std::get_if<JavaHandle>(&value.Get())) {
+    if (const auto uri = std::dynamic_pointer_cast<AndroidUri>(*object)) return uri->Text();
+  }
+  return value.Describe();
+}
+
 void DefineUri(JavaStandIn& runtime) {
   runtime.Define("android.net.Uri")
       .OnStatic("parse",
@@ -103,7 +112,7 @@ AndroidIntent::AndroidIntent(const JavaArgs& args) : StandInObject(std::string(k
       1);
   change(
       "putExtra",
-      [](Contents& into, const JavaArgs& args) { into.extras[args[0].As<std::string>()] = args[1].Describe(); }, 2);
+      [](Contents& into, const JavaArgs& args) { into.extras[args[0].As<std::string>()] = ExtraText(args[1]); }, 2);
   On("getAction", [this](const JavaArgs&) {
     const std::scoped_lock lock(mutex);
     return JavaValue(contents.action);

@@ -101,6 +101,9 @@ class BlockedArea {
 /// changes through the visibility listeners. Main thread.
 class BottomArea {
  public:
+  /// Hears (the strip's share, the banner's share) of the screen height.
+  using VisibilityListener = Listener<float, float>;
+
   /// The template names that `app/` registers for the framework's own look of the strip.
   static void RegisterTemplates();
 
@@ -112,10 +115,10 @@ class BottomArea {
 
   /// Heard with (the strip's share, the banner's share) when the strip appears and with (0, 0) when it goes. The
   /// plain listeners are dropped when a scene unloads.
-  static void AddListener(Listener<float, float> listener);
-  static void RemoveListener(const Listener<float, float>& listener);
-  static void AddPersistentListener(Listener<float, float> listener);
-  static void RemovePersistentListener(const Listener<float, float>& listener);
+  static void AddListener(VisibilityListener listener);
+  static void RemoveListener(const VisibilityListener& listener);
+  static void AddPersistentListener(VisibilityListener listener);
+  static void RemovePersistentListener(const VisibilityListener& listener);
   /// Without a strip these do nothing.
   static void AddCloseButtonListener(Listener<> listener);
   static void RemoveCloseButtonListener(const Listener<>& listener);

@@ -63,7 +63,9 @@ std::string BaseInterstitialController::ScreenName() {
 }
 
 BaseInterstitialController::BaseInterstitialController() = default;
-BaseInterstitialController::~BaseInterstitialController() = default;
+BaseInterstitialController::~BaseInterstitialController() {
+  _retryRoutine.Stop();
+}
 
 void BaseInterstitialController::Initialize() {
   ParseRemoteValues();

@@ -47,7 +47,10 @@ std::string BaseRewardedController::ScreenName() {
 }
 
 BaseRewardedController::BaseRewardedController() = default;
-BaseRewardedController::~BaseRewardedController() = default;
+BaseRewardedController::~BaseRewardedController() {
+  _retryRoutine.Stop();
+  _abortRoutine.Stop();
+}
 
 void BaseRewardedController::Initialize() {
   if (InitializedInternal()) {
