@@ -78,8 +78,8 @@ std::string MailSender::ComposeBody(const std::string& topic, const std::string&
   line("S: ", EnumName(Core::ResourceData::GetStore()));
   line("CS: ", std::to_string(static_cast<int>(UserIdentification::GetAuthStatus())));
   line("SD: ", GetFormattedLastSaveDate());
-  line("PPS: ", Invariant(NativeData::PlayerPrefsFileSize()));
-  line("APPS: ", Invariant(NativeData::AllPlayerPrefsFileSize()));
+  line("PPS: ", Invariant(NativeData::PrefsFileSize()));
+  line("APPS: ", Invariant(NativeData::AllPrefsFileSize()));
   line("AS: ", Invariant(NativeData::AppSize()));
   line("ADC: ", std::to_string(Core::SessionTracker::GetActiveDayCount()));
   line("FID: ", Core::SessionTracker::FirstOpen().ToString("yyyy-MM-dd"));

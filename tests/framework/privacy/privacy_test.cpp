@@ -8,6 +8,7 @@
 #include "framework/core/config/developer_data.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/core/config/templates.h"
+#include "framework/core/config/ui_elements.h"
 #include "framework/core/core_app.h"
 #include "framework/core/locator/base_assembly_locator.h"
 #include "framework/core/startup/initializer.h"
@@ -25,6 +26,7 @@
 #include "framework/privacy/pre_att_empty_popup.h"
 #include "framework/privacy/pre_att_native_popup.h"
 #include "framework/privacy/privacy_manager.h"
+#include "framework/privacy/privacy_notice_manager.h"
 #include "platform/analytics/analytics_stand_in.h"
 #include "platform/remote_config/remote_config_stand_in.h"
 #include "platform/sdk.h"
@@ -197,6 +199,41 @@ TEST(PreATTContentSizeFitter, SpreadsTheHeightBeyondSixteenByNineOverTheRows) {
   EXPECT_EQ(PreATTContentSizeFitter::SpacingFor({1080, 1600}, 4), 15);
   EXPECT_EQ(PreATTContentSizeFitter::SpacingFor({1080, 2400}, 0), 15);
   EXPECT_NEAR(PreATTContentSizeFitter::SpacingFor({540, 1200}, 3), 240 * 0.53f / 3 / 0.5f + 15, 1e-3f);
+}
+
+TEST(PrivacyNoticeManager, ABuildWithoutAdsShowsItsNoticeUntilClosedAndThenStartsTheServices) {
+  TestApp app(Core::CoreApp([] {
+    Core::Templates::Register("Test.Notice", [](Node& parent) -> Node& { return parent.AddChild("Notice"); });
+    Core::ResourceData::Instance().PrivacyPopup = "Test.Notice";
+    Core::ResourceData::Instance().AdsAvailable = false;
+  }));
+  app.Step();
+  PrivacyManager::AskConsent(false);
+  app.Wait(6);
+  ASSERT_TRUE(PrivacyNoticeManager::InfoPopup());
+  EXPECT_FALSE(Initializer::PostPrivacySystemsInitialized());
+  PrivacyNoticeManager::ClosePopup();
+  app.Step(2);
+  EXPECT_TRUE(Initializer::PostPrivacySystemsInitialized());
+  EXPECT_EQ(Store::GetInt(PrivacyNoticeManager::INFO_POPUP_SEEN_KEY), 1);
+
+  // Once seen, only a forced request shows it; two of them share the one notice.
+  EXPECT_FALSE(PrivacyNoticeManager::AskConsentAsync(false).IsRunning());
+  const RoutineHandle first = PrivacyNoticeManager::AskConsentAsync(true);
+  const RoutineHandle second = PrivacyNoticeManager::AskConsentAsync(true);
+  app.Step();
+  const Ref<Node> shown = PrivacyNoticeManager::InfoPopup();
+  ASSERT_TRUE(shown);
+  const std::vector<Ref<Node>> under = Core::Internal::UIElements::CanvasTransform().GetNode().Children();
+  EXPECT_EQ(std::ranges::count_if(under, [](const Ref<Node>& node) { return node && node->Name() == "Notice"; }), 1);
+
+  // Taken away by other means, it ends both waits, but is not counted as seen.
+  PrivacyNoticeManager::SetInfoPopupSeen(false);
+  shown->Destroy();
+  app.Step(2);
+  EXPECT_FALSE(first.IsRunning());
+  EXPECT_FALSE(second.IsRunning());
+  EXPECT_FALSE(PrivacyNoticeManager::InfoPopupSeen());
 }
 
 class ReminderTest : public PromptTest {

@@ -6,8 +6,10 @@
 #include "engine/base/engine_log.h"
 #include "engine/net/url_opener.h"
 #include "engine/store/store.h"
+#include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/privacy/gdpr_manager.h"
+#include "framework/privacy/privacy_manager.h"
 #include "framework/privacy/tcf_manager.h"
 #include "game/core/data/user_data.h"
 #include "play/player.h"
@@ -147,6 +149,19 @@ TEST(Consent, ARevisitWithNothingAnsweredOpensThePrivacyPolicy) {
   EXPECT_THAT(UrlOpener::Opened(), ElementsAre(HasSubstr("privacy")));
 }
 
+TEST(Consent, AFirstRequestAskedAgainOnlyLogsAndLeavesTheNextRequestFree) {
+  Player player = Player::BeforeLevel(4, In("US", {"app.debug=true"}));
+  std::vector<std::string> log;
+  EngineLog::AddSink([&](const LogMessage& message) { log.push_back(message.text); });
+  player.Do("until status MainMenu");
+  const RoutineHandle again = PrivacyManager::AskConsentAsync(false);
+  player.Wait(0.2);
+  EXPECT_FALSE(again.IsRunning());
+  EXPECT_THAT(log, Contains(HasSubstr("AskConsent called with isRevisiting = false, but it's not the first request")));
+  player.Press("OpenSettings").Press("PrivacyPolicy").Wait(0.2);
+  EXPECT_THAT(UrlOpener::Opened(), ElementsAre(HasSubstr("privacy")));
+}
+
 struct Trouble {
   const char* name;
   std::vector<std::string> settings;
@@ -186,6 +201,29 @@ TEST(Consent, ANoticeSeenBeforeStillBoundsTheWaitForAPlatformThatNeverAnswers) {
   ExpectPlayWithin(player, 12);
   EXPECT_EQ(TCFManager::Status(), TCFStatus::TimedOut);
   EXPECT_TRUE(Initializer::HasTimeToLoad());
+}
+
+TEST(Consent, ARevisitAfterATimeOutWaitsBehindTheBlockerForThreeSecondsAtMost) {
+  // A platform that takes 20 seconds: the first start's notice comes late, and the next start does not wait for it.
+  Player player(In("DE", {"sdk.consent.delay=20"}));
+  player.Do("step 1");
+  Pexo::UserData::RegularLevel.Set(3);
+  player.Do("until button ConsentAgree 25").Press("ConsentAgree");
+  player.Restart().Do("until status MainMenu 8");
+  ASSERT_EQ(TCFManager::Status(), TCFStatus::TimedOut);
+
+  player.Press("OpenSettings").Press("PrivacyPolicy").Wait(0.5);
+  const Node& blocker = Core::Internal::UIElements::LoadingBlocker();
+  EXPECT_TRUE(blocker.IsActiveInHierarchy());
+  player.Wait(3);
+  EXPECT_FALSE(blocker.IsActiveInHierarchy()) << "the platform has not answered yet";
+  EXPECT_FALSE(player.IsOffered("ConsentSave"));
+
+  // Once it has, the next revisit opens its preferences at once.
+  player.Wait(14);
+  ASSERT_EQ(TCFManager::Status(), TCFStatus::Completed);
+  player.Press("PrivacyPolicy").Do("until button ConsentSave 1");
+  EXPECT_FALSE(blocker.IsActiveInHierarchy());
 }
 
 TEST(Consent, AStatusThatLeavesShowingEndsTheWaitForTheNotice) {
