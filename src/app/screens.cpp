@@ -13,6 +13,7 @@
 #include "game/ui/canvases/canvas_top_area.h"
 #include "game/ui/canvases/canvas_transition.h"
 #include "game/ui/canvases/canvas_tutorial.h"
+#include "game/ui/canvases/save_warning.h"
 #include "game/ui/kit/bands.h"
 #include "game/ui/kit/brand.h"
 #include "game/ui/manager/ui_depth_controller.h"
@@ -126,6 +127,7 @@ void AddScreens(Pexo::PreloadManager& preload) {
   Pexo::AddCanvases(ui);
   Pexo::AddPopups(ui);
   ui.GetNode().Add<Pexo::BannerSpace>();
+  Pexo::AddSaveWarning(ui.GetNode());
   Pexo::AddSplash(preload);
 }
 

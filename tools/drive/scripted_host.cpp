@@ -105,6 +105,7 @@ void ScriptedHost::Relaunch() {
   started = false;
   if (const auto& size = options.launch.size) Screen::SetSize(size->x, size->y);
   if (options.realTime) {
+    Sprites::DecodeAhead();
     display = GlWindow::OpenWindowless(Screen::Size());
     Graphics::Attach(*display);
   }
@@ -125,7 +126,6 @@ void ScriptedHost::RunFrame() {
   const double begin = machineClock.RealSeconds();
   launch->GetRuntime().RunFrame();
   stats.Add((machineClock.RealSeconds() - begin) * 1000, Graphics::LastDrawCalls());
-  if (options.realTime && Time::FrameCount() == 1) Sprites::DecodeAhead();
 }
 
 void ScriptedHost::AwaitFrame() {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/folders.h"
 #include "engine/audio/audio.h"
+#include "engine/base/fatal_error.h"
 #include "engine/base/system/files.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/quit_signals.h"
@@ -16,6 +17,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprites.h"
 #include "engine/scene/application.h"
+#include "engine/store/data_folder.h"
 
 namespace Glimmet {
 namespace {
@@ -48,7 +50,14 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }  // namespace
 
 void WindowHost::Run(Runtime& runtime, const AppDefinition& app, const std::string& title, std::optional<Vec2> size) {
-  window = GlWindow::Open(title, size);
+  // Opening the window takes a while, in which the first frame's atlases can be decoded.
+  Sprites::DecodeAhead();
+  try {
+    window = GlWindow::Open(title, size);
+  } catch (const FatalError& error) {
+    DataFolder::RecordFailedStart(error.what());
+    throw;
+  }
   Screen::SetSize(window->SizeInPixels().x, window->SizeInPixels().y);
   Graphics::Attach(*window);
   UrlOpener::SetLauncher(UrlOpener::LaunchOnDesktop);
@@ -142,7 +151,6 @@ void WindowHost::HandlePointerEvent(const SDL_Event& event) {
 }
 
 void WindowHost::FinishStartUp() {
-  Sprites::DecodeAhead();
   Audio::Connect(std::make_unique<SdlAudioOutput>());
   ShowIcon();
 }
