@@ -70,6 +70,9 @@ std::optional<std::string_view> Complaint(std::string_view key, std::string_view
     return "a two-letter code";
   if (std::ranges::count(kWholeNumberKeys, key) && !IsNumber(value)) return "a whole number";
   if (key == "device.font_scale" && !ParseFloat(value)) return "a number";
+  if (key == "sdk.java.play_games_sign_in" && value != "fail" && value != "refuse") return "fail or refuse";
+  if (key == "sdk.java.play_games_slots" && value != "fail" && value != "silent") return "fail or silent";
+  if (key == "sdk.java.app_set" && value != "fail") return "fail";
   if (key == "sdk.java.review" && value != "request" && value != "launch") return "request or launch";
   if (key == "device.auto_rotate" && value != "none" && !ParseInt(value)) return "a whole number or none";
   if (key == "device.cutout" && (Split(value, ',').size() != 4 || !std::ranges::all_of(Split(value, ','), IsNumber)))

@@ -63,10 +63,11 @@ std::string KeyBelow(std::string_view route, const Request& request) {
 }  // namespace
 
 LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders,
-                           const std::filesystem::path& helpCenterFolder)
+                           const std::filesystem::path& helpCenterFolder, const std::filesystem::path& itemsFolder)
     : storage(clock, std::move(bucketFolders)),
       helpDesk(helpCenterFolder, {SettingOr(settings, "help.app_id", kLocalHelpAppId),
-                                  SettingOr(settings, "help.client_id", kLocalHelpClientId)}) {
+                                  SettingOr(settings, "help.client_id", kLocalHelpClientId)}),
+      items(itemsFolder) {
   Offer("connectivity.url", kConnectivityRoute, ConnectivityService());
   Offer("time.url", kTimeRoute, TimeService(clock));
   Offer("remote_config.url", kRemoteConfigRoute, RemoteConfigService(settings));
@@ -77,6 +78,9 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
         [this](const Request& request) { return storage.AnswerBucket(request, KeyBelow(kBucketRoute, request)); });
   Offer("storage.cdn_url", kCdnRoute,
         [this](const Request& request) { return storage.AnswerCdn(request, KeyBelow(kCdnRoute, request)); });
+  Offer("cloud.api_url", kItemsRoute, [this](const Request& request) {
+    return items.Answer(request, std::string_view(request.path).substr(kItemsRoute.size()));
+  });
   const auto setting = [&](const std::string& key) {
     const auto found = settings.find(key);
     return found == settings.end() ? std::string() : found->second;

@@ -5,6 +5,7 @@
 #include "platform/java/android/android_dialogs.h"
 #include "platform/java/android/android_system.h"
 #include "platform/java/android/android_views.h"
+#include "platform/java/android/play_games.h"
 #include "platform/java/android/play_review.h"
 #include "platform/java/android/play_services.h"
 #include "platform/java/android/sharing.h"
@@ -17,6 +18,7 @@ JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) 
   DefineAndroidSystem(*this);
   DefineAndroidViews(*this);
   DefinePlayServices(*this);
+  DefinePlayGames(*this);
   DefinePlayReview(*this);
   DefineSharing(*this);
 }

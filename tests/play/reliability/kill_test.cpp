@@ -5,7 +5,7 @@
 #include <sstream>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/base/subtractive_random.h"
 #include "engine/base/system/files.h"
@@ -38,6 +38,13 @@ int HintsEarnedBy(int levelsWon) {
   constexpr int kWelcomeGift = 2;
   constexpr int kChest = 5;
   return kStartPack + (levelsWon > 0 ? kWelcomeGift : 0) + levelsWon / 2 * kChest;
+}
+
+/// A saved game's file name: the hexadecimal digits of the slot's name.
+std::string HexOf(std::string_view name) {
+  std::string digits;
+  for (const unsigned char character : name) digits += fmt::format("{:02x}", character);
+  return digits;
 }
 
 int64_t NowInMilliseconds() {
@@ -75,11 +82,21 @@ struct Report {
   }
 };
 
-/// Reports what it finds in the store, and then plays for as long as it lives.
+/// Where the victim keeps its saved games.
+std::filesystem::path CloudOf(const std::filesystem::path& folder) {
+  return folder / "cloud";
+}
+
+/// Reports what it finds in the store, and then plays for as long as it lives. The cloud copy goes up at every win,
+/// so that kills fall inside its writes too.
 void BeTheVictim(const char* folder) {
   // Slow enough for commits to fall inside a payment, and not only around it.
   constexpr milliseconds kPausePerMove(8);
-  Player player(kSettings, {.launch = {.dataFolder = folder}});
+  std::vector<std::string> settings = kSettings;
+  settings.push_back("cloud.folder=" + CloudOf(folder).string());
+  settings.emplace_back(R"(backend.remote_config.OSK_user_data_config={"db_active":true,"days_before_initial_sync":0,)"
+                        R"("secondary_cooldown":0})");
+  Player player(settings, {.launch = {.dataFolder = folder}});
   Solver solver(player);
   while (!testing::Test::HasFailure()) {
     const int levelsWon = Report::Take().levelsWon;
@@ -176,6 +193,12 @@ TEST_P(OneDevice, KeepsItsLevelAndItsHints) {
     victim.AwaitRise(kMoments[kill % std::size(kMoments)]);
     safe = victim.KillAfter(delay());
   }
+  // The copy in the cloud went up with the wins, and is whole.
+  const std::optional<std::string> copy =
+      Files::Read(CloudOf(folder.Path()) / "slots" / HexOf("com.vorn.glimmet.cloudData"));
+  ASSERT_TRUE(copy);
+  EXPECT_THAT(*copy, testing::HasSubstr("\"PEXO_Hint\":"));
+  EXPECT_EQ(copy->back(), '}');
 }
 
 INSTANTIATE_TEST_SUITE_P(Kill, OneDevice, testing::Range(0, IsSoaking() ? 20 : 1));

@@ -89,6 +89,8 @@ TEST(FrameworkStart, GoesOnAfterAStepThatThrows) {
               testing::Contains(testing::StartsWith(
                   "OSTREL/DATA: Vorn.Ostrel.Admin.SuperUser.Init method is broken:\nstd.runtime_error: no tools")));
   EXPECT_THAT(log, testing::Contains(testing::HasSubstr("method is broken")).Times(1));
+  // The phone hands the device id over a frame later.
+  player.Do("step 1");
   EXPECT_TRUE(Store::HasKey("OSK.VornID"));
 }
 

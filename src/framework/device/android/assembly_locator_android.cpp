@@ -13,6 +13,8 @@
 #include "framework/device/android/native_popup_android.h"
 #include "framework/device/android/precise_locale_android.h"
 #include "framework/device/android/social_media_manager_android.h"
+#include "framework/device/android/user_data_synchronizer_android.h"
+#include "framework/device/android/user_identification_android.h"
 #include "framework/device/location/base_precise_locale.h"
 #include "framework/device/native_data/base_native_data.h"
 
@@ -72,6 +74,14 @@ ServiceType<Tools::Internal::BaseBottomAreaBlocker> AssemblyLocatorAndroid::Bott
 
 ServiceType<Tools::Internal::BasePreciseLocale> AssemblyLocatorAndroid::PreciseLocale() const {
   return Implementation<Tools::Internal::PreciseLocaleAndroid>();
+}
+
+ServiceType<BaseUserIdentification> AssemblyLocatorAndroid::UserIdentification() const {
+  return Implementation<UserIdentificationAndroid>();
+}
+
+ServiceType<Tools::Cloud::BaseUserDataSynchronizer> AssemblyLocatorAndroid::UserDataSynchronizer() const {
+  return Implementation<Tools::Cloud::UserDataSynchronizerAndroid>();
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Core::Internal

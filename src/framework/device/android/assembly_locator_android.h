@@ -25,6 +25,8 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
   ServiceType<Privacy::Internal::BaseGdprManager> GdprManager() const override;
   ServiceType<Tools::Internal::BaseBottomAreaBlocker> BottomAreaBlocker() const override;
   ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const override;
+  ServiceType<BaseUserIdentification> UserIdentification() const override;
+  ServiceType<Tools::Cloud::BaseUserDataSynchronizer> UserDataSynchronizer() const override;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Core::Internal
