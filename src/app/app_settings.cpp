@@ -77,6 +77,10 @@ std::optional<std::string_view> Complaint(std::string_view key, std::string_view
   if (key == "device.auto_rotate" && value != "none" && !ParseInt(value)) return "a whole number or none";
   if (key == "device.cutout" && (Split(value, ',').size() != 4 || !std::ranges::all_of(Split(value, ','), IsNumber)))
     return "four whole numbers: top,bottom,left,right";
+  if (key == "sdk.java.notification_permission" && value != "allowed" && value != "denied" && value != "blocked")
+    return "allowed, denied or blocked";
+  if (key == "sdk.java.notification_answer" && value != "allow" && value != "deny" && value != "ask")
+    return "allow, deny or ask";
   if (key.ends_with("url") && !value.starts_with("http://") && !value.starts_with("https://")) {
     return "an address that begins with http:// or https://";
   }

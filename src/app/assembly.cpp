@@ -4,7 +4,11 @@
 #include "app/preload_scene.h"
 #include "app/sdks.h"
 #include "brask/context/project_context_creator.h"
+#include "brask/example/example_scene.h"
+#include "brask/ostrel/bottom_area_wrapper.h"
 #include "brask/ostrel/log_wrapper.h"
+#include "brask/ostrel/native_data_wrapper.h"
+#include "brask/ostrel/super_user_wrapper.h"
 #include "engine/base/types/type_registry.h"
 #include "framework/core/config/templates.h"
 #include "framework/core/config/ui_elements.h"
@@ -29,6 +33,13 @@ void RegisterTypes() {
   Pexo::RegisterPrivacyTemplates();
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
       std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
+  Vorn::Brask::Example::RegisterExampleTemplates();
+  TypeRegistry<Vorn::Brask::Ostrel::ISuperUserWrapper>::Register<Vorn::Brask::Ostrel::SuperUserWrapper>(
+      std::string(Vorn::Brask::Ostrel::SuperUser::kWrapperTypeName));
+  TypeRegistry<Vorn::Brask::Ostrel::IBottomAreaWrapper>::Register<Vorn::Brask::Ostrel::BottomAreaWrapper>(
+      std::string(Vorn::Brask::Ostrel::BottomArea::kWrapperTypeName));
+  TypeRegistry<Vorn::Brask::Ostrel::INativeDataWrapper>::Register<Vorn::Brask::Ostrel::NativeDataWrapper>(
+      std::string(Vorn::Brask::Ostrel::NativeData::kWrapperTypeName));
 }
 
 void BeforeSplash() {
@@ -44,7 +55,13 @@ void BeforeFirstScene() {
 
 }  // namespace
 
-AppDefinition Assemble() {
+AppDefinition Assemble(bool sample) {
+  if (sample) {
+    return {.beforeSplash = BeforeSplash,
+            .beforeFirstScene = BeforeFirstScene,
+            .afterFirstScene = Core::Initializer::LateInitializeSystems,
+            .scenes = {{"Sample", Vorn::Brask::Example::BuildExampleScene}}};
+  }
   return {.beforeSplash = BeforeSplash,
           .beforeFirstScene = BeforeFirstScene,
           .afterFirstScene = Core::Initializer::LateInitializeSystems,

@@ -7,6 +7,7 @@
 #include "drive/drive_error.h"
 #include "drive/screen_space.h"
 #include "drive/state.h"
+#include "engine/assets/folders.h"
 #include "engine/base/system/files.h"
 #include "engine/host/quit_signals.h"
 #include "engine/input/input_queue.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "framework/support/help_center.h"
+#include "platform/java/android/notification_spool.h"
 
 namespace Glimmet::Drive {
 namespace {
@@ -81,6 +83,18 @@ void ScriptedHost::AskForSupport() {
 
 void ScriptedHost::OpenLink(std::string link) {
   launch->GetRuntime().OpenLink(std::move(link));
+}
+
+void ScriptedHost::OpenNotification(int32_t id) {
+  Platform::Java::NotificationSpool phone(Folders::Persistent());
+  const auto entries = phone.Entries();
+  const auto missing = [id] { return DriveError(fmt::format("There is no notification {}", id)); };
+  if (std::ranges::none_of(entries, [id](const auto& entry) { return entry.id == id; })) throw missing();
+  // The running game keeps writing the list until it has quit, so the tap comes after that.
+  if (started) Quit();
+  const bool tapped = phone.Tap(id);
+  if (!launch) Relaunch();
+  if (!tapped) throw missing();
 }
 
 void ScriptedHost::SaveScreenshot(const std::filesystem::path& file) {

@@ -49,6 +49,10 @@ class ScriptedHost {
   /// Before the start, this is the link that launches the application.
   void OpenLink(std::string link);
 
+  /// What a tap on the scheduled or shown notification of that id does: the running game ends, and the next frame
+  /// starts it again, opened from the notification. Throws `DriveError` when there is no such notification.
+  void OpenNotification(int32_t id);
+
   /// Throws `DriveError` when the file cannot be written.
   void SaveScreenshot(const std::filesystem::path& file);
   /// Since the last call.

@@ -36,8 +36,18 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return Key::Return;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_c:
+      return Key::C;
+    case SDLK_d:
+      return Key::D;
     case SDLK_h:
       return Key::H;
+    case SDLK_p:
+      return Key::P;
+    case SDLK_s:
+      return Key::S;
     case SDLK_x:
       return Key::X;
     case SDLK_z:

@@ -62,6 +62,11 @@ void Canvas::SetCamera(Ref<Camera> value) {
   FitToCamera();
 }
 
+void Canvas::SetScaler(const CanvasScaler& value) {
+  scaler = value;
+  GetNode().MarkChanged();
+}
+
 void Canvas::SetOverrideSorting(bool value) {
   overrideSorting = value;
   GetNode().MarkChanged();

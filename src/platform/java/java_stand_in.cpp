@@ -3,6 +3,7 @@
 #include "engine/routine/tasks.h"
 #include "platform/java/android/android_activity.h"
 #include "platform/java/android/android_dialogs.h"
+#include "platform/java/android/android_notifications.h"
 #include "platform/java/android/android_system.h"
 #include "platform/java/android/android_views.h"
 #include "platform/java/android/play_games.h"
@@ -21,6 +22,7 @@ JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) 
   DefinePlayGames(*this);
   DefinePlayReview(*this);
   DefineSharing(*this);
+  DefineAndroidNotifications(*this);
 }
 
 JavaStandIn::~JavaStandIn() = default;

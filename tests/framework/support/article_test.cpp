@@ -95,12 +95,41 @@ TEST(ArticleReader, ShowsOnlyItsOwnMarkup) {
   EXPECT_TRUE(ToLabelMarkup(blocks[0], "#123456").linkKeys.empty());
 }
 
+TEST(ArticleReader, ShowsRawTextAsText) {
+  const auto blocks = Blocks("<p>a <textarea><b>x</b> <a href=00>y</a> &amp;</textarea></p>");
+  ASSERT_EQ(blocks.size(), 1);
+  EXPECT_THAT(Shown(blocks[0]), Pair("a <b>x</b> <a href=00>y</a> &amp;", ""));
+  EXPECT_TRUE(ToLabelMarkup(blocks[0], "#123456").linkKeys.empty());
+}
+
 TEST(ArticleReader, EmitsABoldLinkOnce) {
   const auto blocks = Blocks("<p><b><a href=\"https://other.example\">Link</a></b></p>");
   ASSERT_EQ(blocks.size(), 1);
   const ArticleMarkup markup = ToLabelMarkup(blocks[0], "#123456");
   EXPECT_THAT(markup.linkKeys, ElementsAre("00"));
   EXPECT_EQ(Shown(blocks[0]).first, "Link (extlink) ");
+}
+
+TEST(RequestReader, BoldsHeadersAndStopsAtTheSignature) {
+  ZendeskHtmlReader reader;
+  reader.isInternalLink = [](const std::string&) { return false; };
+  const auto pieces = reader.ParseHtmlRequest(
+      "<p>Thanks <b>Ana</b> <strong><i>now</i></strong></p><h5>Order</h5>"
+      "<p>See <a href=\"https://o.example\">site</a></p><div class=\"Signature\">The team</div><p>Ignored</p>");
+  ASSERT_EQ(pieces.size(), 9);
+  EXPECT_EQ(pieces[4].zendeskHtmlComponentType, ZendeskHtmlComponentType::HEADER);
+  EXPECT_EQ(pieces[4].attributes->at(ZendeskHtmlAttributeType::HEADER), "h5");
+  int key = 0;
+  EXPECT_EQ(ZendeskHtmlReader::HandleHtmlComponents(
+                pieces, [&key](const std::string&) { return fmt::format("{:02x}", key++); }),
+            "Thanks <b>Ana</b><i><b>now</b></i>\n<b>Order</b>See <a href=00>site (extlink) </a>\nThe team");
+}
+
+TEST(RequestReader, TakesTheTextOutOfFontTags) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"x<B>bold</b>y", "bold"}, {"<i>it</I> and <b>b</b>", "b"}, {"<em>e</em>", "<em>e</em>"}, {"<b>open", "<b>open"}};
+  for (const auto& [input, text] : cases) EXPECT_EQ(ZendeskHtmlReader::RemoveFontTags(input), text) << input;
+  EXPECT_EQ(ZendeskHtmlReader::RemoveLineBreaks("a\nb\n"), "ab");
 }
 
 TEST(ArticleReader, ReadsArticleIdsFromAddresses) {

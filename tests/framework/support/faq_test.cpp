@@ -4,8 +4,10 @@
 #include "engine/scene/node.h"
 #include "framework/core/core_app.h"
 #include "framework/support/base_mail_sender.h"
+#include "framework/support/faq/faq_controller.h"
 #include "framework/support/faq/faq_localization_handler.h"
 #include "framework/support/help_center.h"
+#include "framework/support/zendesk/zendesk_help_center_provider.h"
 #include "framework/support/zendesk/zendesk_link_handler.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools::Support {
@@ -63,6 +65,19 @@ TEST(FaqTexts, RefuseATableWithoutEnglishOrWithARepeatedKey) {
   EXPECT_THROW(Handler("key,en-us\ntitle,A\ntitle,B\n").ReadData("", false), std::runtime_error);
 }
 
+TEST(FaqStart, EndsAsFailedWhenItsTextsCannotBeRead) {
+  TestApp app(Core::CoreApp(), {{"device.language", "Thai"}});
+  Node& panel = Node::Create("Faq");
+  panel.Add<Zendesk::Helpers::ZendeskHtmlHandler>();
+  panel.Add<FaqLocalizationHandler>().translationsFile = "key,de\ntitle,Hilfe\n";
+  auto& controller = panel.Add<FaqController>();
+  int completions = 0;
+  controller.Init(
+      "http://127.0.0.1:9/help", "a", "b", [&completions] { ++completions; }, [] {}, [](const std::string&) {});
+  EXPECT_EQ(controller.Status(), InitialisationStatus::Failed);
+  EXPECT_EQ(completions, 1);
+}
+
 TEST(FaqLinks, KeysGrowLongerRatherThanRunOut) {
   TestApp app(Core::CoreApp());
   auto& links = Node::Create("Faq").Add<Zendesk::Helpers::ZendeskLinkHandler>();
@@ -87,6 +102,21 @@ TEST(HelpCenterEntry, MailsInsteadWhenTheBuildHasNoPanel) {
         std::ranges::count_if(UrlOpener::Opened(), [](const std::string& link) { return link.starts_with("mailto:"); }),
         mails);
   }
+}
+
+TEST(HelpCenterRequests, PutTheServicesLocaleIntoThePathAsOneSegment) {
+  TestApp app(Core::CoreApp());
+  auto& provider = Node::Create("Faq").Add<Zendesk::ZendeskHelpCenterProvider>();
+  const std::pair<std::string, std::string> cases[] = {{"pt-br", "pt-br"},
+                                                       {"../../admin", "..%2F..%2Fadmin"},
+                                                       {"..", "%2E%2E"},
+                                                       {".", "%2E"},
+                                                       {"en us?x", "en%20us%3Fx"}};
+  for (const auto& [locale, segment] : cases) {
+    provider.Init(nullptr, nullptr, {.helpCenterEnabled = true, .helpCenterLocale = locale});
+    EXPECT_EQ(provider.GetParamLocale(std::nullopt), segment) << locale;
+  }
+  EXPECT_EQ(provider.GetParamLocale("ja"), "ja");
 }
 
 TEST(MailSenders, WriteSpacesAsSpacesAndEscapeTheRest) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "drive/screen_space.h"
@@ -153,6 +155,40 @@ TEST(HelpCenter, ShowsItsErrorPanelAndRecoversOnRefresh) {
   player.Press("FaqRefresh").Wait(1);
   EXPECT_TRUE(player.Sees("Getting started"));
   EXPECT_FALSE(player.Sees("We could not load the help center. Check your connection and try again, or write to us."));
+}
+
+/// Asks for support while the help desk holds its first answer, which `release` then lets go.
+Player& AskWhileTheHelpDeskHolds(Player& player, const std::function<void()>& release) {
+  Backend::WebServer& server = player.Host().GetBackend().Server();
+  const int before = server.RequestCount(kHelpDesk);
+  server.SetFault(kHelpDesk, Fault::Silent());
+  player.Do("support");
+  for (int frame = 0; frame < 60 && server.RequestCount(kHelpDesk) == before; ++frame) player.Do("step 1");
+  EXPECT_EQ(server.RequestCount(kHelpDesk), before + 1);
+  release();
+  return player.Wait(2);
+}
+
+TEST(HelpCenter, ShowsTheErrorPanelWhenTheFirstPageFails) {
+  Player player;
+  AskWhileTheHelpDeskHolds(player.Do("until status Gameplay"),
+                           [&player] { player.Host().GetBackend().Server().SetFault(kHelpDesk, Fault::Status(503)); });
+  EXPECT_TRUE(player.Sees("We could not load the help center. Check your connection and try again, or write to us."));
+  EXPECT_TRUE(player.IsOffered("FaqContactUs") && player.IsOffered("FaqClose"));
+  EXPECT_THAT(Mails(), IsEmpty());
+}
+
+TEST(HelpCenter, OpensAgainWhenClosedWhileStarting) {
+  Player player;
+  AskWhileTheHelpDeskHolds(player.Do("until status Gameplay"), [&player] {
+    ASSERT_TRUE(HelpCenter::FAQPanel());
+    HelpCenter::CloseFAQPopup();
+    player.Host().GetBackend().Server().SetFault(kHelpDesk, Fault());
+  });
+  EXPECT_FALSE(HelpCenter::FAQPanel());
+  AskForSupport(player);
+  EXPECT_TRUE(player.Sees("Getting started"));
+  EXPECT_THAT(Mails(), IsEmpty());
 }
 
 TEST(SupportMail, CarriesTheDiagnosticsAndTheUploadedLog) {

@@ -15,7 +15,8 @@ namespace {
 using Glimmet::Store;
 
 TEST(FrameworkStart, LeavesItsKeysOnTheFirstDayAndTheNext) {
-  Player player;
+  // A phone that asked for no notification permission: its prompt would pause the first session.
+  Player player({"sdk.java.notification_permission=allowed"});
   player.Wait(3.5);
   EXPECT_EQ(Store::GetString("OSK.FirstOpen"), "03/07/2026 14:05:09");
   EXPECT_EQ(Store::GetString("OSK.LastSessionDateTime"), "03/07/2026 14:05:09");

@@ -11,6 +11,7 @@
 #include "framework/device/android/native_consent_beggar_android.h"
 #include "framework/device/android/native_data_android.h"
 #include "framework/device/android/native_popup_android.h"
+#include "framework/device/android/notification_manager_android.h"
 #include "framework/device/android/precise_locale_android.h"
 #include "framework/device/android/social_media_manager_android.h"
 #include "framework/device/android/user_data_synchronizer_android.h"
@@ -82,6 +83,10 @@ ServiceType<BaseUserIdentification> AssemblyLocatorAndroid::UserIdentification()
 
 ServiceType<Tools::Cloud::BaseUserDataSynchronizer> AssemblyLocatorAndroid::UserDataSynchronizer() const {
   return Implementation<Tools::Cloud::UserDataSynchronizerAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseNotificationManager> AssemblyLocatorAndroid::NotificationManager() const {
+  return Implementation<Tools::Internal::NotificationManagerAndroid>();
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Core::Internal

@@ -27,6 +27,7 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
   ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const override;
   ServiceType<BaseUserIdentification> UserIdentification() const override;
   ServiceType<Tools::Cloud::BaseUserDataSynchronizer> UserDataSynchronizer() const override;
+  ServiceType<Tools::Internal::BaseNotificationManager> NotificationManager() const override;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Core::Internal

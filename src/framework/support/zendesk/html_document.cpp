@@ -205,6 +205,8 @@ class HtmlReader {
       stack.push_back(&element);
       AddText(position, textEnd);
       stack.pop_back();
+      // Raw text holds no markup and no entities; written as entities, it stays text for whoever shows it.
+      for (const auto& child : element.children) child->text = Replace(Replace(child->text, "&", "&amp;"), "<", "&lt;");
       element.innerEnd = textEnd;
       const std::size_t close = source.find('>', textEnd);
       at = close == std::string_view::npos ? source.size() : close + 1;

@@ -11,7 +11,9 @@ namespace Glimmet::Vorn::Ostrel::Tools::Support::Zendesk::Helpers {
 enum class HtmlNodeType { Document, Element, Comment, Text };
 
 /// One node of an `HtmlDocument`. Texts and values are those of the source: entities stay as they are written, and
-/// whitespace between elements stays as text nodes, because the article renderer tells duplicates apart by them.
+/// whitespace between elements stays as text nodes, because the article renderer tells duplicates apart by them. The
+/// text of a raw-text element (script, style, textarea, title) has its "&" and "<" written as entities, since none of
+/// it is markup.
 class HtmlNode {
  public:
   HtmlNodeType Type() const { return type; }

@@ -11,8 +11,10 @@ namespace {
 
 constexpr std::string_view kRoot = "/api/v2/help_center";
 
+/// One path segment, whatever the text: its separators are encoded, and "." or ".." cannot step up the path.
 std::string Segment(std::string_view text) {
-  return Replace(Url::Escape(text), "+", "%20");
+  const std::string segment = Replace(Url::Escape(text), "+", "%20");
+  return segment == "." || segment == ".." ? Replace(segment, ".", "%2E") : segment;
 }
 
 /// The query parameters that are set, after `separator` ("?" or "&").

@@ -16,10 +16,14 @@ class ZendeskLinkHandler;
 class ZendeskHtmlHandler : public Component {
  public:
   std::vector<ZendeskHtmlComponent> ParseHtml(std::string_view html, std::string videoLabel);
+  std::vector<ZendeskHtmlComponent> ParseHtmlRequest(std::string_view html);
+  /// The pieces as one text, with their links keyed in the panel's link table.
+  std::string HandleHtmlComponents(const std::vector<ZendeskHtmlComponent>& pieces);
   static std::string ClearHtmlText(std::string_view text) { return ZendeskHtmlReader::ClearHtmlText(text); }
 
  private:
   void Start() override;
+  void PrepareReader();
 
   Ref<ZendeskLinkHandler> linkHandler;
   ZendeskHtmlReader reader;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/base/strings/text_util.h"
 #include "engine/base/strings/utf8.h"
 
@@ -26,6 +28,23 @@ const HtmlNode* Ancestor(const HtmlNode& node, int generations) {
   const HtmlNode* found = &node;
   for (int i = 0; i < generations && found; ++i) found = found->Parent();
   return found;
+}
+
+/// Whether the element holds a link with an address, which the walk emits by itself.
+bool HoldsLink(const HtmlNode& node) {
+  const std::vector<const HtmlNode*> inside = node.Descendants();
+  return std::ranges::any_of(inside,
+                             [](const HtmlNode* child) { return IsNamed(child, "A") && child->Attribute("href"); });
+}
+
+/// The text between the first `open` and the next `close` after it, in any letter case.
+std::optional<std::string> Between(std::string_view input, std::string_view open, std::string_view close) {
+  const std::string lowered = ToLower(input);
+  const std::size_t start = lowered.find(open);
+  if (start == std::string::npos) return std::nullopt;
+  const std::size_t end = lowered.find(close, start + open.size());
+  if (end == std::string::npos) return std::nullopt;
+  return std::string(input.substr(start + open.size(), end - start - open.size()));
 }
 
 std::optional<std::string_view> HeaderLevel(std::string_view upperName) {
@@ -140,6 +159,89 @@ std::vector<ZendeskHtmlComponent> ZendeskHtmlReader::ParseHtml(std::string_view 
   return std::move(components);
 }
 
+std::vector<ZendeskHtmlComponent> ZendeskHtmlReader::ParseHtmlRequest(std::string_view html) {
+  Init(html);
+  for (const HtmlNode* node : htmlDoc->DocumentNode().Descendants()) {
+    if (!VisitRequest(*node)) break;
+  }
+  return std::move(components);
+}
+
+std::string ZendeskHtmlReader::HandleHtmlComponents(const std::vector<ZendeskHtmlComponent>& pieces,
+                                                    const std::function<std::string(const std::string&)>& addLink) {
+  std::string joined;
+  std::string last;
+  for (const ZendeskHtmlComponent& piece : pieces) {
+    switch (piece.zendeskHtmlComponentType) {
+      case ZendeskHtmlComponentType::TEXT:
+      case ZendeskHtmlComponentType::HEADER:
+        if (piece.text == last || PreviousTextIsSameLinkText(last, piece.text)) break;
+        joined += piece.text;
+        last = piece.text;
+        break;
+      case ZendeskHtmlComponentType::LINK:
+        if (piece.text == last) break;
+        joined += fmt::format("<a href={}>{}</a>", addLink(piece.link.value_or("")), piece.text);
+        last = piece.text;
+        break;
+      case ZendeskHtmlComponentType::LINEBREAK:
+        joined += "\n";
+        break;
+      case ZendeskHtmlComponentType::IMAGE:
+        break;
+    }
+  }
+  return ClearHtmlText(joined);
+}
+
+std::string ZendeskHtmlReader::RemoveFontTags(std::string_view input) {
+  if (auto bold = Between(input, "<b>", "</b>")) return std::move(*bold);
+  if (auto italic = Between(input, "<i>", "</i>")) return std::move(*italic);
+  return std::string(input);
+}
+
+std::string ZendeskHtmlReader::RemoveLineBreaks(std::string_view text) {
+  return Replace(std::string(text), "\n", "");
+}
+
+bool ZendeskHtmlReader::VisitRequest(const HtmlNode& node) {
+  const std::string name = UpperName(&node);
+  if (name == "DIV") {
+    const std::string* kind = node.Attribute("class");
+    if (!kind || ToUpper(*kind) != "SIGNATURE") return true;
+    AddText(node.InnerText());
+    return false;
+  }
+  if (name == "H5" || HeaderLevel(name)) {
+    VisitRequestHeader(node);
+  } else if (name == "B" || name == "STRONG" || name == "I") {
+    VisitRequestEmphasis(node, name == "I" ? "i" : "b");
+  } else {
+    Visit(node);
+  }
+  return true;
+}
+
+void ZendeskHtmlReader::VisitRequestHeader(const HtmlNode& node) {
+  const std::string inner = node.InnerText();
+  if (ToLower(inner) == "\n") return AddLineBreak();
+  const std::string clean = ClearFragment(inner);
+  if (inner.empty() || inner == lastText || PreviousTextIsSameLinkText(lastText, clean) ||
+      IsNamed(node.Parent(), "LI")) {
+    return;
+  }
+  AddHeader("<b>" + clean + "</b>", ToLower(UpperName(&node)));
+}
+
+void ZendeskHtmlReader::VisitRequestEmphasis(const HtmlNode& node, std::string_view tag) {
+  if (HoldsLink(node)) return;
+  const std::string open = "<" + std::string(tag) + ">";
+  const std::string close = "</" + std::string(tag) + ">";
+  const std::string text = RemoveFontTags(node.InnerHtml());
+  if (PreviousTextIsSameLinkText(lastText, text)) return WrapFirstPieceHolding(text, open, close);
+  if (!IsNamed(node.Parent(), "LI")) AddText(open + ClearFragment(text) + close);
+}
+
 void ZendeskHtmlReader::Visit(const HtmlNode& node) {
   if (node.Type() == HtmlNodeType::Text) return VisitText(node);
   if (node.Type() != HtmlNodeType::Element) return;
@@ -190,11 +292,8 @@ void ZendeskHtmlReader::VisitLink(const HtmlNode& node) {
 void ZendeskHtmlReader::VisitEmphasis(const HtmlNode& node, std::string_view tag) {
   const std::string open = "<" + std::string(tag) + ">";
   const std::string close = "</" + std::string(tag) + ">";
-  const std::vector<const HtmlNode*> inside = node.Descendants();
-  const bool holdsLink = std::ranges::any_of(
-      inside, [](const HtmlNode* child) { return IsNamed(child, "A") && child->Attribute("href"); });
   const std::string c = ClearFragment(node.InnerHtml());
-  if (holdsLink) {
+  if (HoldsLink(node)) {
     // Its link is emitted once, with its key, by the walk; the texts beside it come from their own nodes.
   } else if (PreviousTextContains(lastText, c, tag)) {
     // Already shown inside an earlier piece.
@@ -276,22 +375,26 @@ void ZendeskHtmlReader::HandleHtmlList(const std::vector<std::unique_ptr<HtmlNod
       const std::string t = child.InnerText();
       const std::string open = name == "B" ? "<b>" : "<i>";
       const std::string close = name == "B" ? "</b>" : "</i>";
-      if (!PreviousTextIsSameLinkText(lastText, t)) {
+      if (PreviousTextIsSameLinkText(lastText, t)) {
+        WrapFirstPieceHolding(t, open, close);
+      } else {
         AddText(open + clean + close);
-        continue;
       }
-      const auto found = std::ranges::find_if(
-          components, [&](const ZendeskHtmlComponent& piece) { return piece.text.find(t) != std::string::npos; });
-      if (found == components.end()) continue;
-      ZendeskHtmlComponent moved = std::move(*found);
-      components.erase(found);
-      moved.text = open + ClearFragment(moved.text) + close;
-      lastText = moved.text;
-      components.push_back(std::move(moved));
     } else if (name == "BR") {
       AddLineBreak();
     }
   }
+}
+
+void ZendeskHtmlReader::WrapFirstPieceHolding(std::string_view text, std::string_view open, std::string_view close) {
+  const auto found = std::ranges::find_if(
+      components, [&](const ZendeskHtmlComponent& piece) { return piece.text.find(text) != std::string::npos; });
+  if (found == components.end()) return;
+  ZendeskHtmlComponent moved = std::move(*found);
+  components.erase(found);
+  moved.text = std::string(open) + ClearFragment(moved.text) + std::string(close);
+  lastText = moved.text;
+  components.push_back(std::move(moved));
 }
 
 void ZendeskHtmlReader::AddText(std::string_view text) {

@@ -25,6 +25,15 @@ class ZendeskHtmlReader {
   std::string videoLabel;
 
   std::vector<ZendeskHtmlComponent> ParseHtml(std::string_view html);
+  /// The pieces of a request's comment: headers down to "h5" in bold, emphasis without the font tags inside it, and
+  /// nothing after the signature block.
+  std::vector<ZendeskHtmlComponent> ParseHtmlRequest(std::string_view html);
+  /// The pieces joined into one text, links keyed by `addLink` and line breaks as "\n".
+  static std::string HandleHtmlComponents(const std::vector<ZendeskHtmlComponent>& pieces,
+                                          const std::function<std::string(const std::string&)>& addLink);
+  /// The text inside the first bold element of `input`, else inside its first italic one, else `input`.
+  static std::string RemoveFontTags(std::string_view input);
+  static std::string RemoveLineBreaks(std::string_view text);
 
   /// For titles and names that are shown as plain text: emoji removed, the common entities decoded, emphasis as "<b>"
   /// and "<i>", spans removed.
@@ -44,7 +53,13 @@ class ZendeskHtmlReader {
   void VisitLink(const HtmlNode& node);
   void VisitEmphasis(const HtmlNode& node, std::string_view tag);
   void VisitHeader(const HtmlNode& node);
+  /// False once the walk is to end.
+  bool VisitRequest(const HtmlNode& node);
+  void VisitRequestHeader(const HtmlNode& node);
+  void VisitRequestEmphasis(const HtmlNode& node, std::string_view tag);
   void HandleHtmlList(const std::vector<std::unique_ptr<HtmlNode>>& children);
+  /// Moves the first piece that holds `text` to the end, wrapped in `open` and `close`.
+  void WrapFirstPieceHolding(std::string_view text, std::string_view open, std::string_view close);
   void AddBullet(const HtmlNode& item);
 
   void AddText(std::string_view text);

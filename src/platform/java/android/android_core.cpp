@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/strings/number_text.h"
 #include "engine/base/system/system_info.h"
 #include "engine/net/url_opener.h"
 #include "engine/routine/tasks.h"
@@ -116,6 +117,18 @@ AndroidIntent::AndroidIntent(const JavaArgs& args) : StandInObject(std::string(k
   On("getAction", [this](const JavaArgs&) {
     const std::scoped_lock lock(mutex);
     return JavaValue(contents.action);
+  });
+  On("hasExtra", [this](const JavaArgs& args) {
+    ExpectArgs("hasExtra", args, 1);
+    const std::scoped_lock lock(mutex);
+    return JavaValue(contents.extras.contains(args[0].As<std::string>()));
+  });
+  On("getIntExtra", [this](const JavaArgs& args) {
+    ExpectArgs("getIntExtra", args, 2);
+    const std::scoped_lock lock(mutex);
+    const auto extra = contents.extras.find(args[0].As<std::string>());
+    const std::optional<int32_t> value = extra == contents.extras.end() ? std::nullopt : ParseInt(extra->second);
+    return value ? JavaValue(*value) : args[1];
   });
 }
 
