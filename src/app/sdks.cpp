@@ -4,6 +4,8 @@
 #include "platform/analytics/analytics_stand_in.h"
 #include "platform/attribution/attribution_stand_in.h"
 #include "platform/java/java_stand_in.h"
+#include "platform/mediation/mediation_stand_in.h"
+#include "platform/prebid/prebid_stand_in.h"
 #include "platform/remote_config/remote_config_stand_in.h"
 #include "platform/sdk.h"
 #include "platform/social/social_stand_in.h"
@@ -17,6 +19,8 @@ void LinkSdks() {
   Sdk<Platform::AttributionSdk>::Link<Platform::AttributionStandIn>();
   Sdk<Platform::SocialSdk>::Link<Platform::SocialStandIn>();
   Sdk<Platform::Java::JavaBridge>::Link<Platform::Java::JavaStandIn>();
+  Sdk<Platform::MediationSdk>::Link<Platform::MediationStandIn>();
+  Sdk<Platform::PrebidSdk>::Link<Platform::PrebidStandIn>();
   Vorn::Ostrel::Data::RegisterBackEnds();
 }
 
