@@ -62,7 +62,8 @@ std::optional<std::string_view> Complaint(std::string_view key, std::string_view
   if (value.empty() || IsRemoteValue(key)) return std::nullopt;
   if ((key == "app.debug" || key == "device.dark_mode") && value != "true" && value != "false") return "true or false";
   if (key == "app.version" && !std::ranges::all_of(Split(value, '.'), IsNumber)) return "numbers joined by dots";
-  if (key == "device.region" && (value.size() != 2 || !std::ranges::all_of(value, IsLetter)))
+  if ((key == "device.region" || key == "backend.geolocation.country") &&
+      (value.size() != 2 || !std::ranges::all_of(value, IsLetter)))
     return "a two-letter code";
   if (std::ranges::count(kWholeNumberKeys, key) && !IsNumber(value)) return "a whole number";
   if (key == "device.font_scale" && !ParseFloat(value)) return "a number";

@@ -9,6 +9,7 @@
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
 
 namespace Glimmet::App {
 namespace {
@@ -20,6 +21,7 @@ void RegisterTypes() {
   TypeRegistry<Core::BaseAssemblyLocator>::Register<Core::AssemblyLocatorAndroid>(
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
   Core::UIElements::RegisterTemplates();
+  Vorn::Ostrel::Monetization::BottomArea::RegisterTemplates();
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
       std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
 }

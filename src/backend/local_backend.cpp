@@ -28,6 +28,29 @@ WebServer::Handler RemoteConfigService(const Settings::Values& settings) {
   return [body](const Request&) { return Response{.contentType = "application/json", .body = body}; };
 }
 
+/// The address look-up: every caller is in the country of the "backend.geolocation." settings ("US" when empty),
+/// and a request without the key of the "geolocation.key" setting is refused as the service refuses it.
+WebServer::Handler GeolocationService(const Settings::Values& settings) {
+  const auto text = [&settings](const std::string& key, std::string fallback) {
+    const auto found = settings.find(key);
+    return found == settings.end() || found->second.empty() ? fallback : found->second;
+  };
+  const std::string key = text("geolocation.key", "");
+  const std::string found = nlohmann::json{
+      {"status", "success"},
+      {"countryCode", text("backend.geolocation.country", "US")},
+      {"region", text("backend.geolocation.region",
+                      "")}}.dump();
+  const std::string refused = nlohmann::json{{"status", "fail"}, {"message", "invalid key"}}.dump();
+  return [key, found, refused](const Request& request) {
+    const auto given = request.query.find("key");
+    const bool isKnown = given != request.query.end() && given->second == key;
+    constexpr int kForbidden = 403;
+    return Response{
+        .status = isKnown ? 200 : kForbidden, .contentType = "application/json", .body = isKnown ? found : refused};
+  };
+}
+
 std::string KeyBelow(std::string_view route, const Request& request) {
   return request.path.substr(std::min(route.size() + 1, request.path.size()));
 }
@@ -39,6 +62,7 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
   Offer("connectivity.url", kConnectivityRoute, ConnectivityService());
   Offer("time.url", kTimeRoute, TimeService(clock));
   Offer("remote_config.url", kRemoteConfigRoute, RemoteConfigService(settings));
+  Offer("geolocation.url", kGeolocationRoute, GeolocationService(settings));
   Offer("storage.identity_url", kIdentityRoute,
         [this](const Request& request) { return storage.AnswerIdentity(request); });
   Offer("storage.bucket_url", kBucketRoute,

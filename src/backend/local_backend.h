@@ -22,11 +22,13 @@ class LocalBackend {
   static constexpr std::string_view kConnectivityRoute = "/connectivity";
   static constexpr std::string_view kTimeRoute = "/time";
   static constexpr std::string_view kRemoteConfigRoute = "/remote-config";
+  static constexpr std::string_view kGeolocationRoute = "/geolocation";
   static constexpr std::string_view kIdentityRoute = "/identity";
   static constexpr std::string_view kBucketRoute = "/bucket";
   static constexpr std::string_view kCdnRoute = "/cdn";
 
-  /// `clock` must outlive the backend. The "backend.remote_config." settings are what remote configuration serves.
+  /// `clock` must outlive the backend. The "backend.remote_config." settings are what remote configuration serves, and
+  /// "backend.geolocation.country" and ".region" where the address look-up places every caller.
   LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders = {});
 
   /// Points each address that is absent or empty at this backend.

@@ -11,10 +11,12 @@
 #include "drive/reports.h"
 #include "drive/screen_space.h"
 #include "drive/state.h"
+#include "engine/base/engine_log.h"
 #include "engine/base/fatal_error.h"
 #include "engine/input/input_queue.h"
 #include "engine/net/network.h"
 #include "engine/store/store.h"
+#include "framework/device/views/native_popup.h"
 
 namespace Glimmet::Drive {
 namespace {
@@ -87,6 +89,41 @@ Action ReadPut(Arguments& arguments) {
   return Doing([=](ScriptedHost&) { Store::Set(key, value); });
 }
 
+/// A system alert, as a service of the framework would show it. Each button's tap is written to the log.
+Action ReadPrompt(Arguments& arguments) {
+  const Json spec = Json::parse(arguments.Rest("a JSON object"), nullptr, false);
+  if (!spec.is_object()) throw DriveError("Expected a JSON object");
+  const std::string title = spec.value("title", "");
+  const std::string text = spec.value("text", "");
+  const std::vector<std::string> labels = spec.value("buttons", std::vector<std::string>{"OK"});
+  if (labels.empty() || labels.size() > 3) throw DriveError("An alert has one to three buttons");
+  const auto button = [](const std::string& label) {
+    return Vorn::Ostrel::Tools::NativeButton{label,
+                                             [label] { EngineLog::Info("The alert's button was tapped: " + label); }};
+  };
+  const auto formButton = [](const std::string& label) {
+    return Vorn::Ostrel::Tools::NativeFormButton{
+        label, [label](const std::string&) { EngineLog::Info("The form's button was tapped: " + label); }};
+  };
+  return Doing([=](ScriptedHost&) {
+    using Vorn::Ostrel::Tools::NativePopup;
+    if (spec.contains("form")) {
+      NativePopup::PromptForm(title, text, spec.value("form", ""), formButton(labels[0]),
+                              formButton(labels.size() > 1 ? labels[1] : "Cancel"));
+    } else if (spec.contains("link")) {
+      const std::vector<std::string> link = spec.value("link", std::vector<std::string>{});
+      if (link.size() != 2) throw DriveError("A link is [label, address]");
+      NativePopup::Prompt(title, text, link[0], link[1], button(labels[0]));
+    } else if (labels.size() == 1) {
+      NativePopup::Prompt(title, text, button(labels[0]));
+    } else if (labels.size() == 2) {
+      NativePopup::Prompt(title, text, button(labels[0]), button(labels[1]));
+    } else {
+      NativePopup::Prompt(title, text, button(labels[0]), button(labels[1]), button(labels[2]));
+    }
+  });
+}
+
 // clang-format off
 const std::map<std::string_view, Reader> kCommands = {
   {"step",       [](Arguments& a) { return Doing([n = a.Count("a number of frames")](auto& host) { host.Step(n); }); }},
@@ -95,6 +132,8 @@ const std::map<std::string_view, Reader> kCommands = {
   {"tap",        [](Arguments& a) { return Doing([point = a.Point()](auto& host) { host.Tap(point); }); }},
   {"touch",      ReadTouch},
   {"key",        ReadKey},
+  {"type",       [](Arguments& a) { return Doing([text = a.Rest("a text")](auto&) { InputQueue::Type(text); }); }},
+  {"prompt",     ReadPrompt},
   {"press",      [](Arguments& a) { return Doing([name = a.Rest("a button")](auto& host) { host.Press(name); }); }},
   {"pause",      [](Arguments&) { return Doing([](auto& host) { host.SetPaused(true); }); }},
   {"resume",     [](Arguments&) { return Doing([](auto& host) { host.SetPaused(false); }); }},

@@ -30,6 +30,7 @@ struct InputState {
   Vec2 mousePosition{};
   bool mouseHeld = false;
   bool mouseWasHeld = false;
+  InputQueue::KeyboardGrab keyboardGrab;
 };
 
 InputState& State() {
@@ -119,9 +120,18 @@ void InputQueue::Type(std::string_view text) {
   State().next.text += text;
 }
 
+void InputQueue::SetKeyboardGrab(KeyboardGrab grab) {
+  State().keyboardGrab = std::move(grab);
+}
+
 void InputQueue::BeginFrame() {
   InputState& state = State();
   state.current = std::exchange(state.next, {});
+  if (state.keyboardGrab && (!state.current.keys.empty() || !state.current.text.empty())) {
+    const Impulses taken = std::exchange(
+        state.current, {.wheelDelta = state.current.wheelDelta, .wheelPosition = state.current.wheelPosition});
+    state.keyboardGrab(taken.keys, taken.text);
+  }
   state.pinch.Step(state.fingers);
   state.fingers.NextFrame();
   FollowWithMouse(state);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string_view>
 
 #include "engine/input/input.h"
@@ -24,6 +26,11 @@ class InputQueue {
 
   static void PressKey(Key key);
   static void Type(std::string_view text);
+
+  /// A window above the application, such as a dialog of the system, takes the keys and the typed text of each
+  /// frame before the application sees them, until an empty grab lets them through again.
+  using KeyboardGrab = std::function<void(std::span<const Key> keys, std::string_view text)>;
+  static void SetKeyboardGrab(KeyboardGrab grab);
 
   /// Makes the next frame's input out of what was reported. The runtime calls it first in each frame.
   static void BeginFrame();

@@ -2,11 +2,17 @@
 
 #include "engine/routine/tasks.h"
 #include "platform/java/android/android_activity.h"
+#include "platform/java/android/android_dialogs.h"
+#include "platform/java/android/android_system.h"
+#include "platform/java/android/android_views.h"
 
 namespace Glimmet::Platform::Java {
 
 JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) {
   DefineAndroidCore(*this);
+  DefineAndroidDialogs(*this);
+  DefineAndroidSystem(*this);
+  DefineAndroidViews(*this);
 }
 
 JavaStandIn::~JavaStandIn() = default;

@@ -12,6 +12,7 @@
 #include "framework/core/tools/type_name.h"
 #include "framework/device/android/assembly_locator_android.h"
 #include "framework/device/android/native_bridge_android.h"
+#include "framework/device/android_app.h"
 #include "platform/java/java_proxy.h"
 #include "platform/java/java_stand_in.h"
 #include "platform/sdk.h"
@@ -27,15 +28,6 @@ using Platform::Java::JavaHandle;
 using Platform::Java::JavaValue;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// The framework on an Android phone whose Java side is the stand-in.
-AppDefinition AndroidApp() {
-  return Core::CoreApp([] {
-    Platform::Sdk<Platform::Java::JavaBridge>::Link<Platform::Java::JavaStandIn>();
-    TypeRegistry<Core::Internal::BaseAssemblyLocator>::Register<Core::Internal::AssemblyLocatorAndroid>(
-        std::string(Core::Internal::AssemblyLocatorAndroid::kTypeName));
-  });
-}
 
 TEST(NativeBridgeAndroid, KeepsTheActivityAndTheContextForTheRun) {
   TestApp app(AndroidApp());
@@ -91,6 +83,11 @@ TEST(AssemblyLocatorAndroid, LeavesTheTiersTheLogAndTheHostObjectToTheFramework)
   EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Core::Internal::BaseAutoRotationDetector>()),
             "AutoRotationDetectorAndroid");
   EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Internal::BaseMailSender>()), "MailSenderAndroid");
+  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Internal::BaseNativeData>()), "NativeDataAndroid");
+  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Internal::BaseNativePopup>()), "NativePopupAndroid");
+  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<BaseDeviceClassifier>()), "DeviceClassifierAndroid");
+  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Internal::BaseBottomAreaBlocker>()), "BottomAreaBlockerAndroid");
+  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Internal::BasePreciseLocale>()), "PreciseLocaleAndroid");
 }
 
 TEST(JavaStandIn, CallsProxiesOnItsOwnThreadAndTheDispatcherBringsTheWorkBack) {

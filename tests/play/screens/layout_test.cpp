@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/system/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/ui_builder.h"
+#include "framework/device/views/native_popup.h"
 #include "game/core/data/user_data.h"
 #include "game/core/hud/level_counter.h"
 #include "game/services/sdk_manager.h"
@@ -162,6 +164,53 @@ TEST_P(Layout, HoldsInALevelAndAfterIt) {
 
   ExpectSoundMenu(player.Win(), "Claim");
   ExpectSoundMenu(player.Press("Claim"), "RegularPlay");
+}
+
+/// The system's alerts, as the framework's services show them, in the phone's light and dark theme.
+TEST_P(Layout, HoldsInTheSystemsAlerts) {
+  if (std::string_view(GetParam().platform) != "Android") GTEST_SKIP() << "Only Android has the system's alerts";
+  using Vorn::Ostrel::Tools::NativePopup;
+  Player player = BeforeLevel(4);
+  player.Do("until status MainMenu");
+  const auto button = [](const char* key) { return Vorn::Ostrel::Tools::NativeButton{Texts::GetText(key), {}}; };
+  const auto formButton = [](const char* key) {
+    return Vorn::Ostrel::Tools::NativeFormButton{Texts::GetText(key), {}};
+  };
+  const std::function<void()> alerts[] = {
+      [&] {
+        NativePopup::Prompt(Texts::GetText("RateUs"), Texts::GetText("RateUsContent"), button("LetsGo"), button("Home"),
+                            button("Restart"));
+      },
+      [&] {
+        NativePopup::Prompt(Texts::GetText("NoAds"), Texts::GetText("NoAdsContent"), Texts::GetText("NoAds"),
+                            "https://example.org/privacy", button("LetsGo"));
+      },
+      [&] {
+        NativePopup::PromptForm(Texts::GetText("HelpAndSupport"), Texts::GetText("NoInternetContent"), "",
+                                formButton("LetsGo"), formButton("Home"));
+      },
+  };
+  for (const Language language : Texts::GetAvailableLanguages()) {
+    Texts::SetLanguage(language);
+    for (const auto& show : alerts) {
+      show();
+      player.Wait(0.1);
+      const Ref<Node> dialogs = SceneTree::Get().PersistentRoot().Find("NativeDialogs");
+      ASSERT_TRUE(dialogs);
+      for (const bool isDark : {false, true}) {
+        Settings::Set("device.dark_mode", isDark ? "true" : "false");
+        player.Wait(0.05);
+        Canvas::UpdateAll();
+        for (const auto& label : dialogs->GetAllInChildren<Label>()) {
+          if (label->IsVisible() && !label->Text().empty()) ExpectReadable(*label);
+        }
+        ExpectSoundControls();
+      }
+      player.Press(Drive::FindButton("AlertNegative") ? "AlertNegative" : "AlertPositive").Wait(0.1);
+      EXPECT_FALSE(Drive::FindButton("AlertPositive"));
+    }
+  }
+  Settings::Set("device.dark_mode", "false");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,

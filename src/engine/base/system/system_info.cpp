@@ -89,6 +89,14 @@ int SystemInfo::MemoryMegabytes() {
   return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }
 
+std::string SystemInfo::GraphicsDeviceVendor() {
+  return Settings::Text("device.gpu_vendor", "Mesa");
+}
+
+std::string SystemInfo::GraphicsDeviceName() {
+  return Settings::Text("device.gpu_name", "llvmpipe");
+}
+
 float SystemInfo::BatteryLevel() {
   const std::optional<float> percent = ParseFloat(HostFact("/sys/class/power_supply/BAT0/capacity"));
   return percent ? *percent / 100 : -1;

@@ -25,6 +25,9 @@ class SystemInfo {
   static std::string DeviceModel();
   static std::string OperatingSystem();
   static int MemoryMegabytes();
+  /// The graphics processor, as its driver names it: vendor "ARM", device "Mali-G78 MC24".
+  static std::string GraphicsDeviceVendor();
+  static std::string GraphicsDeviceName();
   /// From 0 to 1, or -1 without a battery.
   static float BatteryLevel();
 

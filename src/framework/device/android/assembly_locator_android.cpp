@@ -1,27 +1,14 @@
 #include "framework/device/android/assembly_locator_android.h"
 
-#include "engine/base/system/system_info.h"
 #include "framework/device/android/auto_rotation_detector_android.h"
+#include "framework/device/android/bottom_area_blocker_android.h"
+#include "framework/device/android/device_classifier_android.h"
 #include "framework/device/android/mail_sender_android.h"
-#include "framework/device/location/base_precise_locale.h"
-#include "framework/device/native_data/base_native_data.h"
+#include "framework/device/android/native_data_android.h"
+#include "framework/device/android/native_popup_android.h"
+#include "framework/device/android/precise_locale_android.h"
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {
-namespace {
-
-class NativeDataAndroid final : public Tools::Internal::NativeDataPlaceholder {
- public:
-  bool GetIsDarkModeOn() const override { return SystemInfo::IsDarkMode(); }
-  int GetFontSize() const override { return 0; }
-  int GetDisplaySize() const override { return 0; }
-};
-
-class PreciseLocaleAndroid final : public Tools::Internal::BasePreciseLocale {
- public:
-  std::string GetRegion() const override { return SystemInfo::Region(); }
-};
-
-}  // namespace
 
 ServiceType<BaseAutoRotationDetector> AssemblyLocatorAndroid::AutoRotationDetector() const {
   return Implementation<AutoRotationDetectorAndroid>();
@@ -32,11 +19,23 @@ ServiceType<Tools::Internal::BaseMailSender> AssemblyLocatorAndroid::MailSender(
 }
 
 ServiceType<Tools::Internal::BaseNativeData> AssemblyLocatorAndroid::NativeData() const {
-  return Implementation<NativeDataAndroid>();
+  return Implementation<Tools::Internal::NativeDataAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseNativePopup> AssemblyLocatorAndroid::NativePopup() const {
+  return Implementation<Tools::Internal::NativePopupAndroid>();
+}
+
+ServiceType<Tools::BaseDeviceClassifier> AssemblyLocatorAndroid::DeviceClassifier() const {
+  return Implementation<Tools::Internal::DeviceClassifierAndroid>();
+}
+
+ServiceType<Tools::Internal::BaseBottomAreaBlocker> AssemblyLocatorAndroid::BottomAreaBlocker() const {
+  return Implementation<Tools::Internal::BottomAreaBlockerAndroid>();
 }
 
 ServiceType<Tools::Internal::BasePreciseLocale> AssemblyLocatorAndroid::PreciseLocale() const {
-  return Implementation<PreciseLocaleAndroid>();
+  return Implementation<Tools::Internal::PreciseLocaleAndroid>();
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Core::Internal

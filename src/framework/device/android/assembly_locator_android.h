@@ -14,6 +14,9 @@ class AssemblyLocatorAndroid : public BaseAssemblyLocator {
   ServiceType<BaseAutoRotationDetector> AutoRotationDetector() const override;
   ServiceType<Tools::Internal::BaseMailSender> MailSender() const override;
   ServiceType<Tools::Internal::BaseNativeData> NativeData() const override;
+  ServiceType<Tools::Internal::BaseNativePopup> NativePopup() const override;
+  ServiceType<Tools::BaseDeviceClassifier> DeviceClassifier() const override;
+  ServiceType<Tools::Internal::BaseBottomAreaBlocker> BottomAreaBlocker() const override;
   ServiceType<Tools::Internal::BasePreciseLocale> PreciseLocale() const override;
 };
 

@@ -18,6 +18,10 @@ std::string NativeDataPlaceholder::GetStoreURL() const {
   return "market://details?id=" + SystemInfo::BundleId();
 }
 
+void NativeDataPlaceholder::GetIsUpdateAvailableAsync(std::function<void(bool)> callback) const {
+  if (callback) callback(false);
+}
+
 Rect NativeDataPlaceholder::GetSafeArea() const {
   return Screen::SafeArea();
 }

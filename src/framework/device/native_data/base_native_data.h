@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/math.h"
@@ -33,6 +34,8 @@ class BaseNativeData {
   /// The store that the build is made for, unless the platform knows better.
   virtual Core::Store GetPackageSource() const;
   virtual std::string GetInstallerPackageName() const { return {}; }
+  /// The callback gets whether the store offers an update, on the main thread.
+  virtual void GetIsUpdateAvailableAsync(std::function<void(bool)> callback) const = 0;
   virtual Rect GetSafeArea() const = 0;
   virtual glm::ivec2 GetScreenSize() const = 0;
   virtual StorageUse GetStorageUse() const = 0;
@@ -47,6 +50,7 @@ class NativeDataPlaceholder : public BaseNativeData {
   bool GetIsDarkModeOn() const override { return false; }
   int GetFontSize() const override { return -1; }
   int GetDisplaySize() const override { return -1; }
+  void GetIsUpdateAvailableAsync(std::function<void(bool)> callback) const override;
   Rect GetSafeArea() const override;
   glm::ivec2 GetScreenSize() const override;
   StorageUse GetStorageUse() const override { return {}; }

@@ -1,5 +1,8 @@
 #include "framework/device/native_data/native_data.h"
 
+#include <optional>
+
+#include "engine/base/statics.h"
 #include "framework/core/locator/reflection_helper.h"
 #include "framework/device/native_data/base_native_data.h"
 
@@ -10,14 +13,30 @@ Internal::BaseNativeData& Instance() {
   return Core::Internal::ReflectionHelper::SharedInstance<Internal::BaseNativeData>();
 }
 
+struct Cache {
+  std::string versionCode;
+  std::string storeURL;
+  std::string installerPackageName;
+  std::optional<bool> isTablet;
+};
+
+Slot<Cache> cache;
+
+/// An empty answer is asked again at the next read.
+template <class Read>
+const std::string& Kept(std::string& slot, Read read) {
+  if (slot.empty()) slot = read();
+  return slot;
+}
+
 }  // namespace
 
 std::string NativeData::VersionCode() {
-  return Instance().GetVersionCode();
+  return Kept(cache->versionCode, [] { return Instance().GetVersionCode(); });
 }
 
 std::string NativeData::StoreURL() {
-  return Instance().GetStoreURL();
+  return Kept(cache->storeURL, [] { return Instance().GetStoreURL(); });
 }
 
 Core::Store NativeData::InstallSource() {
@@ -25,11 +44,16 @@ Core::Store NativeData::InstallSource() {
 }
 
 std::string NativeData::InstallerPackageName() {
-  return Instance().GetInstallerPackageName();
+  return Kept(cache->installerPackageName, [] { return Instance().GetInstallerPackageName(); });
+}
+
+void NativeData::GetIsUpdateAvailableAsync(std::function<void(bool)> callback) {
+  Instance().GetIsUpdateAvailableAsync(std::move(callback));
 }
 
 bool NativeData::IsTablet() {
-  return Instance().GetIsTablet();
+  if (!cache->isTablet) cache->isTablet = Instance().GetIsTablet();
+  return *cache->isTablet;
 }
 
 bool NativeData::IsDarkModeOn() {

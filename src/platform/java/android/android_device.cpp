@@ -37,6 +37,8 @@ AndroidDevice AndroidDevice::FromSettings() {
   device.memoryMegabytes = SystemInfo::MemoryMegabytes();
   device.manufacturer = Settings::Text("device.manufacturer", device.manufacturer);
   device.installer = Settings::Text("device.installer", device.installer);
+  // A sideloaded application has no installer.
+  if (device.installer == "none") device.installer.clear();
   Read("device.sdk_level", device.sdkLevel);
   Read("device.dpi", device.densityDpi);
   Read("device.version_code", device.versionCode);
