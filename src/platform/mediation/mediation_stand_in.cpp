@@ -146,6 +146,7 @@ void MediationStandIn::AnswerLoad(Format format, const std::string& adUnitId) {
   Unit& unit = UnitsOf(format)[adUnitId];
   const auto failed = [&](MediationErrorInfo error) {
     standIn.Record("load_failed", {{"ad_unit", adUnitId}, {"message", error.message}});
+    if (format == Format::Banner) banners[adUnitId].loading = false;
     switch (format) {
       case Format::Banner:
         MediationSdkEvents::OnBannerLoadFailed.Raise(adUnitId, error);
@@ -276,6 +277,7 @@ void MediationStandIn::CreateBanner(const std::string& adUnitId, BannerPosition 
   banner.created = true;
   banner.x.reset();
   PlaceBannerView(adUnitId);
+  StartBannerLoad(adUnitId);
 }
 
 void MediationStandIn::CreateBanner(const std::string& adUnitId, float x, float y) {
@@ -285,6 +287,7 @@ void MediationStandIn::CreateBanner(const std::string& adUnitId, float x, float 
   banner.x = x;
   banner.y = y;
   PlaceBannerView(adUnitId);
+  StartBannerLoad(adUnitId);
 }
 
 void MediationStandIn::SetBannerPlacement(const std::string& adUnitId, const std::string& placement) {
@@ -303,6 +306,10 @@ void MediationStandIn::DestroyBanner(const std::string& adUnitId) {
 
 void MediationStandIn::LoadBanner(const std::string& adUnitId) {
   if (!banners[adUnitId].created) standIn.Record("load_before_create", {{"ad_unit", adUnitId}});
+  StartBannerLoad(adUnitId);
+}
+
+void MediationStandIn::StartBannerLoad(const std::string& adUnitId) {
   banners[adUnitId].loading = true;
   Load(Format::Banner, adUnitId);
 }
@@ -442,8 +449,7 @@ void MediationStandIn::Tick() {
   const double now = Time::RealSinceStartup();
   for (auto& [id, banner] : banners) {
     if (banner.created && banner.autoRefresh && banner.serial > 0 && !banner.loading && now >= banner.nextRefresh) {
-      banner.loading = true;
-      Load(Format::Banner, id);
+      StartBannerLoad(id);
     }
   }
   for (const auto& [id, banner] : banners) {

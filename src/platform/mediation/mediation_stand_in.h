@@ -98,6 +98,8 @@ class MediationStandIn : public MediationSdk {
                    const std::optional<MediationAdInfo>& ad);
   void SetExtra(Format format, const std::string& adUnitId, const std::string& key, const std::string& value);
   void SetLocalExtra(Format format, const std::string& adUnitId, const std::string& key, const std::any& value);
+  /// A banner starts loading when it is made, as it does when asked.
+  void StartBannerLoad(const std::string& adUnitId);
   void PlaceBannerView(const std::string& adUnitId);
   void Tick();
   float BannerHeight(const std::string& adUnitId, const Banner& banner) const;

@@ -68,7 +68,7 @@ void TestAdScreen::Build() {
 
   Image& card = AddImage(root, "Card", Place::Stretch({60, 420, 60, 380}), Sprites::Get("round_48"), palette.card);
   Node& cardNode = card.GetNode();
-  AddImage(cardNode, "Art", Place::Top({0, -60}, {520, 520}), Sprites::Get("television")).SetPreserveAspect(true);
+  AddImage(cardNode, "Art", Place::Top({0, -60}, {520, 520}), Sprites::Get("art_ad_loading")).SetPreserveAspect(true);
   AddLabel(cardNode, "Title", Place::TopBand(-620, 110, 40), setup.rewarded ? "Rewarded test ad" : "Test ad",
            {.size = 72, .minSize = 40}, palette.ink);
   AddLabel(cardNode, "Network", Place::TopBand(-740, 80, 40), "Served by " + setup.network, {.size = 44, .minSize = 28},
@@ -85,6 +85,7 @@ void TestAdScreen::Build() {
 
   Image& close = AddImage(root, "Close", Place::TopRight({-48, -60}, {112, 112}), Sprites::Get("circle"), palette.card);
   AddImage(close.GetNode(), "Icon", Place::Center({56, 56}), Sprites::Get("icon_close"), palette.ink);
+  CatchTouches(close.GetNode());
   close.GetNode().Add<TestAdTap>([this] { Close(); });
   closeButton = close.GetNode();
   closeButton->SetActive(setup.rewarded && !setup.neverCloses);
