@@ -9,9 +9,9 @@
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
 #include "framework/monetization/mediation/android/assembly_locators_android.h"
 #include "framework/monetization/mediation/max/max_ad_manager.h"
-#include "framework/monetization/ads/banner/bottom_area.h"
 
 namespace Glimmet::App {
 namespace {

@@ -68,8 +68,7 @@ void AmazonInterpreterAndroid::RequestBanner(const std::string& adUnit, const st
 }
 
 void AmazonInterpreterAndroid::RequestBanner(const std::string& uuid, NetworkDataCallback callback, bool isLeader) {
-  Sdk().RequestBannerBid(uuid, BannerSize(isLeader),
-                         NetworkDataListeners(callback, [uuid](const std::any& response) {
+  Sdk().RequestBannerBid(uuid, BannerSize(isLeader), NetworkDataListeners(callback, [uuid](const std::any& response) {
                            return Sdk().BannerNetworkData(uuid, response);
                          }));
 }
@@ -79,8 +78,7 @@ void AmazonInterpreterAndroid::RequestVideoAd(const std::string& adUnit, const s
   Sdk().RequestVideoBid(uuid, ScreenSize(), ParameterListeners(adUnit, callback));
 }
 
-void AmazonInterpreterAndroid::RequestVideoAd(const std::string& uuid, NetworkDataCallback callback,
-                                              bool isRewarded) {
+void AmazonInterpreterAndroid::RequestVideoAd(const std::string& uuid, NetworkDataCallback callback, bool isRewarded) {
   Sdk().RequestVideoBid(uuid, ScreenSize(),
                         NetworkDataListeners(callback, [uuid, isRewarded](const std::any& response) {
                           return Sdk().VideoNetworkData(uuid, response, isRewarded);

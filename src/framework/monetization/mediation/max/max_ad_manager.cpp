@@ -34,9 +34,12 @@ constexpr std::string_view kTag = "ADS";
 /// The parameters of "Ad_Revenue"; `screen` is left out when empty (the banner's list has none).
 EventParams RevenueParameters(const Platform::MediationAdInfo& ad, const std::string& format,
                               const std::optional<std::string>& screen) {
-  EventParams parameters{{"ad_platform", std::string("Max")},      {"ad_source", ad.networkName},
-                         {"ad_unit_name", ad.adUnitIdentifier},    {"ad_format", format},
-                         {"value", ad.revenue},                    {"currency", std::string("USD")},
+  EventParams parameters{{"ad_platform", std::string("Max")},
+                         {"ad_source", ad.networkName},
+                         {"ad_unit_name", ad.adUnitIdentifier},
+                         {"ad_format", format},
+                         {"value", ad.revenue},
+                         {"currency", std::string("USD")},
                          {"precision", ad.revenuePrecision}};
   if (screen) parameters.emplace_back("screen", *screen);
   parameters.emplace_back("creative_id", ad.creativeIdentifier);
@@ -178,8 +181,8 @@ void MaxAdManager::OnRewardedImpressionTrackedEvent(const std::string& /*adUnitI
 
 void MaxAdManager::OnImpressionTracked(const std::string& /*adUnitId*/, const Platform::MediationAdInfo* adInfo) {
   if (!adInfo) return;
-  GameData::Analytics::LogAdImpressionEvent("AppLovin", adInfo->networkName, adInfo->adUnitIdentifier,
-                                            adInfo->adFormat, adInfo->revenue, "USD");
+  GameData::Analytics::LogAdImpressionEvent("AppLovin", adInfo->networkName, adInfo->adUnitIdentifier, adInfo->adFormat,
+                                            adInfo->revenue, "USD");
   GameData::AppsFlyer::LogAdRevenue(adInfo->networkName, Mediations::Max, adInfo->revenue, "USD",
                                     {{"Country", Tools::GeoLocation::GetLocationData().CountryCode}});
 }
@@ -188,8 +191,7 @@ void MaxAdManager::OnBannerLoadedEvent(const std::string& /*adUnitId*/, const Pl
   if (adInfo) CheckNewWaterfallTest(AdType::Banner, adInfo->waterfallName, adInfo->testName);
 }
 
-void MaxAdManager::OnInterstitialLoadedEvent(const std::string& /*adUnitId*/,
-                                             const Platform::MediationAdInfo* adInfo) {
+void MaxAdManager::OnInterstitialLoadedEvent(const std::string& /*adUnitId*/, const Platform::MediationAdInfo* adInfo) {
   if (adInfo) CheckNewWaterfallTest(AdType::Inter, adInfo->waterfallName, adInfo->testName);
 }
 
@@ -198,17 +200,15 @@ void MaxAdManager::OnRewardedVideoLoadedEvent(const std::string& /*adUnitId*/,
   if (adInfo) CheckNewWaterfallTest(AdType::Rewarded, adInfo->waterfallName, adInfo->testName);
 }
 
-void MaxAdManager::CheckNewWaterfallTest(AdType adType, const std::string& waterfallName,
-                                         const std::string& testName) {
+void MaxAdManager::CheckNewWaterfallTest(AdType adType, const std::string& waterfallName, const std::string& testName) {
   if (waterfallName.empty() && testName.empty()) return;
   if (testName == "Control") return;
   WaterfallTests& tests = _waterfallTestDataDict[adType];
   if (const std::string* known = tests.Find(waterfallName); known && *known == testName) return;
   tests[waterfallName] = testName;
   Store::SetString(_prefKeyDict.at(adType), Tools::OstrelJson::Serialize(tests));
-  GameData::Analytics::LogEvent("waterfall_test", {{"ad_format", adType},
-                                                   {"waterfall_name", waterfallName},
-                                                   {"test_name", testName}});
+  GameData::Analytics::LogEvent("waterfall_test",
+                                {{"ad_format", adType}, {"waterfall_name", waterfallName}, {"test_name", testName}});
   Core::Log::Info(kTag, EnumName(adType) + " waterfall: " + waterfallName + " test: " + testName);
 }
 

@@ -12,7 +12,7 @@ namespace Glimmet::Vorn::Ostrel::Monetization::Internal::Max {
 
 /// The adapter's banner: made, placed and sized through the SDK, with its events fed back into the base class. Each
 /// load, automatic refreshes included, counts as one shown banner and one impression.
-class MaxBannerController final : public BaseBannerController {
+class MaxBannerController : public BaseBannerController {
  public:
   MaxBannerController(std::shared_ptr<BaseMaxInterpreter> interpreter,
                       std::shared_ptr<BaseAmazonInterpreter> amazonInterpreter);

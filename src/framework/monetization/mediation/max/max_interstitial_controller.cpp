@@ -77,12 +77,10 @@ void MaxInterstitialController::UnsetRequestEventsInternal() {
 
 void MaxInterstitialController::UnsetEventsInternal() {
   Events::OnInterstitialDisplayed.Remove(Bind<&MaxInterstitialController::OnInterstitialShownEvent>(this));
-  Events::OnInterstitialDisplayed.Remove(
-      Bind<&MaxInterstitialController::OnInterstitialImpressionTrackedEvent>(this));
+  Events::OnInterstitialDisplayed.Remove(Bind<&MaxInterstitialController::OnInterstitialImpressionTrackedEvent>(this));
   Events::OnInterstitialClicked.Remove(Bind<&MaxInterstitialController::OnInterstitialClickedEvent>(this));
   Events::OnInterstitialHidden.Remove(Bind<&MaxInterstitialController::OnInterstitialDismissedEvent>(this));
-  Events::OnInterstitialDisplayFailed.Remove(
-      Bind<&MaxInterstitialController::OnInterstitialFailedToPlayEvent>(this));
+  Events::OnInterstitialDisplayFailed.Remove(Bind<&MaxInterstitialController::OnInterstitialFailedToPlayEvent>(this));
 }
 
 void MaxInterstitialController::RequestInternal() {
@@ -127,7 +125,8 @@ float MaxInterstitialController::GetRetryIntervalInternal() const {
 
 void MaxInterstitialController::CheckAutoRetriesDisabling() {
   if (!MaxAdManager::multipleAdUnitConfig->interstitialActive) return;
-  for (const std::string& id : _adUnitIds.Ids()) _instance->SetInterstitialExtraParameter(id, "disable_auto_retries", "true");
+  for (const std::string& id : _adUnitIds.Ids())
+    _instance->SetInterstitialExtraParameter(id, "disable_auto_retries", "true");
 }
 
 void MaxInterstitialController::CheckB2BDisabling() {

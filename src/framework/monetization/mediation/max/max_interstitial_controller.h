@@ -11,7 +11,7 @@ namespace Glimmet::Vorn::Ostrel::Monetization::Internal::Max {
 
 /// The adapter's interstitial: the base class's slots as commands to the SDK, and the SDK's interstitial events fed
 /// back into the base class.
-class MaxInterstitialController final : public BaseInterstitialController {
+class MaxInterstitialController : public BaseInterstitialController {
  public:
   MaxInterstitialController(std::shared_ptr<BaseMaxInterpreter> interpreter,
                             std::shared_ptr<BaseAmazonInterpreter> amazonInterpreter);

@@ -118,7 +118,8 @@ float MaxRewardedController::GetRetryIntervalInternal() const {
 
 void MaxRewardedController::CheckAutoRetriesDisabling() {
   if (!MaxAdManager::multipleAdUnitConfig->rewardedActive) return;
-  for (const std::string& id : _adUnitIds.Ids()) _instance->SetRewardedAdExtraParameter(id, "disable_auto_retries", "true");
+  for (const std::string& id : _adUnitIds.Ids())
+    _instance->SetRewardedAdExtraParameter(id, "disable_auto_retries", "true");
 }
 
 void MaxRewardedController::AmazonRequest() {

@@ -11,7 +11,7 @@ namespace Glimmet::Vorn::Ostrel::Monetization::Internal::Max {
 
 /// The adapter's rewarded ad: the base class's slots as commands to the SDK, and the SDK's rewarded events, the reward
 /// among them, fed back into the base class in the order in which they come.
-class MaxRewardedController final : public BaseRewardedController {
+class MaxRewardedController : public BaseRewardedController {
  public:
   MaxRewardedController(std::shared_ptr<BaseMaxInterpreter> interpreter,
                         std::shared_ptr<BaseAmazonInterpreter> amazonInterpreter);
