@@ -35,8 +35,15 @@ Palette CurrentPalette() {
           Color::Hex(0x8A84B0), Color::Hex(0x6E4FF0), Color::Hex(0xE3DDFB)};
 }
 
+/// A pill whose round ends fit a height of `height` canvas units.
+Image& AddPill(Node& parent, std::string name, const Place& place, Color color, float height) {
+  Image& pill = AddImage(parent, std::move(name), place, Sprites::Get("pill"), color);
+  pill.SetBorderScale(std::min(1.0f, height / Sprites::Get("pill").Size().y));
+  return pill;
+}
+
 Image& AddBadge(Node& parent, const Place& place, const Palette& palette, float textSize) {
-  Image& badge = AddImage(parent, "TestAdBadge", place, Sprites::Get("pill"), palette.accent);
+  Image& badge = AddPill(parent, "TestAdBadge", place, palette.accent, textSize * 1.6f);
   AddLabel(badge.GetNode(), "Text", Place::Stretch(Insets::All(4)), "TEST AD", {.size = textSize, .minSize = 10});
   return badge;
 }
@@ -77,8 +84,8 @@ void TestAdScreen::Build() {
            setup.rewarded ? "Watch to the end for your reward." : "Your game goes on in a moment.",
            {.size = 40, .minSize = 26}, palette.softInk);
 
-  Image& track = AddImage(cardNode, "Track", Place::BottomBand(150, 28, 90), Sprites::Get("pill"), palette.track);
-  Image& fill = AddImage(track.GetNode(), "Fill", Place::Stretch(), Sprites::Get("pill"), palette.accent);
+  Image& track = AddPill(cardNode, "Track", Place::BottomBand(150, 28, 90), palette.track, 28);
+  Image& fill = AddPill(track.GetNode(), "Fill", Place::Stretch(), palette.accent, 28);
   progressFill = fill.GetNode();
   countdown =
       AddLabel(cardNode, "Countdown", Place::BottomBand(50, 80, 40), "", {.size = 44, .minSize = 28}, palette.ink);
