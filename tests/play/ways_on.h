@@ -6,6 +6,7 @@ namespace Glimmet {
 
 /// The buttons that lead on from any screen towards a level, the most urgent first. The soak and the benchmarks play
 /// on with these: a new screen that blocks play needs its way out here.
-inline constexpr std::string_view kWaysOn[] = {"Collect", "Claim", "Restart", "PopupClose", "Owe", "RegularPlay"};
+inline constexpr std::string_view kWaysOn[] = {"Collect", "Claim",       "Restart", "PopupClose",
+                                               "Owe",     "RegularPlay", "AdClose"};
 
 }  // namespace Glimmet

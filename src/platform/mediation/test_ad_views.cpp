@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/system/system_info.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprites.h"
 #include "engine/scene/scene_tree.h"
@@ -90,7 +91,8 @@ void TestAdScreen::Build() {
   countdown =
       AddLabel(cardNode, "Countdown", Place::BottomBand(50, 80, 40), "", {.size = 44, .minSize = 28}, palette.ink);
 
-  Image& close = AddImage(root, "Close", Place::TopRight({-48, -60}, {112, 112}), Sprites::Get("circle"), palette.card);
+  Image& close =
+      AddImage(root, "AdClose", Place::TopRight({-48, -60}, {112, 112}), Sprites::Get("circle"), palette.card);
   AddImage(close.GetNode(), "Icon", Place::Center({56, 56}), Sprites::Get("icon_close"), palette.ink);
   CatchTouches(close.GetNode());
   close.GetNode().Add<TestAdTap>([this] { Close(); });
@@ -106,6 +108,9 @@ void TestAdScreen::Update() {
     if (setup.onWatched) setup.onWatched();
     if (!setup.neverCloses && closeButton) closeButton->SetActive(true);
   }
+  // The device's back key does what the close button does; an ad without one gives way to it once watched.
+  const bool closable = (closeButton && closeButton->IsActiveSelf()) || (setup.neverCloses && watched);
+  if (closable && Input::GetKeyDown(Key::Escape)) return Close();
   ShowCountdown();
 }
 

@@ -22,7 +22,8 @@ class TestAdTap : public Component, public PointerClickHandler {
 
 /// A full-screen test ad over everything else. Its countdown runs in real time; when it is over the ad is watched to
 /// its end. Its close button stays hidden until then for an interstitial, and is there from the start for a rewarded
-/// ad, where it forfeits the reward.
+/// ad, where it forfeits the reward. The back key closes it whenever the button could. An ad that never closes has no
+/// button: it ends when, after its countdown, the player presses back or leaves the app and returns.
 class TestAdScreen : public Component {
  public:
   struct Setup {
