@@ -18,11 +18,13 @@ namespace {
 
 namespace Core = Vorn::Ostrel::Core::Internal;
 
-/// The ad mediation's adapter, and the Android parts of its two modules.
+/// The ad mediation's adapter, unless another has taken its name already, and the Android parts of its two modules.
 void RegisterMediation() {
   namespace Monetization = Vorn::Ostrel::Monetization::Internal;
-  TypeRegistry<Monetization::IAdManager>::Register<Monetization::Max::MaxAdManager>(
-      std::string(Monetization::Max::MaxAdManager::kTypeName));
+  if (!TypeRegistry<Monetization::IAdManager>::Contains(Monetization::Max::MaxAdManager::kTypeName)) {
+    TypeRegistry<Monetization::IAdManager>::Register<Monetization::Max::MaxAdManager>(
+        std::string(Monetization::Max::MaxAdManager::kTypeName));
+  }
   TypeRegistry<Monetization::BaseAssemblyLocator>::Register<Monetization::AssemblyLocatorAndroid>(
       std::string(Monetization::AssemblyLocatorAndroid::kTypeName));
   TypeRegistry<Monetization::Max::BaseAssemblyLocator>::Register<Monetization::Max::AssemblyLocatorAndroid>(

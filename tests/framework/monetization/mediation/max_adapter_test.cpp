@@ -256,6 +256,7 @@ TEST(MaxAdManager, StartsTheSdkOnceWithConsentUnlessDenied) {
     EXPECT_THAT(SdkCalls("mediation", "consent"),
                 ElementsAre(std::string(R"({"call":"consent","value":)") + testCase.consent + "}"));
     EXPECT_THAT(SdkCalls("prebid", "network"), ElementsAre(R"({"call":"network","value":4})"));
+    EXPECT_TRUE(adapter.app->Logged("Max SDK is initialized."));
   }
 }
 
@@ -277,6 +278,7 @@ TEST(MaxAdManager, ReportsEachWaterfallTestOnceAndKeepsTheirOrder) {
                                         "waterfall_test ad_format=1 waterfall_name=Alpha test_name=A",
                                         "waterfall_test ad_format=1 waterfall_name=Zeta test_name=C"));
   EXPECT_EQ(Store::GetString("OSK.Inter.MaxWaterfallTest"), R"({"Zeta":"C","Alpha":"A"})");
+  EXPECT_TRUE(adapter.app->Logged("Inter waterfall: Alpha test: A"));
 
   // A stored map that does not read is taken as empty.
   Store::SetString("OSK.Banner.MaxWaterfallTest", "[1,2");
@@ -301,6 +303,7 @@ TEST(MaxAdManager, RevenueReportsListTheirFormatAndOnlyFullscreenAdsTheScreen) {
                                                    "ad_format=Fullscreen value=0.004 currency=USD precision=exact "
                                                    "screen="));
   EXPECT_THAT(adapter.sent[1], testing::EndsWith(" creative_id=c1"));
+  EXPECT_TRUE(adapter.app->Logged("Tracked impression with placement name: 1.0"));
 }
 
 TEST(MaxAdManager, OnlyFormatsWithAlternativesWorkThroughThem) {
