@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +13,8 @@
 #include "framework/core/startup/super_user.h"
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/data_app.h"
+#include "framework/device/native_data/native_data.h"
+#include "framework/monetization/ads/banner/banner_config.h"
 #include "framework/monetization/ads/banner/bottom_area.h"
 #include "framework/monetization/mediation/android/assembly_locators_android.h"
 #include "framework/monetization/mediation/max/max_ad_manager.h"
@@ -213,6 +217,89 @@ TEST(MaxBannerController, ManualFlowReachesTheSdkOnlyWhenItChanges) {
   EXPECT_THAT(adapter.sdk->Take(), ElementsAre("banner extra glm-and-banner-01 disable_auto_retries=true",
                                                "banner extra glm-and-banner-01 disable_precache=true",
                                                "auto refresh glm-and-banner-01 false"));
+}
+
+TEST(MaxBannerController, IsCentredAtTheBottomOfTheSafeAreaAndShiftedByAWholeNumberOfUnits) {
+  const struct {
+    const char* config;
+    bool placed;
+    bool adaptive;
+  } cases[] = {
+      {R"({"shift_range": 0, "adaptive_banner": false})", false, false},
+      {R"({"shift_range": 10, "adaptive_banner": false})", true, false},
+      {R"({"shift_range": 10, "adaptive_banner": true})", true, true},
+  };
+  struct OpenBanner : MaxBannerController {
+    using MaxBannerController::CreateInternal;
+    using MaxBannerController::MaxBannerController;
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.config);
+    AdapterApp adapter;
+    SuperUser::ModifiedParametersDict()["OSK_banner_config"] = testCase.config;
+    BannerConfig::Refresh();
+    const auto banner = adapter.Make<OpenBanner>();
+    adapter.sdk->Take();
+    banner->CreateInternal();
+    const std::vector<std::string> calls = adapter.sdk->Take();
+    EXPECT_EQ(calls.back(),
+              std::string("banner extra glm-and-banner-01 adaptive_banner=") + (testCase.adaptive ? "true" : "false"));
+    if (!testCase.placed) {
+      EXPECT_THAT(calls, ElementsAre("create glm-and-banner-01 bottom centre", calls.back()));
+      continue;
+    }
+    const Platform::MediationSdk& sdk = Platform::Sdk<Platform::MediationSdk>::Get();
+    const float density = sdk.ScreenDensity();
+    const Rect safeArea = Tools::NativeData::SafeArea();
+    const float safeWidth = safeArea.width / density;
+    const float width = testCase.adaptive ? safeWidth : 320;
+    const float height = testCase.adaptive ? sdk.AdaptiveBannerHeight(safeWidth) : 50;
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_EQ(calls[0], "width glm-and-banner-01 " + std::to_string(static_cast<int>(std::nearbyint(width))));
+    float x = 0;
+    float y = 0;
+    ASSERT_EQ(std::sscanf(calls[1].c_str(), "create glm-and-banner-01 %f,%f", &x, &y), 2);
+    EXPECT_FLOAT_EQ(y, safeArea.height / density - height);
+    const float shift = x - (safeWidth - width) * 0.5f;
+    EXPECT_FLOAT_EQ(shift, std::round(shift));
+    EXPECT_LE(std::abs(shift), std::nearbyint(10 / density));
+  }
+}
+
+/// A pre-bidding SDK that never starts by itself, and counts the requests that reach it.
+struct SlowPrebid : BaseAmazonInterpreter {
+  void Initialize(const std::string& /*key*/) override {}
+  void SetAdNetworkInfo(Mediations /*mediation*/) override {}
+  bool IsInitialized() override { return initialized; }
+  void RequestBanner(const std::string& /*adUnit*/, const std::string& /*uuid*/, ParameterCallback /*callback*/,
+                     bool /*isLeader*/) override {}
+  void RequestBanner(const std::string& /*uuid*/, NetworkDataCallback /*callback*/, bool /*isLeader*/) override {}
+  void RequestVideoAd(const std::string& /*uuid*/, NetworkDataCallback /*callback*/, bool /*isRewarded*/) override {}
+  void RequestVideoAd(const std::string& adUnit, const std::string& uuid, ParameterCallback callback) override {
+    requests.push_back(adUnit + " " + uuid);
+    callback(adUnit, "amazon_ad_response", std::any(1));
+  }
+  bool initialized = false;
+  std::vector<std::string> requests;
+};
+
+TEST(MaxFullscreenControllers, AskForABidOnceThePrebiddingSdkStartsOrTheirWaitsRunOut) {
+  AdapterApp adapter;
+  const auto interPrebid = std::make_shared<SlowPrebid>();
+  const auto rewardedPrebid = std::make_shared<SlowPrebid>();
+  const MaxInterstitialController inter(adapter.sdk, interPrebid);
+  const MaxRewardedController rewarded(adapter.sdk, rewardedPrebid);
+  adapter.app->Wait(25);
+  EXPECT_THAT(interPrebid->requests, IsEmpty());
+  adapter.app->Wait(2);
+  EXPECT_THAT(interPrebid->requests, ElementsAre("glm-and-inter-lo 5f1c2a44-inter-and"));
+  EXPECT_THAT(adapter.sdk->Take("inter local"), ElementsAre("inter local glm-and-inter-lo amazon_ad_response"));
+
+  // The rewarded ad waits longer, and asks as soon as the SDK has started.
+  EXPECT_THAT(rewardedPrebid->requests, IsEmpty());
+  rewardedPrebid->initialized = true;
+  adapter.app->Wait(40);
+  EXPECT_THAT(rewardedPrebid->requests, ElementsAre("glm-and-rewarded-01 5f1c2a46-rewarded-and"));
 }
 
 /// The manager on the stand-in SDKs, as the facade makes it.
