@@ -145,6 +145,25 @@ TEST(MediationStandIn, ABannerLoadsWhenMadeAndRefreshesUntilTold) {
   EXPECT_THAT(sdk.Take(), IsEmpty());
 }
 
+TEST(MediationStandIn, ItsTestPanelListsTheAdUnitsAndClosesAtOnce) {
+  SdkApp sdk;
+  sdk.sdk.LoadInterstitial("a");
+  sdk.app.Step();
+  sdk.sdk.ShowMediationDebugger();
+  sdk.app.Step(2);
+  ASSERT_TRUE(SdkApp::Screen());
+  std::vector<std::string> texts;
+  for (const Ref<Label>& label : SdkApp::Screen()->GetNode().GetAllInChildren<Label>()) texts.push_back(label->Text());
+  EXPECT_THAT(texts, testing::Contains("Mediation test panel"));
+  EXPECT_THAT(texts,
+              testing::Contains("Banners: 0 ad units, 0 ready\nInterstitials: 1 ad units, 1 ready\nRewarded: 0 ad "
+                                "units, 0 ready"));
+  SdkApp::Screen()->Close();
+  sdk.app.Step(2);
+  EXPECT_FALSE(SdkApp::Screen());
+  EXPECT_TRUE(sdk.sdk.IsInterstitialReady("a"));
+}
+
 TEST(PrebidStandIn, AnswersEachBidOnceWithAResponseOrAnError) {
   TestApp app;
   PrebidStandIn sdk;

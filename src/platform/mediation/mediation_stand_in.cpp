@@ -81,10 +81,16 @@ void MediationStandIn::SetVerboseLogging(bool enabled) {
 
 void MediationStandIn::ShowMediationDebugger() {
   standIn.Record("test_panel");
-  TestAdScreen::Open(
-      {.network = "the test panel: " + std::to_string(interstitials.size() + rewardeds.size() + bannerUnits.size()) +
-                  " ad units known",
-       .seconds = 0});
+  const auto count = [](const std::map<std::string, Unit, std::less<>>& units) {
+    int ready = 0;
+    for (const auto& [id, unit] : units) ready += unit.ad ? 1 : 0;
+    return std::to_string(units.size()) + " ad units, " + std::to_string(ready) + " ready";
+  };
+  TestAdScreen::Open({.title = "Mediation test panel",
+                      .note = "Banners: " + count(bannerUnits) + "\nInterstitials: " + count(interstitials) +
+                              "\nRewarded: " + count(rewardeds),
+                      .network = initialized ? "the started SDK" : "an SDK that has not started",
+                      .seconds = 0});
 }
 
 void MediationStandIn::SetExtraParameter(const std::string& key, const std::string& value) {

@@ -77,13 +77,14 @@ void TestAdScreen::Build() {
   Image& card = AddImage(root, "Card", Place::Stretch({60, 420, 60, 380}), Sprites::Get("round_48"), palette.card);
   Node& cardNode = card.GetNode();
   AddImage(cardNode, "Art", Place::Top({0, -60}, {520, 520}), Sprites::Get("art_ad_loading")).SetPreserveAspect(true);
-  AddLabel(cardNode, "Title", Place::TopBand(-620, 110, 40), setup.rewarded ? "Rewarded test ad" : "Test ad",
-           {.size = 72, .minSize = 40}, palette.ink);
+  std::string title = setup.rewarded ? "Rewarded test ad" : "Test ad";
+  std::string note = setup.rewarded ? "Watch to the end for your reward." : "Your game goes on in a moment.";
+  if (!setup.title.empty()) title = setup.title;
+  if (!setup.note.empty()) note = setup.note;
+  AddLabel(cardNode, "Title", Place::TopBand(-620, 110, 40), title, {.size = 72, .minSize = 40}, palette.ink);
   AddLabel(cardNode, "Network", Place::TopBand(-740, 80, 40), "Served by " + setup.network, {.size = 44, .minSize = 28},
            palette.softInk);
-  AddLabel(cardNode, "Note", Place::TopBand(-830, 130, 60),
-           setup.rewarded ? "Watch to the end for your reward." : "Your game goes on in a moment.",
-           {.size = 40, .minSize = 26}, palette.softInk);
+  AddLabel(cardNode, "Note", Place::TopBand(-830, 300, 60), note, {.size = 40, .minSize = 26}, palette.softInk);
 
   Image& track = AddPill(cardNode, "Track", Place::BottomBand(150, 28, 90), palette.track, 28);
   Image& fill = AddPill(track.GetNode(), "Fill", Place::Stretch(), palette.accent, 28);

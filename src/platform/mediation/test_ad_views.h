@@ -28,6 +28,9 @@ class TestAdScreen : public Component {
  public:
   struct Setup {
     bool rewarded = false;
+    /// In place of the usual title and note, for the SDK's own screens.
+    std::string title;
+    std::string note;
     std::string network;
     float seconds = 5;
     /// The close button never comes.
