@@ -84,7 +84,8 @@ void TestAdScreen::Build() {
   AddLabel(cardNode, "Title", Place::TopBand(-620, 110, 40), title, {.size = 72, .minSize = 40}, palette.ink);
   AddLabel(cardNode, "Network", Place::TopBand(-740, 80, 40), "Served by " + setup.network, {.size = 44, .minSize = 28},
            palette.softInk);
-  AddLabel(cardNode, "Note", Place::TopBand(-830, 300, 60), note, {.size = 40, .minSize = 26}, palette.softInk);
+  AddLabel(cardNode, "Note", Place::TopBand(-830, 300, 60), note,
+           {.size = 40, .minSize = 26, .alignment = Alignment::Top}, palette.softInk);
 
   Image& track = AddPill(cardNode, "Track", Place::BottomBand(150, 28, 90), palette.track, 28);
   Image& fill = AddPill(track.GetNode(), "Fill", Place::Stretch(), palette.accent, 28);

@@ -204,6 +204,28 @@ TEST(MaxControllers, PricesReachOnlyASingleAdUnit) {
                                    "inter extra glm-and-inter-lo disable_auto_retries=true"));
 }
 
+TEST(MaxInterstitialController, ASingleAdUnitTakesOverTheBackToBackExclusionWhenAsked) {
+  const struct {
+    const char* multiple;
+    const char* interval;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {R"({"interstitial": false})", R"({"disable_b2b": true})", {"extra disable_b2b_ad_unit_ids glm-and-inter-01"}},
+      {R"({"interstitial": false})", R"({"disable_b2b": false})", {}},
+      {R"({"interstitial": true})", R"({"disable_b2b": true})", {}},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.multiple + std::string(" ") + testCase.interval);
+    AdapterApp adapter;
+    SuperUser::ModifiedParametersDict()["OSK_multiple_ad_unit"] = testCase.multiple;
+    SuperUser::ModifiedParametersDict()["OSK_interstitial_interval"] = testCase.interval;
+    const MaxAdManager manager;
+    adapter.sdk->Take();
+    const auto inter = adapter.Make<MaxInterstitialController>();
+    EXPECT_EQ(adapter.sdk->Take("extra"), testCase.expected);
+  }
+}
+
 TEST(MaxBannerController, ManualFlowReachesTheSdkOnlyWhenItChanges) {
   AdapterApp adapter;
   struct OpenBanner : MaxBannerController {
