@@ -15,6 +15,8 @@
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
 #include "framework/monetization/ads/banner/bottom_area.h"
+#include "framework/monetization/mediation/android/assembly_locators_android.h"
+#include "framework/monetization/mediation/max/max_ad_manager.h"
 #include "game/ui/faq/faq_panel.h"
 #include "game/ui/privacy/privacy_screens.h"
 
@@ -23,10 +25,24 @@ namespace {
 
 namespace Core = Vorn::Ostrel::Core::Internal;
 
+/// The ad mediation's adapter, unless another has taken its name already, and the Android parts of its two modules.
+void RegisterMediation() {
+  namespace Monetization = Vorn::Ostrel::Monetization::Internal;
+  if (!TypeRegistry<Monetization::IAdManager>::Contains(Monetization::Max::MaxAdManager::kTypeName)) {
+    TypeRegistry<Monetization::IAdManager>::Register<Monetization::Max::MaxAdManager>(
+        std::string(Monetization::Max::MaxAdManager::kTypeName));
+  }
+  TypeRegistry<Monetization::BaseAssemblyLocator>::Register<Monetization::AssemblyLocatorAndroid>(
+      std::string(Monetization::AssemblyLocatorAndroid::kTypeName));
+  TypeRegistry<Monetization::Max::BaseAssemblyLocator>::Register<Monetization::Max::AssemblyLocatorAndroid>(
+      std::string(Monetization::Max::AssemblyLocatorAndroid::kTypeName));
+}
+
 /// What the framework finds by name. The registries start empty in each run.
 void RegisterTypes() {
   TypeRegistry<Core::BaseAssemblyLocator>::Register<Core::AssemblyLocatorAndroid>(
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
+  RegisterMediation();
   Core::UIElements::RegisterTemplates();
   Vorn::Ostrel::Monetization::BottomArea::RegisterTemplates();
   Vorn::Ostrel::Core::Templates::Register(Pexo::kFaqPanelTemplate, Pexo::AddFaqPanel);

@@ -6,6 +6,8 @@
 #include "platform/attribution/attribution_stand_in.h"
 #include "platform/consent/consent_platform_stand_in.h"
 #include "platform/java/java_stand_in.h"
+#include "platform/mediation/mediation_stand_in.h"
+#include "platform/prebid/prebid_stand_in.h"
 #include "platform/remote_config/remote_config_stand_in.h"
 #include "platform/samsung_store/samsung_store_stand_in.h"
 #include "platform/sdk.h"
@@ -24,6 +26,8 @@ void LinkSdks() {
   Sdk<Platform::StoreSdk>::Link<Platform::StoreStandIn>();
   Sdk<Platform::SamsungStoreSdk>::Link<Platform::SamsungStoreStandIn>();
   Sdk<Platform::ConsentPlatformSdk>::Link<Platform::ConsentPlatformStandIn>();
+  Sdk<Platform::MediationSdk>::Link<Platform::MediationStandIn>();
+  Sdk<Platform::PrebidSdk>::Link<Platform::PrebidStandIn>();
   Vorn::Ostrel::Data::RegisterBackEnds();
   Vorn::Ostrel::IAP::Purchaser::RegisterBackEnds();
 }

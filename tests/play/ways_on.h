@@ -8,6 +8,6 @@ namespace Glimmet {
 /// on with these: a new screen that blocks play needs its way out here.
 inline constexpr std::string_view kWaysOn[] = {"StoreCancel", "UpdateLater", "PrivacyAccept", "ConsentAgree",
                                                "Collect",     "Claim",       "Restart",       "PopupClose",
-                                               "Owe",         "RegularPlay"};
+                                               "Owe",         "RegularPlay", "AdClose"};
 
 }  // namespace Glimmet

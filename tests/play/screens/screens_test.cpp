@@ -142,7 +142,9 @@ TEST(Screens, TheFailPopupMustBeAnsweredAndComesBackAfterAWait) {
 TEST(Screens, EveryAdButtonAnswersWithTheWaitWhenNoAdIsServed) {
   FakeMediation::Register();
   FakeMediation::script->servesRewarded = false;
-  Player player = Player::AtLevel(3, {"backend.remote_config.PEXO_start_pack_hint_amount=0"});
+  // The mediation SDK has no fill either, for the adapter that the game registers at its start.
+  Player player =
+      Player::AtLevel(3, {"backend.remote_config.PEXO_start_pack_hint_amount=0", "sdk.mediation.fail=load"});
   // A change of the connection makes the game ask whether an ad is ready.
   player.Do("network off").Wait(6).Do("network on").Wait(6);
   const auto expectWait = [&](std::string_view button, std::string_view popupBelow) {

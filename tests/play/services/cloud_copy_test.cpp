@@ -51,6 +51,8 @@ class CloudCopy : public testing::Test {
   /// A device of the player, started on the given day.
   Player Device(const TempFolder& data, double day, std::vector<std::string> settings = {}) {
     settings.push_back("cloud.folder=" + cloud.Path().string());
+    // Interstitials between the levels are another test's concern.
+    settings.push_back("sdk.mediation.fail=load");
     settings.insert(settings.end(), record.begin(), record.end());
     Player player(std::move(settings),
                   {.launch = {.dataFolder = data.Path()},

@@ -74,7 +74,7 @@ TEST(LevelEvents, PassingTheLastLevelReportsTheSwitchToTheExplorerList) {
   Player player = Player::AtLevel(
       12,
       {R"(backend.remote_config.PEXO_regular_level_timeline={"regularLevelTimeline":[{"activationDate":"2025-01-01T00:00:00","levelCount":12}]})",
-       "backend.remote_config.PEXO_first_session_rate_us_level=99"});
+       "backend.remote_config.PEXO_first_session_rate_us_level=99", "sdk.mediation.fail=load"});
   player.Win().Do("until status MainMenu").Wait(1);
   EXPECT_THAT(LastEvent("last_level_played"), HasSubstr(R"("level":12,)"));
   EXPECT_THAT(LastEvent("Explorer"),

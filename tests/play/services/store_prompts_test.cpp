@@ -12,7 +12,7 @@ namespace Glimmet {
 namespace {
 
 TEST(RatingRequest, FiveStarsAtItsLevelOpenTheStoresReviewSheet) {
-  Player player = Player::BeforeLevel(12);
+  Player player = Player::BeforeLevel(12, {"sdk.mediation.fail=load"});
   player.Play().Win().Do("until popup RateUs");
   player.Press("RateStar#5").Press("Rate").Wait(2);
   EXPECT_EQ(SdkCalls("java", "review_request").size(), 1U);
