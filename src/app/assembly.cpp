@@ -1,5 +1,6 @@
 #include "app/assembly.h"
 
+#include "admin/super_user/super_user_mode.h"
 #include "app/game_scene.h"
 #include "app/preload_scene.h"
 #include "app/sdks.h"
@@ -20,6 +21,7 @@ void RegisterTypes() {
   TypeRegistry<Core::BaseAssemblyLocator>::Register<Core::AssemblyLocatorAndroid>(
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
   Core::UIElements::RegisterTemplates();
+  Vorn::Ostrel::Admin::SuperUserMode::Install();
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
       std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
 }
