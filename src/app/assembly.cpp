@@ -1,5 +1,6 @@
 #include "app/assembly.h"
 
+#include "admin/game/admin_panel_in_ostrel.h"
 #include "admin/super_user/super_user_mode.h"
 #include "app/game_scene.h"
 #include "app/preload_scene.h"
@@ -7,6 +8,7 @@
 #include "brask/context/project_context_creator.h"
 #include "brask/ostrel/log_wrapper.h"
 #include "engine/base/types/type_registry.h"
+#include "framework/core/config/templates.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
@@ -22,6 +24,8 @@ void RegisterTypes() {
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
   Core::UIElements::RegisterTemplates();
   Vorn::Ostrel::Admin::SuperUserMode::Install();
+  Vorn::Ostrel::Core::Templates::Register(std::string(Pexo::AdminPanelInOstrel::kTemplateName),
+                                          Pexo::AdminPanelInOstrel::Build);
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
       std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
 }

@@ -1,0 +1,159 @@
+#include "admin/game/in_game_bar.h"
+
+#include <fmt/format.h>
+
+#include "admin/panel/admin_kit.h"
+#include "engine/routine/wait.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/ui_builder.h"
+#include "framework/monetization/ads/ads.h"
+#include "game/core/actions.h"
+#include "game/core/data/user_data.h"
+#include "game/core/play/gameplay_manager.h"
+#include "game/core/state/game_manager.h"
+#include "game/core/tutorial/tutorial_manager.h"
+#include "game/levels/lists/level_list_mechanism.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+using Vorn::Ostrel::Admin::AdminColors;
+using Vorn::Ostrel::Monetization::Ads;
+
+constexpr float kBarHeight = 250;
+constexpr float kInfoHeight = 700;
+constexpr float kFindInterval = 0.3f;
+constexpr TextFormat kLineFormat{.size = 26, .minSize = 14, .alignment = Alignment::Left, .wrap = false};
+constexpr Color kBarColor = Color::Hex(0x1E1A2B, 0.8f);
+
+std::string TrueFalse(bool value) {
+  return value ? "True" : "False";
+}
+
+}  // namespace
+
+InGameBar& InGameBar::Build(Node& parent) {
+  Node& bar = AddImage(parent, "InGameBar", Place::TopBand(-60, kBarHeight), kBarColor).GetNode();
+  InGameBar& component = bar.Add<InGameBar>();
+  Node& lines = AddRect(bar, "Lines", Place::Between({0, 0}, {0.62f, 1}, Insets::All(10)));
+  lines.Add<VerticalLayout>(LinearOptions{.spacing = 2, .alignment = Alignment::TopLeft, .stretch = true});
+  const auto line = [&](std::string name) -> Label& {
+    Label& label = AddLabel(lines, std::move(name), Place::TopLeft({0, 0}, {0, 30}), "", kLineFormat);
+    label.GetNode().Add<LayoutElement>(LayoutWishes{.height = 30});
+    return label;
+  };
+  component.levelNum = line("LevelNum");
+  component.levelId = line("LevelId");
+  component.levelListVersion = line("LevelListVersion");
+  component.levelCount = line("LevelCount");
+  component.interInfoText = line("InterInfo");
+  component.rewardedInfoText = line("RewardedInfo");
+  component.bannerInfoText = line("BannerInfo");
+
+  const Ref<InGameBar> self = component;
+  Node& buttons = AddRect(bar, "Buttons", Place::Between({0.62f, 0}, {1, 1}, Insets::All(10)));
+  buttons.Add<VerticalLayout>(LinearOptions{.spacing = 8, .alignment = Alignment::Top, .stretch = true});
+  const auto button = [&](std::string name, std::string caption, std::function<void()> action) {
+    Button& made = AddButton(buttons, std::move(name), Place::TopLeft({0, 0}, {0, 70}), std::move(caption),
+                             AdminColors::Action, {.size = 30, .minSize = 16});
+    made.GetNode().Add<LayoutElement>(LayoutWishes{.height = 70});
+    made.OnClick.Add(Listener<>(std::move(action)));
+  };
+  button("InGameBar.Info", "Log", [self] {
+    if (self) self->ToggleInfo();
+  });
+  button("InGameBar.Solve", "Solve", [self] {
+    if (self) self->SkipLevel();
+  });
+
+  component.infoPanel = AddImage(bar, "InfoPanel", Place::TopBand(-kBarHeight, kInfoHeight), kBarColor).GetNode();
+  component.infoPanel->Add<RectMask>();
+  component.infoText = AddLabel(*component.infoPanel, "Rows", Place::Stretch(Insets::All(12)), "",
+                                {.size = 24, .minSize = 24, .alignment = Alignment::BottomLeft});
+  component.infoText->SetRichText(true);
+  component.infoPanel->SetActive(false);
+  return component;
+}
+
+void InGameBar::OnEnable() {
+  Actions::OnLevelStart.Add(Bind<&InGameBar::SetLevelForAdmin>(this));
+  Actions::OnGameStatusChanged.Add(Bind<&InGameBar::OnGameStatusChanged>(this));
+}
+
+void InGameBar::OnDisable() {
+  Actions::OnLevelStart.Remove(Bind<&InGameBar::SetLevelForAdmin>(this));
+  Actions::OnGameStatusChanged.Remove(Bind<&InGameBar::OnGameStatusChanged>(this));
+}
+
+void InGameBar::AddInfo(const std::string& text) {
+  infoRows.push_back(text);
+  while (infoRows.size() > kKeptInfoRows) infoRows.pop_front();
+  if (isInfoOpen) ShowInfoRows();
+}
+
+void InGameBar::ToggleInfo() {
+  isInfoOpen = !isInfoOpen;
+  infoPanel->SetActive(isInfoOpen);
+  if (isInfoOpen) ShowInfoRows();
+}
+
+void InGameBar::ShowInfoRows() const {
+  std::string text;
+  for (const std::string& row : infoRows) {
+    if (!text.empty()) text += '\n';
+    text += row;
+  }
+  infoText->SetText(std::move(text));
+}
+
+void InGameBar::SkipLevel() {
+  if (isSkipping || !GameManager::Instance || !GameManager::IsPlaying()) return;
+  StartRoutine(Solve());
+}
+
+Routine InGameBar::Solve() {
+  isSkipping = true;
+  const auto zoomedOut = std::make_shared<bool>(false);
+  GameplayManager::Instance->SmoothZoomOut([zoomedOut] { *zoomedOut = true; });
+  co_await WaitUntil([zoomedOut] { return *zoomedOut; });
+  while (GameManager::IsPlaying()) {
+    if (TutorialManager::Instance) TutorialManager::Instance->canCloseTutorial = true;
+    GameplayManager::Instance->CallFindDifferenceForSkipLevel(false);
+    co_await WaitSeconds(kFindInterval);
+  }
+  co_await NextFrame();
+  if (GameplayManager::Instance) GameplayManager::Instance->EnableControl();
+  isSkipping = false;
+}
+
+void InGameBar::SetLevelForAdmin() {
+  LevelListMechanism* lists = LevelListMechanism::Instance.Get();
+  if (!lists) return;
+  std::string id = "Level Id: " + lists->GetLevelID(GameMode::Regular, lists->GetListMode(0), 0);
+  if (GameplayManager::Instance && GameplayManager::Instance->IsLevelReverse()) id += " (Reverse)";
+  levelId->SetText(std::move(id));
+  levelNum->SetText(lists->IsExploring() ? fmt::format("Explorer Order: {}", UserData::ExplorerLevel())
+                                         : fmt::format("Regular Order: {}", UserData::RegularLevel()));
+  levelListVersion->SetText(LevelListMechanism::LevelListName());
+  levelCount->SetText(fmt::format("Level Count: {}", lists->RegularLevelList().Count()));
+}
+
+void InGameBar::OnGameStatusChanged(GameStatus status) {
+  if (status != GameStatus::MainMenu && status != GameStatus::LevelSuccess) return;
+  for (const Ref<Label>& label : {levelNum, levelId, levelListVersion, levelCount}) label->SetText("");
+}
+
+void InGameBar::Update() {
+  if (!interInfoText->GetNode().IsActiveInHierarchy()) return;
+  const auto& inter = Ads::Interstitial();
+  const auto& rewarded = Ads::RewardedVideo();
+  interInfoText->SetText(fmt::format("Inter => IsReady: {} TimeSinceLastImpression: {}", TrueFalse(inter.IsReady()),
+                                     static_cast<int>(inter.TimeSinceLastImpression())));
+  rewardedInfoText->SetText(fmt::format("Rewarded => IsReady: {} TimeSinceLastImpression: {}",
+                                        TrueFalse(rewarded.IsReady()),
+                                        static_cast<int>(rewarded.TimeSinceLastImpression())));
+  bannerInfoText->SetText("Banner => OnScreen: " + TrueFalse(Ads::Banner().OnScreen()));
+}
+
+}  // namespace Glimmet::Pexo

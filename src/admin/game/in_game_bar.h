@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/core/state/game_status.h"
+
+namespace Glimmet {
+class Label;
+}
+
+namespace Glimmet::Pexo {
+
+/// The testers' bar over the play screen: which level runs and from which list, whether ads are ready, the newest
+/// rows of the game's log, and a button that solves the level. `Build` makes it on its own canvas.
+class InGameBar : public Component {
+ public:
+  /// Older rows of the log are dropped, so that a long session cannot pile them up.
+  static constexpr size_t kKeptInfoRows = 30;
+
+  static InGameBar& Build(Node& parent);
+
+  void AddInfo(const std::string& text);
+  const std::deque<std::string>& InfoRows() const { return infoRows; }
+  void ToggleInfo();
+  bool IsInfoOpen() const { return isInfoOpen; }
+  void SkipLevel();
+  bool IsSkipping() const { return isSkipping; }
+  void SetLevelForAdmin();
+  void OnGameStatusChanged(GameStatus status);
+
+  Ref<Label> levelNum;
+  Ref<Label> levelId;
+  Ref<Label> levelListVersion;
+  Ref<Label> levelCount;
+  Ref<Label> interInfoText;
+  Ref<Label> rewardedInfoText;
+  Ref<Label> bannerInfoText;
+  Ref<Node> infoPanel;
+  Ref<Label> infoText;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  Routine Solve();
+  void ShowInfoRows() const;
+
+  std::deque<std::string> infoRows;
+  bool isSkipping = false;
+  bool isInfoOpen = false;
+};
+
+}  // namespace Glimmet::Pexo
