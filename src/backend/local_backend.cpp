@@ -69,6 +69,8 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
         [this](const Request& request) { return storage.AnswerBucket(request, KeyBelow(kBucketRoute, request)); });
   Offer("storage.cdn_url", kCdnRoute,
         [this](const Request& request) { return storage.AnswerCdn(request, KeyBelow(kCdnRoute, request)); });
+  Offer("feedback.url", kFeedbackRoute,
+        [this](const Request& request) { return feedback.Answer(request, KeyBelow(kFeedbackRoute, request)); });
 }
 
 void LocalBackend::FillEmptyAddresses(Settings::Values& settings) const {

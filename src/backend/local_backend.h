@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/feedback/feedback_service.h"
 #include "backend/storage/storage_service.h"
 #include "backend/web_server.h"
 #include "engine/base/system/settings.h"
@@ -26,6 +27,7 @@ class LocalBackend {
   static constexpr std::string_view kIdentityRoute = "/identity";
   static constexpr std::string_view kBucketRoute = "/bucket";
   static constexpr std::string_view kCdnRoute = "/cdn";
+  static constexpr std::string_view kFeedbackRoute = "/feedback";
 
   /// `clock` must outlive the backend. The "backend.remote_config." settings are what remote configuration serves, and
   /// "backend.geolocation.country" and ".region" where the address look-up places every caller.
@@ -36,12 +38,14 @@ class LocalBackend {
 
   /// For tests: faults, counts and routes of their own.
   WebServer& Server() { return server; }
+  const FeedbackService& Feedback() const { return feedback; }
 
  private:
   void Offer(std::string addressSetting, std::string_view route, WebServer::Handler handler);
 
   /// Before the server, whose threads use it.
   StorageService storage;
+  FeedbackService feedback;
   WebServer server;
   /// By the key of their setting.
   std::map<std::string, std::string> addresses;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "admin/game/in_game_bar.h"
+#include "admin/game/level_testing_panel.h"
 #include "admin/super_user/super_user_mode.h"
 #include "engine/base/system/system_info.h"
 #include "engine/tween/ease.h"
@@ -34,6 +35,7 @@ void AdminController::OnCreate() {
   AddCanvas(panel, "Canvas", kSortingOrder);
   InGameBar = InGameBar::Build(*panel.Find("Canvas"));
   InGameBar->GetNode().SetActive(false);
+  LevelTestingPanel::Build(*panel.Find("Canvas"));
   panel.SetActive(false);
   InGamePanel = panel;
   *AdminHooks::isInGameBarActive = [] {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "admin/game/level_testing_panel.h"
 #include "admin/panel/admin_kit.h"
 #include "engine/routine/wait.h"
 #include "engine/ui/layout/layout_element.h"
@@ -21,7 +22,7 @@ namespace {
 using Vorn::Ostrel::Admin::AdminColors;
 using Vorn::Ostrel::Monetization::Ads;
 
-constexpr float kBarHeight = 250;
+constexpr float kBarHeight = 260;
 constexpr float kInfoHeight = 700;
 constexpr float kFindInterval = 0.3f;
 constexpr TextFormat kLineFormat{.size = 26, .minSize = 14, .alignment = Alignment::Left, .wrap = false};
@@ -55,9 +56,9 @@ InGameBar& InGameBar::Build(Node& parent) {
   Node& buttons = AddRect(bar, "Buttons", Place::Between({0.62f, 0}, {1, 1}, Insets::All(10)));
   buttons.Add<VerticalLayout>(LinearOptions{.spacing = 8, .alignment = Alignment::Top, .stretch = true});
   const auto button = [&](std::string name, std::string caption, std::function<void()> action) {
-    Button& made = AddButton(buttons, std::move(name), Place::TopLeft({0, 0}, {0, 70}), std::move(caption),
+    Button& made = AddButton(buttons, std::move(name), Place::TopLeft({0, 0}, {0, 74}), std::move(caption),
                              AdminColors::Action, {.size = 30, .minSize = 16});
-    made.GetNode().Add<LayoutElement>(LayoutWishes{.height = 70});
+    made.GetNode().Add<LayoutElement>(LayoutWishes{.height = 74});
     made.OnClick.Add(Listener<>(std::move(action)));
   };
   button("InGameBar.Info", "Log", [self] {
@@ -65,6 +66,9 @@ InGameBar& InGameBar::Build(Node& parent) {
   });
   button("InGameBar.Solve", "Solve", [self] {
     if (self) self->SkipLevel();
+  });
+  button("InGameBar.LevelTest", "Level test", [] {
+    if (LevelTestingPanel::Instance) LevelTestingPanel::Instance->OpenPanel();
   });
 
   component.infoPanel = AddImage(bar, "InfoPanel", Place::TopBand(-kBarHeight, kInfoHeight), kBarColor).GetNode();
