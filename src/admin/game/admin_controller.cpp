@@ -4,6 +4,7 @@
 
 #include "admin/game/in_game_bar.h"
 #include "admin/game/level_testing_panel.h"
+#include "admin/game/status_overlays.h"
 #include "admin/super_user/super_user_mode.h"
 #include "engine/base/system/system_info.h"
 #include "engine/tween/ease.h"
@@ -35,6 +36,7 @@ void AdminController::OnCreate() {
   AddCanvas(panel, "Canvas", kSortingOrder);
   InGameBar = InGameBar::Build(*panel.Find("Canvas"));
   InGameBar->GetNode().SetActive(false);
+  AddStatusOverlays(*panel.Find("Canvas"));
   LevelTestingPanel::Build(*panel.Find("Canvas"));
   panel.SetActive(false);
   InGamePanel = panel;
