@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "admin/game/level_testing_panel.h"
+#include "admin/game/penguin.h"
 #include "admin/panel/admin_kit.h"
+#include "engine/render/sprites.h"
 #include "engine/routine/wait.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_mask.h"
@@ -70,6 +72,15 @@ InGameBar& InGameBar::Build(Node& parent) {
   button("InGameBar.LevelTest", "Level test", [] {
     if (LevelTestingPanel::Instance) LevelTestingPanel::Instance->OpenPanel();
   });
+
+  Image& mascot = AddImage(bar, "InGameBar.Bot", Place::BottomRight({-10, -10}, Vec2(100)).WithPivot({1, 1}),
+                           Sprites::Get("bot_idle"));
+  CatchTouches(mascot.GetNode());
+  Penguin& bot = mascot.GetNode().Add<Penguin>(mascot, Sprites::Get("bot_work"), Sprites::Get("bot_idle"));
+  mascot.GetNode().Add<Button>().OnClick.Add(Listener<>([penguin = Ref<Penguin>(bot)] {
+    if (penguin) penguin->AutoSkipOnClick();
+  }));
+  component.bot = bot;
 
   component.infoPanel = AddImage(bar, "InfoPanel", Place::TopBand(-kBarHeight, kInfoHeight), kBarColor).GetNode();
   component.infoPanel->Add<RectMask>();

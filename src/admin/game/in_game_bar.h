@@ -12,6 +12,8 @@ class Label;
 
 namespace Glimmet::Pexo {
 
+class Penguin;
+
 /// The testers' bar over the play screen: which level runs and from which list, whether ads are ready, the newest
 /// rows of the game's log, and a button that solves the level. `Build` makes it on its own canvas.
 class InGameBar : public Component {
@@ -37,6 +39,7 @@ class InGameBar : public Component {
   Ref<Label> interInfoText;
   Ref<Label> rewardedInfoText;
   Ref<Label> bannerInfoText;
+  Ref<Penguin> bot;
   Ref<Node> infoPanel;
   Ref<Label> infoText;
 
