@@ -1,5 +1,6 @@
 #include "admin/panel/admin_templates.h"
 
+#include "admin/capture/screen_shot_button.h"
 #include "admin/panel/admin_panel_button.h"
 #include "admin/panel/header_area.h"
 #include "admin/panel/root_admin_panel.h"
@@ -29,6 +30,7 @@ void RegisterAdminTemplates() {
   Core::Templates::Register("Ostrel.AdminPanelButton", BuildAdminPanelButton);
   Core::Templates::Register("Ostrel.HeaderArea", HeaderArea::Build);
   Core::Templates::Register("Ostrel.AdminPanel", RootAdminPanel::Build);
+  Core::Templates::Register("Ostrel.ScreenShotButton", Tools::ScreenShotButton::Build);
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Admin

@@ -72,6 +72,10 @@ void MonetizationAdminPanel::OnCreate() {
   }
 
   AddAdminTitle(column, "States");
+  screenshot = AddAdminValue(column, "Screenshot", "Screenshot button",
+                             OnOff(Core::Internal::UIElements::ScreenShotButton().IsActiveSelf()));
+  AddAdminButton(column, "Admin.ScreenshotSwitch", "Switch the screenshot button",
+                 on(&MonetizationAdminPanel::OnScreenShotButtonSwitchClicked));
   forcedAds = AddAdminValue(column, "ForcedAds", "Forced ads");
   AddAdminButton(column, "Admin.ForcedAds", "Cycle forced ads", on(&MonetizationAdminPanel::ChangeAdStatus));
   noAds = AddAdminValue(column, "NoAds", "No ads");
@@ -117,11 +121,6 @@ void MonetizationAdminPanel::OnCreate() {
   interLowLevel = AddAdminValue(column, "InterLowLevel", "Interstitial low level");
   bannerImpressions = AddAdminValue(column, "BannerImpressions", "Banners shown");
   rewardedImpressions = AddAdminValue(column, "RewardedImpressions", "Rewarded shown");
-
-  screenshot = AddAdminValue(column, "Screenshot", "Screenshot button",
-                             OnOff(Core::Internal::UIElements::ScreenShotButton().IsActiveSelf()));
-  AddAdminButton(column, "Admin.ScreenshotSwitch", "Switch screenshot button",
-                 on(&MonetizationAdminPanel::OnScreenShotButtonSwitchClicked));
 }
 
 void MonetizationAdminPanel::OnEnable() {

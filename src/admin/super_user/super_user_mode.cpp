@@ -189,8 +189,7 @@ void SuperUserMode::ConfigureAdminComponents() {
   Core::Log::SetLogRate(Core::LogLevel::Info);
   UIElements::AdminPanelButton().SetActive(true);
   UIElements::HeaderArea().SetActive(true);
-  // Made only when it is wanted: most testers never switch it on.
-  if (Store::GetInt(SCREENSHOT_KEY) == 1) UIElements::ScreenShotButton().SetActive(true);
+  UIElements::ScreenShotButton().SetActive(Store::GetInt(SCREENSHOT_KEY) == 1);
   DebugConsole::Init();
   GameData::Analytics::LogEvent("admin_activated");
 }
