@@ -8,4 +8,7 @@ namespace Glimmet {
 /// on with these: a new screen that blocks play needs its way out here.
 inline constexpr std::string_view kWaysOn[] = {"Collect", "Claim", "Restart", "PopupClose", "Owe", "RegularPlay"};
 
+/// The testers' tools that can cover a level, each by its way out.
+inline constexpr std::string_view kToolsAway[] = {"Console.Close", "LevelTest.Close", "AdminClose"};
+
 }  // namespace Glimmet

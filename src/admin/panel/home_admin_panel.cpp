@@ -11,6 +11,7 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/system_info.h"
+#include "engine/scene/application.h"
 #include "engine/store/store.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/core/log/log.h"
@@ -117,6 +118,12 @@ void HomeAdminPanel::ClearPreferences() {
   for (const auto& [key, value] : kept) Store::Set(key, value);
 }
 
+void HomeAdminPanel::ClearPreferencesAndQuit() {
+  ClearPreferences();
+  Store::Save();
+  Application::Quit();
+}
+
 void HomeAdminPanel::LogServiceStatus() {
   LogStatus("ANALYTICS", GameData::Analytics::GetServiceLog());
   LogStatus("REMOTE CONFIG", GameData::RemoteConfigManager::GetServiceLog());
@@ -174,7 +181,8 @@ void HomeAdminPanel::OnCreate() {
                           if (self) self->penalty->SetText(EnumName(Tools::PenaltyManager::Status()));
                         });
   }
-  AddAdminButton(column, "Admin.ClearPrefs", "Clear preferences", ClearPreferences, AdminColors::Danger);
+  AddAdminButton(column, "Admin.ClearPrefs", "Clear preferences and quit", ClearPreferencesAndQuit,
+                 AdminColors::Danger);
   AddAdminButton(column, "Admin.Bait", "Leave tester mode for good", DisableAdminForever, AdminColors::Danger);
 }
 

@@ -20,6 +20,8 @@ class HomeAdminPanel : public Component {
   static const std::vector<std::string>& KeepList();
   /// Deletes every key but those of `KeepList`, the subscriptions' keys and the debug console's mail address.
   static void ClearPreferences();
+  /// The running game holds what the store held, so it closes: the next start reads the cleared store.
+  static void ClearPreferencesAndQuit();
 
   static void LogServiceStatus();
   static void DisableAdminForever();

@@ -57,7 +57,6 @@ void MonetizationAdminPanel::OnCreate() {
       if (self) ((*self).*action)();
     };
   };
-  banner = &Ads::Banner();
   availableMediations = {std::string(Ads::DefaultMediation)};
 
   Node& column = AddAdminColumn(GetNode());
@@ -84,20 +83,13 @@ void MonetizationAdminPanel::OnCreate() {
   AddAdminButtonInRow(states, "Admin.NoAds", "No ads", on(&MonetizationAdminPanel::ChangeNoAdsStatus));
   AddAdminButtonInRow(states, "Admin.Pro", "Pro", on(&MonetizationAdminPanel::ChangeProStatus));
 
+  // The banner is asked for at each press: reloading the ad components replaces it.
   AddAdminTitle(column, "Banner and test ads");
   Node& banners = AddAdminButtonRow(column, "BannerButtons");
-  AddAdminButtonInRow(banners, "Admin.Banner.Hide", "Hide", [self] {
-    if (self) self->banner->Hide();
-  });
-  AddAdminButtonInRow(banners, "Admin.Banner.Show", "Show", [self] {
-    if (self) self->banner->Show();
-  });
-  AddAdminButtonInRow(banners, "Admin.Banner.Create", "Request", [self] {
-    if (self) self->banner->Create();
-  });
-  AddAdminButtonInRow(banners, "Admin.Banner.Destroy", "Destroy", [self] {
-    if (self) self->banner->Destroy();
-  });
+  AddAdminButtonInRow(banners, "Admin.Banner.Hide", "Hide", [] { Ads::Banner().Hide(); });
+  AddAdminButtonInRow(banners, "Admin.Banner.Show", "Show", [] { Ads::Banner().Show(); });
+  AddAdminButtonInRow(banners, "Admin.Banner.Create", "Request", [] { Ads::Banner().Create(); });
+  AddAdminButtonInRow(banners, "Admin.Banner.Destroy", "Destroy", [] { Ads::Banner().Destroy(); });
   Node& tests = AddAdminButtonRow(column, "TestAds");
   AddAdminButtonInRow(tests, "Admin.TestInter", "Interstitial", on(&MonetizationAdminPanel::ShowTestInter));
   AddAdminButtonInRow(tests, "Admin.TestRewarded", "Rewarded", on(&MonetizationAdminPanel::ShowTestRewarded));

@@ -11,10 +11,6 @@ namespace Glimmet {
 class Label;
 }
 
-namespace Glimmet::Vorn::Ostrel::Monetization::Internal {
-class IBannerController;
-}
-
 namespace Glimmet::Vorn::Ostrel::Admin {
 
 /// The ads page: the mediation of each ad type for the next start, the forced-ads state, the banner by hand, test
@@ -50,7 +46,6 @@ class MonetizationAdminPanel : public Component {
 
   std::vector<std::string> availableMediations;
   std::map<Monetization::AdType, Ref<Label>> mediationLabels;
-  Monetization::Internal::IBannerController* banner = nullptr;
   Ref<Label> forcedAds;
   Ref<Label> noAds;
   Ref<Label> pro;
