@@ -82,6 +82,18 @@ class CaptureScope {
   Vec2 size;
 };
 
+/// Puts the time scale back when a batch ends, however it ends.
+class TimeScaleKept {
+ public:
+  TimeScaleKept() : timeScale(Time::Scale()) {}
+  TimeScaleKept(const TimeScaleKept&) = delete;
+  TimeScaleKept& operator=(const TimeScaleKept&) = delete;
+  ~TimeScaleKept() { Time::SetScale(timeScale); }
+
+ private:
+  float timeScale;
+};
+
 }  // namespace
 
 const std::vector<ScreenShotCapturer::Resolution>& ScreenShotCapturer::Resolutions() {
@@ -193,7 +205,7 @@ Routine ScreenShotCapturer::CaptureAtAllSizes(std::string language, int level) {
 }
 
 Routine ScreenShotCapturer::CaptureAll() {
-  const float timeScale = Time::Scale();
+  const TimeScaleKept kept;
   const Core::ScreenShotData& data = Core::ScreenShotData::Instance();
   for (const auto& [language, list] : data.LanguageDict()) {
     if (Trim(list).empty()) continue;
@@ -209,7 +221,6 @@ Routine ScreenShotCapturer::CaptureAll() {
     co_await LanguageBatch(levels, EnumName(language));
     co_await WaitRealSeconds(1);
   }
-  Time::SetScale(timeScale);
 }
 
 Routine ScreenShotCapturer::LanguageBatch(std::vector<int> levels, std::string language) {

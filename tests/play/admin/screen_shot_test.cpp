@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
+#include "framework/core/config/screen_shot_data.h"
 #include "framework/core/user/user_data.h"
 #include "play/admin/admin_access.h"
 
@@ -48,6 +49,21 @@ TEST(ScreenShotCapturer, KeepsABoughtNoAdsAndNamesItsFiles) {
             "screenshot_1080x1920_20270301_140509_def.png");
   EXPECT_EQ(ScreenShotCapturer::FileName({1242, 2688}, DateTime(2027, 3, 1, 14, 5, 9), "English", 5, true),
             "screenshot_1242x2688_20270301_140509_English_level5_transparent.png");
+}
+
+TEST(ScreenShotCapturer, ABatchSkipsWhatIsNoLevelAndPutsTheTimeScaleBack) {
+  Player player = Player::AtLevel(3);
+  EnterAdminCode(player);
+  Core::ScreenShotData::Instance().LanguageValues = {"2,x"};
+  Time::SetScale(2);
+  player.Do("step 1");
+  const RoutineHandle batch = ScreenShotCapturer::CaptureAllScreenshots();
+  ASSERT_TRUE(player.Host().StepUntil([&] { return !batch.IsRunning(); }, 60));
+  const std::vector<std::string> pictures = Pictures();
+  EXPECT_GE(pictures.size(), 4u) << "the menu and level 2 share their names within one second";
+  EXPECT_TRUE(std::ranges::all_of(
+      pictures, [](const std::string& name) { return name.find("_English_level2") != std::string::npos; }));
+  EXPECT_EQ(Time::Scale(), 2);
 }
 
 }  // namespace
