@@ -5,18 +5,24 @@
 #include "admin/game/level_testing_panel.h"
 #include "admin/game/penguin.h"
 #include "admin/panel/admin_kit.h"
+#include "engine/physics/polygon_collider.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/ring_renderer.h"
 #include "engine/render/sprites.h"
 #include "engine/routine/wait.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/monetization/ads/ads.h"
 #include "game/core/actions.h"
+#include "game/core/config/game_data.h"
 #include "game/core/data/user_data.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/tutorial/tutorial_manager.h"
 #include "game/levels/lists/level_list_mechanism.h"
+#include "game/levels/model/difference.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -24,11 +30,22 @@ namespace {
 using Vorn::Ostrel::Admin::AdminColors;
 using Vorn::Ostrel::Monetization::Ads;
 
-constexpr float kBarHeight = 260;
+constexpr float kBarHeight = 340;
 constexpr float kInfoHeight = 700;
 constexpr float kFindInterval = 0.3f;
 constexpr TextFormat kLineFormat{.size = 26, .minSize = 14, .alignment = Alignment::Left, .wrap = false};
 constexpr Color kBarColor = Color::Hex(0x1E1A2B, 0.8f);
+constexpr std::string_view kPathPrefix = "Path";
+constexpr Color kOutlineColor = Color::Hex(0x00FF00);
+constexpr float kOutlineWidth = 0.075f;
+constexpr int kOriginalOrder = 201;
+constexpr int kAlternativeOrder = 202;
+constexpr float kBlinkSeconds = 1;
+constexpr Color kMarkerColor = Color::Hex(0xFFD84A);
+constexpr float kMarkerThickness = 0.06f;
+constexpr int kMarkerOrder = 210;
+constexpr float kMarkerStaySeconds = 1;
+constexpr float kMarkerFadeSeconds = 0.5f;
 
 std::string TrueFalse(bool value) {
   return value ? "True" : "False";
@@ -69,6 +86,9 @@ InGameBar& InGameBar::Build(Node& parent) {
   button("InGameBar.Solve", "Solve", [self] {
     if (self) self->SkipLevel();
   });
+  button("InGameBar.Outlines", "Outlines", [self] {
+    if (self) self->ToggleColliders();
+  });
   button("InGameBar.LevelTest", "Level test", [] {
     if (LevelTestingPanel::Instance) LevelTestingPanel::Instance->OpenPanel();
   });
@@ -94,11 +114,92 @@ InGameBar& InGameBar::Build(Node& parent) {
 void InGameBar::OnEnable() {
   Actions::OnLevelStart.Add(Bind<&InGameBar::SetLevelForAdmin>(this));
   Actions::OnGameStatusChanged.Add(Bind<&InGameBar::OnGameStatusChanged>(this));
+  Actions::OnClickOnLevel.Add(Bind<&InGameBar::ClickOnLevel>(this));
 }
 
 void InGameBar::OnDisable() {
   Actions::OnLevelStart.Remove(Bind<&InGameBar::SetLevelForAdmin>(this));
   Actions::OnGameStatusChanged.Remove(Bind<&InGameBar::OnGameStatusChanged>(this));
+  Actions::OnClickOnLevel.Remove(Bind<&InGameBar::ClickOnLevel>(this));
+  canShowColliders = false;
+  RemoveOutlines();
+}
+
+void InGameBar::ToggleColliders() {
+  canShowColliders = !canShowColliders;
+  SetColliders();
+}
+
+/// The lines may have gone with their level already.
+void InGameBar::RemoveOutlines() {
+  for (const Ref<Node>& line : outlines) {
+    if (line) line->Destroy();
+  }
+  outlines.clear();
+}
+
+void InGameBar::SetColliders() {
+  RemoveOutlines();
+  const GameplayManager* gameplay = GameplayManager::Instance.Get();
+  if (!canShowColliders || !gameplay || !gameplay->activeLevel || !GameManager::Instance || !GameManager::IsPlaying()) {
+    return;
+  }
+  for (int index = 0; index < gameplay->GetDifferenceCount(); ++index) {
+    const Ref<Difference> original = gameplay->GetDifference(index, true);
+    const Ref<Difference> alternative = gameplay->GetDifference(index, false);
+    VisualizePolygonCollider(original, kOutlineColor, kOriginalOrder);
+    VisualizePolygonCollider(alternative, kOutlineColor, kAlternativeOrder);
+  }
+}
+
+void InGameBar::VisualizePolygonCollider(const Ref<Difference>& difference, Color color, int sortingOrder) {
+  if (!canShowColliders || !difference || !difference->collider) return;
+  Node& collider = *difference->collider;
+  const PolygonCollider* shape = collider.FindComponent<PolygonCollider>();
+  if (!shape) return;
+  std::vector<Vec2> points;
+  for (const Vec2 point : shape->Path()) points.push_back(point + shape->Offset());
+  Node& line = collider.AddChild(std::string(kPathPrefix) + "0");
+  outlines.emplace_back(line);
+  line.Add<LineRenderer>(std::move(points), kOutlineWidth, color.WithAlpha(1), true).SetSortingOrder(sortingOrder);
+  StartRoutine(Blink(line, difference));
+}
+
+/// Outlines blink at a one-second phase; with the ring styles that keep a found difference plain, a found one's
+/// outline stays hidden.
+Routine InGameBar::Blink(Ref<Node> line, Ref<Difference> difference) {
+  while (true) {
+    co_await WaitSeconds(kBlinkSeconds);
+    if (!line) co_return;
+    LineRenderer& renderer = line->Require<LineRenderer>();
+    renderer.SetEnabled(!renderer.IsEnabled());
+    const int ringStyle = *GameData::PEXO_circle_version;
+    if ((ringStyle == 1 || ringStyle == 2) && difference && GameplayManager::Instance &&
+        GameplayManager::Instance->IsFound(difference->Index())) {
+      renderer.SetEnabled(false);
+    }
+  }
+}
+
+/// A ring as wide as a tap reaches, which fades after a second.
+void InGameBar::ClickOnLevel(Vec3 point) {
+  if (!canShowColliders) return;
+  Node& marker = Node::Create("TapMarker");
+  marker.SetPosition({point.x, point.y, 0});
+  RingRenderer& ring = marker.Add<RingRenderer>(RingStyle{.radius = *GameData::PEXO_click_radius,
+                                                          .ringThickness = kMarkerThickness,
+                                                          .outlineThickness = 0,
+                                                          .ringColor = kMarkerColor,
+                                                          .outlineColor = Color::Clear()});
+  ring.SetSortingOrder(kMarkerOrder);
+  Tween::To(
+      ring, [renderer = Ref<RingRenderer>(ring)] { return renderer->RingColor().a; },
+      [renderer = Ref<RingRenderer>(ring)](float alpha) { renderer->SetRingColor(kMarkerColor.WithAlpha(alpha)); },
+      0.0f, kMarkerFadeSeconds)
+      .Delay(kMarkerStaySeconds)
+      .OnComplete([node = Ref<Node>(marker)] {
+        if (node) node->Destroy();
+      });
 }
 
 void InGameBar::AddInfo(const std::string& text) {
@@ -152,11 +253,13 @@ void InGameBar::SetLevelForAdmin() {
                                          : fmt::format("Regular Order: {}", UserData::RegularLevel()));
   levelListVersion->SetText(LevelListMechanism::LevelListName());
   levelCount->SetText(fmt::format("Level Count: {}", lists->RegularLevelList().Count()));
+  SetColliders();
 }
 
 void InGameBar::OnGameStatusChanged(GameStatus status) {
   if (status != GameStatus::MainMenu && status != GameStatus::LevelSuccess) return;
   for (const Ref<Label>& label : {levelNum, levelId, levelListVersion, levelCount}) label->SetText("");
+  RemoveOutlines();
 }
 
 void InGameBar::Update() {

@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "game/core/state/game_status.h"
 
@@ -12,6 +14,7 @@ class Label;
 
 namespace Glimmet::Pexo {
 
+class Difference;
 class Penguin;
 
 /// The testers' bar over the play screen: which level runs and from which list, whether ads are ready, the newest
@@ -30,6 +33,11 @@ class InGameBar : public Component {
   void SkipLevel();
   bool IsSkipping() const { return isSkipping; }
   void SetLevelForAdmin();
+  /// Outlines of every hit shape, blinking, and a marker at every tap.
+  void ToggleColliders();
+  bool CanShowColliders() const { return canShowColliders; }
+  void SetColliders();
+  void ClickOnLevel(Vec3 point);
   void OnGameStatusChanged(GameStatus status);
 
   Ref<Label> levelNum;
@@ -50,11 +58,16 @@ class InGameBar : public Component {
 
  private:
   Routine Solve();
+  Routine Blink(Ref<Node> line, Ref<Difference> difference);
+  void VisualizePolygonCollider(const Ref<Difference>& difference, Color color, int sortingOrder);
+  void RemoveOutlines();
   void ShowInfoRows() const;
 
   std::deque<std::string> infoRows;
   bool isSkipping = false;
   bool isInfoOpen = false;
+  bool canShowColliders = false;
+  std::vector<Ref<Node>> outlines;
 };
 
 }  // namespace Glimmet::Pexo

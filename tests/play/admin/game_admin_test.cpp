@@ -3,10 +3,14 @@
 #include "admin/game/admin_controller.h"
 #include "admin/game/admin_panel_in_ostrel.h"
 #include "admin/game/in_game_bar.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ui_elements.h"
 #include "game/core/data/user_data.h"
+#include "game/core/play/gameplay_manager.h"
 #include "game/core/system/logger.h"
+#include "game/levels/model/difference.h"
 #include "play/admin/admin_access.h"
 
 namespace Glimmet::Pexo {
@@ -48,6 +52,28 @@ TEST(InGameBar, KeepsOnlyTheNewestLogRowsAndNoneForAnOrdinaryPlayer) {
   ASSERT_EQ(rows.size(), InGameBar::kKeptInfoRows);
   EXPECT_THAT(rows.back(), testing::HasSubstr("line 99"));
   EXPECT_FALSE(AdminController::Instance->IsInGamePanelActive());
+}
+
+/// On the hit shapes of the level in play.
+int OutlineCount() {
+  int count = 0;
+  const GameplayManager& gameplay = *GameplayManager::Instance;
+  for (int index = 0; index < gameplay.GetDifferenceCount(); ++index) {
+    for (const bool original : {true, false}) {
+      count +=
+          static_cast<int>(gameplay.GetDifference(index, original)->collider->GetAllInChildren<LineRenderer>().size());
+    }
+  }
+  return count;
+}
+
+TEST(InGameBar, OutlinesEveryHitShapeOnBothPicturesUntilTheLevelEnds) {
+  Player player = Player::AtLevel(3, {"app.version=1.2.3"});
+  player.Press("InGameBar.Outlines").Do("step 2");
+  EXPECT_EQ(OutlineCount(), 2 * GameplayManager::Instance->GetDifferenceCount());
+  AdminController::Instance->InGameBar->SkipLevel();
+  player.Do("until status LevelSuccess 20").Do("step 2");
+  EXPECT_EQ(OutlineCount(), 0);
 }
 
 TEST(AdminController, AVersionWithTwoDotsIsATestBuild) {
