@@ -11,6 +11,7 @@
 #include "engine/render/sprites.h"
 #include "engine/routine/wait.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_builder.h"
@@ -23,6 +24,7 @@
 #include "game/core/tutorial/tutorial_manager.h"
 #include "game/levels/lists/level_list_mechanism.h"
 #include "game/levels/model/difference.h"
+#include "game/ui/theme/color_correction_handler.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -93,6 +95,10 @@ InGameBar& InGameBar::Build(Node& parent) {
     if (LevelTestingPanel::Instance) LevelTestingPanel::Instance->OpenPanel();
   });
 
+  component.colorCorrectionDropdown =
+      AddDropdown(bar, "InGameBar.Vision", Place::BottomLeft({10, -10}, {300, 70}).WithPivot({0, 1}),
+                  {.size = 28, .minSize = 14, .wrap = false}, Color::White(), kBarColor);
+
   Image& mascot = AddImage(bar, "InGameBar.Bot", Place::BottomRight({-10, -10}, Vec2(100)).WithPivot({1, 1}),
                            Sprites::Get("bot_idle"));
   CatchTouches(mascot.GetNode());
@@ -109,6 +115,22 @@ InGameBar& InGameBar::Build(Node& parent) {
   component.infoText->SetRichText(true);
   component.infoPanel->SetActive(false);
   return component;
+}
+
+/// The vision profiles by name; the listener comes only once the options are in place.
+void InGameBar::Start() {
+  Dropdown& dropdown = *colorCorrectionDropdown;
+  dropdown.OnValueChanged.Clear();
+  std::vector<std::string> names;
+  for (const VisionTypeNames type : EnumValues<VisionTypeNames>()) names.push_back(EnumName(type));
+  dropdown.SetOptions(names);
+  dropdown.SetValue(0);
+  dropdown.OnValueChanged.Add(Listener<int>([self = GetNode().Get<InGameBar>()](int) {
+    if (!self || !ColorCorrectionHandler::Instance) return;
+    const std::optional<VisionTypeNames> type =
+        ParseEnum<VisionTypeNames>(self->colorCorrectionDropdown->Options().at(self->colorCorrectionDropdown->Value()));
+    if (type) ColorCorrectionHandler::Instance->SetTestProfile(*type);
+  }));
 }
 
 void InGameBar::OnEnable() {

@@ -9,8 +9,9 @@
 #include "game/core/state/game_status.h"
 
 namespace Glimmet {
+class Dropdown;
 class Label;
-}
+}  // namespace Glimmet
 
 namespace Glimmet::Pexo {
 
@@ -50,8 +51,10 @@ class InGameBar : public Component {
   Ref<Penguin> bot;
   Ref<Node> infoPanel;
   Ref<Label> infoText;
+  Ref<Dropdown> colorCorrectionDropdown;
 
  protected:
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
