@@ -6,6 +6,7 @@
 #include "admin/panel/monetization_admin_panel.h"
 #include "admin/panel/remote_config_panel.h"
 #include "admin/super_user/super_user_mode.h"
+#include "drive/state.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/super_user.h"
@@ -117,6 +118,41 @@ TEST(RemoteConfigPage, IndentsOnlyJsonAndNeverShowsTheAccessCode) {
   EXPECT_FALSE(player.Sees(std::string(kShippedAdminCode)));
   page.InputFieldValueChanged(page.EditorText());
   EXPECT_EQ(SuperUserMode::GetModifiedRemoteConfigString(), "") << "the mask is no value";
+}
+
+}  // namespace
+}  // namespace Glimmet::Vorn::Ostrel::Admin
+
+namespace Glimmet::Vorn::Ostrel::Admin {
+namespace {
+
+TEST(MonetizationPage, ItsButtonsForceAdsAndChooseTheMediations) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("AdminTab.Ads").Do("step 2");
+  std::vector<std::string> labels;
+  for (int press = 0; press < 3; ++press) {
+    player.Press("Admin.ForcedAds").Do("step 1");
+    labels.push_back(Store::HasKey(SuperUserMode::FORCED_ADS_KEY)
+                         ? std::to_string(Store::GetInt(SuperUserMode::FORCED_ADS_KEY))
+                         : "-");
+  }
+  EXPECT_THAT(labels, ElementsAre("9999", "0", "-"));
+  player.Press("Admin.Mediation.Inter").Do("step 1");
+  EXPECT_THAT(SuperUserMode::GetForcedMediation(), testing::HasSubstr(R"("Inter":"placeholder")"));
+  EXPECT_TRUE(SuperUser::HasForcedMediation());
+}
+
+TEST(AdminPanelButton, AHeldPressTurnsItIntoAStripWhoseTapsToggleThePanel) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  const Vec2 centre = Drive::FindButton("AdminPanelButton").value().box.Center();
+  player.Touch(0, "down", centre).Wait(1.2).Touch(0, "up", centre).Do("step 2");
+  EXPECT_FALSE(Core::Internal::UIElements::AdminPanel().IsActiveSelf()) << "a hold changes the form only";
+  player.Tap({270, 8}).Do("step 2");
+  EXPECT_TRUE(Core::Internal::UIElements::AdminPanel().IsActiveSelf());
+  EXPECT_EQ(Store::GetString(AdminPanelButton::POSITION_KEY), "0,0");
 }
 
 }  // namespace
