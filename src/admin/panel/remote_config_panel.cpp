@@ -162,6 +162,7 @@ void RemoteConfigPanel::Build() {
         if (self) self->ResetAll();
       },
       AdminColors::Danger);
+  AddAdminTitle(column, "Framework keys  |  Unused keys");
   Node& switches = AddAdminButtonRow(column, "RCSwitches");
   ostrelSwitch = CaptionOf(AddAdminButtonInRow(switches, "Admin.RCOstrel", "SHOW", [self] {
     if (self) self->SwitchOstrelParams();
@@ -286,6 +287,7 @@ void RemoteConfigPanel::AddRow(const std::string& key) {
   Node& row =
       AddImage(*rowContainer, "Override", Place::TopLeft({0, 0}, {0, kAdminRowHeight}), AdminColors::Row).GetNode();
   row.Add<HorizontalLayout>(LinearOptions{.spacing = 8, .padding = Insets::All(6), .stretch = true});
+  row.Add<LayoutElement>(LayoutWishes{.height = kAdminRowHeight});
   Button& select = AddButton(row, "Admin.RCSelect." + key, Place::TopLeft({0, 0}, {0, 0}), key, AdminColors::Row,
                              {.size = 30, .minSize = 16, .alignment = Alignment::Left, .wrap = false});
   select.GetNode().Add<LayoutElement>(LayoutWishes{.flexible = 1});
