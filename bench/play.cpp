@@ -30,6 +30,23 @@ void Pinch(DrivenGame& game, int times) {
   }
 }
 
+/// Floors taken in turn with the game's own measures, while it waits, so that a busy spell of the machine slows both.
+class FloorsBeside {
+ public:
+  void Take() { floors.push_back(RunFloorProgram()); }
+  double FrameMs() const { return MedianOf(&Floor::frameMs); }
+  double UploadMs() const { return MedianOf(&Floor::uploadMs); }
+
+ private:
+  double MedianOf(double Floor::* field) const {
+    std::vector<double> values;
+    for (const Floor& floor : floors) values.push_back(floor.*field);
+    return Median(values);
+  }
+
+  std::vector<Floor> floors;
+};
+
 /// With one difference left, a level has the most to draw.
 void MeasureFrames(const Run& run, DrivenGame& game) {
   game.FindAllBut(1);
@@ -40,10 +57,14 @@ void MeasureFrames(const Run& run, DrivenGame& game) {
   ReportRatio(fmt::format("frame with nothing moving ({} of {} drawn)", still["drawn"].dump(), still["frames"].dump()),
               still["frame_ms"]["p50"], "ms", run.floor.frameMs, 0.15);
 
-  Pinch(game, run.isShort ? 1 : 5);
+  FloorsBeside floors;
+  for (int pinch = 0; pinch < (run.isShort ? 1 : 5); ++pinch) {
+    floors.Take();
+    Pinch(game, 1);
+  }
   const nlohmann::json zooming = game.Do("stats");
   if (zooming["drawn"].get<int>() < zooming["frames"].get<int>() / 2) throw FatalError("The pinch does not zoom");
-  ReportRatio("gameplay frame while zooming", zooming["frame_ms"]["p50"], "ms", run.floor.frameMs, 2.5);
+  ReportRatio("gameplay frame while zooming", zooming["frame_ms"]["p50"], "ms", floors.FrameMs(), 1.4);
   game.Do("wait 1");
 }
 
@@ -70,13 +91,15 @@ void MeasurePlay(const Run& run) {
   MeasureFrames(run, game);
 
   std::vector<double> longestFrames;
+  FloorsBeside floors;
   double mostMb = 0;
   for (int level = 0; level < (run.isShort ? 1 : 5); ++level) {
+    floors.Take();
     longestFrames.push_back(LongestFrameToNextLevel(game));
     mostMb = std::max(mostMb, game.ResidentMb());
   }
-  ReportRatio("longest frame from a win to the next level", Median(longestFrames), "ms", run.floor.uploadMs, 1);
-  ReportRatio("  the worst of these wins", std::ranges::max(longestFrames), "ms", run.floor.uploadMs, 1);
+  ReportRatio("longest frame from a win to the next level", Median(longestFrames), "ms", floors.UploadMs(), 1);
+  ReportRatio("  the worst of these wins", std::ranges::max(longestFrames), "ms", floors.UploadMs(), 1.5);
   ReportExcess("memory in play", mostMb, "MB", run.floor.residentMb, 100);
 }
 

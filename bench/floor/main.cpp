@@ -1,11 +1,11 @@
-// The least that any program must do to show this game: clear a 540 x 1170 screen and draw a picture on it twice.
-// Prints a line after its first frame, then one with the median frame (ms), the upload (ms) and the memory (MB).
+// The least that any program must do to show this game: clear a 540 x 1170 screen, draw a picture on it twice and
+// present it, frame after frame as the game does. Prints a line after its first frame, then one with the median frame
+// (ms), the upload (ms) and the memory (MB).
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <thread>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -17,8 +17,6 @@ namespace {
 constexpr int kPictureWidth = 1650;
 constexpr int kPictureHeight = 1100;
 constexpr int kFrames = 60;
-/// Paced as the game is, since a rasteriser's threads are slower to start after a rest.
-constexpr std::chrono::microseconds kRest(16'000);
 
 constexpr const char* kVertexShader = R"(#version 300 es
 out vec2 uv;
@@ -42,6 +40,8 @@ double Milliseconds(Work work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }
 
+SDL_Window* window = nullptr;
+
 bool OpenContext() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
@@ -51,7 +51,8 @@ bool OpenContext() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  return SDL_GL_CreateContext(SDL_CreateWindow("", 0, 0, 540, 1170, SDL_WINDOW_OPENGL));
+  window = SDL_CreateWindow("", 0, 0, 540, 1170, SDL_WINDOW_OPENGL);
+  return window && SDL_GL_CreateContext(window);
 }
 
 void UseProgram() {
@@ -78,6 +79,7 @@ void DrawFrame() {
     glViewport(12, y, 516, 344);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
+  SDL_GL_SwapWindow(window);
 }
 
 }  // namespace
@@ -92,10 +94,7 @@ int main(int, char**) {
   std::fflush(stdout);
 
   std::vector<double> frames(kFrames);
-  for (double& frame : frames) {
-    std::this_thread::sleep_for(kRest);
-    frame = Milliseconds(DrawFrame);
-  }
+  for (double& frame : frames) frame = Milliseconds(DrawFrame);
   std::ranges::sort(frames);
   long size = 0;
   long resident = 0;

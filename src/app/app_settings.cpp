@@ -60,16 +60,27 @@ Settings::Values ReadFile(const Files::Path& file, int failureStatus) {
 /// of platforms and languages.
 std::optional<std::string_view> Complaint(std::string_view key, std::string_view value) {
   if (value.empty() || IsRemoteValue(key)) return std::nullopt;
-  if ((key == "app.debug" || key == "device.dark_mode") && value != "true" && value != "false") return "true or false";
+  if ((key == "app.debug" || key == "device.dark_mode" || key == "sdk.store.pending") && value != "true" &&
+      value != "false") {
+    return "true or false";
+  }
   if (key == "app.version" && !std::ranges::all_of(Split(value, '.'), IsNumber)) return "numbers joined by dots";
   if ((key == "device.region" || key == "backend.geolocation.country") &&
       (value.size() != 2 || !std::ranges::all_of(value, IsLetter)))
     return "a two-letter code";
   if (std::ranges::count(kWholeNumberKeys, key) && !IsNumber(value)) return "a whole number";
   if (key == "device.font_scale" && !ParseFloat(value)) return "a number";
+  if (key == "sdk.java.play_games_sign_in" && value != "fail" && value != "refuse") return "fail or refuse";
+  if (key == "sdk.java.play_games_slots" && value != "fail" && value != "silent") return "fail or silent";
+  if (key == "sdk.java.app_set" && value != "fail") return "fail";
+  if (key == "sdk.java.review" && value != "request" && value != "launch") return "request or launch";
   if (key == "device.auto_rotate" && value != "none" && !ParseInt(value)) return "a whole number or none";
   if (key == "device.cutout" && (Split(value, ',').size() != 4 || !std::ranges::all_of(Split(value, ','), IsNumber)))
     return "four whole numbers: top,bottom,left,right";
+  if (key == "sdk.java.notification_permission" && value != "allowed" && value != "denied" && value != "blocked")
+    return "allowed, denied or blocked";
+  if (key == "sdk.java.notification_answer" && value != "allow" && value != "deny" && value != "ask")
+    return "allow, deny or ask";
   if (key.ends_with("url") && !value.starts_with("http://") && !value.starts_with("https://")) {
     return "an address that begins with http:// or https://";
   }

@@ -6,12 +6,18 @@
 #include "app/preload_scene.h"
 #include "app/sdks.h"
 #include "brask/context/project_context_creator.h"
+#include "brask/example/example_scene.h"
+#include "brask/ostrel/bottom_area_wrapper.h"
 #include "brask/ostrel/log_wrapper.h"
+#include "brask/ostrel/native_data_wrapper.h"
+#include "brask/ostrel/super_user_wrapper.h"
 #include "engine/base/types/type_registry.h"
 #include "framework/core/config/templates.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
+#include "game/ui/faq/faq_panel.h"
+#include "game/ui/privacy/privacy_screens.h"
 
 namespace Glimmet::App {
 namespace {
@@ -26,8 +32,17 @@ void RegisterTypes() {
   Vorn::Ostrel::Admin::SuperUserMode::Install();
   Vorn::Ostrel::Core::Templates::Register(std::string(Pexo::AdminPanelInOstrel::kTemplateName),
                                           Pexo::AdminPanelInOstrel::Build);
+  Vorn::Ostrel::Core::Templates::Register(Pexo::kFaqPanelTemplate, Pexo::AddFaqPanel);
+  Pexo::RegisterPrivacyTemplates();
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(
       std::string(Vorn::Brask::Ostrel::Log::kWrapperTypeName));
+  Vorn::Brask::Example::RegisterExampleTemplates();
+  TypeRegistry<Vorn::Brask::Ostrel::ISuperUserWrapper>::Register<Vorn::Brask::Ostrel::SuperUserWrapper>(
+      std::string(Vorn::Brask::Ostrel::SuperUser::kWrapperTypeName));
+  TypeRegistry<Vorn::Brask::Ostrel::IBottomAreaWrapper>::Register<Vorn::Brask::Ostrel::BottomAreaWrapper>(
+      std::string(Vorn::Brask::Ostrel::BottomArea::kWrapperTypeName));
+  TypeRegistry<Vorn::Brask::Ostrel::INativeDataWrapper>::Register<Vorn::Brask::Ostrel::NativeDataWrapper>(
+      std::string(Vorn::Brask::Ostrel::NativeData::kWrapperTypeName));
 }
 
 void BeforeSplash() {
@@ -43,7 +58,13 @@ void BeforeFirstScene() {
 
 }  // namespace
 
-AppDefinition Assemble() {
+AppDefinition Assemble(bool sample) {
+  if (sample) {
+    return {.beforeSplash = BeforeSplash,
+            .beforeFirstScene = BeforeFirstScene,
+            .afterFirstScene = Core::Initializer::LateInitializeSystems,
+            .scenes = {{"Sample", Vorn::Brask::Example::BuildExampleScene}}};
+  }
   return {.beforeSplash = BeforeSplash,
           .beforeFirstScene = BeforeFirstScene,
           .afterFirstScene = Core::Initializer::LateInitializeSystems,

@@ -61,6 +61,7 @@ std::optional<LaunchOptions> ParseCommandLine(int argc, const char* const* argv,
   const auto takeSize = [&](const std::string& text) { options.size = ParseSize(text); };
   parser.add_option_function<std::string>("--size", takeSize, "The size of the screen")->type_name("WxH");
   for (const ExtraOption& extra : extras) AddExtra(parser, extra);
+  parser.add_flag("--sample", options.sample, "Opens the second framework's sample scene instead of the game");
   parser.add_option("LINK", options.link, "A link to open");
   try {
     parser.parse(argc, argv);

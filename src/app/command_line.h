@@ -22,6 +22,8 @@ struct LaunchOptions {
   /// "KEY=VALUE" each; they overlay the file.
   std::vector<std::string> overrides;
   std::optional<Vec2> size;
+  /// The second framework's sample scene in place of the game.
+  bool sample = false;
   std::string link;
 };
 

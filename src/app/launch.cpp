@@ -9,7 +9,11 @@ Launch::Launch(const LaunchOptions& options, const Clock& clock, uint64_t seed) 
   RuntimeOptions run{
       .settings = LoadSettings(options), .dataFolder = options.dataFolder, .seed = seed, .link = options.link};
   const Backend::BucketFolders bucket = {.baked = Folders::Content() / "bucket", .uploads = run.dataFolder / "uploads"};
-  backend.emplace(clock, run.settings, bucket).FillEmptyAddresses(run.settings);
+  // The player's cloud outlives the data folder, as it outlives an installation.
+  std::string& cloudFolder = run.settings["cloud.folder"];
+  if (cloudFolder.empty()) cloudFolder = (run.dataFolder / "").parent_path().string() + "-cloud";
+  backend.emplace(clock, run.settings, bucket, Folders::Assets() / "resources" / "help_center", cloudFolder)
+      .FillEmptyAddresses(run.settings);
   runtime.emplace(clock, run);
 }
 

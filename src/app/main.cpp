@@ -29,6 +29,6 @@ int main(int argc, char** argv) {
     const SystemClock clock;
     WindowHost host;
     App::Launch launch(*options, clock, FreshSeed());
-    host.Run(launch.GetRuntime(), App::Assemble(), "Glimmet", options->size);
+    host.Run(launch.GetRuntime(), App::Assemble(options->sample), "Glimmet", options->size);
   });
 }

@@ -12,6 +12,7 @@
 #include "game/ui/canvases/canvas_top_area.h"
 #include "game/ui/canvases/canvas_transition.h"
 #include "game/ui/canvases/canvas_tutorial.h"
+#include "game/ui/canvases/save_warning.h"
 #include "game/ui/kit/bands.h"
 #include "game/ui/kit/brand.h"
 #include "game/ui/manager/ui_depth_controller.h"
@@ -124,6 +125,7 @@ void AddScreens(Pexo::PreloadManager& preload) {
   ui.GetNode().Add<Pexo::UIDepthController>();
   Pexo::AddCanvases(ui);
   Pexo::AddPopups(ui);
+  Pexo::AddSaveWarning(ui.GetNode());
   Pexo::AddSplash(preload);
 }
 

@@ -28,19 +28,24 @@ WebServer::Handler RemoteConfigService(const Settings::Values& settings) {
   return [body](const Request&) { return Response{.contentType = "application/json", .body = body}; };
 }
 
+/// The help desk's own identifiers of the app, when the settings name none.
+constexpr std::string_view kLocalHelpAppId = "glimmet-android";
+constexpr std::string_view kLocalHelpClientId = "mobile_sdk_client_glimmet";
+
+std::string SettingOr(const Settings::Values& settings, const std::string& key, std::string_view fallback) {
+  const auto found = settings.find(key);
+  return found == settings.end() || found->second.empty() ? std::string(fallback) : found->second;
+}
+
 /// The address look-up: every caller is in the country of the "backend.geolocation." settings ("US" when empty),
 /// and a request without the key of the "geolocation.key" setting is refused as the service refuses it.
 WebServer::Handler GeolocationService(const Settings::Values& settings) {
-  const auto text = [&settings](const std::string& key, std::string fallback) {
-    const auto found = settings.find(key);
-    return found == settings.end() || found->second.empty() ? fallback : found->second;
-  };
-  const std::string key = text("geolocation.key", "");
+  const std::string key = SettingOr(settings, "geolocation.key", "");
   const std::string found = nlohmann::json{
       {"status", "success"},
-      {"countryCode", text("backend.geolocation.country", "US")},
-      {"region", text("backend.geolocation.region",
-                      "")}}.dump();
+      {"countryCode", SettingOr(settings, "backend.geolocation.country", "US")},
+      {"region", SettingOr(settings, "backend.geolocation.region",
+                           "")}}.dump();
   const std::string refused = nlohmann::json{{"status", "fail"}, {"message", "invalid key"}}.dump();
   return [key, found, refused](const Request& request) {
     const auto given = request.query.find("key");
@@ -57,8 +62,12 @@ std::string KeyBelow(std::string_view route, const Request& request) {
 
 }  // namespace
 
-LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders)
-    : storage(clock, std::move(bucketFolders)) {
+LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders,
+                           const std::filesystem::path& helpCenterFolder, const std::filesystem::path& itemsFolder)
+    : storage(clock, std::move(bucketFolders)),
+      helpDesk(helpCenterFolder, {SettingOr(settings, "help.app_id", kLocalHelpAppId),
+                                  SettingOr(settings, "help.client_id", kLocalHelpClientId)}),
+      items(itemsFolder) {
   Offer("connectivity.url", kConnectivityRoute, ConnectivityService());
   Offer("time.url", kTimeRoute, TimeService(clock));
   Offer("remote_config.url", kRemoteConfigRoute, RemoteConfigService(settings));
@@ -71,9 +80,31 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
         [this](const Request& request) { return storage.AnswerCdn(request, KeyBelow(kCdnRoute, request)); });
   Offer("feedback.url", kFeedbackRoute,
         [this](const Request& request) { return feedback.Answer(request, KeyBelow(kFeedbackRoute, request)); });
+  Offer("cloud.api_url", kItemsRoute, [this](const Request& request) {
+    return items.Answer(request, std::string_view(request.path).substr(kItemsRoute.size()));
+  });
+  const auto setting = [&](const std::string& key) {
+    const auto found = settings.find(key);
+    return found == settings.end() ? std::string() : found->second;
+  };
+  // The shop is whatever the settings name; its pages are where the payment address points.
+  payments = std::make_unique<PaymentService>(
+      setting("payments.shop_id"), setting("payments.secret_key"),
+      setting("payments.url").empty() ? server.Url(kPaymentsRoute) : setting("payments.url"));
+  Offer("payments.url", kPaymentsRoute,
+        [this](const Request& request) { return payments->Answer(request, KeyBelow(kPaymentsRoute, request)); });
+  Offer("help.url", kHelpDeskRoute, [this](const Request& request) {
+    return helpDesk.Answer(request, std::string_view(request.path).substr(kHelpDeskRoute.size()));
+  });
 }
 
 void LocalBackend::FillEmptyAddresses(Settings::Values& settings) const {
+  if (settings["help.url"].empty()) {
+    for (const auto& [key, identifier] :
+         {std::pair{"help.app_id", kLocalHelpAppId}, {"help.client_id", kLocalHelpClientId}}) {
+      if (settings[key].empty()) settings[key] = identifier;
+    }
+  }
   for (const auto& [key, address] : addresses) {
     if (settings[key].empty()) settings[key] = address;
   }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "backend/feedback/feedback_service.h"
+#include "backend/help_desk/help_desk_service.h"
+#include "backend/items/item_store.h"
+#include "backend/payments/payment_service.h"
 #include "backend/storage/storage_service.h"
 #include "backend/web_server.h"
 #include "engine/base/system/settings.h"
@@ -28,12 +32,20 @@ class LocalBackend {
   static constexpr std::string_view kBucketRoute = "/bucket";
   static constexpr std::string_view kCdnRoute = "/cdn";
   static constexpr std::string_view kFeedbackRoute = "/feedback";
+  static constexpr std::string_view kPaymentsRoute = "/payments";
+  static constexpr std::string_view kHelpDeskRoute = "/help";
+  /// The REST store of players' items, under {app}/items/{id}.
+  static constexpr std::string_view kItemsRoute = "/cloud";
 
   /// `clock` must outlive the backend. The "backend.remote_config." settings are what remote configuration serves, and
   /// "backend.geolocation.country" and ".region" where the address look-up places every caller.
-  LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders = {});
+  /// `helpCenterFolder` holds the help desk's articles, and `itemsFolder` the REST store's items; without it, the
+  /// store refuses to write.
+  LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders = {},
+               const std::filesystem::path& helpCenterFolder = {}, const std::filesystem::path& itemsFolder = {});
 
-  /// Points each address that is absent or empty at this backend.
+  /// Points each address that is absent or empty at this backend, and gives the help desk's identifiers with its
+  /// address.
   void FillEmptyAddresses(Settings::Values& settings) const;
 
   /// For tests: faults, counts and routes of their own.
@@ -46,6 +58,9 @@ class LocalBackend {
   /// Before the server, whose threads use it.
   StorageService storage;
   FeedbackService feedback;
+  std::unique_ptr<PaymentService> payments;
+  HelpDeskService helpDesk;
+  ItemStore items;
   WebServer server;
   /// By the key of their setting.
   std::map<std::string, std::string> addresses;

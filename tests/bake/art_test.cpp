@@ -42,6 +42,7 @@ class Art : public testing::Test {
     };
     write("shared.svg", "<rect id='dot' x='4' y='2' width='2' height='2' fill='#f80'/>");
     write("window_icon.svg", "");
+    write("notification_icons.svg", "");
     write("atlases/earlier.svg", "<symbol id='taken' viewBox='0 0 1 1'/>");
     write("atlases/sheet.svg", symbols);
     Jobs jobs;

@@ -14,7 +14,7 @@ using testing::HasSubstr;
 
 TEST(ContentJobs, CopySettingsAndTablesButRefuseJsonThatDoesNotParse) {
   TempFolder folder;
-  for (const char* art : {"art/shared.svg", "art/window_icon.svg"}) {
+  for (const char* art : {"art/shared.svg", "art/window_icon.svg", "art/notification_icons.svg"}) {
     WriteFile(folder / "content" / art, ReadFile(std::filesystem::path(GLIMMET_CONTENT_SOURCES) / art));
   }
   WriteFile(folder / "content/settings.json", R"({"app.version": "1.0",})");

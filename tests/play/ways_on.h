@@ -6,7 +6,9 @@ namespace Glimmet {
 
 /// The buttons that lead on from any screen towards a level, the most urgent first. The soak and the benchmarks play
 /// on with these: a new screen that blocks play needs its way out here.
-inline constexpr std::string_view kWaysOn[] = {"Collect", "Claim", "Restart", "PopupClose", "Owe", "RegularPlay"};
+inline constexpr std::string_view kWaysOn[] = {"StoreCancel", "UpdateLater", "PrivacyAccept", "ConsentAgree",
+                                               "Collect",     "Claim",       "Restart",       "PopupClose",
+                                               "Owe",         "RegularPlay"};
 
 /// The testers' tools that can cover a level, each by its way out.
 inline constexpr std::string_view kToolsAway[] = {"Console.Close", "LevelTest.Close", "AdminClose"};

@@ -14,6 +14,8 @@ namespace Glimmet {
 TestApp::TestApp(AppDefinition app, Settings::Values settings) : app(std::move(app)) {
   options.settings = std::move(settings);
   options.dataFolder = folder.Path();
+  // The player's cloud stays inside the test's folder unless the test shares one between devices.
+  options.settings.try_emplace("cloud.folder", (folder.Path() / "cloud").string());
   Launch();
 }
 

@@ -6,6 +6,7 @@
 #include "bake/content_jobs.h"
 #include "bake/core/bake_error.h"
 #include "bake/core/baker.h"
+#include "bake/core/build_jobs.h"
 #include "bake/core/files.h"
 #include "bake/levels/level_jobs.h"
 #include "bake/localization/localization_export.h"
@@ -27,15 +28,18 @@ int BakeContent(const std::filesystem::path& content, const BakeOptions& options
 
 int Run(int argc, char** argv) {
   std::filesystem::path content = "content";
-  BakeOptions options{
-      .out = "build/content", .cache = "build/bake-cache", .threads = std::thread::hardware_concurrency()};
+  BakeOptions options{.out = "build/content",
+                      .cache = "build/bake-cache",
+                      .threads = BuildParallelLevel().value_or(std::thread::hardware_concurrency())};
 
   CLI::App app("Turns the sources in content/ into the application's assets and the level bucket.", "glimmet-bake");
   app.option_defaults()->always_capture_default();
   app.add_option("--content", content, "The folder of sources");
   app.add_option("--out", options.out, "Where assets/ and bucket/ are written; other files in those two are removed");
   app.add_option("--cache", options.cache, "Where the results of earlier bakes are kept");
-  app.add_option("-j,--jobs", options.threads, "How many jobs run at once")->check(CLI::Range(1, 1024));
+  app.add_option("-j,--jobs", options.threads,
+                 "How many jobs run at once; by default as many as the build that runs it may")
+      ->check(CLI::Range(1, 1024));
 
   std::string level;
   std::filesystem::path file;

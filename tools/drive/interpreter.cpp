@@ -66,9 +66,17 @@ Action ReadTouch(Arguments& arguments) {
 }
 
 Action ReadKey(Arguments& arguments) {
-  static const std::map<std::string, Key> kKeys = {{"Escape", Key::Escape}, {"Backspace", Key::Backspace},
-                                                   {"Return", Key::Return}, {"H", Key::H},
-                                                   {"X", Key::X},           {"Z", Key::Z}};
+  static const std::map<std::string, Key> kKeys = {{"Escape", Key::Escape},
+                                                   {"Backspace", Key::Backspace},
+                                                   {"Return", Key::Return},
+                                                   {"Space", Key::Space},
+                                                   {"C", Key::C},
+                                                   {"D", Key::D},
+                                                   {"H", Key::H},
+                                                   {"P", Key::P},
+                                                   {"S", Key::S},
+                                                   {"X", Key::X},
+                                                   {"Z", Key::Z}};
   const std::string name = arguments.Word("a key");
   const auto key = kKeys.find(name);
   if (key == kKeys.end()) throw DriveError("There is no key " + name);
@@ -144,10 +152,17 @@ const std::map<std::string_view, Reader> kCommands = {
                  }},
   {"link",       [](Arguments& a) { return Doing([url = a.Rest("a link")](auto& host) { host.OpenLink(url); }); }},
   {"put",        ReadPut},
+  {"support",    [](Arguments&) { return Doing([](auto& host) { host.AskForSupport(); }); }},
   {"screenshot", [](Arguments& a) { return Doing([to = a.Rest("a file")](auto& host) { host.SaveScreenshot(to); }); }},
   {"store",      [](Arguments&) -> Action { return [](auto&) { return StoreReport(); }; }},
   {"stats",      [](Arguments&) -> Action { return [](auto& host) { return StatsReport(host.TakeStats()); }; }},
   {"state",      [](Arguments&) -> Action { return [](auto&) { return StateReport(); }; }},
+  {"notifications", [](Arguments&) -> Action { return [](auto&) { return NotificationsReport(); }; }},
+  {"notification", [](Arguments& a) {
+                   return Doing([id = a.Count("a notification's id")](auto& host) {
+                     host.OpenNotification(static_cast<int32_t>(id));
+                   });
+                 }},
   {"quit",       [](Arguments&) { return Doing([](auto& host) { host.Quit(); }); }},
 };
 // clang-format on

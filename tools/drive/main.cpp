@@ -1,3 +1,4 @@
+#include "app/assembly.h"
 #include "app/command_line.h"
 #include "drive/console.h"
 #include "drive/interpreter.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     TuneHeap();
     QuitSignals::Catch();
     Drive::Console console;
-    Drive::ScriptedHost host(*options);
+    Drive::ScriptedHost host(*options, App::Assemble(options->launch.sample));
     Drive::Interpreter interpreter(host);
     while (const std::optional<std::string> line = console.ReadLine()) {
       if (IsBlank(*line)) continue;

@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/state.h"
+#include "engine/assets/folders.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/ref.h"
 #include "engine/base/strings/number_text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
+#include "platform/java/android/notification_spool.h"
 
 namespace Glimmet::Drive {
 namespace {
@@ -86,6 +88,26 @@ Json StatsReport(const FrameStats& stats) {
           {"objects", Object::Count()},
           {"texture_bytes", Texture::TotalBytes()},
           {"rss_bytes", ResidentBytes()}};
+}
+
+Json NotificationsReport() {
+  using Platform::Java::NotificationSpool;
+  std::vector<NotificationSpool::Entry> entries = NotificationSpool(Folders::Persistent()).Entries();
+  std::ranges::sort(
+      entries, [](const auto& a, const auto& b) { return std::tie(a.fireTime, a.id) < std::tie(b.fireTime, b.id); });
+  Json list = Json::array();
+  for (const NotificationSpool::Entry& entry : entries) {
+    list.push_back({{"id", entry.id},
+                    {"from", entry.sender == NotificationSpool::Sender::Module ? "game" : "framework"},
+                    {"title", entry.title},
+                    {"text", entry.text},
+                    {"fire", entry.fireTime.ToLocalTime().ToString("yyyy-MM-dd'T'HH:mm:ss")},
+                    {"repeat_seconds", entry.repeatSeconds},
+                    {"shown", entry.isShown},
+                    {"intent", entry.intent},
+                    {"pictures", {{"small", entry.smallIcon}, {"large", entry.largeIcon}, {"big", entry.bigPicture}}}});
+  }
+  return {{"notifications", std::move(list)}};
 }
 
 }  // namespace Glimmet::Drive

@@ -13,5 +13,7 @@ using Json = nlohmann::ordered_json;
 Json StateReport();
 Json StoreReport();
 Json StatsReport(const FrameStats& stats);
+/// The local notifications on the phone, scheduled and shown, oldest fire time first.
+Json NotificationsReport();
 
 }  // namespace Glimmet::Drive

@@ -7,6 +7,7 @@
 #include "drive/drive_error.h"
 #include "drive/screen_space.h"
 #include "drive/state.h"
+#include "engine/assets/folders.h"
 #include "engine/base/system/files.h"
 #include "engine/host/quit_signals.h"
 #include "engine/input/input_queue.h"
@@ -18,6 +19,8 @@
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
+#include "framework/support/help_center.h"
+#include "platform/java/android/notification_spool.h"
 
 namespace Glimmet::Drive {
 namespace {
@@ -73,8 +76,25 @@ void ScriptedHost::SetFocused(bool focused) {
   launch->GetRuntime().SetFocused(focused);
 }
 
+void ScriptedHost::AskForSupport() {
+  Start();
+  Vorn::Ostrel::Tools::Support::HelpCenter::GetSupport();
+}
+
 void ScriptedHost::OpenLink(std::string link) {
   launch->GetRuntime().OpenLink(std::move(link));
+}
+
+void ScriptedHost::OpenNotification(int32_t id) {
+  Platform::Java::NotificationSpool phone(Folders::Persistent());
+  const auto entries = phone.Entries();
+  const auto missing = [id] { return DriveError(fmt::format("There is no notification {}", id)); };
+  if (std::ranges::none_of(entries, [id](const auto& entry) { return entry.id == id; })) throw missing();
+  // The running game keeps writing the list until it has quit, so the tap comes after that.
+  if (started) Quit();
+  const bool tapped = phone.Tap(id);
+  if (!launch) Relaunch();
+  if (!tapped) throw missing();
 }
 
 void ScriptedHost::SaveScreenshot(const std::filesystem::path& file) {
@@ -99,6 +119,7 @@ void ScriptedHost::Relaunch() {
   started = false;
   if (const auto& size = options.launch.size) Screen::SetSize(size->x, size->y);
   if (options.realTime) {
+    Sprites::DecodeAhead();
     display = GlWindow::OpenWindowless(Screen::Size());
     Graphics::Attach(*display);
   }
@@ -119,7 +140,6 @@ void ScriptedHost::RunFrame() {
   const double begin = machineClock.RealSeconds();
   launch->GetRuntime().RunFrame();
   stats.Add((machineClock.RealSeconds() - begin) * 1000, Graphics::LastDrawCalls());
-  if (options.realTime && Time::FrameCount() == 1) Sprites::DecodeAhead();
 }
 
 void ScriptedHost::AwaitFrame() {

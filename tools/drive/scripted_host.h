@@ -44,8 +44,14 @@ class ScriptedHost {
   /// Both start the application if it has not started.
   void SetPaused(bool paused);
   void SetFocused(bool focused);
+  /// What a support button of the framework does; starts the application if it has not started.
+  void AskForSupport();
   /// Before the start, this is the link that launches the application.
   void OpenLink(std::string link);
+
+  /// What a tap on the scheduled or shown notification of that id does: the running game ends, and the next frame
+  /// starts it again, opened from the notification. Throws `DriveError` when there is no such notification.
+  void OpenNotification(int32_t id);
 
   /// Throws `DriveError` when the file cannot be written.
   void SaveScreenshot(const std::filesystem::path& file);

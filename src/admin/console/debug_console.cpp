@@ -106,7 +106,7 @@ void DebugConsole::OnCreate() {
   reportTab->SetActive(false);
   Node& column = AddAdminColumn(*reportTab);
   AddAdminTitle(column, "Reports are mailed to");
-  mail = AddAdminField(column, "Console.ReportMail", "Address", "tester@example.org");
+  mail = AddAdminField(column, "Console.ReportMail", "Address");
   mail->SetText(Store::GetString(REPORT_MAIL_KEY));
   mail->OnEndEdit.Add(
       Listener<const std::string&>([](const std::string& text) { Store::SetString(REPORT_MAIL_KEY, text); }));

@@ -106,17 +106,17 @@ void AdminPanelInOstrel::OnCreate() {
   IsLevelIDToggle = AddAdminToggle(column, "Game.LevelIdToggle", "Jump by level id");
   explorerToggle = AddAdminToggle(column, "Game.ExplorerToggle", "Search the explorer list");
   explorerToggle->GetNode().SetActive(false);
-  levelJumpInputField = AddAdminField(column, "Game.LevelJump", "Level", "number or id");
+  levelJumpInputField = AddAdminField(column, "Game.LevelJump", "Level number or id");
   AddAdminButton(column, "Game.Jump", "Jump to level", on(&AdminPanelInOstrel::SetLevelOnClick));
   differenceCountField =
-      AddAdminField(column, "Game.DifferenceCount", "Differences", "count", TextField::Content::Integer);
+      AddAdminField(column, "Game.DifferenceCount", "Difference count", TextField::ContentType::IntegerNumber);
   overrideToggle = AddAdminToggle(column, "Game.DifferenceOverride", "Override the difference count");
   AddAdminButton(column, "Game.Hint", "Hint +1", on(&AdminPanelInOstrel::GetHintOnClick));
 
   AddAdminTitle(column, "Ads and time");
   Button& hideAds = AddAdminButton(column, "Game.HideAds", "Hide Ads", on(&AdminPanelInOstrel::TurnOffAds));
   turnOnOffButtonImage = hideAds.GetNode().Require<Image>();
-  timescaleInputField = AddAdminField(column, "Game.TimeScale", "Time scale", "1");
+  timescaleInputField = AddAdminField(column, "Game.TimeScale", "Time scale");
   Node& picker = AddAdminButtonRow(column, "DatePicker");
   const auto dropdown = [&](std::string name, TimeType type) -> Dropdown& {
     Dropdown& made = AddDropdown(picker, std::move(name), Place::TopLeft({0, 0}, {0, 0}),
@@ -135,7 +135,8 @@ void AdminPanelInOstrel::OnCreate() {
   Node& dateButtons = AddAdminButtonRow(column, "DateButtons");
   AddAdminButtonInRow(dateButtons, "Game.SetDate", "Set date", on(&AdminPanelInOstrel::SetDate));
   AddAdminButtonInRow(dateButtons, "Game.ResetDate", "Now", on(&AdminPanelInOstrel::SetDefaultDD));
-  overrideInputField = AddAdminField(column, "Game.Internet", "Internet override", "0", TextField::Content::Integer);
+  overrideInputField =
+      AddAdminField(column, "Game.Internet", "Internet override", TextField::ContentType::IntegerNumber);
 
   AddAdminTitle(column, "Switches");
   notifShorterDurationToggle = AddAdminToggle(column, "Game.NotifShorter", "Short notification delays");

@@ -39,6 +39,7 @@ using Vorn::Ostrel::Admin::AddAdminButtonInRow;
 using Vorn::Ostrel::Admin::AddAdminButtonRow;
 using Vorn::Ostrel::Admin::AddAdminColumn;
 using Vorn::Ostrel::Admin::AddAdminField;
+using Vorn::Ostrel::Admin::AddAdminTextField;
 using Vorn::Ostrel::Admin::AddAdminTitle;
 using Vorn::Ostrel::Admin::AdminColors;
 using Vorn::Ostrel::Admin::kAdminRowHeight;
@@ -141,7 +142,7 @@ void LevelTestingPanel::OnCreate() {
   testerDropdown = AddFormDropdown(choices, "LevelTest.Tester");
   testerDropdown->SetOptions(kTesters);
   levelScoreDropdown = AddFormDropdown(choices, "LevelTest.Score");
-  levelCommentInputField = AddAdminField(column, "LevelTest.Comment", "Comment", "what did you notice?");
+  levelCommentInputField = AddAdminField(column, "LevelTest.Comment", "Comment");
   indexParent = AddRect(column, "Problems", Place::TopLeft({0, 0}, {0, 0}));
   indexParent->Add<VerticalLayout>(LinearOptions{.spacing = 8, .alignment = Alignment::Top, .stretch = true});
   Node& rows = AddAdminButtonRow(column, "RowButtons");
@@ -222,8 +223,8 @@ void LevelTestingPanel::AddIndex() {
     reasons.push_back(ProblemName(static_cast<IndexProblems>(value)));
   }
   problem.problemDropdown->SetOptions(reasons);
-  problem.otherProblemInputField = AddTextField(row, "LevelTest.Other", Place::TopLeft({0, 0}, {0, 0}), "reason",
-                                                TextField::Content::Standard, AdminColors::Row);
+  problem.otherProblemInputField = AddAdminTextField(row, "LevelTest.Other", Place::TopLeft({0, 0}, {0, 0}),
+                                                     TextField::ContentType::Standard, AdminColors::Row);
   problem.otherProblemInputField->GetNode().Add<LayoutElement>(LayoutWishes{.height = kAdminRowHeight, .flexible = 1});
   problem.problemDropdown->OnValueChanged.Add(Listener<int>([field = problem.otherProblemInputField](int value) {
     if (!field) return;

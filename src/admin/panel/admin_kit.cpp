@@ -70,13 +70,21 @@ Toggle& AddAdminToggle(Node& column, std::string name, std::string caption) {
                    AdminColors::Row, AdminColors::Good);
 }
 
-TextField& AddAdminField(Node& column, std::string name, std::string caption, std::string placeholder,
-                         TextField::Content content) {
+TextField& AddAdminTextField(Node& parent, std::string name, const Place& place, TextField::ContentType content,
+                             Color boxColor) {
+  Node& box = AddImage(parent, std::move(name), place, boxColor).GetNode();
+  Label& text = AddLabel(box, "Caption", Place::Stretch(Insets::Symmetric(kPadding / 2, 0)), "",
+                         {.size = 34, .minSize = 18, .alignment = Alignment::Left, .wrap = false}, AdminColors::Text);
+  TextField& field = box.Add<TextField>(text);
+  field.SetContentType(content);
+  return field;
+}
+
+TextField& AddAdminField(Node& column, std::string name, std::string caption, TextField::ContentType content) {
   Node& row = AddRow(column, name + "Row");
   AddLabel(row, "Caption", Place::Between({0, 0}, {0.45f, 1}, Insets::Symmetric(kPadding, 0)), std::move(caption),
            kCaptionFormat, AdminColors::Dim);
-  return AddTextField(row, std::move(name), Place::Between({0.45f, 0}, {1, 1}, Insets::All(10)), std::move(placeholder),
-                      content, AdminColors::Back);
+  return AddAdminTextField(row, std::move(name), Place::Between({0.45f, 0}, {1, 1}, Insets::All(10)), content);
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Admin

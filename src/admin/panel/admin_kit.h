@@ -39,8 +39,12 @@ Node& AddAdminButtonRow(Node& column, std::string name);
 Button& AddAdminButtonInRow(Node& row, std::string name, std::string caption, std::function<void()> onClick,
                             Color color = AdminColors::Action);
 Toggle& AddAdminToggle(Node& column, std::string name, std::string caption);
-/// A caption and a field to its right.
-TextField& AddAdminField(Node& column, std::string name, std::string caption, std::string placeholder,
-                         TextField::Content content = TextField::Content::Standard);
+/// A box of `boxColor` that edits one line of text.
+TextField& AddAdminTextField(Node& parent, std::string name, const Place& place,
+                             TextField::ContentType content = TextField::ContentType::Standard,
+                             Color boxColor = AdminColors::Back);
+/// A caption and a field to its right; the caption says what goes in.
+TextField& AddAdminField(Node& column, std::string name, std::string caption,
+                         TextField::ContentType content = TextField::ContentType::Standard);
 
 }  // namespace Glimmet::Vorn::Ostrel::Admin

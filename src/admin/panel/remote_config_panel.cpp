@@ -144,8 +144,8 @@ void RemoteConfigPanel::Build() {
   AddAdminTitle(column, "Remote configuration");
   dropdown = AddDropdown(column, "Admin.RCKey", Place::TopLeft({0, 0}, {0, kDropdownHeight}),
                          {.size = 34, .minSize = 18, .wrap = false}, AdminColors::Text, AdminColors::Row);
-  editor = AddTextField(column, "Admin.RCValue", Place::TopLeft({0, 0}, {0, kEditorHeight}), "value",
-                        TextField::Content::Standard, AdminColors::Row);
+  editor = AddAdminTextField(column, "Admin.RCValue", Place::TopLeft({0, 0}, {0, kEditorHeight}),
+                             TextField::ContentType::Standard, AdminColors::Row);
   editor->GetNode().Find("Caption")->Require<Label>().SetWrap(true);
   editor->GetNode().Find("Caption")->Require<Label>().SetAlignment(Alignment::TopLeft);
 

@@ -4,9 +4,12 @@
 #include <map>
 #include <stdexcept>
 
+#include "brask/admin/admin_method_registry.h"
+#include "brask/admin/admin_value_registry.h"
 #include "brask/injection/inject.h"
 #include "brask/injection/type_info_extensions.h"
 #include "brask/tools/safe_listener_extensions.h"
+#include "brask/view/viewer.h"
 #include "engine/base/statics.h"
 #include "engine/scene/node.h"
 
@@ -28,7 +31,9 @@ Context::Context(const Context& original)
       _installers(original._installers),
       _componentInstallers(original._componentInstallers),
       _templateInstallers(original._templateInstallers),
-      _assetInstallers(original._assetInstallers) {}
+      _assetInstallers(original._assetInstallers),
+      _hasViewer(original._hasViewer),
+      _viewerProperties(original._viewerProperties) {}
 
 Context::~Context() {
   std::erase(state->activeContexts, this);
@@ -87,6 +92,12 @@ void Context::RunInstallers() {
     static_cast<ComponentInstaller&>(*copy.OwnedComponents()[index]).Install(*this);
   }
   for (const std::shared_ptr<AssetInstaller>& installer : std::vector(_assetInstallers)) installer->Install(*this);
+  if (_hasViewer) {
+    View::Viewer& viewer = GetNode().AddChild("Viewer").Add<View::Viewer>();
+    Register<View::ViewerProperties>().NonLazy().FromInstance(_viewerProperties);
+    Register<View::Viewer>().NonLazy().FromInstance(viewer);
+    RegisterStream<View::ViewStream>();
+  }
 }
 
 void Context::RegisterChildren() {
@@ -130,10 +141,14 @@ void* Context::Resolve(const Type& type) {
 
 void Context::FulfillDependencies(const ObjectHandle& object) {
   const std::optional<std::vector<const FieldInfo*>> fields = TypeInfoExtensions::GetResolvingFields(*object.type);
-  if (!fields) return;
+  if (!fields) {
+    FulfillAdminDependencies(object);
+    return;
+  }
   for (const FieldInfo* field : *fields) {
     field->inject(object.type->Cast(object.typed, *field->declaringType), *this);
   }
+  FulfillAdminDependencies(object);
   if (!object.initializable) return;
   auto& pending = state->pendingDependents;
   if (!pending.emplace(object.address, this).second) {
@@ -148,6 +163,31 @@ void Context::FulfillDependencies(const ObjectHandle& object) {
   pending.erase(object.address);
 }
 
+void Context::FulfillAdminDependencies(const ObjectHandle& object) {
+  bool found = false;
+  for (const Type* type = object.type; type && TypeInfoExtensions::IsBraskReferencingAssembly(type->GetModule());
+       type = type->BaseType()) {
+    void* owner = object.type->Cast(object.typed, *type);
+    for (const AdminValueInfo& value : type->DeclaredAdminValues()) {
+      found = true;
+      Admin::AdminValueRegistry::RegisterMember(value, value.path, value.choices, owner, *this);
+    }
+    for (const AdminMethodInfo& method : type->DeclaredAdminMethods()) {
+      found = true;
+      Admin::AdminMethodRegistry::RegisterMethod(owner, method, method.path, *this, method.arguments);
+    }
+  }
+  if (found) OnContextChange.Raise(*this);
+}
+
+void Context::AdjustAllAdminAttributes() {
+  for (Context* context : std::vector(state->activeContexts)) {
+    for (const Ref<Component>& component : context->GetNode().GetAllInChildren<Component>(Inactive::Skip)) {
+      if (component) context->FulfillAdminDependencies(ObjectHandle::Of(*component));
+    }
+  }
+}
+
 Context& Context::GetContextForObject(const ObjectHandle& object) {
   for (Context* context : state->activeContexts) {
     if (context->locator && context->locator->ContainsServiceInstance(object.address)) return *context;
@@ -160,6 +200,8 @@ Context& Context::GetContextForObject(const ObjectHandle& object) {
 
 void Context::DestroyContext() {
   if (locator) locator->ResetServices();
+  Admin::AdminValueRegistry::RemoveByContext(*this);
+  Admin::AdminMethodRegistry::RemoveByContext(*this);
   std::erase(state->activeContexts, this);
   isContextDestroyed = true;
   OnContextChange.Raise(*this);

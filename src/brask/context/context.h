@@ -39,6 +39,7 @@
 #include "brask/streams/stream_bus.h"
 #include "brask/timers/timer_bus.h"
 #include "brask/types/type.h"
+#include "brask/view/viewer_properties.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
@@ -62,6 +63,11 @@ class Context : public Component {
   void AddTemplateInstaller(ComponentInstaller& original) { _templateInstallers.emplace_back(original); }
   void AddAssetInstaller(std::shared_ptr<AssetInstaller> installer) {
     _assetInstallers.push_back(std::move(installer));
+  }
+  /// The context gets a view layer with these canvas settings: a "Viewer" under its node, made after the installers.
+  void SetViewer(const View::ViewerProperties& properties) {
+    _hasViewer = true;
+    _viewerProperties = properties;
   }
 
   /// Registration, for installers.
@@ -179,6 +185,11 @@ class Context : public Component {
   void FulfillDependencies(T& object) {
     FulfillDependencies(ObjectHandle::Of(object));
   }
+  /// Hands the object's admin values and methods to the admin registries for this context.
+  void FulfillAdminDependencies(const ObjectHandle& object);
+  /// Registers the admin members of every component under every active context, for the super-user mode entered
+  /// after they were made.
+  static void AdjustAllAdminAttributes();
   /// Called once for every created service that is refreshable.
   void AddRefreshAction(IRefreshable& refreshable) { refreshActions.push_back(&refreshable); }
 
@@ -260,7 +271,8 @@ class Context : public Component {
         .template Unfollow<TTimer>(std::forward<TCallback>(callback));
   }
 
-  /// Dismisses the services, forgets them, leaves the active contexts and raises `OnContextChange`. A failing
+  /// Dismisses the services, forgets them and their admin entries, leaves the active contexts and raises
+  /// `OnContextChange`. A failing
   /// `Dismiss` or listener stops it where it is. The context stays in its parent's child list.
   void DestroyContext();
 
@@ -316,6 +328,8 @@ class Context : public Component {
   std::vector<Ref<ComponentInstaller>> _componentInstallers;
   std::vector<Ref<ComponentInstaller>> _templateInstallers;
   std::vector<std::shared_ptr<AssetInstaller>> _assetInstallers;
+  bool _hasViewer = false;
+  View::ViewerProperties _viewerProperties;
 
   std::shared_ptr<ServiceLocator> locator;
   BusSet buses;

@@ -26,6 +26,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "brask/types/admin_members.h"
 #include "brask/types/module.h"
 
 namespace Glimmet::Vorn::Brask {
@@ -97,6 +98,9 @@ class Type {
   /// The first constructor that takes these arguments in order; null when there is none.
   const ConstructorInfo* FindConstructor(std::span<const std::any> arguments) const;
   std::span<const FieldInfo> DeclaredFields() const { return fields; }
+  /// The members and methods that this class itself marks for the admin page.
+  std::span<const AdminValueInfo> DeclaredAdminValues() const { return adminValues; }
+  std::span<const AdminMethodInfo> DeclaredAdminMethods() const { return adminMethods; }
 
  private:
   template <class T>
@@ -114,6 +118,8 @@ class Type {
   std::vector<TypeLink> interfaces;
   std::vector<ConstructorInfo> constructors;
   std::vector<FieldInfo> fields;
+  std::vector<AdminValueInfo> adminValues;
+  std::vector<AdminMethodInfo> adminMethods;
 };
 
 namespace Detail {

@@ -131,6 +131,45 @@ class TypeBuilder {
     return *this;
   }
 
+  /// A field shown on the admin page under `path`, with drop-down entries when `choices` are given.
+  template <class V, std::same_as<T> C>
+  TypeBuilder& AdminValue(std::string name, std::string path, V C::* member,
+                          std::optional<std::vector<std::string>> choices = std::nullopt) {
+    type.adminValues.push_back(
+        {.name = std::move(name),
+         .declaringType = &type,
+         .path = std::move(path),
+         .choices = std::move(choices),
+         .kind = Detail::AdminKindOf<V>(),
+         .enumNames = Detail::AdminEnumNames<V>(),
+         .read = [member](const void* owner) { return Detail::AdminText(static_cast<const T*>(owner)->*member); },
+         .write = [member](
+                      void* owner,
+                      std::string_view text) { return Detail::AdminParse(text, static_cast<T*>(owner)->*member); }});
+    return *this;
+  }
+  /// A method that a button of the admin page calls with `arguments`; it may be marked under several paths.
+  template <std::same_as<T> C, class R, class... P, class... A>
+    requires(sizeof...(P) == sizeof...(A))
+  TypeBuilder& AdminMethod(std::string name, std::string path, R (C::*method)(P...),
+                           std::vector<std::string> parameterNames = {}, A... arguments) {
+    type.adminMethods.push_back({.name = std::move(name),
+                                 .declaringType = &type,
+                                 .path = std::move(path),
+                                 .parameterNames = std::move(parameterNames),
+                                 .arguments = {Detail::AdminText(arguments)...},
+                                 .call = [method, arguments...](void* owner) -> std::string {
+                                   T& self = *static_cast<T*>(owner);
+                                   if constexpr (std::is_void_v<R>) {
+                                     (self.*method)(arguments...);
+                                     return {};
+                                   } else {
+                                     return Detail::AdminText((self.*method)(arguments...));
+                                   }
+                                 }});
+    return *this;
+  }
+
  private:
   template <class U>
   friend const Type& TypeOf();

@@ -59,11 +59,16 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Start(const AppDefinition& app) {
-  Scenes::Define(app.scenes);
-  RunHook("the hook before the splash", app.beforeSplash);
-  RunHook("the hook before the first scene", app.beforeFirstScene);
-  if (!app.scenes.empty()) LoadFirstScene();
-  RunHook("the hook after the first scene", app.afterFirstScene);
+  try {
+    Scenes::Define(app.scenes);
+    RunHook("the hook before the splash", app.beforeSplash);
+    RunHook("the hook before the first scene", app.beforeFirstScene);
+    if (!app.scenes.empty()) LoadFirstScene();
+    RunHook("the hook after the first scene", app.afterFirstScene);
+  } catch (const FatalError& error) {
+    DataFolder::RecordFailedStart(error.what());
+    throw;
+  }
 
   SceneTree& tree = SceneTree::Get();
   tree.RunStarts();
@@ -119,8 +124,11 @@ void Runtime::Quit() {
   SetFocused(false);
   SetPaused(true);
   SceneTree::Get().NotifyQuit();
-  Store::Flush();
   hasQuit = true;
+  // A run that ends with less in the store than it showed is no success.
+  if (!Store::Flush())
+    throw FatalError(
+        "The progress of this run could not be saved: the data folder cannot be written, or its disk is full");
 }
 
 }  // namespace Glimmet

@@ -49,7 +49,8 @@ class Runtime {
   void SetPaused(bool paused);
   void SetFocused(bool focused);
   void OpenLink(std::string link);
-  /// Pauses, then tells the components that the run ends.
+  /// Pauses, then tells the components that the run ends. Throws FatalError when the store could not keep all that
+  /// the run wrote.
   void Quit();
 
  private:

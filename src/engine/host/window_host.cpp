@@ -6,6 +6,7 @@
 
 #include "engine/assets/folders.h"
 #include "engine/audio/audio.h"
+#include "engine/base/fatal_error.h"
 #include "engine/base/system/files.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/quit_signals.h"
@@ -16,6 +17,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprites.h"
 #include "engine/scene/application.h"
+#include "engine/store/data_folder.h"
 
 namespace Glimmet {
 namespace {
@@ -34,8 +36,18 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return Key::Return;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_c:
+      return Key::C;
+    case SDLK_d:
+      return Key::D;
     case SDLK_h:
       return Key::H;
+    case SDLK_p:
+      return Key::P;
+    case SDLK_s:
+      return Key::S;
     case SDLK_x:
       return Key::X;
     case SDLK_z:
@@ -48,7 +60,14 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }  // namespace
 
 void WindowHost::Run(Runtime& runtime, const AppDefinition& app, const std::string& title, std::optional<Vec2> size) {
-  window = GlWindow::Open(title, size);
+  // Opening the window takes a while, in which the first frame's atlases can be decoded.
+  Sprites::DecodeAhead();
+  try {
+    window = GlWindow::Open(title, size);
+  } catch (const FatalError& error) {
+    DataFolder::RecordFailedStart(error.what());
+    throw;
+  }
   Screen::SetSize(window->SizeInPixels().x, window->SizeInPixels().y);
   Graphics::Attach(*window);
   UrlOpener::SetLauncher(UrlOpener::LaunchOnDesktop);
@@ -142,7 +161,6 @@ void WindowHost::HandlePointerEvent(const SDL_Event& event) {
 }
 
 void WindowHost::FinishStartUp() {
-  Sprites::DecodeAhead();
   Audio::Connect(std::make_unique<SdlAudioOutput>());
   ShowIcon();
 }

@@ -22,7 +22,7 @@ struct Touch {
 };
 
 /// Escape is also the device's back key.
-enum class Key { Escape, Backspace, Return, H, X, Z };
+enum class Key { Escape, Backspace, Return, Space, C, D, H, P, S, X, Z };
 
 /// What the player does in this frame.
 ///

@@ -34,7 +34,18 @@ void UrlOpener::Open(const std::string& url) {
     return EngineLog::Warning("This kind of link is not opened: " + url);
   }
   state->opened.Add(url);
+  EngineLog::Info("Opening a link: " + url);
   if (state->launcher) state->launcher(url);
+}
+
+void UrlOpener::OpenFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::path(path).is_absolute() || !std::filesystem::is_regular_file(path, error)) {
+    return EngineLog::Warning("This file is not opened: " + path);
+  }
+  EngineLog::Info("Opened on the desktop: " + path);
+  state->opened.Add("file://" + path);
+  if (state->launcher) state->launcher(path);
 }
 
 const std::vector<std::string>& UrlOpener::Opened() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ class UrlOpener {
 
   /// Opens an "http", "https", "mailto" or "market" link; any other is refused with a warning.
   static void Open(const std::string& url);
+  /// Opens a file that the application has written, such as a picture that is shared: an absolute path of a file
+  /// that exists. It is recorded as a "file://" link.
+  static void OpenFile(const std::string& path);
   /// The latest links that were opened, oldest first.
   static const std::vector<std::string>& Opened();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -20,10 +21,10 @@ struct DrawVertex {
   bool operator==(const DrawVertex&) const = default;
 };
 
-/// A ring that is worked out for each pixel. Its vertices' texels are pixels from its centre.
+/// Rings that are worked out for each pixel. A vertex's texel is its offset in pixels from its ring's centre, and its
+/// colour holds that ring's measures in pixels: the radius, and how far the ring and its outline reach to each side
+/// of it. So rings of any size, in one pair of colours, share a batch.
 struct RingMaterial {
-  /// In pixels: the radius, and how far the ring and its outline reach to each side of it.
-  Vec3 measures{};
   /// Premultiplied.
   Vec4 ringColor{};
   Vec4 outlineColor{};
@@ -50,6 +51,9 @@ struct DrawBatch {
   bool isCopy = false;
   int firstVertex = 0;
   int vertexCount = 0;
+  /// The corners of the box in pixels that holds all of its triangles.
+  Vec2 low{INFINITY};
+  Vec2 high{-INFINITY};
 
   bool operator==(const DrawBatch&) const = default;
 };

@@ -13,6 +13,9 @@ namespace {
 /// A level serves from 0.84 to 1.68 of its texels to a pixel: neither blurred nor skipping any.
 constexpr float kLevelBias = 0.25f;
 constexpr int kRingSegments = 10;
+/// How many batches a shape may be drawn before, when it overlaps none of them, to join an earlier batch of its kind.
+/// Each of them costs a shift of its vertices.
+constexpr int kMostBatchesPassed = 8;
 constexpr float kInvisibleAlpha = 0.5f / 255;
 const Vec4 kWhite(1);
 
@@ -82,12 +85,22 @@ void DrawList::AddRect(Rect rect, Color color) {
   Add({}, Quad(rect, {}, color));
 }
 
-void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color color) {
+void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color color, std::optional<int> level) {
   const ClipPolygon quad = Quad(rect, sprite.rect, color);
   if (!IsVisible(quad, data.size)) return;
+  Material material = MaterialFor(sprite.texture, TexelsPerPixelOf(sprite, rect));
+  if (level && material.texture) material.level = std::clamp<int>(*level, 0, material.texture->Levels().size() - 1);
+  Add(material, quad);
+}
+
+int DrawList::LevelFor(const Sprite& sprite, Rect rect) const {
+  return MaterialFor(sprite.texture, TexelsPerPixelOf(sprite, rect)).level;
+}
+
+float DrawList::TexelsPerPixelOf(const Sprite& sprite, Rect rect) const {
   const float across = TexelsPerPixel(sprite.rect.width, rect.width * glm::length(xAxis));
   const float down = TexelsPerPixel(sprite.rect.height, rect.height * glm::length(yAxis));
-  Add(MaterialFor(sprite.texture, std::sqrt(across * down)), quad);
+  return std::sqrt(across * down);
 }
 
 void DrawList::AddSliced(const Sprite& sprite, Rect rect, Color color, float borderScale) {
@@ -151,7 +164,8 @@ void DrawList::AddRing(const RingStyle& style) {
   if (!(scale > 0)) return;
   const float ringReach = style.ringThickness / 2;
   const Vec3 measures = Vec3(style.radius, ringReach, ringReach + style.outlineThickness) * scale;
-  const Material material{.ring = {{measures, Premultiplied(style.ringColor), Premultiplied(style.outlineColor)}}};
+  const Material material{.ring = {{Premultiplied(style.ringColor), Premultiplied(style.outlineColor)}}};
+  const Vec4 measuresAsColor(measures, 1);
 
   // A coarse band that covers the lines and their soft edges, and leaves the middle unpainted.
   const float step = 2 * std::numbers::pi_v<float> / kRingSegments;
@@ -162,7 +176,7 @@ void DrawList::AddRing(const RingStyle& style) {
     for (const auto& [side, distance] : {std::pair(0, inner), {0, outer}, {1, outer}, {1, inner}}) {
       const float angle = (segment + side) % kRingSegments * step;
       const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * distance;
-      piece.Add({ToPixels(offset / scale), offset, kWhite});
+      piece.Add({ToPixels(offset / scale), offset, measuresAsColor});
     }
     Add(material, piece);
   }
@@ -200,16 +214,44 @@ void DrawList::AddClipped(const Material& material, const ClipPolygon& polygon, 
 void DrawList::Emit(const Material& material, const ClipPolygon& polygon) {
   bool isCopy = material.texture && material.texture->IsOpaque();
   for (int i = 0; i < polygon.count; ++i) isCopy &= polygon.corners[i].color == kWhite;
-  // A copy may join blended triangles, but a picture's feathered corners must not make all of it pay for blending.
-  const auto fits = [&](const DrawBatch& batch) { return batch.material == material && (isCopy || !batch.isCopy); };
-  if (data.batches.empty() || !fits(data.batches.back())) {
-    data.batches.push_back({material, isCopy, static_cast<int>(data.vertices.size())});
+  Vec2 low(INFINITY);
+  Vec2 high(-INFINITY);
+  for (int i = 0; i < polygon.count; ++i) {
+    low = glm::min(low, polygon.corners[i].position);
+    high = glm::max(high, polygon.corners[i].position);
   }
-  DrawBatch& batch = data.batches.back();
+  DrawBatch& batch = BatchFor(material, isCopy, low, high);
+  const int count = (polygon.count - 2) * 3;
+  const auto end = data.vertices.insert(data.vertices.begin() + batch.firstVertex + batch.vertexCount, count, {});
   for (int i = 2; i < polygon.count; ++i) {
-    data.vertices.insert(data.vertices.end(), {polygon.corners[0], polygon.corners[i - 1], polygon.corners[i]});
-    batch.vertexCount += 3;
+    std::ranges::copy(std::initializer_list{polygon.corners[0], polygon.corners[i - 1], polygon.corners[i]},
+                      end + (i - 2) * 3);
   }
+  for (DrawBatch* later = &batch + 1; later != data.batches.data() + data.batches.size(); ++later) {
+    later->firstVertex += count;
+  }
+  batch.vertexCount += count;
+  batch.low = glm::min(batch.low, low);
+  batch.high = glm::max(batch.high, high);
+}
+
+DrawBatch& DrawList::BatchFor(const Material& material, bool isCopy, Vec2 low, Vec2 high) {
+  // A shape can be drawn before the batches that it does not overlap, and so join an earlier one of its kind. The
+  // margin keeps a pixel on a shared edge with the shape that covered it before.
+  const auto overlaps = [&](const DrawBatch& batch) {
+    return low.x < batch.high.x + 1 && batch.low.x < high.x + 1 && low.y < batch.high.y + 1 && batch.low.y < high.y + 1;
+  };
+  std::vector<DrawBatch>& batches = data.batches;
+  for (int passed = 0; passed < kMostBatchesPassed && passed < std::ssize(batches); ++passed) {
+    DrawBatch& batch = batches[batches.size() - 1 - passed];
+    if (batch.material == material && batch.isCopy == isCopy) return batch;
+    if (overlaps(batch)) break;
+  }
+  // A copy may also join blended triangles, but a picture's feathered corners must not make all of it pay for
+  // blending, which the search above avoids when the picture's copies lie apart.
+  if (!batches.empty() && batches.back().material == material && isCopy) return batches.back();
+  const int first = batches.empty() ? 0 : batches.back().firstVertex + batches.back().vertexCount;
+  return batches.emplace_back(DrawBatch{.material = material, .isCopy = isCopy, .firstVertex = first});
 }
 
 }  // namespace Glimmet

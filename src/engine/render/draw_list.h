@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,8 +60,11 @@ class DrawList {
   void ClearClips() { clips.clear(); }
 
   void AddRect(Rect rect, Color color);
-  /// Stretches the sprite over the rectangle; a negative width or height mirrors it.
-  void AddSprite(const Sprite& sprite, Rect rect, Color color);
+  /// Stretches the sprite over the rectangle; a negative width or height mirrors it. `level` takes the place of the
+  /// texture's level of detail that fits the size: sprites that share one also share a draw call.
+  void AddSprite(const Sprite& sprite, Rect rect, Color color, std::optional<int> level = std::nullopt);
+  /// The texture's level of detail that fits the sprite at that size.
+  int LevelFor(const Sprite& sprite, Rect rect) const;
   /// As `AddSprite`, but the borders keep their size, times `borderScale`. Borders that do not fit shrink evenly.
   void AddSliced(const Sprite& sprite, Rect rect, Color color, float borderScale = 1);
   /// A convex polygon of up to eight corners, in either winding. Without a texture it is plainly coloured.
@@ -75,10 +79,13 @@ class DrawList {
 
  private:
   Material MaterialFor(const std::shared_ptr<Texture>& texture, float texelsPerPixel) const;
+  float TexelsPerPixelOf(const Sprite& sprite, Rect rect) const;
   ClipPolygon Quad(Rect rect, Rect texels, Color color) const;
   void Add(const Material& material, const ClipPolygon& polygon);
   void AddClipped(const Material& material, const ClipPolygon& polygon, size_t clipCount);
   void Emit(const Material& material, const ClipPolygon& polygon);
+  /// The batch that a shape of that kind and box joins, made when none fits.
+  DrawBatch& BatchFor(const Material& material, bool isCopy, Vec2 low, Vec2 high);
 
   Rect view{};
   Vec2 origin{};

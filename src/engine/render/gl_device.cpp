@@ -31,7 +31,6 @@ constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D image;
 uniform vec2 glyphRamp;
-uniform vec3 ringMeasures;
 uniform vec4 ringColor;
 uniform vec4 outlineColor;
 uniform mat3 grading;
@@ -45,7 +44,8 @@ void main() {
 #elif GLYPH
   result = vec4(clamp(texture(image, uv).r * glyphRamp.x + glyphRamp.y, 0.0, 1.0));
 #elif RING
-  vec2 cover = clamp(ringMeasures.yz + 0.5 - abs(length(uv) - ringMeasures.x), 0.0, 1.0);
+  // The ring's measures come as its colour.
+  vec2 cover = clamp(tint.yz + 0.5 - abs(length(uv) - tint.x), 0.0, 1.0);
   result = ringColor * cover.x + outlineColor * (cover.y - cover.x);
 #endif
 #if TINTED
@@ -237,7 +237,6 @@ void GlDevice::DrawBatches(const DrawData& data, const ViewStyle& style, bool to
 void GlDevice::Apply(const Material& material, const Program& program) {
   if (material.ring) {
     glUniform2f(program.texelScale, 1, 1);
-    glUniform3fv(program.ringMeasures, 1, &material.ring->measures.x);
     glUniform4fv(program.ringColor, 1, &material.ring->ringColor.x);
     glUniform4fv(program.outlineColor, 1, &material.ring->outlineColor.x);
   } else if (material.texture) {
@@ -255,7 +254,7 @@ const GlDevice::Program& GlDevice::ProgramFor(const DrawBatch& batch, bool grade
   const std::pair<const char*, bool> features[] = {{"PICTURE", texture && !glyph},
                                                    {"GLYPH", glyph},
                                                    {"RING", batch.material.ring.has_value()},
-                                                   {"TINTED", !batch.isCopy},
+                                                   {"TINTED", !batch.isCopy && !batch.material.ring},
                                                    {"GRADED", graded}};
   unsigned key = 0;
   for (const auto& [name, on] : features) key = key * 2 + on;
@@ -270,7 +269,6 @@ const GlDevice::Program& GlDevice::ProgramFor(const DrawBatch& batch, bool grade
                find("placement"),
                find("texelScale"),
                find("glyphRamp"),
-               find("ringMeasures"),
                find("ringColor"),
                find("outlineColor"),
                find("grading")};

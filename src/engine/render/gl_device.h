@@ -50,7 +50,6 @@ class GlDevice {
     int placement = -1;
     int texelScale = -1;
     int glyphRamp = -1;
-    int ringMeasures = -1;
     int ringColor = -1;
     int outlineColor = -1;
     int grading = -1;

@@ -33,10 +33,12 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Draw(DrawList& list) {
   if (!style.sprite) return;
   const Vec2 shape(0.5f, 0.5f * style.sprite.rect.height / style.sprite.rect.width);
-  // By size, since each change between the sprite's levels of detail costs a draw call.
+  // All in the level of detail of the largest, since each change between levels costs a draw call; the others are
+  // too small and too brief for the finer level to show.
   std::vector<Particle> largestFirst = particles;
   std::ranges::sort(largestFirst, std::greater(),
                     [this](const Particle& particle) { return std::pair(SizeOf(particle), particle.age); });
+  std::optional<int> level;
   for (const Particle& particle : largestFirst) {
     const float age = particle.age;
     const float progress = age / particle.lifetime;
@@ -44,8 +46,9 @@ void ParticleSystem::Draw(DrawList& list) {
     const Vec2 axis = Heading(particle.angle + particle.spin * age) * SizeOf(particle);
     const Mat4 placement(Vec4(axis, 0, 0), Vec4(-axis.y, axis.x, 0, 0), Vec4(0, 0, 1, 0), Vec4(position, 0, 1));
     list.SetTransform((style.inWorldSpace ? particle.space : GetNode().LocalToWorld()) * placement);
-    list.AddSprite(style.sprite, Rect::FromCorners(-shape, shape),
-                   particle.color.WithAlpha(particle.color.a * Opacity(progress)));
+    const Rect rect = Rect::FromCorners(-shape, shape);
+    if (!level) level = list.LevelFor(style.sprite, rect);
+    list.AddSprite(style.sprite, rect, particle.color.WithAlpha(particle.color.a * Opacity(progress)), level);
   }
 }
 

@@ -7,16 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/pixel.h"
+
 namespace Glimmet {
-
-struct Pixel {
-  uint8_t r = 0;
-  uint8_t g = 0;
-  uint8_t b = 0;
-  uint8_t a = 0;
-
-  bool operator==(const Pixel&) const = default;
-};
 
 /// Pixels in memory, row after row from the top, with straight alpha. A plain value: any thread may work on its own.
 class Picture {

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <numeric>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -78,12 +79,18 @@ struct Atlases {
 }  // namespace
 
 void Sprites::DecodeAhead() {
-  // A screen that opens later would otherwise send its atlas to the graphics device in the frame that shows it.
-  Tasks::Run([decodings = std::exchange(Static<Atlases>().decodings, {})] {
-    for (const Decoding& decoding : decodings) decoding.wait();
-  }).Then([textures = Static<Atlases>().textures](const Task<>&) {
-    for (const std::shared_ptr<Texture>& texture : textures) Graphics::Preload(texture);
-  });
+  Atlases& atlases = Static<Atlases>();
+  std::vector<size_t> smallestFirst(atlases.decodings.size());
+  std::iota(smallestFirst.begin(), smallestFirst.end(), 0);
+  std::ranges::sort(smallestFirst, std::less(),
+                    [&](size_t i) { return atlases.textures[i]->Width() * atlases.textures[i]->Height(); });
+  for (const size_t i : smallestFirst) {
+    // A screen that opens later would otherwise send its atlas to the graphics device in the frame that shows it.
+    Tasks::Run([decoding = atlases.decodings[i]] {
+      decoding.wait();
+    }).Then([texture = std::weak_ptr(atlases.textures[i])](const Task<>&) { Graphics::Preload(texture.lock()); });
+  }
+  atlases.decodings.clear();
 }
 
 const Sprite& Sprites::Get(std::string_view name) {

@@ -13,8 +13,8 @@ class Sprites {
   static const Sprite& Get(std::string_view name);
   static bool Has(std::string_view name);
 
-  /// For a host that draws, once its first frame is up: decodes the atlases on a worker. Otherwise each is decoded
-  /// when it is first drawn, which may be never.
+  /// For a host that draws, while its window opens: decodes the atlases on workers, the smallest first, since those
+  /// are what a first frame shows. Otherwise each is decoded when it is first drawn, which may be never.
   static void DecodeAhead();
 };
 

@@ -21,6 +21,7 @@ namespace {
 
 /// The lock goes with the descriptor, so no kill can leave a stale one.
 Slot<FileDescriptor> lockedFolder;
+Slot<std::shared_ptr<LogFile>> openLog;
 
 [[noreturn]] void ThrowUnwritable(const std::filesystem::path& folder, std::error_code reason) {
   throw FatalError(fmt::format("The data folder {} cannot be written: {}", folder.string(), reason.message()));
@@ -61,7 +62,17 @@ void DataFolder::Open(const std::filesystem::path& folder) {
   const auto log = std::make_shared<LogFile>(folder);
   if (!log->Begin()) ThrowUnwritable(folder, LastError());
   EngineLog::AddSink([log](const LogMessage& message) { log->Write(message); });
-  Store::Open(folder / "store.sqlite");
+  *openLog = log;
+  try {
+    Store::Open(folder / "store.sqlite");
+  } catch (const FatalError& error) {
+    RecordFailedStart(error.what());
+    throw;
+  }
+}
+
+void DataFolder::RecordFailedStart(std::string_view reason) {
+  if (*openLog) (*openLog)->EndWithFailedStart(reason);
 }
 
 }  // namespace Glimmet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace Glimmet {
 
@@ -11,6 +12,8 @@ class DataFolder {
   /// sends the engine's log to "player.log" and opens "store.sqlite". Throws FatalError when it is in use or cannot
   /// be written.
   static void Open(const std::filesystem::path& folder);
+  /// Leaves the reason why the program could not start as the last line of "player.log", when that is open.
+  static void RecordFailedStart(std::string_view reason);
 };
 
 }  // namespace Glimmet

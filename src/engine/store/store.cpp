@@ -35,7 +35,7 @@ T PlausibleOrZero(T amount) {
 void Load(const Files::Path& path) {
   StoreFile file(path);
   state->values = file.Load();
-  state->writer = std::make_unique<StoreWriter>(std::move(file));
+  state->writer = std::make_unique<StoreWriter>(std::move(file), path.parent_path() / "store.reserve");
 }
 
 /// Gives the database and its log a name that no earlier damaged store has.
@@ -138,6 +138,10 @@ void Store::EndFrame() {
 bool Store::Flush() {
   EndFrame();
   return !state->writer || state->writer->Flush();
+}
+
+bool Store::IsFailing() {
+  return state->writer && state->writer->IsFailing();
 }
 
 }  // namespace Glimmet

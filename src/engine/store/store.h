@@ -34,6 +34,8 @@ class Store {
 
   /// Has this frame's writes go to disk as soon as the frame ends. Does not block.
   static void Save();
+  /// The last attempt to save failed, as on a full disk: what is shown has not all been kept.
+  static bool IsFailing();
 
   // For the frame loop.
 

@@ -4,16 +4,20 @@
 #include <utility>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/system/files.h"
 
 namespace Glimmet {
 namespace {
 
 /// Leaves the commit itself room within the 250 ms that the store promises.
 constexpr std::chrono::milliseconds kGatherTime(150);
+/// Room for many commits of a game's progress, and little against any disk.
+constexpr size_t kReserveBytes = 256 << 10;
 
 }  // namespace
 
-StoreWriter::StoreWriter(StoreFile file) : file(std::move(file)), thread([this] { Run(); }) {}
+StoreWriter::StoreWriter(StoreFile file, std::filesystem::path reserve)
+    : file(std::move(file)), reserve(std::move(reserve)), thread([this] { Run(); }) {}
 
 StoreWriter::~StoreWriter() {
   Flush();
@@ -51,6 +55,8 @@ bool StoreWriter::Flush() {
 }
 
 void StoreWriter::Run() {
+  // A reserve that cannot be made, as on a disk that is full already, is simply not there.
+  if (!Files::Exists(reserve) && !Files::Write(reserve, std::string(kReserveBytes, '\0'))) Files::Delete(reserve);
   std::unique_lock lock(mutex);
   while (true) {
     changed.wait(lock, [this] { return isStopping || committed != submitted; });
@@ -75,14 +81,21 @@ void StoreWriter::Run() {
 }
 
 bool StoreWriter::Commit(const StoreChanges& changes) {
-  try {
-    file.Commit(changes);
-    isFailing = false;
-  } catch (const StoreFile::Error& error) {
-    if (!isFailing) EngineLog::Error(fmt::format("The store cannot be saved for now: {}", error.what()));
-    isFailing = true;
+  for (bool mayRetry = true;; mayRetry = false) {
+    try {
+      file.Commit(changes);
+      isFailing = false;
+      return true;
+    } catch (const StoreFile::Error& error) {
+      if (mayRetry && Files::Exists(reserve) && Files::Delete(reserve)) {
+        EngineLog::Warning(fmt::format("The store gives up its reserve to be saved: {}", error.what()));
+        continue;
+      }
+      if (!isFailing) EngineLog::Error(fmt::format("The store cannot be saved for now: {}", error.what()));
+      isFailing = true;
+      return false;
+    }
   }
-  return !isFailing;
 }
 
 }  // namespace Glimmet

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -11,9 +13,12 @@ namespace Glimmet {
 
 /// Commits whole frames of changes on a thread of its own, gathering those of a short while into one transaction.
 /// Changes that could not be committed are kept and tried again. Destruction commits what is left.
+///
+/// Beside the database it keeps a reserve: a small file that a commit on a full disk gives up, to be tried once more
+/// in the room that it leaves. The reserve is made again at the next start.
 class StoreWriter {
  public:
-  explicit StoreWriter(StoreFile file);
+  StoreWriter(StoreFile file, std::filesystem::path reserve);
   ~StoreWriter();
 
   void Submit(StoreChanges frame);
@@ -21,6 +26,8 @@ class StoreWriter {
   void Hurry();
   /// Waits for one attempt to commit all that was submitted, and tells whether it worked.
   bool Flush();
+  /// The last attempt failed. Any thread may ask.
+  bool IsFailing() const { return isFailing; }
 
  private:
   void Run();
@@ -28,7 +35,9 @@ class StoreWriter {
 
   // The writing thread's own.
   StoreFile file;
-  bool isFailing = false;
+  std::filesystem::path reserve;
+
+  std::atomic<bool> isFailing = false;
 
   std::mutex mutex;
   std::condition_variable changed;

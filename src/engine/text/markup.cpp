@@ -66,7 +66,7 @@ class Parser {
  private:
   void Add(char32_t code, std::optional<int> sprite = std::nullopt) {
     const std::optional<Color> color = colors.empty() ? std::nullopt : std::optional(colors.back());
-    characters.push_back({code, static_cast<int>(index), {boldDepth > 0, italicDepth > 0, color, sprite}});
+    characters.push_back({code, static_cast<int>(index), {boldDepth > 0, italicDepth > 0, color, sprite, link}});
   }
 
   bool Obey(std::string_view tag) {
@@ -77,6 +77,12 @@ class Parser {
       italicDepth = std::max(0, italicDepth + (tag == "i" ? 1 : -1));
     } else if (tag == "br") {
       Add(U'\n');
+    } else if (tag == "lt") {
+      Add(U'<');
+    } else if (tag == "/link") {
+      link.reset();
+    } else if (const auto number = ParseNumber(value, 10); number && tag.starts_with("link=")) {
+      link = static_cast<int>(*number);
     } else if (tag == "/color") {
       if (!colors.empty()) colors.pop_back();
     } else if (const auto color = ParseColor(value); color && tag.starts_with("color=")) {
@@ -91,6 +97,7 @@ class Parser {
 
   std::vector<StyledCharacter> characters;
   std::vector<Color> colors;
+  std::optional<int> link;
   std::size_t index = 0;
   int boldDepth = 0;
   int italicDepth = 0;

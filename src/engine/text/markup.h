@@ -15,6 +15,8 @@ struct CharacterStyle {
   std::optional<Color> color;
   /// Set on the one character that a sprite tag stands for.
   std::optional<int> sprite;
+  /// The number of the link that the character belongs to.
+  std::optional<int> link;
 };
 
 struct StyledCharacter {
@@ -25,7 +27,8 @@ struct StyledCharacter {
 };
 
 /// Splits UTF-8 text into characters. With `tags`, it obeys and removes `<b>`, `<i>`, `<color=#RRGGBB[AA]>` or
-/// `<color=name>` and their closing tags, `<sprite=N>` and `<br>`; anything else in angle brackets stays as text.
+/// `<color=name>`, `<link=N>` and their closing tags, `<sprite=N>`, `<br>`, and `<lt>` for a "<" that is text; anything
+/// else in angle brackets stays as text.
 std::vector<StyledCharacter> ParseMarkup(std::string_view text, bool tags);
 
 }  // namespace Glimmet

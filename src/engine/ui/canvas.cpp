@@ -64,7 +64,7 @@ void Canvas::SetCamera(Ref<Camera> value) {
 
 void Canvas::SetScaler(const CanvasScaler& value) {
   scaler = value;
-  FitToCamera();
+  GetNode().MarkChanged();
 }
 
 void Canvas::SetOverrideSorting(bool value) {

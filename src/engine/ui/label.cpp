@@ -71,6 +71,29 @@ Rect Label::TextBounds() const {
   return Rect::FromCorners(corner + bounds.Min(), corner + bounds.Max());
 }
 
+std::optional<int> Label::LinkAt(Vec2 local) const {
+  // A glyph's box reaches from its origin to the next glyph's, or a character's width at the end of a run; a little
+  // room around it makes a short link easy to hit with a finger.
+  constexpr float kReach = 0.6f;
+  constexpr float kBelow = 0.45f;
+  constexpr float kAbove = 1.05f;
+  const TextLayout& layout = Layout();
+  const Vec2 point = local - GetRect().LocalRect().Min();
+  const float size = layout.fontSize;
+  for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+    const PlacedGlyph& glyph = layout.glyphs[i];
+    if (!glyph.style.link) continue;
+    const bool hasNext = i + 1 < layout.glyphs.size() && layout.glyphs[i + 1].position.y == glyph.position.y &&
+                         layout.glyphs[i + 1].position.x > glyph.position.x;
+    const float right = hasNext ? layout.glyphs[i + 1].position.x : glyph.position.x + kReach * size;
+    if (point.x >= glyph.position.x - kReach * size / 2 && point.x <= right + kReach * size / 2 &&
+        point.y >= glyph.position.y - kBelow * size && point.y <= glyph.position.y + kAbove * size) {
+      return glyph.style.link;
+    }
+  }
+  return std::nullopt;
+}
+
 float Label::PreferredLength(Axis axis) const {
   if (axis == Axis::X) {
     if (!cache.preferredWidth) cache.preferredWidth = MeasureText(Shaped(), format).x;
@@ -115,7 +138,7 @@ const TextLayout& Label::Layout() const {
 bool Label::IsClipped() const {
   const Rect ink = GetRect().ScreenBounds(Insets::Symmetric(0, kLineBlank * FontSize()).Apply(TextBounds()));
   for (const RectMask* mask : RectMask::Above(GetNode())) {
-    if (mask->GetNode().Get<ScrollView>()) return false;
+    if (mask->Reveals() || mask->GetNode().Get<ScrollView>()) return false;
     if (!Encloses(mask->GetRect().ScreenBounds(), ink)) return true;
   }
   return !Encloses(Rect::FromCorners({0, 0}, Screen::Size()), ink);

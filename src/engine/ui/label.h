@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ class Label : public Graphic, public LayoutSource {
   /// False when the text overflows its rectangle, lacks a glyph, or is cut off by a mask or the screen's edge. Being
   /// scrolled out of a scroll view does not count.
   bool Fits() const;
+  /// The number of the `<link=N>` whose text lies under a point of the node's own space, if any.
+  std::optional<int> LinkAt(Vec2 local) const;
 
   void Draw(DrawList& list, float opacity) const override;
 

@@ -7,11 +7,14 @@
 
 namespace Glimmet {
 
-/// Positions are screen pixels from the bottom left.
+enum class PointerButton { Left, Right, Middle };
+
+/// Positions are screen pixels from the bottom left. A finger is the left button.
 struct PointerEvent {
   Vec2 position{0};
   Vec2 pressPosition{0};
   int pointerId = 0;
+  PointerButton button = PointerButton::Left;
 };
 
 class PointerDownHandler {

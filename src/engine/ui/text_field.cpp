@@ -1,104 +1,93 @@
 #include "engine/ui/text_field.h"
 
+#include <algorithm>
+
 #include "engine/base/statics.h"
-#include "engine/input/input.h"
+#include "engine/base/strings/utf8.h"
+#include "engine/input/input_queue.h"
 #include "engine/ui/ui_builder.h"
 
 namespace Glimmet {
 namespace {
 
-constexpr float kPlaceholderAlpha = 0.45f;
-constexpr float kMargin = 16;
+Slot<Ref<TextField>> editing;
 
-Slot<Ref<TextField>> focused;
-
-/// Drops the last character of UTF-8 text, whole.
-void PopCharacter(std::string& text) {
-  while (!text.empty()) {
-    const auto byte = static_cast<unsigned char>(text.back());
-    text.pop_back();
-    if ((byte & 0xC0) != 0x80) return;
-  }
+bool Accepts(TextField::ContentType type, char32_t character, const std::string& before) {
+  if (type == TextField::ContentType::Standard) return character >= 0x20;
+  return (character >= '0' && character <= '9') || (character == '-' && before.empty());
 }
 
 }  // namespace
 
 TextField::TextField(const TextField& original)
     : UiComponent(original),
-      caption(original.caption),
-      placeholder(original.placeholder),
-      content(original.content),
-      text(original.text) {}
+      PointerClickHandler(original),
+      textLabel(original.textLabel),
+      text(original.text),
+      contentType(original.contentType) {}
 
 void TextField::SetText(std::string value) {
   text = std::move(value);
   Show();
 }
 
-bool TextField::IsFocused() const {
-  return focused->Get() == this;
+bool TextField::IsEditing() const {
+  return editing->Get() == this;
 }
 
-void TextField::Focus() {
-  if (IsFocused()) return;
-  EndEditing();
-  *focused = GetNode().Get<TextField>();
+void TextField::OnPointerClick(const PointerEvent& /*event*/) {
+  BeginEditing();
+}
+
+void TextField::BeginEditing() {
+  if (IsEditing()) return;
+  if (TextField* before = editing->Get()) before->EndEditing();
+  *editing = this;
+  InputQueue::SetKeyboardGrab([field = Ref<TextField>(this)](std::span<const Key> keys, std::string_view typed) {
+    if (field) field->Take(keys, typed);
+  });
   Show();
 }
 
 void TextField::EndEditing() {
-  const Ref<TextField> field = std::exchange(*focused, nullptr);
-  if (!field) return;
-  field->Show();
-  field->OnEndEdit.Raise(field->text);
+  if (!IsEditing()) return;
+  *editing = nullptr;
+  InputQueue::SetKeyboardGrab({});
+  Show();
+  OnEndEdit.Raise(text);
 }
 
-void TextField::OnPointerClick(const PointerEvent& /*event*/) {
-  Focus();
-}
-
-void TextField::Update() {
-  if (!IsFocused()) return;
-  if (!Input::TypedText().empty()) Accept(Input::TypedText());
-  if (Input::GetKeyDown(Key::Backspace) && !text.empty()) {
-    PopCharacter(text);
-    Show();
-  }
-  if (Input::GetKeyDown(Key::Return)) EndEditing();
+void TextField::OnAttach() {
+  UiComponent::OnAttach();
+  CatchTouches(GetNode());
 }
 
 void TextField::OnDisable() {
-  if (IsFocused()) EndEditing();
   UiComponent::OnDisable();
+  EndEditing();
 }
 
-void TextField::Accept(const std::string& typed) {
-  for (const char character : typed) {
-    if (content == Content::Integer) {
-      const bool digit = character >= '0' && character <= '9';
-      if (!digit && !(character == '-' && text.empty())) continue;
-    } else if (character == '\n' || character == '\r') {
-      continue;
-    }
-    text += character;
+void TextField::OnDestroy() {
+  if (!IsEditing()) return;
+  *editing = nullptr;
+  InputQueue::SetKeyboardGrab({});
+}
+
+void TextField::Take(std::span<const Key> keys, std::string_view typed) {
+  for (const char32_t character : Utf8::Decode(typed)) {
+    if (Accepts(contentType, character, text)) Utf8::Append(text, character);
+  }
+  for (const Key key : keys) {
+    if (key == Key::Backspace && !text.empty()) text = Utf8::Substring(text, 0, Utf8::Length(text) - 1);
   }
   Show();
+  if (std::ranges::find(keys, Key::Return) != keys.end() || std::ranges::find(keys, Key::Escape) != keys.end()) {
+    EndEditing();
+  }
 }
 
-void TextField::Show() const {
-  const bool showPlaceholder = text.empty() && !IsFocused();
-  caption->SetText(showPlaceholder ? placeholder : IsFocused() ? text + "|" : text);
-  caption->SetAlpha(showPlaceholder ? kPlaceholderAlpha : 1);
-}
-
-TextField& AddTextField(Node& parent, std::string name, const Place& place, std::string placeholder,
-                        TextField::Content content, Color boxColor, Color textColor) {
-  Node& box = AddImage(parent, std::move(name), place, boxColor).GetNode();
-  CatchTouches(box);
-  Label& caption = AddLabel(box, "Caption", Place::Stretch(Insets::Symmetric(kMargin, 0)), placeholder,
-                            {.size = 34, .minSize = 18, .alignment = Alignment::Left, .wrap = false}, textColor);
-  caption.SetAlpha(kPlaceholderAlpha);
-  return box.Add<TextField>(caption, std::move(placeholder), content);
+void TextField::Show() {
+  if (textLabel) textLabel->SetText(IsEditing() ? text + "|" : text);
 }
 
 }  // namespace Glimmet

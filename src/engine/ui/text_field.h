@@ -1,53 +1,55 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/base/event.h"
+#include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_component.h"
 
 namespace Glimmet {
 
-/// A one-line text entry. A tap focuses it; typed text goes to the focused field, Backspace takes off the last
-/// character, and Return, or a tap on another field, ends the editing: `OnEndEdit` gets the text. An integer field
-/// takes only digits and a leading minus. `AddTextField` builds it with its caption and placeholder.
+/// A line of text that a tap opens for the keyboard: typed text is added at the end, Backspace takes the last
+/// character away, and Return, another field's tap or the field's going away ends the editing. While a field edits,
+/// it alone gets the keys. Only one field edits at a time.
 class TextField : public UiComponent, public PointerClickHandler {
  public:
-  enum class Content { Standard, Integer };
+  enum class ContentType { Standard, IntegerNumber };
 
-  TextField(Ref<Label> caption, std::string placeholder, Content content)
-      : caption(std::move(caption)), placeholder(std::move(placeholder)), content(content) {}
-  /// A copy has no listeners and no focus.
+  explicit TextField(Ref<Label> text = nullptr) : textLabel(std::move(text)) {}
+  /// A copy has no listeners.
   TextField(const TextField& original);
 
   const std::string& Text() const { return text; }
-  /// Tells no listener.
+  /// Without telling the listeners.
   void SetText(std::string value);
-  bool IsFocused() const;
-  void Focus();
-  /// Ends the editing of the focused field, if any.
-  static void EndEditing();
+  ContentType GetContentType() const { return contentType; }
+  void SetContentType(ContentType value) { contentType = value; }
+  bool IsEditing() const;
 
-  void OnPointerClick(const PointerEvent& event) override;
-  void Update() override;
-
+  /// With the text, when an editing ends.
   Event<const std::string&> OnEndEdit;
 
+  void OnPointerClick(const PointerEvent& event) override;
+  void BeginEditing();
+  void EndEditing();
+
  protected:
+  /// Makes its node catch touches.
+  void OnAttach() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
-  void Accept(const std::string& typed);
-  void Show() const;
+  void Take(std::span<const Key> keys, std::string_view typed);
+  void Show();
 
-  Ref<Label> caption;
-  std::string placeholder;
-  Content content;
+  Ref<Label> textLabel;
   std::string text;
+  ContentType contentType = ContentType::Standard;
 };
-
-TextField& AddTextField(Node& parent, std::string name, const Place& place, std::string placeholder,
-                        TextField::Content content, Color boxColor, Color textColor = Color::White());
 
 }  // namespace Glimmet

@@ -108,11 +108,8 @@ std::string SDKManager::IAP::GetProductId(IAPProduct product) {
 }
 
 void SDKManager::IAP::DefineVornProducts(IAPProduct product, ProductType productType, float price, Callback onBought) {
-  vornProducts->push_back({.Id = GetProductId(product),
-                           .Type = productType,
-                           .UsdPrice = price,
-                           .Price = price,
-                           .OnCompletedBuying = std::move(onBought)});
+  vornProducts->push_back(
+      std::make_shared<Vorn::Ostrel::IAP::VornProduct>(GetProductId(product), productType, price, std::move(onBought)));
 }
 
 void SDKManager::IAP::Initialize() {

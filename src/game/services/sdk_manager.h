@@ -117,7 +117,7 @@ struct SDKManager {
     static std::string GetProductPriceWithCurrency(IAPProduct product);
 
    private:
-    static inline Slot<std::vector<Vorn::Ostrel::IAP::VornProduct>> vornProducts;
+    static inline Slot<std::vector<Vorn::Ostrel::IAP::ProductRef>> vornProducts;
   };
 
   struct FirebaseSDK {

@@ -21,6 +21,8 @@ inline constexpr int kPopupBackground = 380;
 inline constexpr int kPopup = 400;
 /// The items that a highlight tutorial points out.
 inline constexpr int kHighlighted = 410;
+/// That progress cannot be saved: over every screen but the splash.
+inline constexpr int kWarning = 990;
 /// The lives display, while hearts fly to it from the fail popup.
 inline constexpr int kRefill = 999;
 inline constexpr int kSplash = 1000;

@@ -28,7 +28,7 @@ GLIMMET_ENUM(ButtonName, None = 0, RegularPlay = 100, ClaimX2 = 102, Claim = 103
              Home = 122, RestorePurchase = 123, Continue = 124, PrivacyPolicy = 125, Language = 126,
              InnerPopupClose = 127, Okay = 128, LanguageOption = 129, Select = 130, HomeOnlyText = 131,
              LevelCounter = 132, FitToScreen = 133, ButtonHomeCircle = 138, Owe = 139, SideRegularLevel = 140,
-             SideExplorerLevel = 141, LetsGo = 142);
+             SideExplorerLevel = 141, LetsGo = 142, ExtraSupport = 143);
 
 /// A side of the screen, or where an arrow points.
 GLIMMET_ENUM(Direction, Left, Right, Up, Down, Center);

@@ -3,8 +3,13 @@
 #include "engine/routine/tasks.h"
 #include "platform/java/android/android_activity.h"
 #include "platform/java/android/android_dialogs.h"
+#include "platform/java/android/android_notifications.h"
 #include "platform/java/android/android_system.h"
 #include "platform/java/android/android_views.h"
+#include "platform/java/android/play_games.h"
+#include "platform/java/android/play_review.h"
+#include "platform/java/android/play_services.h"
+#include "platform/java/android/sharing.h"
 
 namespace Glimmet::Platform::Java {
 
@@ -13,6 +18,11 @@ JavaStandIn::JavaStandIn() : activity(std::make_shared<AndroidActivity>(*this)) 
   DefineAndroidDialogs(*this);
   DefineAndroidSystem(*this);
   DefineAndroidViews(*this);
+  DefinePlayServices(*this);
+  DefinePlayGames(*this);
+  DefinePlayReview(*this);
+  DefineSharing(*this);
+  DefineAndroidNotifications(*this);
 }
 
 JavaStandIn::~JavaStandIn() = default;

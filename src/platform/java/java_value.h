@@ -81,6 +81,11 @@ template <>
 std::string JavaValue::As<std::string>() const;
 template <>
 JavaHandle JavaValue::As<JavaHandle>() const;
+/// The value itself, unboxed by nobody: for a call that hands on what another returns.
+template <>
+inline JavaValue JavaValue::As<JavaValue>() const {
+  return *this;
+}
 
 /// Checks the count and kinds of a call's arguments, for the Java classes that the program stands in for: throws
 /// "java.lang.NoSuchMethodError" naming `method` when they do not fit.

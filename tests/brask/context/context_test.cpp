@@ -62,6 +62,21 @@ class Lamp : public IRefreshable {
   int refreshed = 0;
 };
 
+/// Follows the context's timer and stream from its `Initialize`, as a service does.
+class Watcher : public IInitializable {
+ public:
+  void Initialize() override {
+    ContextExtensions::FollowTimer<Tick>(*this, [](Tick&) { seen.push_back("tick"); });
+    ContextExtensions::FollowStream<Flow>(*this, [](Flow& flow) {
+      seen.push_back("flow");
+      held = &flow;
+    });
+  }
+  static void Describe(TypeBuilder<Watcher>& type) { type.In(kTestModule).Implements<IInitializable>(); }
+
+  static inline Flow* held = nullptr;
+};
+
 class Contexts : public ContainerTest {
  protected:
   Contexts() { seen.clear(); }
@@ -172,6 +187,36 @@ TEST_F(Contexts, RefreshableServicesAreRefreshedEveryFrame) {
   Context& context = Started([](Context& c) { c.Register<Lamp>().NonLazy().FromNew(); });
   app.Step(3);
   EXPECT_EQ(context.Resolve<Lamp>().refreshed, 3);
+}
+
+TEST_F(Contexts, TimersFireOnTheFramesOfTheContextThatRegisteredThemAndStreamsWaitForEachEnd) {
+  Context& root = Started([](Context& c) {
+    c.RegisterTimer<Tick>();
+    c.RegisterStream<Flow>();
+  });
+  Context& leaf = Started([](Context& c) { c.Register<Watcher>().NonLazy().FromNew(); }, &root);
+
+  auto tick = std::make_shared<Tick>();
+  tick->Setup(DateTime::Now().AddSeconds(1));
+  leaf.StartTimer<Tick>(tick);
+  app.Wait(0.5);
+  leaf.PauseTimer<Tick>();
+  app.Wait(1);
+  leaf.UnpauseTimer<Tick>();
+  app.Wait(0.4);
+  EXPECT_THAT(seen, ElementsAre()) << "the pause moved the end by a second";
+  app.Wait(0.2);
+  EXPECT_THAT(seen, ElementsAre("tick"));
+  app.Wait(2);
+  EXPECT_THAT(seen, ElementsAre("tick")) << "a plain timer fires once";
+
+  seen.clear();
+  auto flow = std::make_shared<Flow>();
+  leaf.PlayStream<Flow>(flow);
+  EXPECT_EQ(flow->State(), StreamState::Playing) << "its follower holds it";
+  Watcher::held->End();
+  EXPECT_EQ(flow->State(), StreamState::Finished);
+  EXPECT_THAT(seen, ElementsAre("flow"));
 }
 
 TEST_F(Contexts, ADestroyedChildStaysListedAndItsExposedTypesFallToTheGrandparent) {

@@ -203,6 +203,35 @@ TEST_F(Drawing, AFrameIsOnlyDrawnWhenItWouldLookDifferent) {
   EXPECT_TRUE(draws());
 }
 
+TEST_F(Drawing, ShapesOfAKindShareADrawCallWhenNothingBetweenThemOverlaps) {
+  display = GlWindow::OpenWindowless(Screen::Size());
+  Graphics::Attach(*display);
+  const Sprite red = SpriteOf(Picture(2, 2, kRed));
+  const Sprite green = SpriteOf(Picture(2, 2, kGreen));
+  const auto add = [&](const Sprite& sprite, Vec2 at, int order) {
+    SpriteRenderer& box = root.AddChild("Box").Add<SpriteRenderer>(sprite, order);
+    box.SetSize(Vec2(20));
+    box.GetNode().SetLocalPosition({at.x, at.y, 0});
+  };
+  // Green badges on red buttons, side by side: two draws and the clear, whatever the number of buttons.
+  for (const float x : {-30.0f, 0.0f, 30.0f}) {
+    add(red, {x, 0}, 0);
+    add(green, {x + 5, 5}, 1);
+  }
+  app.Step();
+  EXPECT_EQ(Graphics::LastDrawCalls(), 3);
+  // Rings of any size share one.
+  for (const float radius : {5.0f, 8.0f}) root.AddChild("Ring").Add<RingRenderer>().SetRadius(radius);
+  app.Step();
+  EXPECT_EQ(Graphics::LastDrawCalls(), 4);
+
+  // A red one over a green one stays over it.
+  add(red, {5, 10}, 2);
+  EXPECT_EQ(At(12, 12), kRed);
+  EXPECT_EQ(At(37, 12), kGreen);
+  EXPECT_EQ(At(-28, -8), kRed);
+}
+
 TEST_F(Drawing, ALargeTextureIsUploadedOverSeveralFramesAndIsWholeWhenNeededEarlier) {
   display = GlWindow::OpenWindowless(Screen::Size());
   Graphics::Attach(*display);

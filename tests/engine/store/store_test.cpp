@@ -14,6 +14,7 @@
 #include "engine/base/system/files.h"
 #include "engine/store/store_file.h"
 #include "support/file_size_limit.h"
+#include "support/small_file_system.h"
 #include "support/test_app.h"
 
 namespace Glimmet {
@@ -72,6 +73,37 @@ TEST(Store, AFullDiskKeepsTheLastCommitAndCatchesUpLater) {
   }
   EXPECT_TRUE(Store::Flush());
   EXPECT_EQ(OnDisk(app), Store::All());
+}
+
+TEST(Store, AFullDiskTakesTheReserveOnceAndThenEndsTheRunAsAFailure) {
+  SmallFileSystem disk(2 << 20);
+  if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a small disk takes the superuser";
+  const SimulatedClock clock;
+  {
+    Runtime runtime(clock, {.dataFolder = disk.Path()});
+    Store::SetInt("level", 1);
+    ASSERT_TRUE(Store::Flush());
+    ASSERT_TRUE(Files::Exists(disk / "store.reserve"));
+
+    disk.Fill();
+    Store::SetInt("level", 2);
+    EXPECT_TRUE(Store::Flush());
+    EXPECT_FALSE(Store::IsFailing());
+    EXPECT_FALSE(Files::Exists(disk / "store.reserve"));
+
+    disk.Fill();
+    Store::SetInt("level", 3);
+    Store::SetString("notes", std::string(64 << 10, 'x'));
+    EXPECT_FALSE(Store::Flush());
+    EXPECT_TRUE(Store::IsFailing());
+    EXPECT_THAT([&] { runtime.Quit(); }, ThrowsMessage<FatalError>(HasSubstr("could not be saved")));
+  }
+  disk.Empty();
+  const Runtime runtime(clock, {.dataFolder = disk.Path()});
+  EXPECT_EQ(Store::GetInt("level"), 2);
+  Store::SetInt("level", 3);
+  EXPECT_TRUE(Store::Flush());
+  EXPECT_TRUE(Files::Exists(disk / "store.reserve"));
 }
 
 constexpr int kKeysPerFrame = 40;

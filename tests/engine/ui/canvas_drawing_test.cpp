@@ -74,7 +74,7 @@ TEST_F(CanvasDrawing, ALetterIsUprightCentredAndSharpAtAnyScale) {
     label.GetNode().SetLocalScale(static_cast<float>(scale));
     const Picture shot = Shot();
     EXPECT_EQ(At(shot, 0, 0), kRedPixel);
-    EXPECT_EQ(At(shot, 18 * scale, 26 * scale), kRedPixel);
+    EXPECT_EQ(At(shot, 18 * scale, 40 * scale), kRedPixel);
     EXPECT_EQ(At(shot, 18 * scale, -26 * scale), kBlackPixel);
 
     const auto row = shot.Pixels().subspan(kWidth * kHeight / 2, kWidth);

@@ -15,12 +15,12 @@ TEST_F(LayoutTest, APopupGrowsWithItsWrappedTextInOneFrameAndThenRests) {
   AddRect(popup, "Hidden", Place::Center({10, 999})).SetActive(false);
   const RectTransform& button = RectOf(AddRect(popup, "Button", Place::Center({300, 100})));
   app.Step();
-  EXPECT_THAT(RectOf(popup).ScreenBounds(), IsBox(120, 825, 300, 135));
-  EXPECT_THAT(button.ScreenBounds(), IsBox(195, 850, 150, 50));
+  EXPECT_THAT(RectOf(popup).ScreenBounds(), IsBox(120, 827.7f, 300, 132.3f));
+  EXPECT_THAT(button.ScreenBounds(), IsBox(195, 852.7f, 150, 50));
 
   message.SetText("A message that is too long for a single line");
   app.Step();
-  EXPECT_THAT(button.ScreenBounds(), IsBox(195, 825, 150, 50));
+  EXPECT_THAT(button.ScreenBounds(), IsBox(195, 830.4f, 150, 50));
   EXPECT_TRUE(message.Fits());
 
   const uint64_t revision = SceneTree::Get().Revision();
@@ -78,6 +78,11 @@ TEST_F(LayoutTest, ALabelKnowsWhenItIsCutOffOrOutOfSight) {
   EXPECT_FALSE(label.IsVisible());
 
   EXPECT_FALSE(AddLabel(canvas, "Edge", Place::Left({-200, 0}, {400, 100}), "Level 7").Fits());
+
+  // A copy that a bar's fill reveals up to its end is cut on purpose.
+  Node& fill = AddRect(canvas, "Fill", Place::Left({0, 300}, {150, 100}));
+  fill.Add<RectMask>(0, /*reveals=*/true);
+  EXPECT_TRUE(AddLabel(fill, "Progress", Place::Left({0, 0}, {400, 100}), "2/5").Fits());
 }
 
 }  // namespace

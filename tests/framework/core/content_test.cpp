@@ -119,7 +119,7 @@ TEST_F(LocalizationTest, TheFrameworksOwnLabelsFillTheirGaps) {
   Node& node = Node::Create("Label");
   Label& label = node.Add<Label>();
   node.Add<Tools::Internal::InternalLocalizedText>(label, "PrivacyPolicy");
-  EXPECT_EQ(label.Text(), "Privacy Policy");
+  EXPECT_EQ(label.Text(), "Datenschutzerklärung");
   node.Add<Tools::Internal::InternalPubLocalizedText>(label, "Nothing");
   EXPECT_EQ(label.Text(), "Vorn Games");
 }

@@ -197,16 +197,18 @@ TEST(LateStart, OpensTheDebugConsoleOnlyForTesters) {
 }
 
 TEST(Consent, IsAwaitedOnPhonesOnly) {
+  // On a phone the consent flow ends within its five seconds, asked by the game or by the first scene's unloading.
+  constexpr double kConsentSeconds = 5.1;
   TestApp app(CoreApp());
   EXPECT_FALSE(Initializer::PostPrivacySystemsInitialized());
   Privacy::PrivacyManager::AskConsent(false);
-  EXPECT_TRUE(Initializer::PostPrivacySystemsInitialized());
+  EXPECT_TRUE(app.StepUntil(Initializer::PostPrivacySystemsInitialized, kConsentSeconds));
 
   app.options.settings["app.platform"] = "IOS";
   app.Restart();
   EXPECT_FALSE(Initializer::PostPrivacySystemsInitialized());
   Scenes::Load(1);
-  EXPECT_TRUE(Initializer::PostPrivacySystemsInitialized());
+  EXPECT_TRUE(app.StepUntil(Initializer::PostPrivacySystemsInitialized, kConsentSeconds));
 
   app.options.settings["app.platform"] = "Editor";
   app.Restart();

@@ -22,7 +22,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct MeasuringDevice : Tools::Internal::NativeDataPlaceholder {
-  StorageUse GetStorageUse() const override { return {1, 2, 3, 4, 5, 6}; }
+  float GetAppSize() const override { return 1; }
+  float GetDataSize() const override { return 2; }
+  float GetCacheSize() const override { return 3; }
+  float GetPrefsFileSize() const override { return 4; }
+  float GetAllPrefsFileSize() const override { return 5; }
+  int GetPrefsCount() const override { return 6; }
 };
 
 struct MeasuringLocator : Core::Internal::BaseAssemblyLocator {

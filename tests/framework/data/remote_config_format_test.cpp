@@ -42,7 +42,10 @@ TEST(Condition, TestsTheAppItsVersionAndTheCountry) {
       {"&& app.version.<(['2.10'])", "2.9", true},
       {"&& app.version.<=(['2.1'])", "2.1.1", false},
       {"&& app.version.exactlyMatches(['2.1'])", "2.1.0", true},
-      {"&& app.version.>=(['2.1.5'])", "2.1", false},
+      // Only the application's parts are walked.
+      {"&& app.version.>=(['2.1.5'])", "2.1", true},
+      {"&& app.version.>(['2.1.5'])", "2.1", false},
+      {"&& app.version.<(['3.0.1'])", "3", false},
       {"&& app.version.contains(['2.1'])", "2.1", false},
       {"&& app.version.<(['2.x'])", "2.0", false},
       {"&& app.version", "beta", true},

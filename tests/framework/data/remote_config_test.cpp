@@ -30,7 +30,7 @@ void Listen(std::vector<std::string>& heard) {
 TEST(RemoteConfig, EveryRegisteredKeyHasABuiltInDefault) {
   DataApp app;
   app.Launch();
-  EXPECT_EQ(RC::Entries().size(), 54);
+  EXPECT_EQ(RC::Entries().size(), 55);
   for (const RCInternal& key : RC::Entries()) {
     const std::optional<std::string> text = key.GetStringValue();
     ASSERT_TRUE(text) << key.ToString();

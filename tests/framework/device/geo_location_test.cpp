@@ -1,6 +1,8 @@
 #include "framework/device/location/geo_location.h"
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -22,6 +24,7 @@ constexpr std::string_view kCountryKey = "OSK.LatestConfidentGeoLocation";
 constexpr std::string_view kRegionKey = "OSK.LatestConfidentGeoLocationRegion";
 constexpr std::string_view kRefreshKey = "OSK.GeoLocationRefresh";
 constexpr std::string_view kKey = "K3yOfFifteen123";
+constexpr int kMostSettleTries = 500;
 
 /// The framework beside a local backend whose look-up places the player in `country`.
 class Located {
@@ -100,8 +103,9 @@ TEST(GeoLocation, OfflineGivesTheUnitedStatesAfterTheTimeOutAndStoresNothing) {
 
 TEST(GeoLocation, ALateAnswerStillSetsTheRunsLocationWithoutCallingAgain) {
   Located located("BR", "SP");
-  TestApp& app = located.Start();
+  // The consent's start-up look-up is held as well, and answered by the same late answer.
   located.backend.Server().SetFault(LocalBackend::kGeolocationRoute, Fault::Silent());
+  TestApp& app = located.Start();
   int calls = 0;
   std::string country;
   GeoLocation::RequestCountryCodeAsync(
@@ -115,8 +119,13 @@ TEST(GeoLocation, ALateAnswerStillSetsTheRunsLocationWithoutCallingAgain) {
   EXPECT_EQ(country, "US");
   EXPECT_TRUE(GeoLocation::IsRequesting());
 
+  // The held request has had its two real seconds of settling, so its answer lands in real time.
   located.backend.Server().SetFault(LocalBackend::kGeolocationRoute, {});
-  ASSERT_TRUE(app.StepUntil([] { return !GeoLocation::IsRequesting(); }, 2));
+  for (int tries = 0; tries < kMostSettleTries && GeoLocation::IsRequesting(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    app.Step();
+  }
+  ASSERT_FALSE(GeoLocation::IsRequesting());
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(GeoLocation::GetLocationData().CountryCode, "BR");
   EXPECT_EQ(Store::GetString(kCountryKey), "BR");
@@ -154,9 +163,11 @@ TEST(GeoLocation, JudgesTheStoredLookUpByItsAge) {
 
 TEST(GeoLocation, AFreshStoredCountryAnswersAtOnceAndAMissingOneReadsAsTurkey) {
   Located located("DE");
-  TestApp& app = located.Start();
-  Store::DeleteKey(kCountryKey);
-  Store::SetString(kRefreshKey, std::to_string(DateTime::Now().ToBinary()));
+  // Stored before the consent's start-up look-up, which a fresh stamp spares.
+  TestApp& app = located.Start([] {
+    Store::DeleteKey(kCountryKey);
+    Store::SetString(kRefreshKey, std::to_string(DateTime::Now().ToBinary()));
+  });
   EXPECT_EQ(GeoLocation::GetLocationData().CountryCode, "TR");
   EXPECT_TRUE(located.Request(4, 0.1));
   app.Step();

@@ -99,9 +99,13 @@ TEST(NativeDataAndroid, WithoutTheStoragePlugInEverySizeIsZeroAndLogged) {
   TestApp app(AndroidApp(),
               {{"sdk.java.fail", "com.ostrel.nativefilemanager.NativeFileManager"}, {"app.debug", "true"}});
   EXPECT_EQ(NativeData::AppSize(), 0);
-  EXPECT_EQ(NativeData::PlayerPrefsCount(), 0);
   EXPECT_TRUE(app.Logged("Failed to get app size: "));
+  // Each value asks the plug-in for itself alone.
+  EXPECT_FALSE(app.Logged("Failed to get cache size: "));
+  EXPECT_EQ(NativeData::CacheSize(), 0);
   EXPECT_TRUE(app.Logged("Failed to get cache size: "));
+  EXPECT_EQ(NativeData::PrefsCount(), 0);
+  EXPECT_EQ(NativeData::PrefsFileSize(), 0);
 }
 
 TEST(NativeDataAndroid, TheStoragePlugInMeasuresTheDataFolder) {
@@ -110,7 +114,7 @@ TEST(NativeDataAndroid, TheStoragePlugInMeasuresTheDataFolder) {
   app.Step();
   EXPECT_GT(NativeData::DataSize(), 0);
   EXPECT_GT(NativeData::AppSize(), 0);
-  EXPECT_GE(NativeData::PlayerPrefsCount(), 1);
+  EXPECT_GE(NativeData::PrefsCount(), 1);
 }
 
 TEST(NativeDataAndroid, TheUpdateCheckAnswersOnTheMainThreadLater) {

@@ -52,9 +52,11 @@ TEST(LevelListDocument, IsRejectedWhenEmptyOrWithAnUnsafeId) {
        {"", "<html>", "{}", R"({"levels":[]})", R"({"levels":[{}]})", R"({"levels":[{"levelID":5}]})"}) {
     EXPECT_FALSE(LevelList::Parse(bad)) << bad;
   }
-  for (const char* id : {".", "..", "a/b", "a\\b", "a_b", "a\nb"}) {
+  for (const std::string& id : std::initializer_list<std::string>{".", "..", "a/b", "a\\b", "a_b", "a\nb",
+                                                                  std::string(238, 'a'), std::string(5000, 'a')}) {
     EXPECT_FALSE(LevelList::Parse(LevelList{{{"good"}, {id}}}.ToDocument())) << id;
   }
+  EXPECT_TRUE(LevelList::Parse(LevelList{{{"good"}, {std::string(237, 'a')}}}.ToDocument()));
 }
 
 using LevelLists = PipelineFixture;

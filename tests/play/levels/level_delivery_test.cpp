@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/folders.h"
 #include "engine/base/system/files.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/lists/level_list_mechanism.h"
 #include "play/player.h"
+#include "play/reliability/solver.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -66,6 +68,53 @@ TEST(LevelDelivery, PressingLoadingAsksAgainForALevelThatWasGivenUp) {
   player.Press("RegularPlay").Wait(2);
   EXPECT_EQ(BundlesOnDevice(), Levels(10, 20));
   EXPECT_EQ(player.Play().Find().FoundCount(), 1);
+}
+
+TEST(LevelDelivery, AListWhoseIdCannotNameAFileIsRefusedAndPlayGoesOn) {
+  Player player = Player::AtLevel(11);
+  const std::string next = *Levels(11, 12).begin();
+  const Files::Path served =
+      Folders::Persistent() / "uploads" / LevelListMechanism::GetLevelListAWSPath(GameMode::Regular);
+  for (const std::string& id : {std::string("../x"), std::string(5000, 'a')}) {
+    LevelList list = *LevelListMechanism::Instance->GetLevelList(GameMode::Regular, 0);
+    list.levels[11].levelID = id;
+    ASSERT_TRUE(Files::Write(served, list.ToDocument()));
+    // A list that is downloaded at a start is used from the next one on.
+    player.Restart().Do("until status MainMenu").Wait(2).Restart().Do("until status MainMenu");
+    EXPECT_TRUE(*Levels(11, 12).begin() == next) << "with an id of " << id.size() << " characters";
+  }
+  player.Play().Win();
+  Solver(player).ReachLevel();
+  EXPECT_EQ(player.State().level->id, next);
+  EXPECT_EQ(player.Find().FoundCount(), 1);
+}
+
+TEST(LevelDelivery, AListOfAHundredThousandLevelsIsReadAndPlayedThrough) {
+  constexpr int kEntries = 100'000;
+  constexpr int kReached = 76'543;
+  Player player =
+      Player::BeforeLevel(2, {R"(backend.remote_config.PEXO_regular_level_timeline={)"
+                              R"("regularLevelTimeline":[{"activationDate":"2020-01-01","levelCount":0}]})"});
+  const std::vector<LevelInfo> shipped = LevelListMechanism::Instance->RegularLevelList().levels;
+  std::string document = R"({"levels":[)";
+  for (int i = 0; i < kEntries; ++i) {
+    const LevelInfo& entry = shipped[i % shipped.size()];
+    document += fmt::format(R"({}{{"levelID":"{}","differenceCount":{}}})", i > 0 ? "," : "", entry.levelID,
+                            entry.differenceCount);
+  }
+  document += "]}";
+  for (const Files::Path& file :
+       {Files::Path(Strings::LocalPaths::localLevelLists()) / "regularLevelList.json",
+        Folders::Persistent() / "uploads" / LevelListMechanism::GetLevelListAWSPath(GameMode::Regular)}) {
+    ASSERT_TRUE(Files::Write(file, document));
+  }
+  UserData::RegularLevel.Set(kReached);
+
+  player.Restart().Do("until status MainMenu");
+  EXPECT_EQ(LevelListMechanism::Instance->RegularLevelList().Count(), kEntries);
+  player.Play().Find();
+  EXPECT_EQ(player.State().level->id, shipped[kReached % shipped.size()].levelID);
+  EXPECT_EQ(player.FoundCount(), 1);
 }
 
 TEST(LevelDelivery, PlayCrossesIntoTheExplorerListAndBackWhenLevelsAreReleased) {

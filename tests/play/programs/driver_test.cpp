@@ -121,7 +121,7 @@ TEST_F(Driver, AMalformedCommandIsAnsweredAndHasNoEffect) {
                            "wait -1",
                            "tap 1",
                            "touch 0 hover 1 1",
-                           "key Space",
+                           "key Tab",
                            "until colour red",
                            "focus maybe",
                            "clock 1e300",

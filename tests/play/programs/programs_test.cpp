@@ -47,6 +47,35 @@ TEST(Programs, RefuseABadCommandLineInOneLine) {
   }
 }
 
+TEST(Programs, AFailedStartLeavesItsReasonInTheLogAndKeepsTheLastGoodOne) {
+  const TempFolder folder;
+  const Files::Path store = folder / "store.sqlite";
+  const std::vector<std::string> command = {kDriver, "--data-dir", folder.Path()};
+  const auto run = [&] {
+    ChildProcess program(command);
+    program.Write("wait 1\nquit\n");
+    return program.Finish();
+  };
+  ASSERT_EQ(run(), 0);
+  const std::string goodLog = Files::Read(folder / "player.log").value();
+  ASSERT_FALSE(goodLog.empty());
+
+  // Unusable even by the superuser: a folder where the database should be.
+  std::filesystem::rename(store, folder / "store.kept");
+  std::filesystem::create_directory(store);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(run(), 1);
+    EXPECT_THAT(Files::Read(folder / "player.log").value(), HasSubstr("The start failed: The store"));
+    EXPECT_TRUE(Files::Read(folder / "player-previous.log") == goodLog) << "after failed start " << attempt + 1;
+  }
+
+  std::filesystem::remove(store);
+  std::filesystem::rename(folder / "store.kept", store);
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(Files::Read(folder / "player-previous.log") == goodLog);
+  EXPECT_THAT(Files::Read(folder / "player.log").value(), testing::Not(HasSubstr("The start failed")));
+}
+
 TEST(Programs, TheGameSaysSoWhenThereIsNoDisplay) {
   const TempFolder folder;
   ExpectRefusal(

@@ -5,11 +5,14 @@
 #include <sstream>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/base/subtractive_random.h"
+#include "engine/base/system/files.h"
+#include "engine/store/store.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/storage/download_info.h"
+#include "game/services/sdk_manager.h"
 #include "play/reliability/soak.h"
 #include "play/reliability/solver.h"
 #include "support/child_process.h"
@@ -35,6 +38,13 @@ int HintsEarnedBy(int levelsWon) {
   constexpr int kWelcomeGift = 2;
   constexpr int kChest = 5;
   return kStartPack + (levelsWon > 0 ? kWelcomeGift : 0) + levelsWon / 2 * kChest;
+}
+
+/// A saved game's file name: the hexadecimal digits of the slot's name.
+std::string HexOf(std::string_view name) {
+  std::string digits;
+  for (const unsigned char character : name) digits += fmt::format("{:02x}", character);
+  return digits;
 }
 
 int64_t NowInMilliseconds() {
@@ -72,11 +82,21 @@ struct Report {
   }
 };
 
-/// Reports what it finds in the store, and then plays for as long as it lives.
+/// Where the victim keeps its saved games.
+std::filesystem::path CloudOf(const std::filesystem::path& folder) {
+  return folder / "cloud";
+}
+
+/// Reports what it finds in the store, and then plays for as long as it lives. The cloud copy goes up at every win,
+/// so that kills fall inside its writes too.
 void BeTheVictim(const char* folder) {
   // Slow enough for commits to fall inside a payment, and not only around it.
   constexpr milliseconds kPausePerMove(8);
-  Player player(kSettings, {.launch = {.dataFolder = folder}});
+  std::vector<std::string> settings = kSettings;
+  settings.push_back("cloud.folder=" + CloudOf(folder).string());
+  settings.emplace_back(R"(backend.remote_config.OSK_user_data_config={"db_active":true,"days_before_initial_sync":0,)"
+                        R"("secondary_cooldown":0})");
+  Player player(settings, {.launch = {.dataFolder = folder}});
   Solver solver(player);
   while (!testing::Test::HasFailure()) {
     const int levelsWon = Report::Take().levelsWon;
@@ -173,9 +193,102 @@ TEST_P(OneDevice, KeepsItsLevelAndItsHints) {
     victim.AwaitRise(kMoments[kill % std::size(kMoments)]);
     safe = victim.KillAfter(delay());
   }
+  // The copy in the cloud went up with the wins, and is whole.
+  const std::optional<std::string> copy =
+      Files::Read(CloudOf(folder.Path()) / "slots" / HexOf("com.vorn.glimmet.cloudData"));
+  ASSERT_TRUE(copy);
+  EXPECT_THAT(*copy, testing::HasSubstr("\"PEXO_Hint\":"));
+  EXPECT_EQ(copy->back(), '}');
 }
 
 INSTANTIATE_TEST_SUITE_P(Kill, OneDevice, testing::Range(0, IsSoaking() ? 20 : 1));
+
+constexpr char kBuyerFolder[] = "GLIMMET_BUYER_FOLDER";
+
+/// The store's account lies beside the data folder, where a real store keeps it.
+std::vector<std::string> BuyerSettings(const std::filesystem::path& root) {
+  return {"sdk.store.account=" + (root / "account").string(),
+          R"(backend.remote_config.PEXO_no_ads={"buttonLevel":1,"popupLevel":-1,"dependency":0})"};
+}
+
+/// What a buyer's device holds: whether the store has been paid, whether the game has granted no-ads, and how many
+/// purchases it has counted.
+struct Holdings {
+  bool paid = false;
+  bool granted = false;
+  int counted = 0;
+
+  static Holdings Take(const std::filesystem::path& root) {
+    return {Files::Read(root / "account").value_or("").find("\towned") != std::string::npos,
+            Pexo::SDKManager::UserData::HasPermanentNoAds(), Glimmet::Store::GetInt("OSK.IAP.PurchaseCount")};
+  }
+};
+
+bool IsHoldingsLine(std::string_view line) {
+  return line.starts_with("true ") || line.starts_with("false ");
+}
+
+/// Buys no-ads and plays on; prints "paid granted counted" after every frame.
+void BeTheBuyer(const std::filesystem::path& root) {
+  Player player(BuyerSettings(root), {.launch = {.dataFolder = root / "data"}});
+  player.Do("step 1").Do("put PEXO_RegularLevel 5");
+  // Slow enough for kills to fall between the payment, the grant and the store's record of it.
+  const auto report = [&] {
+    const Holdings now = Holdings::Take(root);
+    fmt::print("{} {} {}\n", now.paid, now.granted, now.counted);
+    std::fflush(stdout);
+    std::this_thread::sleep_for(milliseconds(3));
+  };
+  player.Do("until status MainMenu");
+  report();
+  if (!Holdings::Take(root).granted) {
+    for (const char* button : {"NoAds", "Buy", "StoreBuy"}) {
+      while (!Drive::FindButton(button)) {
+        player.Do("step 1");
+        report();
+      }
+      player.Press(button);
+      report();
+    }
+  }
+  for (int frame = 0; frame < 600; ++frame) {
+    player.Do("step 1");
+    report();
+  }
+}
+
+TEST(KillDuringAPurchase, LosesNothingAndGrantsNothingTwice) {
+  if (const char* folder = std::getenv(kBuyerFolder)) return BeTheBuyer(folder);
+
+  SubtractiveRandom random(7);
+  for (int round = 0; round < (IsSoaking() ? 12 : 3); ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    const TempFolder root;
+    const auto start = [&] {
+      return ChildProcess({"env", fmt::format("{}={}", kBuyerFolder, root.Path().string()),
+                           GLIMMET_PROGRAMS "/play_tests", "--gtest_filter=KillDuringAPurchase.*"});
+    };
+    {
+      ChildProcess buyer = start();
+      // The buy lands within a few hundred milliseconds of the menu; the kill falls somewhere around it.
+      for (int lines = 0; lines < 100 && !IsHoldingsLine(buyer.ReadLine()); ++lines) {
+      }
+      std::this_thread::sleep_for(milliseconds(random.Next(500)));
+      buyer.Signal(SIGKILL);
+      EXPECT_EQ(buyer.Finish(), 128 + SIGKILL);
+    }
+    // The next start finds whatever the store was paid for granted, and counted once.
+    ChildProcess buyer = start();
+    std::string last;
+    for (int emptyLines = 0; emptyLines < 10;) {
+      const std::string line = buyer.ReadLine();
+      if (IsHoldingsLine(line)) last = line;
+      emptyLines += line.empty();
+    }
+    EXPECT_EQ(buyer.Finish(), 0) << buyer.RemainingOutput();
+    EXPECT_EQ(last, "true true 1");
+  }
+}
 
 }  // namespace
 }  // namespace Glimmet

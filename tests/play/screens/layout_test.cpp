@@ -7,13 +7,22 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/ui_builder.h"
+#include "framework/core/config/templates.h"
+#include "framework/core/config/ui_elements.h"
+#include "framework/device/update/updater.h"
 #include "framework/device/views/native_popup.h"
+#include "framework/privacy/base_gdpr_manager.h"
+#include "framework/privacy/default_gdpr_popup.h"
+#include "framework/privacy/gdpr_manager.h"
+#include "framework/privacy/privacy_notice_manager.h"
 #include "game/core/data/user_data.h"
 #include "game/core/hud/level_counter.h"
+#include "game/core/tutorial/tutorial_manager.h"
 #include "game/services/sdk_manager.h"
 #include "game/ui/canvases/canvas_tutorial.h"
 #include "game/ui/kit/button_looks.h"
 #include "game/ui/manager/ui_manager.h"
+#include "game/ui/theme/ui_resolver.h"
 #include "play/player.h"
 #include "play/screens/two_releases.h"
 
@@ -164,6 +173,113 @@ TEST_P(Layout, HoldsInALevelAndAfterIt) {
 
   ExpectSoundMenu(player.Win(), "Claim");
   ExpectSoundMenu(player.Press("Claim"), "RegularPlay");
+}
+
+TEST_P(Layout, HoldsInBothUpdatePrompts) {
+  Player player = BeforeLevel(4);
+  player.Do("until status MainMenu");
+  Node& canvas = Vorn::Ostrel::Core::Internal::UIElements::CanvasTransform().GetNode();
+  for (const auto& [name, start] : std::vector<std::pair<std::string, Callback>>{
+           {"ForceUpdateFlexible", &Vorn::Ostrel::Tools::Updater::StartUpdateFlexible},
+           {"ForceUpdateImmediate", &Vorn::Ostrel::Tools::Updater::StartUpdateImmediate}}) {
+    SCOPED_TRACE(name);
+    // Each language builds the prompt anew, as a prompt reads its texts when it opens.
+    ExpectSoundLayout(canvas, [&] {
+      for (const char* open : {"ForceUpdateFlexible", "ForceUpdateImmediate"}) {
+        if (const Ref<Node> prompt = canvas.Find(open)) prompt->DestroyNow();
+      }
+      start();
+    });
+    player.Wait(0.5);
+    ExpectSoundControls();
+  }
+}
+
+/// The framework's screens take the device's language, so each language gets a start of its own.
+void ExpectSoundFrameworkScreen(Player& player, const Node& root) {
+  player.Wait(0.25);
+  ExpectSoundControls();
+  for (const bool isDark : {false, true}) {
+    UserData::DarkMode.Set(isDark);
+    for (const auto& resolver : root.GetAllInChildren<UIResolver>()) resolver->Resolve();
+    Canvas::UpdateAll();
+    for (const auto& label : root.GetAllInChildren<Label>()) {
+      if (label->IsVisible() && !label->Text().empty()) ExpectReadable(*label);
+    }
+  }
+  UserData::DarkMode.Set(false);
+}
+
+TEST_P(Layout, HoldsInTheConsentScreensOfTheFramework) {
+  namespace Privacy = Vorn::Ostrel::Privacy;
+  for (const Language language : Texts::GetAvailableLanguages()) {
+    SCOPED_TRACE(EnumName(language));
+    Player player = BeforeLevel(4, {fmt::format("device.language={}", EnumName(language))});
+    player.Do("until status MainMenu");
+
+    Privacy::GdprManager::OpenPopup();
+    player.Do("step 1");
+    const Node& panel = *Privacy::GdprManager::PrivacyPanel();
+    const auto& pages = panel.Require<Privacy::DefaultGdprPopup>()._pages;
+    for (const Ref<Node>& page : pages) {
+      for (const Ref<Node>& other : pages) other->SetActive(other == page);
+      ExpectSoundFrameworkScreen(player, panel);
+    }
+    Privacy::GdprManager::Instance().ClosePopup();
+
+    Privacy::PrivacyNoticeManager::OpenPopup();
+    ExpectSoundFrameworkScreen(player, *Privacy::PrivacyNoticeManager::InfoPopup());
+    Privacy::PrivacyNoticeManager::ClosePopup();
+
+    Node& prompt = Vorn::Ostrel::Core::Templates::Instantiate(
+        "Ostrel.PreATTPopup", Vorn::Ostrel::Core::Internal::UIElements::CanvasTransform().GetNode());
+    ExpectSoundFrameworkScreen(player, prompt);
+    prompt.Destroy();
+    player.Wait(0.25);
+  }
+}
+
+/// How far the arrow's art stands off the edge of `item` that it points at, in canvas units, over a whole swing.
+std::pair<float, float> ArrowGap(Player& player, const Node& item, bool isAbove) {
+  const auto& tutorial = UIManager::Instance->GetCanvas<CanvasTutorial>(CanvasName::Tutorial);
+  const RectTransform& art = tutorial.arrow->Child(0).Require<RectTransform>();
+  const Rect target = item.Require<RectTransform>().WorldBounds();
+  const float worldPerUnit = target.height / item.Require<RectTransform>().LocalRect().height;
+  float nearest = std::numeric_limits<float>::max();
+  float farthest = std::numeric_limits<float>::lowest();
+  for (int frame = 0; frame < 120; ++frame) {
+    player.Do("step 1");
+    const Rect arrow = art.WorldBounds();
+    const float gap = (isAbove ? arrow.y - target.Max().y : target.y - arrow.Max().y) / worldPerUnit;
+    nearest = std::min(nearest, gap);
+    farthest = std::max(farthest, gap);
+  }
+  return {nearest, farthest};
+}
+
+TEST_P(Layout, TheTutorialArrowsTouchWhatTheyPointAt) {
+  Drive::DriveOptions options;
+  options.launch.size = Vec2(GetParam().width, GetParam().height);
+  Player player({fmt::format("app.platform={}", GetParam().platform)}, options);
+  player.Do("until status Gameplay");
+  const auto isHighlighting = [] { return TutorialManager::Instance->isTutorialActive; };
+  // The taps before the hint, and the zoom stage ended by a find.
+  for (int find = 0; find < 4; ++find) {
+    player.Wait(2.5);
+    player.Tap(player.State().level->differences[find].upper);
+  }
+  ASSERT_TRUE(player.Host().StepUntil(isHighlighting, 10));
+  Node& hint = UIManager::Instance->GetUIButtonFromCanvas(CanvasName::BottomArea, ButtonName::Hint).GetNode();
+  const auto [hintNear, hintFar] = ArrowGap(player, hint, /*isAbove=*/true);
+  EXPECT_NEAR(hintNear, 0, 8);
+  EXPECT_LT(hintFar, 30);
+
+  player.Wait(0.7).Tap({5, 5}).Wait(1).Find();
+  ASSERT_TRUE(player.Host().StepUntil(isHighlighting, 10));
+  const Node& bar = UIManager::Instance->GetUIElementGameObjectFromCanvas(CanvasName::TopArea, UIElementName::Answers);
+  const auto [barNear, barFar] = ArrowGap(player, bar, /*isAbove=*/false);
+  EXPECT_NEAR(barNear, 0, 8);
+  EXPECT_LT(barFar, 30);
 }
 
 /// The system's alerts, as the framework's services show them, in the phone's light and dark theme.

@@ -2,6 +2,8 @@
 
 #include "engine/net/url_opener.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/image.h"
 #include "framework/monetization/fake_mediation.h"
 #include "game/core/data/user_data.h"
 #include "game/services/sdk_manager.h"
@@ -72,6 +74,24 @@ TEST(Screens, SwitchesTakeEffectAtOnceAndSurviveARestart) {
   expectFlipped();
   player.Restart().Do("until status MainMenu");
   expectFlipped();
+}
+
+TEST(Screens, TheMainMenuLogoFollowsTheRemotePalette) {
+  const auto logoIn = [](std::string_view version) -> std::string {
+    Player player({fmt::format("backend.remote_config.PEXO_color_version={}", version)});
+    player.Do("step 1").Do("put PEXO_RegularLevel 3").Do("until status MainMenu");
+    const Node& menu = UIManager::Instance->GetCanvas(CanvasName::MainMenu).GetNode();
+    for (const auto& image : menu.GetAllInChildren<Image>()) {
+      if (image->GetNode().Name() != "Logo") continue;
+      for (const char* name : {"logo", "logo_v2"}) {
+        if (image->GetSprite() == Sprites::Get(name)) return name;
+      }
+    }
+    return "";
+  };
+  EXPECT_EQ(logoIn("0"), "logo");
+  EXPECT_EQ(logoIn("1"), "logo");
+  EXPECT_EQ(logoIn("2"), "logo_v2");
 }
 
 TEST(Screens, ATestersPreviewOfAVisionShowsUntilTheColourBlindSwitchTakesOver) {

@@ -15,7 +15,8 @@ namespace {
 using Glimmet::Store;
 
 TEST(FrameworkStart, LeavesItsKeysOnTheFirstDayAndTheNext) {
-  Player player;
+  // A phone that asked for no notification permission: its prompt would pause the first session.
+  Player player({"sdk.java.notification_permission=allowed"});
   player.Wait(3.5);
   EXPECT_EQ(Store::GetString("OSK.FirstOpen"), "03/07/2026 14:05:09");
   EXPECT_EQ(Store::GetString("OSK.LastSessionDateTime"), "03/07/2026 14:05:09");
@@ -92,6 +93,8 @@ TEST(FrameworkStart, GoesOnAfterAStepThatThrows) {
               testing::Contains(testing::StartsWith(
                   "OSTREL/DATA: Vorn.Ostrel.Admin.SuperUser.Init method is broken:\nstd.runtime_error: no tools")));
   EXPECT_THAT(log, testing::Contains(testing::HasSubstr("method is broken")).Times(1));
+  // The phone hands the device id over a frame later.
+  player.Do("step 1");
   EXPECT_TRUE(Store::HasKey("OSK.VornID"));
 }
 

@@ -116,6 +116,17 @@ TEST(Hold, FreezesTimeAndSoundOnlyOnceStartUpHasFinished) {
   EXPECT_FALSE(Audio::IsPaused());
 }
 
+TEST(Hold, CarriesTheFractionOfASecondOnlineOverToTheNextSave) {
+  Player player;
+  Started(player.Do("step 1"));
+  // A check answers within two seconds; from then on the game counts as online.
+  player.Wait(2.5).Do("pause").Do("resume");
+  const int saved = Store::GetInt(Strings::PlayerPrefs::OnlineTimeSave);
+  for (int visit = 0; visit < 4; ++visit) player.Wait(0.5).Do("pause").Do("resume");
+  EXPECT_EQ(Store::GetInt(Strings::PlayerPrefs::OnlineTimeSave), saved + 2);
+  EXPECT_EQ(UserData::GetOnlineTime(), saved + 2);
+}
+
 TEST(SessionMilestones, AreReportedOnceEachOverAllRuns) {
   Player player;
   player.Wait(7).Restart().Wait(7);

@@ -62,6 +62,17 @@ void AddArtJobs(const fs::path& content, Jobs& jobs) {
                     const SpriteSheet sheet(icon, shared);
                     return Outputs{{"assets/icon.png", EncodePng(sheet.Render(sheet.Sprites().front()))}};
                   }});
+
+  // The icons that the phone draws with a notification: the small one in the status bar, the large one beside it.
+  const fs::path notificationIcons = content / "art/notification_icons.svg";
+  jobs.push_back(
+      {"notification icons", kVersion, Digest(sharedInputs).AddFile(notificationIcons), [notificationIcons, shared] {
+         const SpriteSheet sheet(notificationIcons, shared);
+         Outputs outputs;
+         for (const SpriteSource& sprite : sheet.Sprites())
+           outputs.emplace("assets/" + sprite.name + ".png", EncodePng(sheet.Render(sprite)));
+         return outputs;
+       }});
 }
 
 }  // namespace Glimmet::Bake

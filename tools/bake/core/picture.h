@@ -6,17 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/pixel.h"
+
 namespace Glimmet::Bake {
-
-/// 8-bit sRGB with straight alpha.
-struct Pixel {
-  uint8_t r = 0;
-  uint8_t g = 0;
-  uint8_t b = 0;
-  uint8_t a = 0;
-
-  bool operator==(const Pixel&) const = default;
-};
 
 /// A picture in memory: rows from the top, without gaps. A new one is transparent.
 struct Picture {

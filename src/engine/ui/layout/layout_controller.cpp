@@ -16,10 +16,6 @@ int DepthOf(const Node& node) {
 
 }  // namespace
 
-void LayoutController::Rebuild(const Node& root) {
-  Run(root.GetAllInChildren<LayoutController>(Inactive::Include));
-}
-
 void LayoutController::ArrangeAll() {
   Run(Static<ActiveControllers>());
 }

@@ -8,8 +8,6 @@ namespace Glimmet {
 /// changed, before it is drawn: all widths from the top of the tree down, then all heights.
 class LayoutController : public UiComponent {
  public:
-  /// Runs the layouts of a subtree now, also while it is inactive.
-  static void Rebuild(const Node& root);
   /// For `Canvas::UpdateAll`.
   static void ArrangeAll();
 

@@ -3,6 +3,8 @@
 #include "engine/ui/ui_builder.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/core/config/templates.h"
+#include "framework/device/media/cross_promotion_ui.h"
+#include "framework/monetization/iap/loading_indicator.h"
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 /// Above everything that a game draws.
 constexpr int kCanvasOrder = 30000;
 constexpr Color kBlockerShade = Color::Black().WithAlpha(0.5f);
+constexpr float kSpinnerSize = 160;
 
 struct Elements {
   Ref<Node> canvas;
@@ -34,6 +37,7 @@ Node& BuildCanvas(Node& parent) {
 Node& BuildLoadingBlocker(Node& parent) {
   Node& blocker = AddImage(parent, "LoadingBlocker", Place::Stretch(), kBlockerShade).GetNode();
   CatchTouches(blocker);
+  Vorn::Ostrel::IAP::Internal::AddLoadingIndicator(blocker, kSpinnerSize);
   return blocker;
 }
 
@@ -42,6 +46,7 @@ Node& BuildLoadingBlocker(Node& parent) {
 void UIElements::RegisterTemplates() {
   Templates::Register("Ostrel.Canvas", BuildCanvas);
   Templates::Register("Ostrel.LoadingBlocker", BuildLoadingBlocker);
+  CrossPromotionUISetter::RegisterTemplates();
 }
 
 RectTransform& UIElements::CanvasTransform() {

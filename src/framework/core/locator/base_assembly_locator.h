@@ -12,7 +12,7 @@
 #include "framework/core/tracking/base_auto_rotation_detector.h"
 #include "framework/core/user/user_identification_placeholder.h"
 #include "framework/data/metrics/base_country_tier_tracker.h"
-#include "framework/device/cloud/base_user_data_synchronizer.h"
+#include "framework/device/cloud/user_data_synchronizer_placeholder.h"
 #include "framework/device/location/base_precise_locale.h"
 #include "framework/device/media/base_cross_promotion_manager.h"
 #include "framework/device/media/base_native_gallery.h"

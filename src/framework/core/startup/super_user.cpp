@@ -8,6 +8,7 @@ namespace Glimmet::Vorn::Ostrel::Admin {
 namespace {
 
 Slot<SuperUser::Hooks> installed;
+Slot<Event<>> adminActivated;
 Slot<std::map<std::string, std::string, std::less<>>> modifiedParameters;
 
 std::optional<bool> ForcedAds() {
@@ -31,6 +32,18 @@ void SuperUser::InitDebugConsole() {
 bool SuperUser::IsActive() {
   if (installed->isUnlocked && installed->isUnlocked()) return true;
   return Core::Internal::Initializer::IsDebug() || SystemInfo::CurrentPlatform() == RuntimePlatform::Editor;
+}
+
+void SuperUser::AddAdminActivatedListener(Listener<> listener) {
+  adminActivated->Add(std::move(listener));
+}
+
+void SuperUser::RemoveAdminActivatedListener(const Listener<>& listener) {
+  adminActivated->Remove(listener);
+}
+
+void SuperUser::NotifyAdminActivated() {
+  adminActivated->Raise();
 }
 
 bool SuperUser::HasForcedAdsStatus() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/base/listener.h"
 #include "engine/base/statics.h"
 
@@ -47,6 +48,10 @@ class SuperUser {
 
   /// Always true in a debug build and in the editor.
   static bool IsActive();
+  /// Called each time a tester enters the mode; the testers' tools raise it.
+  static void AddAdminActivatedListener(Listener<> listener);
+  static void RemoveAdminActivatedListener(const Listener<>& listener);
+  static void NotifyAdminActivated();
   static bool HasForcedAdsStatus();
   static bool GetForcedAds();
   static bool HasForcedMediation() { return !GetForcedMediation().empty(); }

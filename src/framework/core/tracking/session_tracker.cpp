@@ -203,7 +203,8 @@ void SessionTracker::Init() {
 }
 
 DateTime SessionTracker::FirstOpen() {
-  return state->firstOpen;
+  // The cloud copy may bring the first open of the player's first device in the course of the run.
+  return Store::HasKey(kFirstOpenKey) ? LoadDate(kFirstOpenKey) : state->firstOpen;
 }
 
 int SessionTracker::DaysSinceFirstOpen() {

@@ -84,7 +84,8 @@ void BaseUserIdentification::SetLocalVerified() {
 
 void BaseUserIdentification::OnNativeIdRetrieved(std::string nativeId) {
   id = IsValidIdFormat(nativeId) ? std::move(nativeId) : NewGuid();
-  Core::Log::Info("Native Id", id);
+  // The id alone opens the player's copy in the cloud store, so the log only tells that one was found.
+  Core::Log::Info("Native Id", id.empty() ? "none" : "found");
   GameData::Analytics::LogUserIdSetEvent(id, "new");
   SetLocalId(id);
   SetSharedId(id);

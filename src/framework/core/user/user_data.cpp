@@ -176,7 +176,8 @@ void UserData::RemoveLastLevelReachedListener(const Listener<>& listener) {
 }
 
 int UserData::GetGroup() {
-  return state->group;
+  // The cloud copy may bring the group of the player's first device in the course of the run.
+  return Glimmet::Store::GetInt(kGroupKey, state->group);
 }
 
 std::optional<std::string> UserData::GetFirstVersion() {

@@ -22,9 +22,9 @@ void LogSummary() {
   const float dataBytes = NativeData::DataSize();
   const float cacheBytes = NativeData::CacheSize();
   if (appBytes == 0 && dataBytes == 0 && cacheBytes == 0) return;
-  const float prefsBytes = NativeData::PlayerPrefsFileSize();
-  const float allPrefsBytes = NativeData::AllPlayerPrefsFileSize();
-  const int prefsCount = NativeData::PlayerPrefsCount();
+  const float prefsBytes = NativeData::PrefsFileSize();
+  const float allPrefsBytes = NativeData::AllPrefsFileSize();
+  const int prefsCount = NativeData::PrefsCount();
   if (prefsBytes == 0 && allPrefsBytes == 0 && prefsCount == 0) return;
 
   EventParams report{{"player_prefs_bytes", prefsBytes},
@@ -42,8 +42,8 @@ void LogSummary() {
                      {"rewarded_ad_count", Analytics::GetImpressionCount(AdType::Rewarded)},
                      {"no_internet_ratio", Core::ConnectionTracker::GetOfflineRatio()}};
 
-  const float substituteBytes = NativeData::SubstitutePlayerPrefsFileSize();
-  const int substituteCount = NativeData::SubstitutePlayerPrefsCount();
+  const float substituteBytes = NativeData::SubstitutePrefsFileSize();
+  const int substituteCount = NativeData::SubstitutePrefsCount();
   if (substituteBytes != 0 || substituteCount != 0) {
     report.emplace_back("substitute_player_prefs_bytes", substituteBytes);
     report.emplace_back("substitute_player_prefs_count", substituteCount);

@@ -31,16 +31,15 @@ std::optional<std::vector<int>> VersionParts(std::string_view version) {
   return parts;
 }
 
-/// A missing part counts as 0. Nothing when either text is no version.
-std::optional<std::strong_ordering> CompareVersions(std::string_view first, std::string_view second) {
-  std::optional<std::vector<int>> firstParts = VersionParts(first);
-  std::optional<std::vector<int>> secondParts = VersionParts(second);
-  if (!firstParts || !secondParts) return std::nullopt;
+/// Walks the application's parts only: a condition written more finely than the version (2.1 against 2.1.5) is
+/// equal to it, and a part that the condition lacks counts as 0. Nothing when either text is no version.
+std::optional<std::strong_ordering> CompareVersions(std::string_view appVersion, std::string_view conditionVersion) {
+  const std::optional<std::vector<int>> appParts = VersionParts(appVersion);
+  std::optional<std::vector<int>> conditionParts = VersionParts(conditionVersion);
+  if (!appParts || !conditionParts) return std::nullopt;
 
-  const size_t length = std::max(firstParts->size(), secondParts->size());
-  firstParts->resize(length);
-  secondParts->resize(length);
-  return *firstParts <=> *secondParts;
+  conditionParts->resize(appParts->size());
+  return *appParts <=> *conditionParts;
 }
 
 /// False when the element is malformed or repeats a name.

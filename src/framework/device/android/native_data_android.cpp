@@ -209,16 +209,28 @@ glm::ivec2 NativeDataAndroid::GetScreenSize() const {
   return {Screen::Width(), Screen::Height()};
 }
 
-BaseNativeData::StorageUse NativeDataAndroid::GetStorageUse() const {
-  const auto bytes = [](std::string_view method, std::string_view failure) {
-    return static_cast<float>(Measure<int64_t>(method, failure));
-  };
-  return {.appSize = bytes("getAppSize", "Failed to get app size: "),
-          .dataSize = bytes("getDataSize", "Failed to get data size: "),
-          .cacheSize = bytes("getCacheSize", "Failed to get cache size: "),
-          .prefsFileSize = bytes("getPrefsFileSize", "Failed to get the preference file's size: "),
-          .allPrefsFileSize = bytes("getAllPrefsFileSize", "Failed to get the preference files' size: "),
-          .prefsCount = Measure<int32_t>("getPrefsKeyCount", "Failed to count the preference keys: ")};
+float NativeDataAndroid::GetPrefsFileSize() const {
+  return static_cast<float>(Measure<int64_t>("getPrefsFileSize", "Failed to get the preference file's size: "));
+}
+
+float NativeDataAndroid::GetAllPrefsFileSize() const {
+  return static_cast<float>(Measure<int64_t>("getAllPrefsFileSize", "Failed to get the preference files' size: "));
+}
+
+int NativeDataAndroid::GetPrefsCount() const {
+  return Measure<int32_t>("getPrefsKeyCount", "Failed to count the preference keys: ");
+}
+
+float NativeDataAndroid::GetAppSize() const {
+  return static_cast<float>(Measure<int64_t>("getAppSize", "Failed to get app size: "));
+}
+
+float NativeDataAndroid::GetDataSize() const {
+  return static_cast<float>(Measure<int64_t>("getDataSize", "Failed to get data size: "));
+}
+
+float NativeDataAndroid::GetCacheSize() const {
+  return static_cast<float>(Measure<int64_t>("getCacheSize", "Failed to get cache size: "));
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools::Internal

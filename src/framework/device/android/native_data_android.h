@@ -21,7 +21,14 @@ class NativeDataAndroid final : public BaseNativeData {
   void GetIsUpdateAvailableAsync(std::function<void(bool)> callback) const override;
   Rect GetSafeArea() const override;
   glm::ivec2 GetScreenSize() const override;
-  StorageUse GetStorageUse() const override;
+  float GetPrefsFileSize() const override;
+  float GetAllPrefsFileSize() const override;
+  int GetPrefsCount() const override;
+  float GetAppSize() const override;
+  float GetDataSize() const override;
+  float GetCacheSize() const override;
+  float GetSubstitutePrefsFileSize() const override { return 0; }
+  int GetSubstitutePrefsCount() const override { return 0; }
 
   /// Whether a display of that size in pixels and dots per inch is a tablet's, by its model's name near the limit.
   static bool IsTabletDisplay(glm::ivec2 pixels, Vec2 dpi, const std::string& model);

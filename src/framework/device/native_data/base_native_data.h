@@ -11,18 +11,6 @@ namespace Glimmet::Vorn::Ostrel::Tools::Internal {
 /// The service behind `NativeData`.
 class BaseNativeData {
  public:
-  /// Sizes in bytes, and counts of keys.
-  struct StorageUse {
-    float appSize = 0;
-    float dataSize = 0;
-    float cacheSize = 0;
-    float prefsFileSize = 0;
-    float allPrefsFileSize = 0;
-    int prefsCount = 0;
-    float substitutePrefsFileSize = 0;
-    int substitutePrefsCount = 0;
-  };
-
   virtual ~BaseNativeData() = default;
 
   virtual std::string GetVersionCode() const = 0;
@@ -38,7 +26,16 @@ class BaseNativeData {
   virtual void GetIsUpdateAvailableAsync(std::function<void(bool)> callback) const = 0;
   virtual Rect GetSafeArea() const = 0;
   virtual glm::ivec2 GetScreenSize() const = 0;
-  virtual StorageUse GetStorageUse() const = 0;
+  /// Sizes in bytes, and counts of keys; each is measured anew at every call.
+  virtual float GetPrefsFileSize() const = 0;
+  virtual float GetAllPrefsFileSize() const = 0;
+  virtual int GetPrefsCount() const = 0;
+  virtual float GetAppSize() const = 0;
+  virtual float GetDataSize() const = 0;
+  virtual float GetCacheSize() const = 0;
+  /// A replacement key-value store that some platforms use.
+  virtual float GetSubstitutePrefsFileSize() const = 0;
+  virtual int GetSubstitutePrefsCount() const = 0;
 };
 
 /// Answers what the engine knows, and neutral values for the rest.
@@ -53,7 +50,14 @@ class NativeDataPlaceholder : public BaseNativeData {
   void GetIsUpdateAvailableAsync(std::function<void(bool)> callback) const override;
   Rect GetSafeArea() const override;
   glm::ivec2 GetScreenSize() const override;
-  StorageUse GetStorageUse() const override { return {}; }
+  float GetPrefsFileSize() const override { return 0; }
+  float GetAllPrefsFileSize() const override { return 0; }
+  int GetPrefsCount() const override { return 0; }
+  float GetAppSize() const override { return 0; }
+  float GetDataSize() const override { return 0; }
+  float GetCacheSize() const override { return 0; }
+  float GetSubstitutePrefsFileSize() const override { return 0; }
+  int GetSubstitutePrefsCount() const override { return 0; }
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools::Internal

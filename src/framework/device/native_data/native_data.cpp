@@ -77,35 +77,35 @@ glm::ivec2 NativeData::ScreenSize() {
 }
 
 float NativeData::AppSize() {
-  return Instance().GetStorageUse().appSize;
+  return Instance().GetAppSize();
 }
 
 float NativeData::DataSize() {
-  return Instance().GetStorageUse().dataSize;
+  return Instance().GetDataSize();
 }
 
 float NativeData::CacheSize() {
-  return Instance().GetStorageUse().cacheSize;
+  return Instance().GetCacheSize();
 }
 
-float NativeData::PlayerPrefsFileSize() {
-  return Instance().GetStorageUse().prefsFileSize;
+float NativeData::PrefsFileSize() {
+  return Instance().GetPrefsFileSize();
 }
 
-float NativeData::AllPlayerPrefsFileSize() {
-  return Instance().GetStorageUse().allPrefsFileSize;
+float NativeData::AllPrefsFileSize() {
+  return Instance().GetAllPrefsFileSize();
 }
 
-int NativeData::PlayerPrefsCount() {
-  return Instance().GetStorageUse().prefsCount;
+int NativeData::PrefsCount() {
+  return Instance().GetPrefsCount();
 }
 
-float NativeData::SubstitutePlayerPrefsFileSize() {
-  return Instance().GetStorageUse().substitutePrefsFileSize;
+float NativeData::SubstitutePrefsFileSize() {
+  return Instance().GetSubstitutePrefsFileSize();
 }
 
-int NativeData::SubstitutePlayerPrefsCount() {
-  return Instance().GetStorageUse().substitutePrefsCount;
+int NativeData::SubstitutePrefsCount() {
+  return Instance().GetSubstitutePrefsCount();
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools

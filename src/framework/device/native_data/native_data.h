@@ -33,11 +33,11 @@ class NativeData {
   static float AppSize();
   static float DataSize();
   static float CacheSize();
-  static float PlayerPrefsFileSize();
-  static float AllPlayerPrefsFileSize();
-  static int PlayerPrefsCount();
-  static float SubstitutePlayerPrefsFileSize();
-  static int SubstitutePlayerPrefsCount();
+  static float PrefsFileSize();
+  static float AllPrefsFileSize();
+  static int PrefsCount();
+  static float SubstitutePrefsFileSize();
+  static int SubstitutePrefsCount();
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools

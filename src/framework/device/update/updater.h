@@ -1,13 +1,31 @@
 #pragma once
 
-#include "framework/core/log/log.h"
+#include "engine/base/listener.h"
+#include "engine/base/types/enum_table.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 
-/// Offers the player a newer version of the application.
+/// Asks players of an outdated version to update: the remote value "OSK_force_update" opens the immediate prompt
+/// (2), which blocks the game, or the flexible one (1), which can be closed. It also notices the first launch of a new
+/// version and tells its listeners. Main thread only.
 class Updater {
  public:
-  static void Init() { Core::Log::Info(Tag::UPDATE, "This build has no update prompt"); }
+  GLIMMET_ENUM(UpdateType, Immediate, Flexible);
+
+  static void Init();
+  static void CheckUpdate();
+  static bool IsFirstLaunchAfterUpdate();
+
+  static void AddUpdateListener(Listener<> listener);
+  static void RemoveUpdateListener(const Listener<>& listener);
+
+  static void StartUpdateImmediate();
+  static void StartUpdateFlexible();
+  /// Asks the store whether an update is out, and opens the immediate prompt when one is.
+  static void OnLastLevelReached();
+
+  /// The built-in prompts' templates.
+  static void RegisterTemplates();
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools

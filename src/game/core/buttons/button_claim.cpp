@@ -23,7 +23,7 @@ void ButtonClaimX2::Reset() {
 
 ButtonClaim& AddButtonClaim(Node& parent, const Place& place) {
   auto& button = AddButton<ButtonClaim>(parent, "Claim", place);
-  DressText(button, "Claim", Palette::kWhite);
+  DressText(button, "Claim", Palette::kAccent);
   return button;
 }
 

@@ -61,7 +61,8 @@ class UserData {
   static constexpr Stored<Forms::Count> UserRate{Keys::UserRate};
   static constexpr Stored<Forms::Flag> NoAdsShown{Keys::NoAdsShown};
 
-  /// `None` alone when nothing is special about the current level.
+  /// `None` alone when nothing is special about the current level. It asks the tutorial, the ads and the built-in
+  /// levels, so it is defined with the analytics that send it (`game/services/analytics/level_types.cpp`).
   static std::vector<LevelType> GetLevelType();
 
   // The level in progress.

@@ -1,11 +1,9 @@
 #include "game/core/economy/canvas_rewards.h"
 
-#include <limits>
-
 #include "engine/render/sprites.h"
+#include "engine/ui/rect_mask.h"
 #include "game/core/buttons/button_claim.h"
 #include "game/core/config/game_data.h"
-#include "game/core/system/logger.h"
 #include "game/ui/kit/button_looks.h"
 #include "game/ui/kit/widgets.h"
 #include "game/ui/manager/ui_manager.h"
@@ -14,23 +12,14 @@
 namespace Glimmet::Pexo {
 namespace {
 
-/// The segment rule expects the last chest amount once in this many levels.
-constexpr int kLevelsPerLateChest = 12;
-
-constexpr float kDimOpacity = 0.96f;
 constexpr float kRaysTurnSeconds = 24;
-constexpr float kCountUnderChestY = -390;
+constexpr float kCountUnderChestY = -420;
 constexpr float kCountUnderHintY = -280;
-
-int Saturated(int64_t value) {
-  // Half the range, since a claim may double it.
-  constexpr int64_t kLimit = std::numeric_limits<int>::max() / 2;
-  return static_cast<int>(std::clamp(value, -kLimit, kLimit));
-}
-
-ChestProgress ChestAtCount(int64_t levelCount) {
-  return ChestAt(*GameData::PEXO_chest_interval, levelCount);
-}
+/// In the reward group, which stands 260 above the middle.
+const Vec2 kCardCentre{0, -300};
+const Vec2 kCardSize{940, 1320};
+const Vec2 kGlowCentre{0, 110};
+constexpr float kCardRadius = 72;
 
 }  // namespace
 
@@ -39,27 +28,23 @@ CanvasRewards& CanvasRewards::Get() {
 }
 
 ChestProgress CanvasRewards::GetRegularRewardProgression(int level) {
-  return ChestAtCount(int64_t{level} + UserData::ExplorerLevel());
+  return ChestEconomy::ProgressAt(level);
 }
 
 int CanvasRewards::GetTotalChestsOpened(int level) {
-  return ChestAtCount(level).index;
+  return ChestEconomy::ChestsBefore(level);
 }
 
 int CanvasRewards::GetRegularRewardOrder() {
-  const int amountCount = static_cast<int>(GameData::PEXO_chest_hint_amounts->hintAmounts.size());
-  return RewardOrderOf(GetRegularRewardProgression(UserData::RegularLevel()).index, amountCount);
+  return ChestEconomy::RewardOrder();
 }
 
 int CanvasRewards::GetHowManyLevelsLeftForNextReward() {
-  const ChestProgress chest = GetRegularRewardProgression(UserData::RegularLevel());
-  if (chest.IsFull()) return GetRegularRewardProgression(UserData::RegularLevel() + 1).target;
-  return chest.target - chest.current;
+  return ChestEconomy::LevelsToNextChest();
 }
 
-int CanvasRewards::GetCurrentRegularRewardAmount() const {
-  return Saturated(int64_t{GameData::PEXO_chest_hint_amounts->hintAmounts[GetRegularRewardOrder()]} +
-                   economyAdjustment);
+int CanvasRewards::GetCurrentRegularRewardAmount() {
+  return ChestEconomy::CurrentAmount();
 }
 
 int CanvasRewards::GetCurrentRewardAmount() const {
@@ -79,24 +64,11 @@ int CanvasRewards::GetCurrentRewardAmount() const {
 }
 
 void CanvasRewards::EconomyAdjustment() {
-  owedForChest = std::max(GetCurrentRegularRewardAmount(), 0);
-  const EconomySegment segment = UserData::EconomySegment();
-  economyAdjustment = IsEnumMember(segment) ? (*GameData::PEXO_economy_segment)[static_cast<size_t>(segment)] : 0;
+  ChestEconomy::AdjustToSegment();
 }
 
 void CanvasRewards::UpdateEconomySegment() {
-  const int level = UserData::RegularLevel();
-  const int64_t pastSchedule = level - Sum(GameData::PEXO_chest_interval->chestIntervals);
-  if (pastSchedule < 0 || !GetRegularRewardProgression(level).IsFull()) return;
-
-  const std::vector<int>& amounts = GameData::PEXO_chest_hint_amounts->hintAmounts;
-  const int balance = UserData::GetHintAmount();
-  const EconomySegment segment =
-      SegmentOf(balance, int64_t{*GameData::PEXO_start_pack_hint_amount} + *GameData::PEXO_welcome_gift_hint_amount,
-                Sum(amounts) + amounts.back() * (pastSchedule / kLevelsPerLateChest));
-  UserData::EconomySegment.Set(segment);
-  Logger::Log(fmt::format("EconomySegment: {} RegularLevel: {} CurrentHint: {}", segment, level, balance),
-              LogTopic::GAMEECONOMY);
+  ChestEconomy::UpdateSegment();
 }
 
 void CanvasRewards::ShowChest(bool isShown) const {
@@ -107,19 +79,24 @@ void CanvasRewards::ShowChest(bool isShown) const {
 CanvasRewards& AddCanvasRewards(Node& parent) {
   auto& canvas = AddScreen<CanvasRewards>(parent, "Rewards", SortingOrder::kRewards);
   Node& content = *canvas.content;
-  canvas.background = WithTransition(AddDim(content, kDimOpacity), AnimationStyle::Fade).GetNode();
+  canvas.background = WithTransition(AddDim(content), AnimationStyle::Fade).GetNode();
 
   Node& group = AddRect(content, "Reward", Place::Center({0, 260}, Vec2(900)));
   group.Add<UITransition>(AnimationStyle::Pop);
   canvas.hintIconParent = group;
-  canvas.glow = AddRect(group, "Glow", Place::Center({0, 110}, Vec2(900)));
+  // A card like every popup's, so that the level end behind it stays behind it; it reaches down to the claims.
+  AddCard(group, "Card", Place::Center(kCardCentre, kCardSize), kCardRadius);
+  // The rays stay on the card.
+  Node& window = AddRect(group, "Window", Place::Center(kCardCentre, kCardSize));
+  window.Add<RectMask>(kCardRadius);
+  canvas.glow = AddRect(window, "Glow", Place::Center(kGlowCentre - kCardCentre, Vec2(900)));
   const Color gold = Color::Hex(0xFFD84A);
-  AddThemedImage(*canvas.glow, "Halo", Place::Stretch(Insets::All(-260)), "glow", Palette::kPrimary);
+  AddThemedImage(*canvas.glow, "Halo", Place::Stretch(Insets::All(-60)), "glow", Palette::kPrimary);
   Node& rays = AddImage(*canvas.glow, "Rays", Place::Stretch(), Sprites::Get("rays"), gold.WithAlpha(0.8f)).GetNode();
   Tween::Rotate(rays, {0, 0, -360}, kRaysTurnSeconds).Ease(Ease::Linear).Loops(Tween::kForever);
   canvas.openChest = AddArt(group, "Chest", Place::Center({0, -90}, Vec2(440)), "chest_open").GetNode();
   canvas.hintIconOnly = AddArt(group, "Hint", Place::Center({0, 130}, Vec2(320)), "bulb");
-  canvas.hintCount = AddThemedLabel(group, "Count", Place::Center(Vec2(600, 190)), UIFont::Black144, Palette::kWhite);
+  canvas.hintCount = AddThemedLabel(group, "Count", Place::Center(Vec2(600, 190)), UIFont::Black144, Palette::kAccent);
 
   WithTransition(AddButtonClaimX2(content, Place::Center({0, -380}, kWideButtonSize)), AnimationStyle::Pop);
   WithTransition(AddButtonClaim(content, Place::Center({0, -560}, kTextButtonSize)), AnimationStyle::Fade);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/economy/chest_rules.h"
+#include "game/core/economy/chest_economy.h"
 #include "game/services/analytics/currency_change.h"
 #include "game/ui/base/ui_canvas.h"
 
@@ -30,12 +30,12 @@ class CanvasRewards : public UICanvas {
   static int GetRegularRewardOrder();
   static int GetHowManyLevelsLeftForNextReward();
   /// The hints in the chest that is filling, or that opens at the current level.
-  int GetCurrentRegularRewardAmount() const;
+  static int GetCurrentRegularRewardAmount();
   /// What this opening of the canvas pays.
   int GetCurrentRewardAmount() const;
 
   /// Takes what is added to each chest from the stored segment. Call it right after a won level's hints became owed.
-  void EconomyAdjustment();
+  static void EconomyAdjustment();
   /// Recomputes that segment, at the chest levels that call for it.
   static void UpdateEconomySegment();
 
@@ -86,9 +86,6 @@ class CanvasRewards : public UICanvas {
 
   RewardsState rewardsState = RewardsState::None;
   std::vector<Ref<Node>> hintShards;
-  int economyAdjustment = 0;
-  /// The chest's amount when it became owed, which was before the adjustment was refreshed.
-  int owedForChest = 0;
 };
 
 CanvasRewards& AddCanvasRewards(Node& parent);

@@ -150,7 +150,7 @@ Routine CanvasRewards::ClaimAnimation(int hintAmount, GameCurrencyChangeReason r
 }
 
 int CanvasRewards::DebtOfThisPayment() const {
-  if (rewardsState == RewardsState::Regular) return owedForChest;
+  if (rewardsState == RewardsState::Regular) return ChestEconomy::OwedForChest();
   return rewardsState == RewardsState::Auto ? 0 : std::max(GetCurrentRewardAmount(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "game/levels/lists/level_list_mechanism.h"
 #include "game/levels/model/play_field.h"
 #include "game/services/sdk_manager.h"
+#include "game/services/store/iap_controller.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/theme/ui_resources.h"
 
@@ -55,7 +56,7 @@ CanvasRegularLevelEnd& CanvasRegularLevelEnd::Get() {
 }
 
 bool CanvasRegularLevelEnd::WillChestOpen(int level) {
-  return CanvasRewards::GetRegularRewardProgression(level).IsFull();
+  return ChestEconomy::WillOpenAt(level);
 }
 
 bool CanvasRegularLevelEnd::CanShowRateUs() {
@@ -91,6 +92,12 @@ Callback CanvasRegularLevelEnd::DecideAction() {
       UserData::RateUsShown.Set(true);
     };
   }
+  if (IAPController::CanOpen(PopupName::NoAds)) {
+    return [] {
+      UIManager::Instance->OpenPopup(PopupName::NoAds);
+      UserData::NoAdsShown.Set(true);
+    };
+  }
   actionCompleted = true;
   return {};
 }
@@ -120,7 +127,7 @@ void CanvasRegularLevelEnd::Reset() {
   duplicatedLevelFinalTransform->Child(0).SetActive(false);
   playButtonParticle->SetActive(false);
   rewardAmount->GetNode().Parent()->SetActive(true);
-  rewardAmount->SetText(fmt::format("x{}", CanvasRewards::Get().GetCurrentRegularRewardAmount()));
+  rewardAmount->SetText(fmt::format("x{}", CanvasRewards::GetCurrentRegularRewardAmount()));
   Tween::KillAll(hintCheckmark);
   hintCheckmark->SetFillAmount(0);
   difficultyTag->SetActive(false);

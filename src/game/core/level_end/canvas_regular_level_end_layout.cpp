@@ -114,7 +114,8 @@ class LevelEndLayout {
     Node& fill = bar.Fill()->GetNode();
     bar.GetNode().Add<UIResolver>(ColorPair{UIColor::P_500, UIColor::Dark_100});
     fill.Add<UIResolver>(Palette::kOrange);
-    fill.Add<RectMask>();
+    // Over the fill the progress shows in another colour, so the copy there is cut at the fill's end.
+    fill.Add<RectMask>(0, /*reveals=*/true);
     canvas.progressionSlider = bar;
     const Place text = Place::Left({kBarSize.x / 2, 0}, {240, kBarSize.y}).Centered();
     canvas.progressionText = AddThemedLabel(bar.GetNode(), "Progress", text, UIFont::ExtraBold48, Palette::kText);

@@ -4,7 +4,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/haptic_handler.h"
 #include "game/core/data/user_data.h"
-#include "game/core/economy/canvas_rewards.h"
+#include "game/core/economy/chest_economy.h"
 #include "game/core/effects/effect_controller.h"
 #include "game/core/hud/health.h"
 #include "game/core/play/gameplay_manager.h"
@@ -41,9 +41,8 @@ void RecordWin() {
   UserData::AddOwe();
   AnalyticsController::LogEvent_LastLevelPlayed();
 
-  CanvasRewards& rewards = CanvasRewards::Get();
-  rewards.EconomyAdjustment();
-  rewards.UpdateEconomySegment();
+  ChestEconomy::AdjustToSegment();
+  ChestEconomy::UpdateSegment();
   Actions::CreateNotifications.Raise(NotificationType::RegularNextLevel);
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/system/internet_checker.h"
 
+#include <cmath>
+
 #include "engine/base/system/settings.h"
 #include "engine/net/http.h"
 #include "engine/scene/time.h"
@@ -25,7 +27,7 @@ void InternetChecker::OnEnable() {
 
 void InternetChecker::Update() {
   if (!PreloadManager::HasFinished()) return;
-  *(isConnected ? onlineTime : offlineTime) += Time::Delta();
+  *(isConnected ? onlineTime : offlineTime) += double{Time::Delta()};
 }
 
 Routine InternetChecker::CheckInternetStatus() {
@@ -50,9 +52,12 @@ void InternetChecker::SetIsConnected() {
 
 void InternetChecker::SaveTime() {
   if (!PreloadManager::HasFinished()) return;
-  UserData::SaveOnlineOfflineTimes(static_cast<int>(*onlineTime), static_cast<int>(*offlineTime));
-  *onlineTime = 0;
-  *offlineTime = 0;
+  // The whole seconds are saved and the fraction stays to count on, so that short visits add up.
+  const double online = std::floor(*onlineTime);
+  const double offline = std::floor(*offlineTime);
+  UserData::SaveOnlineOfflineTimes(static_cast<int>(online), static_cast<int>(offline));
+  *onlineTime -= online;
+  *offlineTime -= offline;
 }
 
 }  // namespace Glimmet::Pexo

@@ -16,9 +16,10 @@ class InternetChecker : public Component {
  public:
   static inline Ref<InternetChecker> Instance;
 
-  /// Seconds that have not been added to the player data yet.
-  static inline Slot<float> onlineTime;
-  static inline Slot<float> offlineTime;
+  /// Seconds that have not been added to the player data yet: a fraction of one after a save. In double, since a
+  /// float that adds a sixtieth a frame drifts by seconds within hours.
+  static inline Slot<double> onlineTime;
+  static inline Slot<double> offlineTime;
 
   /// Starts the checks, which go on for the rest of the run.
   void Init();

@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
 #include "game/core/effects/effect_controller.h"
@@ -124,6 +125,16 @@ void TutorialManager::PlaceArrow(Vec3 position, Direction direction) const {
       .Ease(Ease::InOutSine)
       .Delay(kArrowSwingSeconds)
       .Loops(Tween::kForever, LoopType::Yoyo);
+}
+
+Vec3 TutorialManager::ArrowTipFor(const Node& item, Direction direction) {
+  const RectTransform& rect = item.Require<RectTransform>();
+  const Rect bounds = rect.WorldBounds();
+  const float worldPerUnit = bounds.height / rect.LocalRect().height;
+  const bool isAbove = direction == Direction::Down;
+  const float edge = isAbove ? bounds.Max().y : bounds.Min().y;
+  const float swing = kArrowSwing * worldPerUnit;
+  return {bounds.Center().x, isAbove ? edge + swing : edge - swing, item.Position().z};
 }
 
 void TutorialManager::Update() {

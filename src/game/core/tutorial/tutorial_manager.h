@@ -49,6 +49,9 @@ class TutorialManager : public Component {
   void StatusChanged(GameStatus status);
 
   void PlaceArrow(Vec3 position, Direction direction) const;
+  /// Where the arrow's tip goes to point at `item` from the side that `direction` comes from: off the middle of that
+  /// edge by the swing, so that the tip touches the edge at the near end of each swing, at any size of the screen.
+  static Vec3 ArrowTipFor(const Node& item, Direction direction);
   void CloseHighlightTutorial();
   void OnHighlightClosed();
   Routine CallWhenClosed(Callback callback) const;

@@ -36,8 +36,6 @@ constexpr float kNarrowHandShift = 0.2f;
 constexpr Vec3 kZoomHandOffset{1.25f, -1.75f, 0};
 constexpr Vec3 kHintHandOffset{2.3f, -1.8f, 0};
 constexpr Vec3 kHintHandRotation{0, 0, 45};
-constexpr Vec3 kHintArrowOffset{0, 3, 0};
-constexpr Vec3 kAnswersArrowOffset{0, -4, 0};
 
 GameplayManager& Gameplay() {
   return *GameplayManager::Instance;
@@ -132,7 +130,7 @@ Routine TutorialManager::HintStage() {
   const auto isExplained = std::make_shared<bool>(false);
   UIManager::Instance->EnterButton(CanvasName::BottomArea, ButtonName::Hint, 1, UIManager::kNotLifted, [=, this] {
     OpenHighlightTutorial({HintButton()}, SDKManager::Localization::GetText("HintTutorial"), true,
-                          HintButton().Position() + kHintArrowOffset, Direction::Down, true,
+                          ArrowTipFor(HintButton(), Direction::Down), Direction::Down, true,
                           [isExplained] { *isExplained = true; });
   });
   co_await WaitUntil([isExplained] { return *isExplained; });
@@ -152,7 +150,7 @@ Routine TutorialManager::AnswersStage() {
   UIManager& ui = *UIManager::Instance;
   Node& bar = ui.GetUIElementGameObjectFromCanvas(CanvasName::TopArea, UIElementName::Answers);
   OpenHighlightTutorial({bar}, SDKManager::Localization::GetText("AnswersTutorialNoCount"), true,
-                        bar.Position() + kAnswersArrowOffset, Direction::Up, false, {}, kAnswersHighlightSeconds);
+                        ArrowTipFor(bar, Direction::Up), Direction::Up, false, {}, kAnswersHighlightSeconds);
   co_await WaitUntil([this] { return !isTutorialActive; });
   Gameplay().EnableControl();
   ui.EnterButton(CanvasName::TopArea, ButtonName::OpenSettings);

@@ -11,9 +11,11 @@
 namespace Glimmet::Pexo {
 namespace {
 
-constexpr char kManifestName[] = "level.json";
-constexpr size_t kMaxManifestBytes = 256 << 10;
-constexpr size_t kMaxPictureBytes = 8 << 20;
+using BundleFormat::kFormat;
+using BundleFormat::kManifestName;
+using BundleFormat::kMaxManifestBytes;
+using BundleFormat::kMaxPictureBytes;
+
 /// For the picture and all of its patches together.
 constexpr int64_t kMaxPixels = int64_t{Picture::kMaxSide} * Picture::kMaxSide;
 /// How far the picture's height may be from its window's, in world units.
@@ -108,7 +110,7 @@ std::optional<LevelContent> LevelContent::Read(Bundle& bundle) {
 Node& LevelContent::CreateTemplate(std::string name) const {
   Node& root = Node::CreateTemplate(std::move(name));
   Level& level = root.Add<Level>();
-  level.levelCreatorVersion = LevelManifest::kFormat;
+  level.levelCreatorVersion = kFormat;
   level.levelTags = tags;
   level.background = root.AddChild("Background").Add<SpriteRenderer>(picture, PlayField::kPictureOrder);
   level.differencesParent = root.AddChild("Differences");

@@ -10,9 +10,11 @@
 namespace Glimmet::Pexo {
 namespace {
 
-constexpr size_t kMaxTags = 128;
-constexpr size_t kMaxDifferences = 64;
-constexpr size_t kMaxOutlinePoints = 1024;
+using BundleFormat::kFormat;
+using BundleFormat::kMaxDifferences;
+using BundleFormat::kMaxOutlinePoints;
+using BundleFormat::kMaxTags;
+
 constexpr float kMaxCoordinate = 2 * Picture::kMaxSide;
 
 bool IsCoordinate(float value) {

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "engine/base/types/field_table.h"
+#include "game/levels/bundles/bundle_format.h"
 
 namespace Glimmet::Pexo {
 
 /// A bundle's "level.json". Points are [x, y] in pixels from the picture's top left.
 struct LevelManifest {
-  static constexpr int kFormat = 1;
-
   using Point = std::vector<float>;
 
   struct Ring {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/system/files.h"
+#include "engine/routine/tasks.h"
 #include "game/core/actions.h"
 #include "game/core/clock/timer.h"
 #include "game/core/config/game_data.h"
@@ -40,22 +41,45 @@ std::string LocalListFile() {
   return Strings::LocalPaths::localLevelLists() + kListName + Strings::Extensions::jsonExtension;
 }
 
-void SaveList(std::string_view document) {
-  if (!Files::Write(LocalListFile(), document)) {
-    Logger::LogError("The level list cannot be written to " + LocalListFile(), LogTopic::REGULARLEVELLIST);
-  }
+void LogUnsaved() {
+  Logger::LogError("The level list cannot be written to " + LocalListFile(), LogTopic::REGULARLEVELLIST);
+}
+
+/// A list can be long, so it is read, checked and written on a worker.
+struct ListFile {
+  std::optional<LevelList> list;
+  bool exists = true;
+  bool isSaved = true;
+};
+
+/// The list on the device; without one there, `builtIn` is written in its place.
+Task<ListFile> ReadStoredList(std::string builtIn) {
+  return Tasks::Run([file = LocalListFile(), builtIn = std::move(builtIn)] {
+    if (!Files::Exists(file)) return ListFile{.exists = false, .isSaved = Files::Write(file, builtIn)};
+    return ListFile{.list = LevelList::Parse(Files::Read(file).value_or(""))};
+  });
 }
 
 /// Saves the list for the next start, unless the download brought none.
-std::optional<LevelList> AcceptDownload(const DownloadInfo& download) {
-  if (download.result != DownloadResult::Success) return std::nullopt;
-  std::optional<LevelList> list = LevelList::Parse(download.data);
-  if (list) {
-    SaveList(download.data);
-  } else {
+Task<ListFile> AcceptDownload(const DownloadInfo& download) {
+  if (download.result != DownloadResult::Success) return Tasks::Run([] { return ListFile{}; });
+  return Tasks::Run([file = LocalListFile(), data = download.data] {
+    ListFile accepted{.list = LevelList::Parse(data)};
+    if (accepted.list) accepted.isSaved = Files::Write(file, data);
+    return accepted;
+  });
+}
+
+/// What a download brought, once it has been checked and saved.
+Task<std::optional<LevelList>> CheckDownload(DownloadInfo download) {
+  const Task<ListFile> accepting = AcceptDownload(download);
+  co_await accepting;
+  ListFile& accepted = accepting.Result();
+  if (!accepted.isSaved) LogUnsaved();
+  if (download.result == DownloadResult::Success && !accepted.list) {
     Logger::LogError("The downloaded level list is not valid, and is ignored.", LogTopic::REGULARLEVELLIST);
   }
-  return list;
+  co_return std::move(accepted.list);
 }
 
 /// Stores the variant and the stamp of the list that was just downloaded.
@@ -91,7 +115,7 @@ void LevelListMechanism::Init() {
   FillExplorerProps();
   Timer::Instance->StartTimer(ApplicationTime::RegularLevelList);
   Timer::LogTimeSpent(LogTimeState::Start, kTimerLogName);
-  ReadList(false);
+  StartRoutine(ReadList(false));
   StartRoutine(DownloadList(GameMode::Regular));
 }
 
@@ -184,13 +208,18 @@ void LevelListMechanism::SetRegularLevelList(LevelList list) {
 
 void LevelListMechanism::DownloadListForAdmin(Callback callbackAdmin) {
   const auto adopt = [this, callbackAdmin = std::move(callbackAdmin)](const DownloadInfo& download) {
-    std::optional<LevelList> list = AcceptDownload(download);
-    if (!list) return;
-    SetRegularLevelList(*std::move(list));
-    StartRoutine(SetLastModifiedTimeAdmin());
-    CallIfSet(callbackAdmin);
+    StartRoutine(AdoptForAdmin(download, callbackAdmin));
   };
   StartRoutine(AWSController::Instance->DownloadFile(GetLevelListAWSPath(GameMode::Regular), false, adopt));
+}
+
+Routine LevelListMechanism::AdoptForAdmin(DownloadInfo download, Callback callbackAdmin) {
+  const Task<std::optional<LevelList>> checking = CheckDownload(download);
+  co_await checking;
+  if (!checking.Result()) co_return;
+  SetRegularLevelList(*std::move(checking.Result()));
+  StartRoutine(SetLastModifiedTimeAdmin());
+  CallIfSet(callbackAdmin);
 }
 
 std::string LevelListMechanism::GetLevelListAWSPath(GameMode gameMode) {
@@ -213,14 +242,16 @@ void LevelListMechanism::FillExplorerProps() {
   nextUpdateTime = GetNextFutureDate(*GameData::PEXO_regular_level_timeline, now);
 }
 
-void LevelListMechanism::ReadList(bool letsGo) {
+Routine LevelListMechanism::ReadList(bool letsGo) {
+  isStoredListRead = false;
   if (UserData::LastModifiedListTime() == kNotStored) UserData::LastModifiedListTime.Set(binaryLastModifiedTime);
   if (UserData::DownloadedListVariant() == kNotStored) UserData::DownloadedListVariant.Set("v0");
-  LoadLocalList();
+  co_await LoadLocalList();
   FixLevelLists();
+  isStoredListRead = true;
   if (UserData::SessionCountAllVersions() <= 1 && !letsGo) {
     waitFirstSession = StartRoutine(FirstSessionWait());
-    return;
+    co_return;
   }
   isRegularLevelListReady = true;
   if (UserData::LastPlayedLevelID() != GetLevelID(GameMode::Regular, GetListMode(0), 0)) {
@@ -228,19 +259,17 @@ void LevelListMechanism::ReadList(bool letsGo) {
   }
 }
 
-void LevelListMechanism::LoadLocalList() {
-  if (!Files::Exists(LocalListFile())) {
-    SaveList(builtInList.ToDocument());
-    regularLevelList = builtInList;
-    return;
-  }
+Routine LevelListMechanism::LoadLocalList() {
+  const Task<ListFile> reading = ReadStoredList(builtInList.ToDocument());
+  co_await reading;
+  ListFile& stored = reading.Result();
+  if (!stored.isSaved) LogUnsaved();
   // An unreadable file stays until a download replaces it, so that later runs also know not to trust the length.
-  const std::optional<LevelList> stored = LevelList::Parse(Files::Read(LocalListFile()).value_or(""));
-  isStandInList = !stored;
-  if (!stored) {
+  isStandInList = stored.exists && !stored.list;
+  if (isStandInList) {
     Logger::LogError("The stored level list is unreadable: the built-in one is used.", LogTopic::REGULARLEVELLIST);
   }
-  regularLevelList = stored.value_or(builtInList);
+  regularLevelList = std::move(stored.list).value_or(builtInList);
 }
 
 Routine LevelListMechanism::FirstSessionWait() {
@@ -253,17 +282,22 @@ Routine LevelListMechanism::FirstSessionWait() {
 Routine LevelListMechanism::DownloadList(GameMode gameMode) {
   Actions::OnProcessStarted.Raise(kDownloadProcess);
   StartRoutine(AWSController::Instance->DownloadFile(
-      GetLevelListAWSPath(gameMode), false, [this](const DownloadInfo& download) { OnListDownloadEnded(download); }));
+      GetLevelListAWSPath(gameMode), false,
+      [this](const DownloadInfo& download) { StartRoutine(OnListDownloadEnded(download)); }));
   co_await WaitUntil([this] { return isRegularLevelListReady; });
   waitFirstSession.Stop();
   Timer::Instance->RemoveTimer(ApplicationTime::RegularLevelList);
   Timer::LogTimeSpent(LogTimeState::End, kTimerLogName);
 }
 
-void LevelListMechanism::OnListDownloadEnded(const DownloadInfo& download) {
-  if (std::optional<LevelList> list = AcceptDownload(download)) {
+Routine LevelListMechanism::OnListDownloadEnded(DownloadInfo download) {
+  const Task<std::optional<LevelList>> checking = CheckDownload(download);
+  co_await checking;
+  if (checking.Result()) {
     UserData::DownloadLevelListTimeAvg.AddSample(Timer::GetMultipleTime(kDownloadProcess));
-    StartRoutine(ListDownloaded(*std::move(list)));
+    // Whether it comes in time is weighed against the list that the device held.
+    co_await WaitUntil([this] { return isStoredListRead; });
+    StartRoutine(ListDownloaded(*std::move(checking.Result())));
   }
   Actions::OnProcessFinished.Raise(kDownloadProcess);
 }
@@ -289,7 +323,7 @@ Routine LevelListMechanism::WaitAndOverrideExplorerList() {
   co_await WaitSeconds(kLetsGoDelaySeconds);
   FillExplorerProps();
   co_await NextFrame();
-  ReadList(true);
+  co_await ReadList(true);
   Actions::OnLevelOverriden.Raise();
 }
 

@@ -91,11 +91,12 @@ class LevelListMechanism : public Component {
   void OnCreate() override { Instance = this; }
 
   void FillExplorerProps();
-  void ReadList(bool letsGo);
-  void LoadLocalList();
+  Routine ReadList(bool letsGo);
+  Routine LoadLocalList();
   Routine FirstSessionWait();
   Routine DownloadList(GameMode gameMode);
-  void OnListDownloadEnded(const DownloadInfo& download);
+  Routine OnListDownloadEnded(DownloadInfo download);
+  Routine AdoptForAdmin(DownloadInfo download, Callback callbackAdmin);
   Routine ListDownloaded(LevelList list);
   Routine SetLastModifiedTimeAdmin();
   Routine WaitAndOverrideExplorerList();
@@ -111,6 +112,8 @@ class LevelListMechanism : public Component {
   LevelList explorerLevelList;
   /// The built-in list stands in for a local file that cannot be read, and may be shorter than the player has got.
   bool isStandInList = false;
+  /// The list on the device has been read, and the lists are made from it.
+  bool isStoredListRead = false;
   /// With a `levelCount` below 1, the whole list is open.
   LevelTimelineInfo currentTimelineInfo;
   /// The minimum date when no release lay ahead.

@@ -77,10 +77,7 @@ class UIButton : public Component, public PointerDownHandler, public PointerUpHa
 
   ButtonName GetButtonName() const { return buttonName; }
   Ref<UITransition> GetUITransition() const { return uiTransition; }
-  ClickState GetClickState() const { return clickState; }
   SwitchState GetSwitchState() const { return switchState; }
-  DifficultyState GetDifficultyState() const { return difficultyState; }
-  HintState GetHintState() const { return hintState; }
   RegularPlayState GetRegularPlayState() const { return regularPlayState; }
 
   /// The frame that sinks or shrinks when pressed, and the face that changes colour, which has a `UIResolverButton`.

@@ -25,7 +25,6 @@ class UICanvas : public UIScreen {
   void RemoveOpenException(const Ref<UITransition>& exception);
   void ClearExceptions() { exceptions.clear(); }
 
-  CanvasName GetCanvasName() const { return canvasName; }
   /// Whether the latest request was to show the content, whatever is still moving.
   bool IsWanted() const { return isWanted; }
 

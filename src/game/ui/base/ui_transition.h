@@ -46,7 +46,6 @@ class UITransition : public Component {
   void KillTween();
 
   TransitionState GetState() const { return transitionState; }
-  AnimationStyle GetAnimationStyle() const { return animationStyle; }
   /// The quarter of the screen in which the element lies, or `Center`.
   Direction GetTransitionDirection() const;
 

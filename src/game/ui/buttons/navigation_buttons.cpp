@@ -1,7 +1,6 @@
 #include "game/ui/buttons/navigation_buttons.h"
 
-#include "engine/net/url_opener.h"
-#include "framework/core/config/ostrel_data.h"
+#include "framework/privacy/privacy_manager.h"
 #include "game/core/state/game_manager.h"
 #include "game/services/ads/ad_controller.h"
 #include "game/services/support/support_mail_controller.h"
@@ -47,7 +46,7 @@ void ButtonHelpAndSupport::OnClick() {
 }
 
 void ButtonPrivacyPolicy::OnClick() {
-  UrlOpener::Open(Vorn::Ostrel::Core::OstrelData::Instance().PrivacyPolicy);
+  Vorn::Ostrel::Privacy::PrivacyManager::AskConsent(/*isRevisiting=*/true);
 }
 
 ButtonHomeCircle& AddButtonHomeCircle(Node& parent) {

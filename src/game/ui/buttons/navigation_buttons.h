@@ -42,7 +42,7 @@ class ButtonHelpAndSupport : public NamedButton<ButtonName::HelpAndSupport> {
   void OnClick() override;
 };
 
-/// Opens `OstrelData::PrivacyPolicy` in the browser.
+/// Reopens the consent choice that the player made, or, where there was none, the privacy policy in the browser.
 class ButtonPrivacyPolicy : public NamedButton<ButtonName::PrivacyPolicy> {
  public:
   void OnClick() override;

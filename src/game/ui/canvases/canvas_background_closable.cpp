@@ -8,7 +8,7 @@ namespace Glimmet::Pexo {
 
 CanvasBackgroundClosable& AddCanvasBackgroundClosable(Node& parent) {
   auto& canvas = AddScreen<CanvasBackgroundClosable>(parent, "BackgroundClosable", SortingOrder::kPopupBackground);
-  canvas.background = WithTransition(AddDim(*canvas.content, kPopupDim), AnimationStyle::QuickFade).GetNode();
+  canvas.background = WithTransition(AddDim(*canvas.content), AnimationStyle::QuickFade).GetNode();
   canvas.background->SetName("ClosableBackground");
   canvas.background->Add<ButtonClosableBackground>();
   return canvas;

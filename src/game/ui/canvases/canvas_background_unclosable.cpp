@@ -7,7 +7,7 @@ namespace Glimmet::Pexo {
 
 CanvasBackgroundUnclosable& AddCanvasBackgroundUnclosable(Node& parent) {
   auto& canvas = AddScreen<CanvasBackgroundUnclosable>(parent, "BackgroundUnclosable", SortingOrder::kPopupBackground);
-  canvas.background = WithTransition(AddDim(*canvas.content, kPopupDim), AnimationStyle::QuickFade).GetNode();
+  canvas.background = WithTransition(AddDim(*canvas.content), AnimationStyle::QuickFade).GetNode();
   return canvas;
 }
 

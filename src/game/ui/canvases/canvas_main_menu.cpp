@@ -8,12 +8,15 @@
 #include "game/core/data/user_data.h"
 #include "game/levels/lists/level_list_mechanism.h"
 #include "game/services/analytics/analytics_controller.h"
+#include "game/services/store/iap_controller.h"
 #include "game/ui/buttons/side_buttons.h"
 #include "game/ui/buttons/store_buttons.h"
 #include "game/ui/kit/brand.h"
 #include "game/ui/kit/button_looks.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/sorting_orders.h"
+#include "game/ui/theme/color_sprite_changer.h"
+#include "game/ui/theme/ui_resolver.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -76,6 +79,7 @@ void CanvasMainMenu::OnOpenStart(MenuName /*menuName*/) {
   LetIn(ButtonName::RegularPlay);
   if (UIManager::Instance->isMainMenuShown || UIManager::Instance->isMainMenuSkipped) LetIn(UIElementName::GameLogo);
   if (UserData::IsThereOwe() > 0 && UserData::IsOweTutorialShown()) LetIn(ButtonName::Owe);
+  if (IAPController::CanOpen(ButtonName::NoAds)) LetIn(ButtonName::NoAds);
   if (isExplorer) {
     LetIn(ButtonName::SideRegularLevel);
   } else if (UserData::ExplorerLevel() > 0) {
@@ -113,6 +117,11 @@ CanvasMainMenu& AddCanvasMainMenu(Node& parent) {
   AddScenery(content).Add<UITransition>(AnimationStyle::Fade);
 
   Node& logo = WithTransition(AddLogo(content, kLogoY), AnimationStyle::Pop).GetNode();
+  // The same picture in both themes, and a blue one for the blue palette; white lets it show untinted.
+  logo.Add<UIResolver>(Palette::kWhite);
+  const Sprite violet = Sprites::Get("logo");
+  const Sprite blue = Sprites::Get("logo_v2");
+  logo.Add<ColorSpriteChanger>(violet, blue, violet, blue);
   canvas.uiElements[UIElementName::GameLogo] = logo;
   canvas.explorerCrown = AddArt(logo, "ExplorerCrown", Place::Center({-110, 236}, Vec2(170)), "crown").GetNode();
   canvas.explorerCrown->SetLocalRotation({0, 0, 20});

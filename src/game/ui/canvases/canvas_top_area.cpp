@@ -5,6 +5,7 @@
 #include "game/core/level_end/canvas_regular_level_end.h"
 #include "game/core/tutorial/tutorial_manager.h"
 #include "game/levels/model/play_field.h"
+#include "game/services/support/extra_support_button_controller.h"
 #include "game/ui/base/screen_resolver.h"
 #include "game/ui/buttons/navigation_buttons.h"
 #include "game/ui/kit/bands.h"
@@ -77,6 +78,7 @@ CanvasTopArea& AddCanvasTopArea(Node& parent) {
       {UIElementName::Answers, WithTransition(answers, AnimationStyle::Move, UIGroup::TopLow).GetNode()},
       {UIElementName::Health, WithTransition(health, AnimationStyle::Move, UIGroup::TopHigh).GetNode()}};
   AddButtonSettingsOpen(content);
+  AddExtraSupportButton(canvas.GetNode(), content);
   return canvas;
 }
 

@@ -8,7 +8,8 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
-constexpr float kDimOpacity = 0.72f;
+/// How far across its art the arrow's tip lies, white edge included.
+constexpr float kArrowTipShare = 0.97f;
 
 }  // namespace
 
@@ -35,12 +36,13 @@ Tween CanvasTutorial::FadeTo(float alpha, const Callback& onOvertaken) {
 
 CanvasTutorial& AddCanvasTutorial(Node& parent) {
   auto& canvas = AddScreen<CanvasTutorial>(parent, "Tutorial", SortingOrder::kTutorial);
-  AddDim(*canvas.content, kDimOpacity);
+  AddDim(*canvas.content);
   canvas.textHolder = AddCard(*canvas.content, "TextHolder", Place::Center({920, 250}), 56);
   AddThemedLabel(*canvas.textHolder, "Text", Place::Stretch(Insets::Symmetric(52, 24)), UIFont::ExtraBold54,
                  Palette::kText);
   canvas.arrow = AddRect(*canvas.content, "Arrow", Place::Center(Vec2(0)));
-  AddArt(*canvas.arrow, "Graphic", Place::Center({140, 116}).WithPivot({0.8f, 0.5f}), "arrow");
+  // The arrow's own point is the tip of the art, which points right.
+  AddArt(*canvas.arrow, "Graphic", Place::Center({120, 100}).WithPivot({kArrowTipShare, 0.5f}), "arrow");
   return canvas;
 }
 

@@ -11,7 +11,8 @@ inline constexpr float kAnswersRow = 346;
 /// Where the pictures may begin and end.
 inline constexpr float kTopEnd = 420;
 inline constexpr float kBottomEnd = 360;
-/// The middle of the hint button, which stays clear of a banner.
-inline constexpr float kHintRow = 250;
+/// The middle of the hint button: low enough to stand clear of the pictures on a 3:4 screen, where they fill the
+/// space between the bands, and high enough for its bottom to stay clear of a banner.
+inline constexpr float kHintRow = 220;
 
 }  // namespace Glimmet::Pexo::Bands

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kPanelSpriteRadius = 48;
 constexpr Color kDimColor = Color::Hex(0x150C3E);
+constexpr float kDimOpacity = 0.66f;
 
 }  // namespace
 
@@ -53,8 +54,8 @@ Label& AddLocalizedLabel(Node& parent, const std::string& key, const Place& plac
   return label;
 }
 
-Image& AddDim(Node& parent, float opacity) {
-  Image& dim = AddImage(parent, "Dim", Place::Stretch(), kDimColor.WithAlpha(opacity));
+Image& AddDim(Node& parent) {
+  Image& dim = AddImage(parent, "Dim", Place::Stretch(), kDimColor.WithAlpha(kDimOpacity));
   dim.SetRaycastTarget(true);
   return dim;
 }

@@ -13,8 +13,6 @@ namespace Glimmet::Pexo {
 
 /// How far the darker edge of a card or a button shows below its rectangle.
 inline constexpr float kLipHeight = 14;
-/// The opacity of the dim behind a popup.
-inline constexpr float kPopupDim = 0.66f;
 
 /// A white sprite, tinted.
 Image& AddThemedImage(Node& parent, std::string name, const Place& place, std::string_view sprite, ColorPair colors);
@@ -50,7 +48,8 @@ Part& WithTransition(Part& part, AnimationStyle style, UIGroup group = UIGroup::
   return part;
 }
 
-/// A sheet over the whole screen that catches touches and darkens what lies behind it.
-Image& AddDim(Node& parent, float opacity);
+/// A sheet over the whole screen that catches touches and darkens what lies behind it. Every popup, panel and
+/// highlight has the same one, so a screen never turns darker because of what it shows.
+Image& AddDim(Node& parent);
 
 }  // namespace Glimmet::Pexo

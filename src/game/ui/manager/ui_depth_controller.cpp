@@ -1,6 +1,7 @@
 #include "game/ui/manager/ui_depth_controller.h"
 
 #include "engine/input/input.h"
+#include "framework/support/help_center.h"
 #include "game/core/level_end/canvas_regular_level_end.h"
 #include "game/core/state/game_manager.h"
 #include "game/ui/manager/ui_manager.h"
@@ -35,7 +36,8 @@ bool OffersSettings(const UIManager& ui) {
 }  // namespace
 
 void UIDepthController::Update() {
-  if (Input::GetKeyDown(Key::Escape)) Back();
+  // The FAQ lies over every screen of the game and takes the back key itself.
+  if (Input::GetKeyDown(Key::Escape) && !Vorn::Ostrel::Tools::Support::HelpCenter::FAQPanel()) Back();
 }
 
 void UIDepthController::Back() {

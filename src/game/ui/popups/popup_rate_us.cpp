@@ -1,6 +1,7 @@
 #include "game/ui/popups/popup_rate_us.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/input.h"
 #include "game/core/data/user_data.h"
@@ -33,8 +34,8 @@ void PopupRateUs::OnOpenStart() {
 void PopupRateUs::Update() {
   if (!isPointerOn) return;
   isPointerOn = Input::GetMouseButton();
-  const float share = starGroup->ScreenToLocal(Input::MousePosition()).x / starGroup->Size().x + 0.5f;
-  if (share >= 0 && share <= 1) ShowRating(std::min(static_cast<int>(share * kStarCount) + 1, kStarCount));
+  const int stars = StarsAt(starGroup->ScreenToLocal(Input::MousePosition()).x, starGroup->Size().x);
+  if (stars > 0) ShowRating(stars);
 }
 
 void PopupRateUs::ShowRating(int newRating) {
@@ -49,6 +50,14 @@ void PopupRateUs::Rate() const {
   if (rating == kStarCount) SDKManager::Store::RateRequest();
   UserData::UserRate.Set(rating);
   AnalyticsController::LogEvent_RateUs();
+}
+
+int StarsAt(float x, float width) {
+  const double half = width / 2.0;
+  if (!(x >= -half && x <= half)) return 0;
+  // In double, as written: a float share of the row lands a hair under a star's left edge.
+  const double star = std::floor((half + x) / (width / double{kStarCount}));
+  return std::clamp(static_cast<int>(star), 0, kStarCount - 1) + 1;
 }
 
 PopupRateUs& AddPopupRateUs(Node& parent) {

@@ -29,4 +29,8 @@ class PopupRateUs : public UIPopup {
 
 PopupRateUs& AddPopupRateUs(Node& parent);
 
+/// The stars that a finger at `x` gives, from the middle of a row `width` wide: 1 to 5, and 0 beside the row. Each
+/// star owns a fifth of the row, its left edge included.
+int StarsAt(float x, float width);
+
 }  // namespace Glimmet::Pexo

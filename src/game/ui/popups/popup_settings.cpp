@@ -104,8 +104,8 @@ void AddFooter(PopupSettings& popup, Node& card) {
 
   auto& privacy = AddButton<ButtonPrivacyPolicy>(
       card, "PrivacyPolicy", Place::BottomLeft({PopupSheet::kMargin, kFooterY}, {600, kSmallestTouchSize}));
-  Label& link = AddLocalizedLabel(privacy.GetNode(), "PrivacyPolicy", Place::Stretch({.left = 8}), UIFont::ExtraBold40,
-                                  Palette::kAccent, Alignment::Left);
+  Label& link = AddLocalizedLabel(privacy.GetNode(), "PrivacySettings", Place::Stretch({.left = 8}),
+                                  UIFont::ExtraBold40, Palette::kAccent, Alignment::Left);
   link.SetWrap(false);
   privacy.onlyText = link.GetNode();
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/strings/number_text.h"
 #include "engine/base/system/system_info.h"
 #include "engine/net/url_opener.h"
 #include "engine/routine/tasks.h"
@@ -19,6 +20,15 @@ constexpr std::string_view kAutoRotationSetting = "accelerometer_rotation";
 void OpenOnDesktop(const AndroidIntent& intent) {
   // The opener keeps its own state on the main thread, and refuses anything but web, mail and store links.
   Tasks::Post([address = intent.Read().data] { UrlOpener::Open(address); });
+}
+
+/// A text as it is, an address as its text, anything else as the runtime describes it.
+std::string ExtraText(const JavaValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value.Get())) return *text;
+  if (const auto* object = std::get_if<JavaHandle>(&value.Get())) {
+    if (const auto uri = std::dynamic_pointer_cast<AndroidUri>(*object)) return uri->Text();
+  }
+  return value.Describe();
 }
 
 void DefineUri(JavaStandIn& runtime) {
@@ -103,10 +113,22 @@ AndroidIntent::AndroidIntent(const JavaArgs& args) : StandInObject(std::string(k
       1);
   change(
       "putExtra",
-      [](Contents& into, const JavaArgs& args) { into.extras[args[0].As<std::string>()] = args[1].Describe(); }, 2);
+      [](Contents& into, const JavaArgs& args) { into.extras[args[0].As<std::string>()] = ExtraText(args[1]); }, 2);
   On("getAction", [this](const JavaArgs&) {
     const std::scoped_lock lock(mutex);
     return JavaValue(contents.action);
+  });
+  On("hasExtra", [this](const JavaArgs& args) {
+    ExpectArgs("hasExtra", args, 1);
+    const std::scoped_lock lock(mutex);
+    return JavaValue(contents.extras.contains(args[0].As<std::string>()));
+  });
+  On("getIntExtra", [this](const JavaArgs& args) {
+    ExpectArgs("getIntExtra", args, 2);
+    const std::scoped_lock lock(mutex);
+    const auto extra = contents.extras.find(args[0].As<std::string>());
+    const std::optional<int32_t> value = extra == contents.extras.end() ? std::nullopt : ParseInt(extra->second);
+    return value ? JavaValue(*value) : args[1];
   });
 }
 

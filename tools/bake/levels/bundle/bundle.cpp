@@ -10,14 +10,15 @@
 #include "bake/core/files.h"
 #include "bake/levels/bundle/checks.h"
 #include "bake/levels/bundle/webp.h"
+#include "game/levels/bundles/bundle_format.h"
 
 namespace Glimmet::Bake {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kFormat = 1;
-constexpr const char* kManifest = "level.json";
+using Pexo::BundleFormat::kFormat;
+constexpr const char* kManifest = Pexo::BundleFormat::kManifestName;
 constexpr const char* kPicture = "picture.webp";
 /// Patches are as soft as the picture, so that sharpness gives none away.
 constexpr float kQuality = 92;

@@ -8,6 +8,7 @@
 
 #include "bake/core/bake_error.h"
 #include "bake/levels/drawing/color.h"
+#include "game/levels/bundles/bundle_format.h"
 
 namespace Glimmet::Bake {
 namespace {
@@ -22,8 +23,8 @@ constexpr std::string_view kTags =
 /// Compression may leave this many stray pixels along sharp edges; they do not add up to anything visible.
 constexpr int kMostStrayPixels = 12;
 /// The game refuses a bundle that has more than these.
-constexpr size_t kMostDifferences = 64;
-constexpr size_t kMostCorners = 1024;
+constexpr size_t kMostDifferences = Pexo::BundleFormat::kMaxDifferences;
+constexpr size_t kMostCorners = Pexo::BundleFormat::kMaxOutlinePoints;
 /// How far an outline may reach beyond the picture.
 constexpr double kMostOverhang = 100;
 

@@ -1,0 +1,139 @@
+#include "backend/payments/payment_service.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/random.h"
+#include "engine/base/strings/digest.h"
+#include "engine/base/strings/text_util.h"
+
+namespace Glimmet::Backend {
+namespace {
+
+constexpr int kBadRequest = 400;
+constexpr int kUnauthorized = 401;
+constexpr int kNotFound = 404;
+
+Response JsonAnswer(int status, const nlohmann::json& body) {
+  return {.status = status, .contentType = "application/json", .body = body.dump()};
+}
+
+Response Refusal(int status, std::string_view code, std::string_view description) {
+  return JsonAnswer(status, {{"type", "error"}, {"code", code}, {"description", description}});
+}
+
+std::string NewPaymentId() {
+  return fmt::format("{:08x}-000f-5000-9000-{:012x}", Random::Bits() & 0xFFFFFFFF, Random::Bits() & 0xFFFFFFFFFFFF);
+}
+
+std::string HtmlEscape(std::string_view text) {
+  std::string escaped;
+  for (const char character : text) {
+    switch (character) {
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += character;
+    }
+  }
+  return escaped;
+}
+
+}  // namespace
+
+PaymentService::PaymentService(std::string shopId, std::string secretKey, std::string pageBase)
+    : expectedAuthorization("Basic " + ToBase64(shopId + ":" + secretKey)), pageBase(std::move(pageBase)) {}
+
+Response PaymentService::Answer(const Request& request, const std::string& below) {
+  const std::vector<std::string> parts = SplitNonEmpty(below, '/');
+  if (parts.size() >= 2 && parts[0] == "page") return Page(parts[1], parts.size() > 2 ? parts[2] : "");
+  if (parts.empty() || parts[0] != "v3" || parts.size() < 2 || parts[1] != "payments") {
+    return Refusal(kNotFound, "not_found", "No such resource");
+  }
+  if (!IsAuthorized(request)) return Refusal(kUnauthorized, "invalid_credentials", "Wrong shop id or secret key");
+  if (parts.size() == 2 && request.method == "POST") return Create(request);
+  if (parts.size() == 3 && request.method == "GET") return Read(parts[2]);
+  return Refusal(kNotFound, "not_found", "No such resource");
+}
+
+bool PaymentService::IsAuthorized(const Request& request) const {
+  return request.Header("authorization") == expectedAuthorization;
+}
+
+Response PaymentService::Create(const Request& request) {
+  const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+  const std::string key = request.Header("idempotence-key");
+  if (key.empty()) return Refusal(kBadRequest, "invalid_request", "Idempotence-Key is missing");
+  if (!body.is_object() || !body.contains("amount") || !body["amount"].is_object() ||
+      !body["amount"].value("value", nlohmann::json()).is_string() ||
+      !body.value("description", nlohmann::json()).is_string()) {
+    return Refusal(kBadRequest, "invalid_request", "The payment needs an amount and a description");
+  }
+  const std::lock_guard lock(mutex);
+  if (const auto known = byIdempotenceKey.find(key); known != byIdempotenceKey.end()) {
+    return JsonAnswer(200, nlohmann::json::parse(Json(payments.at(known->second))));
+  }
+  Payment payment{.id = NewPaymentId(),
+                  .amountValue = body["amount"]["value"].get<std::string>(),
+                  .currency = body["amount"].value("currency", "RUB"),
+                  .description = body["description"].get<std::string>()};
+  byIdempotenceKey[key] = payment.id;
+  payments[payment.id] = payment;
+  return JsonAnswer(200, nlohmann::json::parse(Json(payment)));
+}
+
+Response PaymentService::Read(const std::string& id) {
+  const std::lock_guard lock(mutex);
+  const auto found = payments.find(id);
+  if (found == payments.end()) return Refusal(kNotFound, "not_found", "No such payment");
+  return JsonAnswer(200, nlohmann::json::parse(Json(found->second)));
+}
+
+std::string PaymentService::Json(const Payment& payment) const {
+  nlohmann::json json = {{"id", payment.id},
+                         {"status", payment.status},
+                         {"paid", payment.status == "succeeded"},
+                         {"amount", {{"value", payment.amountValue}, {"currency", payment.currency}}},
+                         {"description", payment.description},
+                         {"test", true}};
+  if (payment.status == "pending") {
+    json["confirmation"] = {{"type", "redirect"}, {"confirmation_url", pageBase + "/page/" + payment.id}};
+  }
+  return json.dump();
+}
+
+Response PaymentService::Page(const std::string& id, const std::string& action) {
+  const std::lock_guard lock(mutex);
+  const auto found = payments.find(id);
+  if (found == payments.end()) return {.status = kNotFound, .body = "No such payment"};
+  Payment& payment = found->second;
+  if (payment.status == "pending" && action == "pay") payment.status = "succeeded";
+  if (payment.status == "pending" && action == "cancel") payment.status = "canceled";
+  const std::string link = pageBase + "/page/" + id;
+  std::string html =
+      "<!doctype html><meta charset=utf-8><title>Test payment</title>"
+      "<body style=\"font-family:sans-serif;max-width:30em;margin:3em auto\">"
+      "<p style=\"background:#e8a317;padding:.5em\">TEST PAYMENT - no money is taken</p>";
+  html += fmt::format("<h1>{} {}</h1><p>{}</p>", HtmlEscape(payment.amountValue), HtmlEscape(payment.currency),
+                      HtmlEscape(payment.description));
+  if (payment.status == "pending") {
+    html += fmt::format(
+        "<p><a href=\"{0}/pay\">Pay</a> &middot; <a href=\"{0}/cancel\">Cancel</a></p>"
+        "<p>Or close this page to leave the payment waiting.</p>",
+        link);
+  } else {
+    html += fmt::format("<p>The payment is {}. You may go back to the game.</p>", HtmlEscape(payment.status));
+  }
+  return {.contentType = "text/html; charset=utf-8", .body = html};
+}
+
+}  // namespace Glimmet::Backend

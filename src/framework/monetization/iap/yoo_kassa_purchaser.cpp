@@ -1,0 +1,423 @@
+#include "framework/monetization/iap/yoo_kassa_purchaser.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "engine/base/random.h"
+#include "engine/base/strings/digest.h"
+#include "engine/base/strings/number_text.h"
+#include "engine/base/strings/text_util.h"
+#include "engine/base/strings/url.h"
+#include "engine/base/system/settings.h"
+#include "engine/net/http.h"
+#include "engine/net/url_opener.h"
+#include "engine/routine/wait.h"
+#include "engine/store/store.h"
+#include "framework/core/config/ostrel_data.h"
+#include "framework/core/config/resource_data.h"
+#include "framework/core/config/ui_elements.h"
+#include "framework/core/events/listener_control_extensions.h"
+#include "framework/core/json/json_error.h"
+#include "framework/core/json/ostrel_json.h"
+#include "framework/core/log/log.h"
+#include "framework/core/scheduling/base_mono_manager.h"
+#include "framework/core/scheduling/coroutine_manager.h"
+#include "framework/core/tracking/connection_listener.h"
+#include "framework/device/views/native_popup.h"
+
+namespace Glimmet::Vorn::Ostrel::IAP {
+namespace {
+
+using Core::Log;
+using Tools::JsonObject;
+
+constexpr int kMostUndecidedReplies = 4;
+constexpr float kSecondsBetweenChecks = 1;
+/// A status read that hangs counts as undecided after this long.
+constexpr double kStatusTimeoutSeconds = 10;
+constexpr std::string_view kPaymentsPath = "/v3/payments";
+
+struct Amount {
+  std::string value;
+  std::string currency = "RUB";
+
+  GLIMMET_FIELDS(Amount, GLIMMET_FIELD(value), GLIMMET_FIELD(currency));
+};
+
+struct Confirmation {
+  std::string type = "redirect";
+  std::string url;
+
+  GLIMMET_FIELDS(Confirmation, GLIMMET_FIELD(type), GLIMMET_FIELD(url, JsonAlias{"return_url"}));
+};
+
+/// The body that creates a payment. The service takes the capture flag as the text "True".
+struct PaymentRequest {
+  Amount amount;
+  std::string capture = "True";
+  Confirmation confirmation;
+  std::string description;
+
+  GLIMMET_FIELDS(PaymentRequest, GLIMMET_FIELD(amount), GLIMMET_FIELD(capture), GLIMMET_FIELD(confirmation),
+                 GLIMMET_FIELD(description));
+};
+
+std::string ApiBase() {
+  return Settings::Text("payments.url");
+}
+
+std::string Authorization() {
+  // The header's bytes are those of ISO-8859-1: a character beyond it cannot be sent, and becomes "?".
+  std::string latin1;
+  const std::string credentials = YooKassaPurchaser::ShopId() + ":" + YooKassaPurchaser::SecretKey();
+  for (size_t index = 0; index < credentials.size(); ++index) {
+    const auto byte = static_cast<unsigned char>(credentials[index]);
+    if (byte < 0x80) {
+      latin1 += static_cast<char>(byte);
+    } else if ((byte & 0xE0) == 0xC0 && index + 1 < credentials.size() && byte <= 0xC3) {
+      latin1 += static_cast<char>(((byte & 0x1F) << 6) | (static_cast<unsigned char>(credentials[++index]) & 0x3F));
+    } else {
+      while (index + 1 < credentials.size() && (static_cast<unsigned char>(credentials[index + 1]) & 0xC0) == 0x80) {
+        ++index;
+      }
+      latin1 += '?';
+    }
+  }
+  return "Basic " + ToBase64(latin1);
+}
+
+std::string NewGuid() {
+  const uint64_t high = Random::Bits();
+  const uint64_t low = Random::Bits();
+  return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFF,
+                     0x8000 | ((low >> 48) & 0x3FFF), low & 0xFFFFFFFFFFFF);
+}
+
+JsonObject ReadReply(const std::string& text) {
+  try {
+    const JsonObject reply = Tools::OstrelJson::Deserialize(text);
+    return reply.Kind() == Tools::JsonKind::Object ? reply : JsonObject();
+  } catch (const Tools::JsonError&) {
+    return {};
+  }
+}
+
+bool IsWebAddress(const std::string& url) {
+  const std::string lowered = ToLower(url);
+  return (lowered.starts_with("https://") || lowered.starts_with("http://")) &&
+         url.find_first_of(" \t\r\n") == std::string::npos;
+}
+
+/// The reply as it may be logged: the payment link is the buyer's alone.
+std::string Masked(const std::string& reply) {
+  static const std::regex link(R"("confirmation_url"\s*:\s*"(?:[^"\\]|\\.)*")");
+  return std::regex_replace(reply, link, R"("confirmation_url":"***")");
+}
+
+void ShowLoadingBlocker(bool show) {
+  Core::Internal::UIElements::LoadingBlocker().SetActive(show);
+}
+
+void ShowPopup(const std::string& title, const std::string& message) {
+  Tools::NativePopup::Prompt(title, message, {"OK", {}});
+}
+
+void WritePending(const std::vector<std::string>& ids) {
+  // Written in the same frame as the grant that it follows, so a kill keeps both or neither.
+  Glimmet::Store::SetString(YooKassaPurchaser::PENDING_PURCHASES_KEY, Tools::OstrelJson::Serialize(ids));
+  Glimmet::Store::Save();
+}
+
+void AddPending(const std::string& id) {
+  std::vector<std::string> ids = YooKassaPurchaser::PendingPurchases();
+  if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+  WritePending(ids);
+  // On disk before the page opens: a player may pay and never come back to this run.
+  Glimmet::Store::Flush();
+}
+
+bool IsPending(const std::string& id) {
+  const std::vector<std::string> ids = YooKassaPurchaser::PendingPurchases();
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+void RemovePending(const std::string& id) {
+  std::vector<std::string> ids = YooKassaPurchaser::PendingPurchases();
+  std::erase(ids, id);
+  WritePending(ids);
+}
+
+HttpRequest StatusRequest(const std::string& paymentId) {
+  return {.url = ApiBase() + std::string(kPaymentsPath) + "/" + Url::Escape(paymentId),
+          .headers = {{"Authorization", Authorization()}},
+          .timeoutSeconds = kStatusTimeoutSeconds};
+}
+
+bool IsUndecided(const std::string& status) {
+  return status.empty() || status == "pending" || status == "waiting_for_capture";
+}
+
+}  // namespace
+
+YooKassaPurchaser::YooKassaPurchaser()
+    : reachabilityListener([this](bool reachable) { OnReachabilityChanged(reachable); }),
+      focusListener([this](bool focused) { OnFocus(focused); }) {}
+
+YooKassaPurchaser::~YooKassaPurchaser() {
+  *alive = false;
+  Core::BaseMonoManager::RemoveFocusListener(focusListener);
+  Core::ConnectionListener::RemovePersistentListener(reachabilityListener);
+}
+
+std::string YooKassaPurchaser::ShopId() {
+  const std::string setting = Settings::Text("payments.shop_id");
+  return setting.empty() ? Core::OstrelData::Instance().RussianStoreShopID : setting;
+}
+
+std::string YooKassaPurchaser::SecretKey() {
+  const std::string setting = Settings::Text("payments.secret_key");
+  return setting.empty() ? Core::OstrelData::Instance().RussianStoreSecretKey : setting;
+}
+
+std::vector<std::string> YooKassaPurchaser::PendingPurchases() {
+  std::vector<std::string> ids;
+  const JsonObject stored = ReadReply("{\"ids\":" + Glimmet::Store::GetString(PENDING_PURCHASES_KEY, "[]") + "}");
+  for (const JsonObject& id : stored["ids"].ArrayValue()) {
+    if (const std::optional<std::string> text = id.StringValue(); text && !text->empty()) ids.push_back(*text);
+  }
+  return ids;
+}
+
+std::string YooKassaPurchaser::PaymentRequestJson(const VornProduct& product) {
+  // In single precision, as the prices are: 4.99 x 100 is 499.00003, whose seven digits are written 499.
+  const float amount = product.Price * RUBLE_COEFFICIENT;
+  const PaymentRequest body{.amount = {.value = NumberText(amount)}, .description = product.Id};
+  return Tools::OstrelJson::Serialize(body);
+}
+
+void YooKassaPurchaser::InitInternal(std::vector<ProductRef> products) {
+  if (products.empty() || !Core::ResourceData::IsIAPAvailable() || Initialized) {
+    Initializing = false;
+    return;
+  }
+  AddToCatalogue(products);
+  if (Core::ConnectionListener::Reachable()) {
+    BecomeInitialized();
+  } else {
+    Core::ConnectionListener::AddPersistentListener(reachabilityListener);
+  }
+}
+
+void YooKassaPurchaser::OnReachabilityChanged(bool reachable) {
+  if (!reachable) return;
+  Core::ConnectionListener::RemovePersistentListener(reachabilityListener);
+  BecomeInitialized();
+}
+
+void YooKassaPurchaser::BecomeInitialized() {
+  Currency = "RUB";
+  Initialized = true;
+  Initializing = false;
+  CheckPendingPurchases();
+}
+
+void YooKassaPurchaser::CheckPendingPurchases() {
+  if (!Initialized || !Core::ConnectionListener::Reachable()) return;
+  Log::Info(Tag::IAP, "Checking pending purchases");
+  const std::vector<std::string> ids = PendingPurchases();
+  if (ids.empty()) return;
+  if (_redirectedToStore) {
+    Core::Internal::CoroutineManager::Invoke(CheckPurchase(ids.back()));
+    return;
+  }
+  for (const std::string& id : ids) Core::Internal::CoroutineManager::Invoke(CheckPurchase(id));
+}
+
+void YooKassaPurchaser::BuyProductInternal(const std::string& productId, PurchaseCallback /*callback*/) {
+  if (const ProductRef product = FindProduct(productId))
+    Core::Internal::CoroutineManager::Invoke(CreatePayment(product));
+}
+
+Routine YooKassaPurchaser::CreatePayment(ProductRef product) {
+  const Task<HttpResponse> sent = Http::Send({.url = ApiBase() + std::string(kPaymentsPath),
+                                              .method = "POST",
+                                              .headers = {{"Authorization", Authorization()},
+                                                          {"Idempotence-Key", NewGuid()},
+                                                          {"Content-Type", "application/json"}},
+                                              .body = PaymentRequestJson(*product),
+                                              .timeoutSeconds = PURCHASE_RESPONSE_TIMEOUT});
+  const std::shared_ptr<bool> isAlive = alive;
+  co_await sent;
+  if (!*isAlive) co_return;
+  const HttpResponse& response = sent.Result();
+  const std::string& id = product->Id;
+  if (response.result == HttpResult::ProtocolError) {
+    ShowPopup("Protocol Error", "An error occurred while processing your request. Please try again later.");
+    OnPurchaseFailed(id, IAPAttemptResult::PurchasingUnavailable, "Protocol Error");
+    Log::Error(Tag::IAP, response.error);
+    co_return;
+  }
+  if (response.result == HttpResult::ConnectionError) {
+    ShowPopup("Connection Error", "Please check your internet connection and try again");
+    OnPurchaseFailed(id, IAPAttemptResult::PurchasingUnavailable, "Connection Error");
+    Log::Error(Tag::IAP, response.error);
+    co_return;
+  }
+  if (!response.Succeeded()) {
+    Log::Error(Tag::IAP, response.error);
+    OnPurchaseFailed(id, IAPAttemptResult::PurchasingUnavailable, response.error);
+    co_return;
+  }
+  Log::Info(Tag::IAP, "Response: " + Masked(response.body));
+  const JsonObject reply = ReadReply(response.body);
+  const std::string paymentId = reply["id"].ToString();
+  const std::string url = reply["confirmation"]["confirmation_url"].ToString();
+  if (paymentId.empty() || !IsWebAddress(url) || reply["description"].ToString().empty()) {
+    Log::Error(Tag::IAP, "The payment service's answer lacks the payment's id, page or product");
+    OnPurchaseFailed(id, IAPAttemptResult::PurchasingUnavailable, "Incomplete answer");
+    co_return;
+  }
+  _purchaseId = paymentId;
+  purchaseProductId = id;
+  AddPending(paymentId);
+  _redirectedToStore = true;
+  Core::BaseMonoManager::AddFocusListener(focusListener);
+  UrlOpener::Open(url);
+}
+
+void YooKassaPurchaser::OnFocus(bool focused) {
+  if (!focused) return;
+  Core::BaseMonoManager::RemoveFocusListener(focusListener);
+  if (_redirectedToStore && !Core::ConnectionListener::Reachable()) {
+    return GiveUpWaiting("No connection to check the payment");
+  }
+  CheckPendingPurchases();
+}
+
+void YooKassaPurchaser::GiveUpWaiting(const std::string& reason) {
+  _redirectedToStore = false;
+  ShowLoadingBlocker(false);
+  OnPurchaseFailed(purchaseProductId, IAPAttemptResult::ExistingPurchasePending, reason);
+}
+
+YooKassaPurchaser::Check YooKassaPurchaser::Examine(const std::string& paymentId, const HttpResponse& response,
+                                                    std::string& status, std::string& productId) {
+  if (response.result == HttpResult::ConnectionError) return Check::Unreachable;
+  const JsonObject reply = ReadReply(response.body);
+  const std::string replyId = reply["id"].ToString();
+  Log::Info(Tag::IAP, "Purchase id: " + replyId);
+  // Only the payment that was asked for may settle it.
+  if (replyId != paymentId) return Check::Undecided;
+  status = reply["status"].ToString();
+  productId = reply["description"].ToString();
+  if (reply["paid"].Kind() == Tools::JsonKind::Boolean && reply["paid"].BoolValue()) {
+    if (productId.empty() || !IsPending(paymentId)) return Check::Undecided;
+    Log::Info(Tag::IAP, "Purchase Succeeded");
+    return Check::Granted;
+  }
+  return IsUndecided(status) ? Check::Undecided : Check::Settled;
+}
+
+Routine YooKassaPurchaser::CheckPurchase(std::string paymentId) {
+  const std::shared_ptr<bool> isAlive = alive;
+  for (int undecided = 1;; ++undecided) {
+    const Task<HttpResponse> sent = Http::Send(StatusRequest(paymentId));
+    co_await sent;
+    if (!*isAlive) co_return;
+    std::string status;
+    std::string productId;
+    const Check check = Examine(paymentId, sent.Result(), status, productId);
+    if (check == Check::Granted) {
+      // Forgotten right after the grant, and only then: a kill in between grants again, never loses the payment.
+      OnPurchaseSucceeded(productId, false);
+      RemovePending(paymentId);
+      if (paymentId == _purchaseId) _redirectedToStore = false;
+      co_return;
+    }
+    if (check == Check::Settled) {
+      Log::Info(Tag::IAP, "Purchase Failed");
+      if (paymentId == _purchaseId) _redirectedToStore = false;
+      OnPurchaseFailed(productId, IAPAttemptResult::Unknown, status);
+      co_return;
+    }
+    if (undecided >= kMostUndecidedReplies) break;
+    co_await WaitSeconds(kSecondsBetweenChecks);
+    if (!*isAlive) co_return;
+  }
+  if (_redirectedToStore && paymentId == _purchaseId) {
+    ShowPopup("Error",
+              "Failed to retrieve purchase data. Please use Restore Purchases button in settings if you have already "
+              "made a purchase.");
+    GiveUpWaiting("The payment is still waiting");
+  }
+}
+
+void YooKassaPurchaser::RestorePurchases(RestoreCallback callback) {
+  if (!Core::ConnectionListener::Reachable() || !Initialized) {
+    if (callback) SafeInvoke(callback, RestorePurchasesResult::NoConnection);
+    return;
+  }
+  if (PendingPurchases().empty()) {
+    Log::Info(Tag::IAP, "Nothing to restore.");
+    if (callback) SafeInvoke(callback, RestorePurchasesResult::NothingToRestore);
+    return;
+  }
+  Core::Internal::CoroutineManager::Invoke(Restore(std::move(callback)));
+}
+
+Routine YooKassaPurchaser::Restore(RestoreCallback callback) {
+  const std::shared_ptr<bool> isAlive = alive;
+  ShowLoadingBlocker(true);
+  bool granted = false;
+  bool timedOut = false;
+  for (const std::string& id : PendingPurchases()) {
+    Log::Info(Tag::IAP, "Restoring purchase: " + id);
+    HttpRequest request = StatusRequest(id);
+    request.timeoutSeconds = PURCHASE_RESPONSE_TIMEOUT;
+    const Task<HttpResponse> sent = Http::Send(std::move(request));
+    co_await sent;
+    if (!*isAlive) co_return;
+    const HttpResponse& response = sent.Result();
+    std::string status;
+    std::string productId;
+    const Check check = Examine(id, response, status, productId);
+    IAPAttemptResult result = IAPAttemptResult::ExistingPurchasePending;
+    if (response.timedOut || check == Check::Unreachable) {
+      timedOut = true;
+      result = IAPAttemptResult::Unknown;
+    } else if (check == Check::Granted) {
+      // The grant alone: the purchase's own steps ran, or the player has gone, long ago.
+      if (const ProductRef product = FindProduct(productId)) SafeInvoke(product->OnCompletedBuying);
+      granted = true;
+      result = IAPAttemptResult::Succeeded;
+    } else if (check == Check::Settled) {
+      result = status == "canceled" ? IAPAttemptResult::UserCancelled : IAPAttemptResult::PaymentDeclined;
+    }
+    if (result == IAPAttemptResult::ExistingPurchasePending || result == IAPAttemptResult::Unknown) {
+      Log::Info(Tag::IAP, "Purchase is pending: " + id);
+      continue;
+    }
+    RemovePending(id);
+    if (result != IAPAttemptResult::Succeeded) {
+      Log::Info(Tag::IAP, fmt::format("Failed to restore purchase: {}Result: {}", id, result));
+    }
+  }
+  ShowLoadingBlocker(false);
+  Log::Info(Tag::IAP, "Restored purchases.");
+  const RestorePurchasesResult answer = granted    ? RestorePurchasesResult::Succeeded
+                                        : timedOut ? RestorePurchasesResult::NoConnection
+                                                   : RestorePurchasesResult::NothingToRestore;
+  if (callback) SafeInvoke(callback, answer);
+}
+
+float YooKassaPurchaser::GetProductPrice(const std::string& productId) {
+  const ProductRef product = FindProduct(productId);
+  return product ? product->Price * RUBLE_COEFFICIENT : -0.02f;
+}
+
+std::string YooKassaPurchaser::GetProductPriceString(const std::string& productId) {
+  const std::string price = FindProduct(productId) ? FixedText(GetProductPrice(productId), 2) : "-0.02";
+  return price + " " + Currency;
+}
+
+}  // namespace Glimmet::Vorn::Ostrel::IAP

@@ -1,0 +1,167 @@
+#include "game/services/notifications/screen_shot_controller.h"
+
+#include <algorithm>
+
+#include "engine/base/strings/number_text.h"
+#include "engine/base/system/files.h"
+#include "engine/base/system/system_info.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/routine/tasks.h"
+#include "engine/routine/wait.h"
+#include "engine/scene/node.h"
+#include "game/core/actions.h"
+#include "game/core/system/logger.h"
+#include "game/core/system/platform_detect.h"
+#include "game/core/system/strings.h"
+#include "game/levels/building/base_prefab_holder.h"
+#include "game/levels/building/level_create_mechanism.h"
+#include "game/levels/lists/level_list_mechanism.h"
+#include "game/levels/model/level.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+/// Far from everything that the game draws, so that only the studio's camera sees the copy.
+constexpr Vec3 kStudioPosition{0, -100000, 0};
+constexpr std::string_view kCurrentLevelKey = "_CurrentLevel";
+constexpr std::string_view kNextLevelKey = "_NextLevel";
+
+enum class Role { None, Current, Next };
+
+/// What the level of that name is to the player now. Past the end of the explorer list the name's order counts on,
+/// while the list's positions wrap, so the name's order is wrapped the same way.
+Role RoleOf(const std::string& levelName) {
+  if (!LevelListMechanism::Instance) return Role::None;
+  const LevelListMechanism& lists = *LevelListMechanism::Instance;
+  const ListMode listMode = lists.GetListMode(0);
+  const int current = lists.GetLevelOrder(GameMode::Regular, listMode, 0);
+  const int next = lists.GetLevelOrder(GameMode::Regular, listMode, 1);
+  std::optional<int> order;
+  try {
+    order = ParseInt(LevelCreateMechanism::GetLevelOrderFromLevelObjectName(levelName));
+  } catch (const std::exception&) {
+    return Role::None;
+  }
+  if (!order) return Role::None;
+  if (listMode == ListMode::Explorer && lists.ExplorerLevelList().Count() > 0)
+    *order = LevelListMechanism::GetModdedLevelOrder(lists.ExplorerLevelList(), *order, /*isExplorer=*/true);
+  if (*order == current) return Role::Current;
+  if (*order == next) return Role::Next;
+  return Role::None;
+}
+
+bool IsRegular(const std::string& levelName) {
+  try {
+    return LevelCreateMechanism::GetGameModeFromLevelObjectName(levelName) == GameMode::Regular;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+Task<> WriteAllBytesAsync(std::string path, std::string bytes) {
+  return Tasks::Run([path = std::move(path), bytes = std::move(bytes)] {
+    if (!Files::Write(path, bytes)) throw std::runtime_error("Cannot write " + path);
+  });
+}
+
+}  // namespace
+
+void ScreenShotController::Start() {
+  if (PlatformDetect::IsIOS()) GetNode().Destroy();
+}
+
+void ScreenShotController::OnEnable() {
+  Subscribe<&ScreenShotController::StartTakeScreenshot>(Actions::OnRegularCurrentLevelLoaded);
+  Subscribe<&ScreenShotController::StartTakeScreenshot>(Actions::OnRegularNextLevelLoaded);
+}
+
+void ScreenShotController::StartTakeScreenshot(const std::string& levelName) {
+  if (PlatformDetect::IsIOS() || !IsRegular(levelName)) return;
+  const Role role = RoleOf(levelName);
+  if (role == Role::None) return;
+  std::string key = levelName + std::string(role == Role::Current ? kCurrentLevelKey : kNextLevelKey);
+  if (std::ranges::find(levelsToTakeSS, key) != levelsToTakeSS.end()) return;
+  levelsToTakeSS.push_back(std::move(key));
+  StartRoutine(TakeScreenshot(levelName));
+}
+
+Routine ScreenShotController::TakeScreenshot(std::string levelName) {
+  co_await WaitUntil([this] { return !tcs || tcs->GetTask().Status() != TaskStatus::Running; });
+  tcs.emplace();
+  Ref<Node> copy;
+  std::string png;
+  // Whichever way the capture ends, the next one may start, and the copy and the camera do not linger.
+  struct CleanUp {
+    ScreenShotController& owner;
+    Ref<Node>& copy;
+    std::string& png;
+    ~CleanUp() {
+      if (copy) copy->DestroyNow();
+      if (owner.ssCamera) owner.ssCamera->SetEnabled(false);
+      owner.tcs->Succeed(png);
+    }
+  } cleanUp{*this, copy, png};
+
+  // Before the main scene has loaded no level is built.
+  const Ref<BasePrefabHolder> holder = LevelCreateMechanism::Instance
+                                           ? LevelCreateMechanism::Instance->GetLevelWithDifferenceInfoList(levelName)
+                                           : nullptr;
+  if (!holder || !holder->originalLevel) {
+    Logger::Log("LevelWithDifferenceInfoList is null", LogTopic::INFO);
+    co_return;
+  }
+  copy = &holder->originalLevel->GetNode().Copy(ssBase);
+  copy->SetActive(true);
+  copy->SetLocalPosition(Vec3(0, 0, 0));
+  co_await NextFrame();
+  if (!ssCamera || !copy) co_return;
+
+  // The whole picture, letterboxed where its shape differs from the notification's.
+  const Ref<Level> level = copy->Get<Level>();
+  if (level && level->background) {
+    const Rect bounds = level->background->Bounds();
+    const float aspect = static_cast<float>(kWidth) / kHeight;
+    ssCamera->SetOrthographicSize(std::max(bounds.height, bounds.width / aspect) / 2);
+  }
+  ssCamera->SetEnabled(true);
+  const Picture picture = ssCamera->Capture(kWidth, kHeight);
+  if (SystemInfo::IsDebugBuild()) {
+    png = picture.EncodePng();
+  } else {
+    const Task<std::string> encoding = Tasks::Run([picture] { return picture.EncodePng(); });
+    co_await encoding;
+    if (encoding.Succeeded()) png = encoding.Result();
+  }
+  if (png.empty() || !ssCamera) co_return;
+
+  const Role role = RoleOf(levelName);
+  if (role == Role::None) co_return;
+  const std::string folder = Strings::LocalPaths::notificationPath();
+  const std::string type = role == Role::Current ? "RegularCurrentLevel" : "RegularNextLevel";
+  for (const std::string& file : {folder + "large_icon" + type + ".png", folder + "bigPicture" + type + ".png"}) {
+    const Task<> write = WriteAllBytesAsync(file, png);
+    co_await write;
+    if (!write.Succeeded()) {
+      Logger::LogError("The notification picture cannot be written: " + write.Error(), LogTopic::SCREENSHOT);
+      co_return;
+    }
+  }
+  Logger::Log("Screenshot is taken for " + type + ": " + levelName, LogTopic::SCREENSHOT);
+  if (role == Role::Current) Actions::CreateNotifications.Raise(NotificationType::RegularCurrentLevel);
+}
+
+void AddScreenShotController(Node& parent) {
+  Node& studio = parent.AddChild("ScreenShotController");
+  studio.SetLocalPosition(kStudioPosition);
+  ScreenShotController& controller = studio.Add<ScreenShotController>();
+  Node& base = studio.AddChild("ScreenShotBase");
+  Camera& camera = studio.AddChild("ScreenShotCamera").Add<Camera>();
+  camera.SetOffScreen(true);
+  camera.SetBackgroundColor(Color{1, 1, 1, 1});
+  camera.SetEnabled(false);
+  controller.ssCamera = &camera;
+  controller.ssBase = &base;
+}
+
+}  // namespace Glimmet::Pexo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/listener.h"
+#include "engine/base/ref.h"
+
+namespace Glimmet {
+class Node;
+}
+
+namespace Glimmet::Platform {
+
+/// The sheet on which a stand-in store asks the player to pay: plainly a test, above everything, with the buttons
+/// "StoreBuy" and "StoreCancel". Each closes the sheet before it calls back.
+class PurchaseSheet {
+ public:
+  PurchaseSheet() = default;
+  PurchaseSheet(const PurchaseSheet&) = delete;
+  PurchaseSheet& operator=(const PurchaseSheet&) = delete;
+  ~PurchaseSheet() { Close(); }
+
+  void Show(const std::string& storeName, const std::string& product, const std::string& price, Callback onBuy,
+            Callback onCancel);
+  void Close();
+  bool IsShown() const { return static_cast<bool>(root); }
+
+ private:
+  Ref<Node> root;
+};
+
+}  // namespace Glimmet::Platform

@@ -1,0 +1,54 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "brask/ostrel/bottom_area.h"
+#include "brask/ostrel/bottom_area_wrapper.h"
+#include "brask/ostrel/super_user.h"
+#include "brask/ostrel/super_user_wrapper.h"
+#include "engine/base/types/type_registry.h"
+#include "framework/core/startup/super_user.h"
+#include "framework/monetization/bottom_area/bottom_area.h"
+#include "support/test_app.h"
+
+namespace Glimmet::Vorn::Brask::Ostrel {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// A run that links the wrappers onto the first framework.
+class Wrappers : public ::testing::Test {
+ protected:
+  Wrappers() {
+    TypeRegistry<ISuperUserWrapper>::Register<SuperUserWrapper>(std::string(SuperUser::kWrapperTypeName));
+    TypeRegistry<IBottomAreaWrapper>::Register<BottomAreaWrapper>(std::string(BottomArea::kWrapperTypeName));
+  }
+  TestApp app;
+};
+
+TEST_F(Wrappers, PersistentStripListenersHearShowsAndHidesButNoTrigger) {
+  using Strip = Vorn::Ostrel::Monetization::BottomArea;
+  std::vector<std::string> heard;
+  BottomArea::AddListener([&](float strip, float) { heard.push_back(fmt::format("plain {}", strip)); });
+  BottomArea::AddPersistentListener([&](float strip, float) { heard.push_back(fmt::format("persistent {}", strip)); });
+  EXPECT_EQ(BottomArea::RelativeSafeHeight(), 0) << "no bottom-area object yet";
+
+  Strip::SetPresent(true);
+  Strip::Show(0.1f, 0.08f);
+  BottomArea::TriggerVisibilityChanged();
+  Strip::Hide();
+  EXPECT_THAT(heard, ElementsAre("plain 0.1", "persistent 0.1", "plain 0", "plain 0", "persistent 0"));
+  EXPECT_FLOAT_EQ(BottomArea::RelativeSafeHeight(), 0.1f);
+}
+
+TEST_F(Wrappers, AnActivationListenerHearsTheModeBeingEntered) {
+  int activations = 0;
+  SuperUser::AddAdminActivatedListener([&] { ++activations; });
+  Vorn::Ostrel::Admin::SuperUser::NotifyAdminActivated();
+  EXPECT_EQ(activations, 1);
+}
+
+}  // namespace
+}  // namespace Glimmet::Vorn::Brask::Ostrel

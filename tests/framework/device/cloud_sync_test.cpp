@@ -1,0 +1,341 @@
+#include <climits>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/strings/number_text.h"
+#include "engine/base/system/files.h"
+#include "engine/base/system/system_info.h"
+#include "engine/store/store.h"
+#include "framework/core/core_app.h"
+#include "framework/core/json/ostrel_json.h"
+#include "framework/core/scheduling/main_thread_dispatcher.h"
+#include "framework/data/data_app.h"
+#include "framework/device/cloud/base_user_data_synchronizer.h"
+#include "framework/device/cloud/type_operator.h"
+
+namespace Glimmet::Vorn::Ostrel::Tools::Cloud {
+namespace {
+
+using Misc::Internal::MainThreadDispatcher;
+using testing::HasSubstr;
+
+constexpr double kMinute = 60;
+constexpr double kDay = 24 * 60 * kMinute;
+
+/// The platform's two documents, kept in memory and answered a frame later. Each operation can be made to fail.
+class MemoryCloud final : public BaseUserDataSynchronizer {
+ public:
+  void GetLastCloudUpdateTimestamp(TextCallback onSuccess, Callback onFail) override {
+    Answer(failTimestampRead, [this, onSuccess] { onSuccess(timestamps); }, std::move(onFail));
+  }
+  void SetLastCloudUpdateTimestamp(const std::string& timestamp, Callback onSuccess, Callback onFail) override {
+    ++timestampWrites;
+    Answer(
+        false,
+        [this, timestamp, onSuccess] {
+          timestamps = timestamp;
+          CallIfSet(onSuccess);
+        },
+        std::move(onFail));
+  }
+  void GetCloudData(TextCallback onSuccess, Callback onEmpty, Callback onFail) override {
+    Answer(false, [this, onSuccess, onEmpty] { data.empty() ? onEmpty() : onSuccess(data); }, std::move(onFail));
+  }
+  void SetCloudData(const DataMap& map, Callback onSuccess, Callback onFail) override {
+    ++dataWrites;
+    Answer(
+        failDataWrite,
+        [this, text = OstrelJson::Serialize(JsonObject(map)), onSuccess] {
+          data = text;
+          CallIfSet(onSuccess);
+        },
+        std::move(onFail));
+  }
+  void GetSpecificCloudData(const std::string&, TextCallback, Callback, Callback) override {}
+  void SetSpecificCloudData(const std::string&, const DataMap&, Callback, Callback) override {}
+
+  /// Another device's upload of these members.
+  void WriteFromElsewhere(const std::string& members) {
+    data = "{" + members + "}";
+    timestamps = fmt::format(R"({{"{}":"-8583025021854775808"}})", SystemInfo::BundleId());
+  }
+
+  std::string timestamps;
+  std::string data;
+  bool failTimestampRead = false;
+  bool failDataWrite = false;
+  int dataWrites = 0;
+  int timestampWrites = 0;
+
+ private:
+  static void Answer(bool fails, Callback success, Callback failure) {
+    MainThreadDispatcher::Enqueue([fails, success = std::move(success), failure = std::move(failure)] {
+      fails ? CallIfSet(failure) : success();
+    });
+  }
+};
+
+/// The framework with a confirmed player id and enough active days to upload, and a synchronizer of its own.
+class CloudSync : public testing::Test {
+ protected:
+  void SetUp() override {
+    app.beforeLaunch = [this] {
+      Store::SetString("OSK.VornID", "0a1b2c3d-0000-4000-8000-00000000000a");
+      Store::SetInt("OSK.VornIDVerified", 1);
+      CallIfSet(prepare);
+    };
+  }
+
+  /// Starts the framework and the synchronizer, and lets the start-up request end.
+  void Start(const std::string& config = R"({"db_active":true})") {
+    app.Serve("OSK_user_data_config", config);
+    app.Start().Start();
+    cloud.emplace();
+    cloud->Init();
+    ASSERT_TRUE(app->StepUntil([this] { return !cloud->IsRequesting(); }, 5));
+    // Only now, so that the start-up upload of a new player waits.
+    Store::SetInt("OSK.ActiveDayCount", 5);
+  }
+
+  /// Before the app, which may read them to its end.
+  std::optional<Core::ScratchResources> resources;
+  DataApp app;
+  Callback prepare;
+  std::optional<MemoryCloud> cloud;
+};
+
+TEST(TypeOperator, JudgesACloudValueAgainstTheLocalOne) {
+  struct Case {
+    std::string_view name;
+    const TypeOperator* type;
+    StoreValue local;
+    JsonObject cloud;
+    ComparisonType rule;
+    int verdict;
+  };
+  const IntOperator integer;
+  const FloatOperator real;
+  const StringOperator text;
+  const Case cases[] = {
+      {"higher keeps the larger local", &integer, 7, 5, ComparisonType::Higher, -1},
+      {"higher takes the larger cloud", &integer, 7, 9, ComparisonType::Higher, 1},
+      {"lower takes the smaller cloud", &integer, 7, 5, ComparisonType::Lower, 1},
+      {"lower keeps the smaller local", &integer, 7, 9, ComparisonType::Lower, -1},
+      {"equal under first", &integer, 7, 7, ComparisonType::First, 0},
+      {"latest takes any other", &integer, 7, 5, ComparisonType::Latest, 1},
+      {"far apart does not wrap", &integer, 1, int64_t{INT_MIN}, ComparisonType::Higher, -1},
+      {"a real for an integer rounds", &integer, 2, 2.0, ComparisonType::Higher, 0},
+      {"an integer for a float", &real, 3.0F, 3, ComparisonType::Higher, 0},
+      {"floats one digit apart differ", &real, 0.1F, 0.1000001, ComparisonType::Higher, 1},
+      {"texts by code unit", &text, std::string("a"), "B", ComparisonType::Higher, -1},
+  };
+  DataApp app;
+  app.Launch();
+  for (const Case& test : cases) {
+    Store::Set("key", test.local);
+    const bool differs = test.verdict != 0;
+    EXPECT_EQ(test.type->CheckIfSuperior("key", test.cloud, test.rule), test.verdict) << test.name;
+    EXPECT_EQ(test.type->CheckIfDifferent("key", test.cloud), differs) << test.name;
+    const JsonObject before = test.type->GetPrefsUntyped("key");
+    EXPECT_EQ(test.type->SetPrefsIfSuperior("key", test.cloud, test.rule), test.verdict == 1) << test.name;
+    if (test.verdict != 1) EXPECT_EQ(test.type->GetPrefsUntyped("key").ToString(), before.ToString()) << test.name;
+    if (test.verdict == 1) EXPECT_FALSE(test.type->CheckIfDifferent("key", test.cloud)) << test.name;
+  }
+}
+
+TEST(TypeOperator, WritesAKeyThatTheDeviceLacksUnderEveryRule) {
+  DataApp app;
+  app.Launch();
+  const IntOperator integer;
+  for (const ComparisonType rule : EnumValues<ComparisonType>()) {
+    Store::DeleteKey("key");
+    EXPECT_EQ(integer.CheckIfSuperior("key", 0, rule), 1);
+    EXPECT_TRUE(integer.SetPrefsIfSuperior("key", 0, rule));
+    EXPECT_TRUE(Store::HasKey("key"));
+  }
+}
+
+TEST(TypeOperator, GivesBackTheSameFloatThroughADocument) {
+  DataApp app;
+  app.Launch();
+  const FloatOperator real;
+  Store::SetFloat("ledger", 0.1000001F);
+  const JsonObject copied = OstrelJson::Deserialize(OstrelJson::Serialize(real.GetPrefsUntyped("ledger")));
+  EXPECT_FALSE(real.CheckIfDifferent("ledger", copied));
+}
+
+TEST(TypeOperator, RefusesAValueOfTheWrongType) {
+  DataApp app;
+  app.Launch();
+  Store::SetString("text", "a");
+  Store::SetInt("count", 1);
+  EXPECT_THROW(StringOperator().CheckIfDifferent("text", 3), CloudValueTypeError);
+  EXPECT_THROW(IntOperator().SetPrefsIfDifferent("count", "three"), CloudValueTypeError);
+  EXPECT_THROW(IntOperator().CheckIfDifferent("count", 2.5e10), CloudValueTypeError);
+  EXPECT_EQ(Store::GetInt("count"), 1);
+}
+
+TEST_F(CloudSync, MergesAnotherDevicesCopyByTheKeysRules) {
+  prepare = [] {
+    Store::SetInt("PEXO_Hint", 9);
+    Store::SetInt("PEXO_RegularLevel", 12);
+  };
+  Start();
+  cloud->WriteFromElsewhere(
+      R"("PEXO_Hint":4,"PEXO_RegularLevel":20,"OSK.Group":7,"OSK.NoAds":740219683,"OSK.AdRevenue.Banner":2.5,)"
+      R"("OSK.ImpressionCount.1":3)");
+  std::optional<std::optional<BaseUserDataSynchronizer::DataMap>> heard;
+  cloud->OnUserDataSetPersistent.Add(
+      [&](const std::optional<BaseUserDataSynchronizer::DataMap>& changes) { heard = changes; });
+  cloud->Init();
+  ASSERT_TRUE(app->StepUntil([&] { return heard.has_value(); }, 5));
+  EXPECT_EQ(Store::GetInt("PEXO_Hint"), 9);
+  EXPECT_EQ(Store::GetInt("PEXO_RegularLevel"), 20);
+  EXPECT_EQ(Store::GetInt("OSK.Group"), 7);
+  EXPECT_EQ(Store::GetInt("OSK.NoAds"), 740219683);
+  // The ledgers under the ad type's name, and the counters under its number.
+  EXPECT_EQ(Store::GetFloat("OSK.AdRevenue.Banner"), 2.5F);
+  EXPECT_EQ(Store::GetInt("OSK.ImpressionCount.1"), 3);
+  ASSERT_TRUE(*heard);
+  EXPECT_FALSE((*heard)->contains("PEXO_Hint"));
+  EXPECT_TRUE((*heard)->contains("PEXO_RegularLevel"));
+  EXPECT_EQ(Store::GetString("OSK.LastDeviceChange"), "-8583025021854775808");
+  // The local hints won, so the forced upload carries them with a new timestamp.
+  app->Step(3);
+  EXPECT_THAT(cloud->data, HasSubstr(R"("PEXO_Hint":9)"));
+  EXPECT_EQ(cloud->timestampWrites, 1);
+}
+
+TEST_F(CloudSync, AddsTheGamesKeysAndRulesWithoutReplacingTheFrameworksOwn) {
+  resources.emplace();
+  ASSERT_TRUE(Files::Write(resources->Root() / "CloudPrefsConfig.json", R"({"IsActive": true,
+      "TrackedKeys": {"OSK.Progress": {"dataType": "String"}, "Level": {"dataType": "Int"}, "Extra": {"dataType": "Int"}},
+      "SelectionRules": [{"key": "Nope", "comparisonType": "Higher"}, {"key": "Level", "comparisonType": "Higher"}],
+      "CombinationRules": [{"key": "OSK.Progress", "comparisonType": "Lower"}, {"key": "Nope", "comparisonType": "Lower"}]
+  })"));
+  prepare = [this] {
+    resources->Use();
+    Store::SetInt("OSK.Progress", 5);
+    Store::SetInt("Level", 2);
+    Store::SetInt("Extra", 1);
+  };
+  Start();
+  cloud->WriteFromElsewhere(R"("OSK.Progress":3,"Nope":9,"Level":4,"Extra":8)");
+  cloud->Init();
+  ASSERT_TRUE(app->StepUntil([this] { return !cloud->IsRequesting(); }, 5));
+  // The framework's own key keeps its type and its rule; a key that nothing tracks is left alone.
+  EXPECT_EQ(Store::GetInt("OSK.Progress"), 5);
+  EXPECT_FALSE(Store::HasKey("Nope"));
+  // The higher level makes the whole copy newer, so the keys without a rule of their own follow it.
+  EXPECT_EQ(Store::GetInt("Level"), 4);
+  EXPECT_EQ(Store::GetInt("Extra"), 8);
+}
+
+TEST_F(CloudSync, SkipsAndDropsACloudValueOfTheWrongType) {
+  prepare = [] { Store::SetInt("PEXO_Hint", 3); };
+  Start();
+  cloud->WriteFromElsewhere(R"("PEXO_Hint":"many","PEXO_RegularLevel":6)");
+  cloud->Init();
+  ASSERT_TRUE(app->StepUntil([this] { return !cloud->IsRequesting(); }, 5));
+  EXPECT_EQ(Store::GetInt("PEXO_Hint"), 3);
+  EXPECT_EQ(Store::GetInt("PEXO_RegularLevel"), 6);
+  EXPECT_TRUE(app->Logged("The cloud value of PEXO_Hint is skipped"));
+  // Dropped from the picture, the key counts as changed, and the local value replaces the bad one.
+  app->Step(3);
+  EXPECT_THAT(cloud->data, HasSubstr(R"("PEXO_Hint":3)"));
+  EXPECT_EQ(cloud->LatestServerData()->At("PEXO_Hint").IntValue(), 3);
+}
+
+TEST_F(CloudSync, MovesTheTimestampOnlyAfterTheDataWasWritten) {
+  Start();
+  cloud->failDataWrite = true;
+  Store::SetInt("PEXO_Hint", 30);
+  cloud->SyncUserData(true);
+  app->Step(3);
+  EXPECT_EQ(cloud->dataWrites, 1);
+  EXPECT_EQ(cloud->timestampWrites, 0);
+  EXPECT_EQ(Store::GetString("OSK.LastDataChange", "0"), "0");
+  EXPECT_EQ(Store::GetString("OSK.ChangedUserData"), "OSK.InitializeEmpty");
+
+  cloud->failDataWrite = false;
+  cloud->SyncUserData(true);
+  app->Step(3);
+  EXPECT_EQ(cloud->timestampWrites, 1);
+  EXPECT_NE(Store::GetString("OSK.LastDataChange", "0"), "0");
+  EXPECT_FALSE(Store::HasKey("OSK.ChangedUserData"));
+}
+
+TEST_F(CloudSync, KeepsThePendingRecordWhenAValueChangedDuringTheUpload) {
+  Start();
+  Store::SetInt("PEXO_Hint", 30);
+  cloud->SyncUserData(true);
+  Store::SetInt("PEXO_Hint", 31);
+  app->Step(3);
+  EXPECT_EQ(Store::GetString("OSK.ChangedUserData"), "OSK.InitializeEmpty");
+  EXPECT_TRUE(cloud->LatestServerData()->contains("PEXO_Hint"));
+}
+
+TEST_F(CloudSync, EndsTheRequestWhenTheTimestampCannotBeRead) {
+  app.Serve("OSK_user_data_config", R"({"db_active":true})");
+  app.Start().Start();
+  cloud.emplace();
+  cloud->failTimestampRead = true;
+  cloud->Init();
+  EXPECT_TRUE(cloud->IsRequesting());
+  ASSERT_TRUE(app->StepUntil([this] { return !cloud->IsRequesting(); }, 5));
+  EXPECT_FALSE(cloud->LatestServerData());
+  cloud->SyncUserData(true);
+  EXPECT_EQ(cloud->dataWrites, 0);
+}
+
+TEST_F(CloudSync, ThrottlesUploadsByActiveDaysAndCooldowns) {
+  struct Case {
+    std::string_view name;
+    int activeDays;
+    double sinceSave;
+    double sinceOtherDevice;
+    bool primary;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"a first-day player waits", 1, 400 * kMinute, kDay, true, false},
+      {"a primary change after the short cooldown", 5, 20 * kMinute, 2 * kDay, true, true},
+      {"no other device this week", 5, 20 * kMinute, 8 * kDay, true, false},
+      {"a secondary change waits for the long cooldown", 5, 20 * kMinute, 2 * kDay, false, false},
+      {"any change after the long cooldown", 5, 301 * kMinute, 30 * kDay, false, true},
+  };
+  Start();
+  for (const Case& test : cases) {
+    const auto stamp = [](double secondsAgo) {
+      return std::to_string((DateTime::Now() - TimeSpan::FromSeconds(secondsAgo)).ToBinary());
+    };
+    Store::SetInt("OSK.ActiveDayCount", test.activeDays);
+    Store::SetString("OSK.LastDataChange", stamp(test.sinceSave));
+    Store::SetString("OSK.LastDeviceChange", stamp(test.sinceOtherDevice));
+    EXPECT_EQ(cloud->ShouldSendData(test.primary), test.allowed) << test.name;
+  }
+}
+
+TEST_F(CloudSync, AnswersADeleteInRestModeWithFalse) {
+  Start(R"({"db_active":true,"server_save":true})");
+  std::optional<bool> deleted;
+  cloud->DeleteUserData([&](bool done) { deleted = done; });
+  EXPECT_EQ(deleted, false);
+}
+
+TEST_F(CloudSync, RefusesAManualFetchWhileTheStartRequestRuns) {
+  app.Serve("OSK_user_data_config", R"({"db_active":true})");
+  app.Start().Start();
+  cloud.emplace();
+  cloud->Init();
+  std::optional<CloudFetchStatus> status;
+  cloud->FetchUserData([&](CloudFetchStatus answer) { status = answer; });
+  app->Step(3);
+  EXPECT_EQ(status, CloudFetchStatus::Fail);
+  cloud->FetchUserData([&](CloudFetchStatus answer) { status = answer; });
+  app->Step(3);
+  EXPECT_EQ(status, CloudFetchStatus::Empty);
+}
+
+}  // namespace
+}  // namespace Glimmet::Vorn::Ostrel::Tools::Cloud

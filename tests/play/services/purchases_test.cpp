@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/http.h"
+#include "engine/net/url_opener.h"
+#include "engine/store/store.h"
+#include "framework/monetization/iap/yoo_kassa_purchaser.h"
+#include "game/core/config/game_data.h"
+#include "game/core/data/user_data.h"
+#include "game/services/sdk_manager.h"
+#include "game/services/store/iap_controller.h"
+#include "play/player.h"
+#include "support/sdk_log.h"
+#include "support/temp_folder.h"
+
+namespace Glimmet {
+namespace {
+
+using Backend::Fault;
+using Pexo::SDKManager;
+using Vorn::Ostrel::IAP::YooKassaPurchaser;
+
+constexpr std::string_view kNoAdsRule =
+    R"(backend.remote_config.PEXO_no_ads={"buttonLevel":3,"popupLevel":-1,"dependency":0})";
+
+/// Someone at the main menu after `levelsWon` levels, with a store account of their own.
+Player Shopper(const TempFolder& account, int levelsWon, std::vector<std::string> settings = {}) {
+  settings.push_back("sdk.store.account=" + (account.Path() / "account").string());
+  settings.emplace_back(kNoAdsRule);
+  Player player(std::move(settings));
+  player.Do("step 1").Do(fmt::format("put PEXO_RegularLevel {}", levelsWon)).Do("until status MainMenu").Wait(1);
+  return player;
+}
+
+bool OwnsNoAds() {
+  return SDKManager::UserData::HasPermanentNoAds() &&
+         Store::GetString("OSK.NonConsumables") == "com.pexogames.differences.noads";
+}
+
+TEST(StorePurchase, TheButtonComesAtItsLevelAndABuyEndsTheAdsForGood) {
+  const TempFolder account;
+  EXPECT_FALSE(Shopper(account, 2).IsOffered("NoAds"));
+
+  Player player = Shopper(account, 3);
+  player.Press("NoAds").Press("Buy").Wait(0.5);
+  EXPECT_FALSE(player.IsOffered("Buy"));
+  EXPECT_TRUE(player.Sees("TEST STORE - no money is taken"));
+  player.Press("StoreBuy").Wait(2);
+  EXPECT_TRUE(OwnsNoAds());
+  EXPECT_EQ(player.State().popup, "None");
+  EXPECT_FALSE(player.IsOffered("NoAds"));
+  EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt"), testing::ElementsAre(testing::HasSubstr("\"status\":1")));
+
+  player.Restart().Do("until status MainMenu").Wait(1);
+  EXPECT_TRUE(OwnsNoAds());
+  EXPECT_FALSE(player.IsOffered("NoAds"));
+  EXPECT_EQ(Store::GetInt("OSK.IAP.PurchaseCount"), 1);
+}
+
+TEST(StorePurchase, AFreshInstallGetsItBackOnce) {
+  const TempFolder account;
+  Shopper(account, 3).Press("NoAds").Press("Buy").Press("StoreBuy").Wait(2);
+
+  Player reinstalled = Shopper(account, 3);
+  EXPECT_TRUE(OwnsNoAds());
+  EXPECT_FALSE(reinstalled.IsOffered("NoAds"));
+  // The framework's revenue event and the game's own, once each.
+  const std::vector<std::string> events = SdkEvents("analytics", "IAP");
+  EXPECT_EQ(std::ranges::count_if(events, [](const std::string& event) { return event.starts_with("IAP {"); }), 2);
+  reinstalled.Restart().Wait(3);
+  EXPECT_EQ(SdkCalls("store", "process_purchase").size(), 1U);
+}
+
+TEST(StorePurchase, CancelAndFailureLeaveAllAsItWas) {
+  const TempFolder account;
+  for (const std::string& setting : {"sdk.store.fail=", "sdk.store.fail=purchase", "sdk.store.pending=true"}) {
+    SCOPED_TRACE(setting);
+    Player player = Shopper(account, 3, {setting});
+    player.Press("NoAds").Press("Buy");
+    player.Press(setting == "sdk.store.fail=" ? "StoreCancel" : "StoreBuy").Wait(1);
+    EXPECT_TRUE(player.IsOffered("Buy"));
+    EXPECT_FALSE(OwnsNoAds());
+    player.Press("PopupClose").Wait(1);
+    EXPECT_TRUE(player.IsOffered("NoAds"));
+  }
+  // The payment that was waiting has gone through by the next start.
+  Player later = Shopper(account, 3);
+  EXPECT_TRUE(OwnsNoAds());
+}
+
+TEST(StorePurchase, ThePopupOffersItOnceAtItsLevel) {
+  Player player = Player::BeforeLevel(
+      5, {R"(backend.remote_config.PEXO_no_ads={"buttonLevel":-1,"popupLevel":5,"dependency":0})",
+          "backend.remote_config.PEXO_rate_us_level=0", "backend.remote_config.PEXO_first_session_rate_us_level=0"});
+  player.Play().Win();
+  player.Do("until popup NoAds");
+  player.Press("PopupClose").Wait(1);
+  player.Press("RegularPlay").Do("until status Gameplay").Win().Wait(4);
+  EXPECT_NE(player.State().popup, "NoAds");
+}
+
+/// A player in Russia, whose purchases go through the redirect payment service.
+Player RedirectShopper(std::vector<std::string> settings = {}) {
+  const TempFolder unused;
+  settings.insert(settings.end(), {"device.region=RU", "payments.shop_id=506751", "payments.secret_key=test_key"});
+  Player player = Shopper(unused, 3, std::move(settings));
+  player.Press("NoAds").Press("Buy").Wait(1);
+  return player;
+}
+
+/// What the buyer's browser does on the payment page.
+void OnThePage(Player& player, std::string_view action) {
+  const Task<HttpResponse> answer = Http::Get(UrlOpener::Opened().back() + "/" + std::string(action));
+  player.Do("step 1");
+  ASSERT_TRUE(answer.IsDone() && answer.Result().Succeeded()) << answer.Result().error;
+}
+
+TEST(RedirectPayment, ThePageIsOpenedAndAPaymentIsGrantedOnReturn) {
+  Player player = RedirectShopper();
+  ASSERT_FALSE(UrlOpener::Opened().empty());
+  EXPECT_THAT(UrlOpener::Opened().back(),
+              testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/payments/page/[-0-9a-f]+"));
+  EXPECT_FALSE(player.IsOffered("Buy"));
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::SizeIs(1));
+
+  player.Do("focus off");
+  OnThePage(player, "pay");
+  player.Do("focus on").Wait(2);
+  EXPECT_TRUE(OwnsNoAds());
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
+  EXPECT_EQ(player.State().popup, "None");
+}
+
+TEST(RedirectPayment, ACancelledOrWaitingPaymentGivesInputBackAndIsKept) {
+  for (const std::string_view action : {"cancel", ""}) {
+    SCOPED_TRACE(action);
+    Player player = RedirectShopper();
+    player.Do("focus off");
+    if (!action.empty()) OnThePage(player, action);
+    player.Do("focus on").Wait(6);
+    // A payment left waiting ends with the advice to restore it later.
+    EXPECT_EQ(player.Sees("Failed to retrieve purchase data. Please use Restore Purchases button in settings if you "
+                          "have already made a purchase."),
+              action.empty());
+    if (action.empty()) player.Press("AlertPositive").Wait(0.5);
+    EXPECT_TRUE(player.IsOffered("Buy"));
+    EXPECT_FALSE(OwnsNoAds());
+    EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::SizeIs(1));
+  }
+}
+
+TEST(RedirectPayment, AServiceThatIsDownEndsThePurchase) {
+  Player player = RedirectShopper({"payments.url=http://127.0.0.1:9"});
+  EXPECT_TRUE(player.Sees("Please check your internet connection and try again"));
+  player.Press("AlertPositive").Wait(0.5);
+  EXPECT_TRUE(player.IsOffered("Buy"));
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
+  EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt"), testing::ElementsAre(testing::HasSubstr("\"status\":-100")));
+}
+
+TEST(RedirectPayment, ARestoreGrantsWhatWasPaidAfterAll) {
+  Player player = RedirectShopper();
+  player.Do("focus off");
+  player.Do("focus on").Wait(6);
+  ASSERT_FALSE(OwnsNoAds());
+  OnThePage(player, "pay");
+  std::optional<Vorn::Ostrel::IAP::RestorePurchasesResult> restored;
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  player.Wait(1);
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::Succeeded);
+  EXPECT_TRUE(SDKManager::UserData::HasPermanentNoAds());
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
+}
+
+TEST(RedirectPayment, OnlyAnAnswerAboutThePaymentAskedForCanSettleIt) {
+  Player player = RedirectShopper();
+  const std::string id = YooKassaPurchaser::PendingPurchases().at(0);
+  const auto answer = [](std::string replyId) {
+    return [replyId](const Backend::Request& request) {
+      // The request names the payment as one escaped path segment, and carries the shop's key.
+      EXPECT_EQ(request.Header("authorization"), "Basic NTA2NzUxOnRlc3Rfa2V5");
+      return Backend::Response{.contentType = "application/json",
+                               .body = fmt::format(R"({{"id":"{}","paid":true,"status":"succeeded",)"
+                                                   R"("description":"com.pexogames.differences.noads"}})",
+                                                   replyId)};
+    };
+  };
+  Backend::WebServer& server = player.Host().GetBackend().Server();
+  server.Serve(std::string(Backend::LocalBackend::kPaymentsRoute) + "/v3/payments", answer("someone-else"));
+  player.Do("focus off").Do("focus on").Wait(6);
+  EXPECT_FALSE(SDKManager::UserData::HasPermanentNoAds());
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::ElementsAre(id));
+
+  server.Serve(std::string(Backend::LocalBackend::kPaymentsRoute) + "/v3/payments", answer(id));
+  std::optional<Vorn::Ostrel::IAP::RestorePurchasesResult> restored;
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  player.Wait(1);
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::Succeeded);
+  EXPECT_TRUE(SDKManager::UserData::HasPermanentNoAds());
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::NothingToRestore);
+}
+
+}  // namespace
+}  // namespace Glimmet

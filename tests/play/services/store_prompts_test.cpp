@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/url_opener.h"
+#include "framework/device/native_data/native_data.h"
+#include "framework/device/update/updater.h"
+#include "play/player.h"
+#include "support/sdk_log.h"
+
+namespace Glimmet {
+namespace {
+
+TEST(RatingRequest, FiveStarsAtItsLevelOpenTheStoresReviewSheet) {
+  Player player = Player::BeforeLevel(12);
+  player.Play().Win().Do("until popup RateUs");
+  player.Press("RateStar#5").Press("Rate").Wait(2);
+  EXPECT_EQ(SdkCalls("java", "review_request").size(), 1U);
+  EXPECT_EQ(SdkCalls("java", "review_launch").size(), 1U);
+  EXPECT_EQ(player.State().popup, "None");
+}
+
+TEST(UpdatePrompt, TheImmediateOneBlocksTheGameAndOpensTheStore) {
+  Player player({"backend.remote_config.OSK_force_update=2"});
+  player.Do("step 1").Do("put PEXO_RegularLevel 5").Do("until button Update");
+  EXPECT_FALSE(player.IsOffered("RegularPlay"));
+  EXPECT_FALSE(player.IsOffered("UpdateLater"));
+  // A second request while the prompt is open adds nothing.
+  Vorn::Ostrel::Tools::Updater::StartUpdateImmediate();
+  player.Do("step 1");
+  EXPECT_EQ(Drive::OfferedButtons().size(), 1U);
+  player.Press("Update");
+  ASSERT_FALSE(UrlOpener::Opened().empty());
+  EXPECT_EQ(UrlOpener::Opened().back(), Vorn::Ostrel::Tools::NativeData::StoreURL());
+}
+
+TEST(UpdatePrompt, TheFlexibleOneCanBeClosed) {
+  Player player({"backend.remote_config.OSK_force_update=1"});
+  player.Do("step 1").Do("put PEXO_RegularLevel 5").Do("until button UpdateLater");
+  player.Press("UpdateLater").Do("until status MainMenu").Wait(1);
+  EXPECT_FALSE(player.IsOffered("Update"));
+  EXPECT_TRUE(player.IsOffered("RegularPlay"));
+}
+
+TEST(UpdatePrompt, TheFirstLaunchOfANewVersionNeverPrompts) {
+  Player player({"backend.remote_config.OSK_force_update=2"});
+  player.Do(R"(put OSK.Version.Last "0.9")").Do("step 1").Do("put PEXO_RegularLevel 5");
+  player.Do("until status MainMenu").Wait(3);
+  EXPECT_FALSE(player.IsOffered("Update"));
+  EXPECT_TRUE(Vorn::Ostrel::Tools::Updater::IsFirstLaunchAfterUpdate());
+  player.Restart().Do("until button Update");
+  EXPECT_FALSE(Vorn::Ostrel::Tools::Updater::IsFirstLaunchAfterUpdate());
+}
+
+}  // namespace
+}  // namespace Glimmet

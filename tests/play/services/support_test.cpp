@@ -1,0 +1,230 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "drive/screen_space.h"
+#include "engine/assets/folders.h"
+#include "engine/net/url_opener.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/label.h"
+#include "framework/support/help_center.h"
+#include "game/core/system/error_handler.h"
+#include "play/player.h"
+#include "support/sdk_log.h"
+
+namespace Glimmet {
+namespace {
+
+using Backend::Fault;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Vorn::Ostrel::Tools::Support::HelpCenter;
+
+constexpr std::string_view kHelpDesk = Backend::LocalBackend::kHelpDeskRoute;
+
+std::vector<std::string> Mails() {
+  std::vector<std::string> mails;
+  for (const std::string& link : UrlOpener::Opened()) {
+    if (link.starts_with("mailto:")) mails.push_back(link);
+  }
+  return mails;
+}
+
+/// Taps the middle of the first link of the visible paragraph that holds `text`.
+Player& TapLinkIn(Player& player, std::string_view text) {
+  for (const Ref<Label>& label : SceneTree::Get().FindAll<Label>()) {
+    if (!label->IsVisible() || label->PlainText().find(text) == std::string::npos) continue;
+    const Rect box = label->GetRect().ScreenBounds();
+    Vec2 sum{0};
+    int hits = 0;
+    for (float y = box.Min().y; y < box.Max().y; y += 2) {
+      for (float x = box.Min().x; x < box.Max().x; x += 2) {
+        if (label->LinkAt(label->GetRect().ScreenToLocal({x, y})) == 0) {
+          sum += Vec2(x, y);
+          ++hits;
+        }
+      }
+    }
+    if (hits > 0) return player.Tap(Drive::FlipY(sum / static_cast<float>(hits)));
+  }
+  throw std::runtime_error("No link to tap");
+}
+
+Player& AskForSupport(Player& player) {
+  return player.Do("support").Wait(2);
+}
+
+TEST(HelpCenter, LeadsFromItsHomeThroughSectionsArticlesAndLinks) {
+  Player player = Player::BeforeLevel(4);
+  AskForSupport(player);
+  EXPECT_TRUE(player.Sees("Lives, hints and chests"));
+  EXPECT_FALSE(player.IsOffered("FaqBack"));
+
+  player.Press("FaqSection#2").Wait(1);
+  EXPECT_TRUE(player.Sees("Chests"));
+  player.Press("Article_360011000002").Wait(1);
+  EXPECT_TRUE(player.Sees("Lives and hints"));
+
+  TapLinkIn(player, "more come from").Wait(1);
+  EXPECT_TRUE(player.Sees("Chests") && player.Sees("If you leave before collecting a chest, its hints are kept for you "
+                                                   "and you can collect them later."));
+  player.Press("FaqBack").Wait(1);
+  EXPECT_TRUE(player.Sees("Lives and hints"));
+  player.Press("FaqRefresh").Wait(1);
+  EXPECT_TRUE(player.Sees("Lives and hints"));
+  player.Press("FaqBack").Wait(1).Press("FaqBack").Wait(1);
+  EXPECT_TRUE(player.Sees("Getting started"));
+
+  player.Do("key Escape").Wait(1);
+  EXPECT_FALSE(HelpCenter::FAQPanel());
+  EXPECT_EQ(player.State().popup, "None");
+  EXPECT_THAT(Mails(), IsEmpty());
+  EXPECT_THAT(SdkEvents("analytics", "help_center_attempt"), Contains(R"(help_center_attempt {"type":"faq"})"));
+}
+
+TEST(HelpCenter, SpeaksTheDevicesLanguageWhereItHasOne) {
+  Player japanese({"device.language=Japanese"});
+  AskForSupport(japanese.Do("until status Gameplay"));
+  EXPECT_TRUE(japanese.Sees("ヘルプセンター") && japanese.Sees("ライフ・ヒント・宝箱"));
+}
+
+/// The labels on screen whose text does not fit.
+std::vector<std::string> Misfits() {
+  std::vector<std::string> texts;
+  for (const Drive::LabelState& label : Drive::VisibleLabels()) {
+    if (!label.fits) texts.push_back(label.text);
+  }
+  return texts;
+}
+
+TEST(HelpCenter, FitsItsTextsInEveryLanguageAndTheme) {
+  for (const std::string language :
+       {"English", "Arabic", "French", "German", "Italian", "Japanese", "Polish", "Russian", "Spanish", "Turkish"}) {
+    for (const std::string dark : {"false", "true"}) {
+      SCOPED_TRACE(language + " " + dark);
+      Player player({"device.language=" + language, "device.dark_mode=" + dark});
+      AskForSupport(player.Do("until status Gameplay"));
+      EXPECT_THAT(Misfits(), IsEmpty());
+      player.Press("FaqSection#4").Wait(1).Press("Article_360011000006").Wait(1);
+      EXPECT_THAT(Misfits(), IsEmpty());
+      player.Host().GetBackend().Server().SetFault(kHelpDesk, Fault::Status(503));
+      player.Press("FaqBack").Wait(1);
+      EXPECT_THAT(Misfits(), IsEmpty());
+    }
+  }
+}
+
+TEST(HelpCenter, ComposesOneMailWhenItCannotStart) {
+  for (const Fault fault : {Fault::Status(500), Fault::Garbled(), Fault::HalfBody()}) {
+    SCOPED_TRACE(static_cast<int>(fault.kind));
+    Player player;
+    player.Do("until status Gameplay").Host().GetBackend().Server().SetFault(kHelpDesk, fault);
+    AskForSupport(player);
+    EXPECT_FALSE(HelpCenter::FAQPanel());
+    EXPECT_THAT(Mails(), SizeIs(1));
+    EXPECT_THAT(SdkEvents("analytics", "support_mail_composed"), SizeIs(1));
+    AskForSupport(player);
+    EXPECT_THAT(Mails(), SizeIs(2));
+  }
+}
+
+TEST(HelpCenter, ComposesTheMailAtOnceOffline) {
+  Player player;
+  player.Do("until status Gameplay").Do("network off").Wait(6);
+  AskForSupport(player);
+  EXPECT_FALSE(HelpCenter::FAQPanel());
+  ASSERT_THAT(Mails(), SizeIs(1));
+  EXPECT_THAT(Mails()[0], HasSubstr("mailto:help%40vorn.example?subject=Glimmet%20Support%20Mail%20-%20"));
+  EXPECT_THAT(Mails()[0], HasSubstr("%0ASD%3A%2010101%0A"));
+}
+
+TEST(HelpCenter, ShowsItsErrorPanelAndRecoversOnRefresh) {
+  Player player;
+  AskForSupport(player.Do("until status Gameplay"));
+  player.Host().GetBackend().Server().SetFault(kHelpDesk, Fault::Status(503));
+  player.Press("FaqSection").Wait(1);
+  EXPECT_TRUE(player.Sees("We could not load the help center. Check your connection and try again, or write to us."));
+
+  player.Press("FaqContactUs").Wait(1);
+  ASSERT_THAT(Mails(), SizeIs(1));
+  EXPECT_THAT(Mails()[0], HasSubstr("Topic%3A%20No%20connection"));
+
+  player.Host().GetBackend().Server().SetFault(kHelpDesk, Fault());
+  player.Press("FaqRefresh").Wait(1);
+  EXPECT_TRUE(player.Sees("Getting started"));
+  EXPECT_FALSE(player.Sees("We could not load the help center. Check your connection and try again, or write to us."));
+}
+
+/// Asks for support while the help desk holds its first answer, which `release` then lets go.
+Player& AskWhileTheHelpDeskHolds(Player& player, const std::function<void()>& release) {
+  Backend::WebServer& server = player.Host().GetBackend().Server();
+  const int before = server.RequestCount(kHelpDesk);
+  server.SetFault(kHelpDesk, Fault::Silent());
+  player.Do("support");
+  for (int frame = 0; frame < 60 && server.RequestCount(kHelpDesk) == before; ++frame) player.Do("step 1");
+  EXPECT_EQ(server.RequestCount(kHelpDesk), before + 1);
+  release();
+  return player.Wait(2);
+}
+
+TEST(HelpCenter, ShowsTheErrorPanelWhenTheFirstPageFails) {
+  Player player;
+  AskWhileTheHelpDeskHolds(player.Do("until status Gameplay"),
+                           [&player] { player.Host().GetBackend().Server().SetFault(kHelpDesk, Fault::Status(503)); });
+  EXPECT_TRUE(player.Sees("We could not load the help center. Check your connection and try again, or write to us."));
+  EXPECT_TRUE(player.IsOffered("FaqContactUs") && player.IsOffered("FaqClose"));
+  EXPECT_THAT(Mails(), IsEmpty());
+}
+
+TEST(HelpCenter, OpensAgainWhenClosedWhileStarting) {
+  Player player;
+  AskWhileTheHelpDeskHolds(player.Do("until status Gameplay"), [&player] {
+    ASSERT_TRUE(HelpCenter::FAQPanel());
+    HelpCenter::CloseFAQPopup();
+    player.Host().GetBackend().Server().SetFault(kHelpDesk, Fault());
+  });
+  EXPECT_FALSE(HelpCenter::FAQPanel());
+  AskForSupport(player);
+  EXPECT_TRUE(player.Sees("Getting started"));
+  EXPECT_THAT(Mails(), IsEmpty());
+}
+
+TEST(SupportMail, CarriesTheDiagnosticsAndTheUploadedLog) {
+  Player player = Player::BeforeLevel(4, {"backend.remote_config.PEXO_support_mail=x@y.example?cc=z@w.example"});
+  player.Press("OpenSettings").Press("HelpAndSupport").Press("HelpAndSupport").Wait(4);
+  ASSERT_THAT(Mails(), SizeIs(1));
+  const std::string mail = Mails()[0];
+  EXPECT_THAT(mail, testing::StartsWith("mailto:support@glimmet.example?subject=Glimmet%20Support%20Mail%20-%20"));
+  const std::string logName = Pexo::ErrorHandler::Instance->LogsName();
+  for (const std::string line :
+       {"I%26R%3A%20True%20%26%20", "RLO%3A%203%0A", "DLC%3A%20-%0AQS%3A%20", "%0APexo%20Game%20Studio%0A"}) {
+    EXPECT_THAT(mail, HasSubstr(line));
+  }
+  EXPECT_THAT(mail, HasSubstr("L%3A%20" + logName));
+  EXPECT_TRUE(std::filesystem::exists(Folders::Persistent() / "uploads/admin/logs" / logName));
+}
+
+TEST(ExtraSupportButton, ShowsAfterIdleTimeAndMailsWithItsTag) {
+  const std::string props =
+      R"(backend.remote_config.PEXO_extra_support_button_props={"activationStatus": true, "mainMenuPassiveTime": 3,
+      "gameplayPassiveTime": 0})";
+  Player player = Player::BeforeLevel(4, {props});
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOffered("ExtraSupport"));
+  player.Wait(3);
+  ASSERT_TRUE(player.IsOffered("ExtraSupport"));
+  player.Press("ExtraSupport").Wait(4);
+  EXPECT_TRUE(player.IsOffered("ExtraSupport"));
+  ASSERT_THAT(Mails(), SizeIs(1));
+  const std::string logName = "Extra_" + Pexo::ErrorHandler::Instance->LogsName();
+  EXPECT_THAT(Mails()[0], HasSubstr("L%3A%20" + logName));
+  EXPECT_TRUE(std::filesystem::exists(Folders::Persistent() / "uploads/admin/logs" / logName));
+
+  player.Play().Wait(5);
+  EXPECT_FALSE(player.IsOffered("ExtraSupport"));
+}
+
+}  // namespace
+}  // namespace Glimmet
