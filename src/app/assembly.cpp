@@ -1,5 +1,7 @@
 #include "app/assembly.h"
 
+#include "admin/game/admin_panel_in_ostrel.h"
+#include "admin/super_user/super_user_mode.h"
 #include "app/game_scene.h"
 #include "app/preload_scene.h"
 #include "app/sdks.h"
@@ -45,6 +47,9 @@ void RegisterTypes() {
   RegisterMediation();
   Core::UIElements::RegisterTemplates();
   Vorn::Ostrel::Monetization::BottomArea::RegisterTemplates();
+  Vorn::Ostrel::Admin::SuperUserMode::Install();
+  Vorn::Ostrel::Core::Templates::Register(std::string(Pexo::AdminPanelInOstrel::kTemplateName),
+                                          Pexo::AdminPanelInOstrel::Build);
   Vorn::Ostrel::Core::Templates::Register(Pexo::kFaqPanelTemplate, Pexo::AddFaqPanel);
   Pexo::RegisterPrivacyTemplates();
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(

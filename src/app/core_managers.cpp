@@ -1,5 +1,6 @@
 #include "app/core_managers.h"
 
+#include "admin/game/admin_controller.h"
 #include "game/core/audio/game_audio.h"
 #include "game/core/audio/haptic_handler.h"
 #include "game/core/clock/session_milestones.h"
@@ -35,6 +36,7 @@ Pexo::PreloadManager& AddCoreManagers(Node& root) {
   root.Add<Pexo::GameManager>();
   root.Add<Pexo::ApplicationPauseController>();
   root.Add<Pexo::HapticHandler>();
+  root.Add<Pexo::AdminController>();
   Pexo::AddGameAudio(root.AddChild("Audio"));
   Pexo::AddGameServices(root);
   Pexo::AddLevelPipeline(root);

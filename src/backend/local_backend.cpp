@@ -78,6 +78,8 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
         [this](const Request& request) { return storage.AnswerBucket(request, KeyBelow(kBucketRoute, request)); });
   Offer("storage.cdn_url", kCdnRoute,
         [this](const Request& request) { return storage.AnswerCdn(request, KeyBelow(kCdnRoute, request)); });
+  Offer("feedback.url", kFeedbackRoute,
+        [this](const Request& request) { return feedback.Answer(request, KeyBelow(kFeedbackRoute, request)); });
   Offer("cloud.api_url", kItemsRoute, [this](const Request& request) {
     return items.Answer(request, std::string_view(request.path).substr(kItemsRoute.size()));
   });

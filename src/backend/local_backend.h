@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/feedback/feedback_service.h"
 #include "backend/help_desk/help_desk_service.h"
 #include "backend/items/item_store.h"
 #include "backend/payments/payment_service.h"
@@ -30,6 +31,7 @@ class LocalBackend {
   static constexpr std::string_view kIdentityRoute = "/identity";
   static constexpr std::string_view kBucketRoute = "/bucket";
   static constexpr std::string_view kCdnRoute = "/cdn";
+  static constexpr std::string_view kFeedbackRoute = "/feedback";
   static constexpr std::string_view kPaymentsRoute = "/payments";
   static constexpr std::string_view kHelpDeskRoute = "/help";
   /// The REST store of players' items, under {app}/items/{id}.
@@ -48,12 +50,14 @@ class LocalBackend {
 
   /// For tests: faults, counts and routes of their own.
   WebServer& Server() { return server; }
+  const FeedbackService& Feedback() const { return feedback; }
 
  private:
   void Offer(std::string addressSetting, std::string_view route, WebServer::Handler handler);
 
   /// Before the server, whose threads use it.
   StorageService storage;
+  FeedbackService feedback;
   std::unique_ptr<PaymentService> payments;
   HelpDeskService helpDesk;
   ItemStore items;

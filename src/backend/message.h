@@ -2,8 +2,17 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Glimmet::Backend {
+
+/// A part of a multipart form.
+struct FormPart {
+  std::string name;
+  std::string fileName;
+  std::string contentType;
+  std::string body;
+};
 
 struct Request {
   std::string method;
@@ -12,7 +21,9 @@ struct Request {
   std::map<std::string, std::string> query;
   /// By lower-case name.
   std::map<std::string, std::string> headers;
+  /// Empty for a multipart form, whose parts are here instead.
   std::string body;
+  std::vector<FormPart> formParts;
 
   /// Empty when there is none.
   std::string Header(const std::string& lowerCaseName) const {

@@ -35,6 +35,10 @@ Request Translate(const httplib::Request& received) {
   Request request = {.method = received.method, .path = received.path, .body = received.body};
   request.query.insert(received.params.begin(), received.params.end());
   for (const auto& [name, value] : received.headers) request.headers.emplace(ToLower(name), value);
+  for (const auto& [name, file] : received.files) {
+    request.formParts.push_back(
+        {.name = file.name, .fileName = file.filename, .contentType = file.content_type, .body = file.content});
+  }
   return request;
 }
 

@@ -10,4 +10,7 @@ inline constexpr std::string_view kWaysOn[] = {"StoreCancel", "UpdateLater", "Pr
                                                "Collect",     "Claim",       "Restart",       "PopupClose",
                                                "Owe",         "RegularPlay", "AdClose"};
 
+/// The testers' tools that can cover a level, each by its way out.
+inline constexpr std::string_view kToolsAway[] = {"Console.Close", "LevelTest.Close", "AdminClose"};
+
 }  // namespace Glimmet

@@ -4,10 +4,12 @@
 #include <fmt/format.h>
 
 #include "bake/content_jobs.h"
+#include "bake/core/bake_error.h"
 #include "bake/core/baker.h"
 #include "bake/core/build_jobs.h"
 #include "bake/core/files.h"
 #include "bake/levels/level_jobs.h"
+#include "bake/localization/localization_export.h"
 
 namespace Glimmet::Bake {
 namespace {
@@ -47,8 +49,18 @@ int Run(int argc, char** argv) {
   CLI::App* preview = app.add_subcommand("preview", "Show both copies of a level, with its differences marked");
   preview->add_option("id", level, "A level of the list")->required();
   preview->add_option("png", file, "The file to write")->required();
+  CLI::App* localization = app.add_subcommand("localization", "Write every text of every language into one CSV file");
+  localization->add_option("csv", file, "The file to write; its folder must exist")->required();
   CLI11_PARSE(app, argc, argv);
 
+  if (*localization) {
+    const std::filesystem::path target = std::filesystem::absolute(file);
+    if (!std::filesystem::is_directory(target.parent_path())) throw BakeError(target.parent_path(), "no such folder");
+    WriteFile(target, LocalizationCsv(ReadStringTables(content)));
+    // On the error stream, where the developer's log shows it.
+    PrintError("CSV file saved to " + target.string());
+    return EXIT_SUCCESS;
+  }
   if (!*pack && !*preview) return BakeContent(content, options);
   WriteFile(std::filesystem::absolute(file), *pack ? PackLevel(level) : EncodePng(PreviewLevel(content, level)));
   return EXIT_SUCCESS;

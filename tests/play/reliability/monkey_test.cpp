@@ -69,6 +69,23 @@ TEST_P(RandomInput, LeavesTheGamePlayable) {
 
 INSTANTIATE_TEST_SUITE_P(Monkey, RandomInput, testing::Range(0, IsSoaking() ? kSoakSeeds : kShortSeeds));
 
+/// A test build gives every player the testers' tools, so random input meets them too.
+TEST(Monkey, LeavesATestBuildPlayable) {
+  constexpr int kSeed = 7;
+  Player player = Player::BeforeLevel(3, {"app.version=1.2.3"});
+  Monkey monkey(player, kSeed);
+  int64_t frames = 0;
+  while (frames < kShortFramesPerSeed && !HasFailure()) {
+    player.Host().TakeStats();
+    EXPECT_NO_THROW({
+      monkey.Burst();
+      frames += player.Host().TakeStats().Frames();
+      Solver(player).WinLevel();
+    });
+  }
+  if (HasFailure()) fmt::print("The last burst:\n{}\n", fmt::join(monkey.Diary(), "\n"));
+}
+
 TEST(Monkey, ASeedReplaysExactly) {
   const auto run = [] {
     constexpr int kSeed = 4;

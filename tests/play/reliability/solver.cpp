@@ -20,7 +20,7 @@ void Solver::Move(const Drive::GameState& state) {
   if (std::ranges::count(state.panels, "Tutorial") > 0) {
     player.Tap(kBlankSpot);
   } else if (state.status == "Gameplay" && state.popup == "None" && state.level) {
-    FindDifference(state);
+    if (!Press(kToolsAway)) FindDifference(state);
   } else if (state.status == "Preload" || state.status == "Transition" || !PressWayOn()) {
     player.Host().Step(kIdleFrames);
   }
@@ -47,8 +47,12 @@ void Solver::WinLevel() {
 }
 
 bool Solver::PressWayOn() {
+  return Press(kToolsAway) || Press(kWaysOn);
+}
+
+bool Solver::Press(std::span<const std::string_view> names) {
   const std::vector<Drive::ButtonState> buttons = Drive::OfferedButtons();
-  for (const std::string_view name : kWaysOn) {
+  for (const std::string_view name : names) {
     const auto button = std::ranges::find(buttons, name, &Drive::ButtonState::name);
     if (button == buttons.end()) continue;
     player.Tap(button->box.Center());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <string_view>
 
 #include "play/player.h"
 
@@ -23,6 +25,8 @@ class Solver {
 
  private:
   bool PressWayOn();
+  /// The first of these that is offered; false when none is.
+  bool Press(std::span<const std::string_view> names);
   void FindDifference(const Drive::GameState& state);
 
   Player& player;

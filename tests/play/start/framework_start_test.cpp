@@ -83,8 +83,11 @@ TEST(FrameworkStart, NoStepOrListenerFailsUnnoticedOnAnyPlatform) {
 TEST(FrameworkStart, GoesOnAfterAStepThatThrows) {
   std::vector<std::string> log;
   Player player({"app.debug=true"});
-  EngineLog::AddSink([&](const LogMessage& message) { log.push_back(message.text); });
-  Admin::SuperUser::Install({.init = [] { throw std::runtime_error("no tools"); }});
+  // The first line comes after the testers' tools are installed, and before start-up reaches them.
+  EngineLog::AddSink([&](const LogMessage& message) {
+    if (log.empty()) Admin::SuperUser::Install({.init = [] { throw std::runtime_error("no tools"); }});
+    log.push_back(message.text);
+  });
   player.Do("step 2");
   EXPECT_THAT(log,
               testing::Contains(testing::StartsWith(

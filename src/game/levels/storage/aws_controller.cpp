@@ -159,14 +159,20 @@ Task<std::optional<std::string>> AWSController::GetLastModifiedAsync(std::string
   co_return std::nullopt;
 }
 
-Task<> AWSController::UploadFileToS3Async(std::string localPath, std::string fileName) {
+Task<bool> AWSController::UploadFileToS3Async(std::string localPath, std::string fileName) {
   const double start = Time::Elapsed();
-  if (!Files::Exists(localPath)) co_return Logger::Log("File not found: " + localPath, LogTopic::INFO);
+  if (!Files::Exists(localPath)) {
+    Logger::Log("File not found: " + localPath, LogTopic::INFO);
+    co_return false;
+  }
 
   const std::shared_ptr<BucketClient> bucket = s3Client;
   const auto read = Tasks::Run([localPath] { return Files::Read(localPath); });
   co_await read;
-  if (!read.Result()) co_return Log("Unknown error encountered on server. Message: Cannot read " + localPath);
+  if (!read.Result()) {
+    Log("Unknown error encountered on server. Message: Cannot read " + localPath);
+    co_return false;
+  }
   const Task<HttpResponse> request = bucket->PutObject(fileName, *std::move(read.Result()));
   co_await request;
 
@@ -174,11 +180,14 @@ Task<> AWSController::UploadFileToS3Async(std::string localPath, std::string fil
   if (IsOk(response)) {
     const auto seconds = static_cast<float>(Time::Elapsed() - start);
     Log(fmt::format("File uploaded successfully to S3. {} Upload duration: {}", fileName, seconds));
-  } else if (IsServiceError(response)) {
+    co_return true;
+  }
+  if (IsServiceError(response)) {
     Log("Error encountered on server. Message: " + response.error);
   } else {
     Log("Unknown error encountered on server. Message: " + ErrorOf(response));
   }
+  co_return false;
 }
 
 Task<bool> AWSController::FileExistsInS3Async(std::string s3Key) {

@@ -26,8 +26,8 @@ class AWSController : public Component {
   Routine DownloadFile(std::string awsPath, bool isLevel, DownloadCallback callback);
   /// In UTC, as "yyyy-MM-ddTHH:mm:ssZ"; nothing after any error.
   Task<std::optional<std::string>> GetLastModifiedAsync(std::string key);
-  /// `fileName` is the key. The outcome is only logged.
-  Task<> UploadFileToS3Async(std::string localPath, std::string fileName);
+  /// `fileName` is the key. The outcome is logged, and true when the bucket took the file.
+  Task<bool> UploadFileToS3Async(std::string localPath, std::string fileName);
   Task<bool> FileExistsInS3Async(std::string s3Key);
 
   /// Starts both probes, each of which sets its flag when it ends.

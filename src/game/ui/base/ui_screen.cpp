@@ -11,6 +11,11 @@ UIButton& UIScreen::Button(ButtonName name) const {
   return *buttons.at(name);
 }
 
+UIButton* UIScreen::FindButton(ButtonName name) const {
+  const auto found = buttons.find(name);
+  return found == buttons.end() ? nullptr : found->second.Get();
+}
+
 Node& UIScreen::Element(UIElementName name) const {
   if (!uiElements.contains(name)) throw std::logic_error(fmt::format("{} has no element {}", GetNode().Name(), name));
   return *uiElements.at(name);

@@ -16,6 +16,8 @@ class UIScreen : public Component {
   /// These two throw for a name that this screen does not have.
   UIButton& Button(ButtonName name) const;
   Node& Element(UIElementName name) const;
+  /// Null for a name that this screen does not have, or whose button is gone.
+  UIButton* FindButton(ButtonName name) const;
 
   /// Set by the builder.
   Ref<Node> content;

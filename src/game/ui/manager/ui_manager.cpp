@@ -185,6 +185,14 @@ UIButton& UIManager::GetUIButtonFromPopup(PopupName popupName, ButtonName button
   return GetPopup(popupName).Button(buttonName);
 }
 
+UIButton* UIManager::TryGetUIButtonFromCanvas(CanvasName canvasName, ButtonName buttonName) const {
+  return GetCanvas(canvasName).FindButton(buttonName);
+}
+
+UIButton* UIManager::TryGetUIButtonFromPopup(PopupName popupName, ButtonName buttonName) const {
+  return popupName == PopupName::None ? nullptr : GetPopup(popupName).FindButton(buttonName);
+}
+
 Node& UIManager::GetUIElementGameObjectFromCanvas(CanvasName canvasName, UIElementName uiElementName) const {
   return GetCanvas(canvasName).Element(uiElementName);
 }

@@ -91,6 +91,9 @@ class UIManager : public Component {
   }
   UIButton& GetUIButtonFromCanvas(CanvasName canvasName, ButtonName buttonName) const;
   UIButton& GetUIButtonFromPopup(PopupName popupName, ButtonName buttonName) const;
+  /// Null where the screen has no such button, for callers that press a button only when it exists.
+  UIButton* TryGetUIButtonFromCanvas(CanvasName canvasName, ButtonName buttonName) const;
+  UIButton* TryGetUIButtonFromPopup(PopupName popupName, ButtonName buttonName) const;
   Node& GetUIElementGameObjectFromCanvas(CanvasName canvasName, UIElementName uiElementName) const;
   static Vec2 WorldToCanvasPoint(const Canvas& canvas, const Camera& camera, Vec3 worldPosition);
 

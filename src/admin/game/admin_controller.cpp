@@ -1,0 +1,110 @@
+#include "admin/game/admin_controller.h"
+
+#include <algorithm>
+
+#include "admin/game/in_game_bar.h"
+#include "admin/game/level_testing_panel.h"
+#include "admin/game/status_overlays.h"
+#include "admin/super_user/super_user_mode.h"
+#include "engine/base/system/system_info.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/ui_builder.h"
+#include "game/core/admin_hooks.h"
+#include "game/core/buttons/button_hint.h"
+#include "game/core/clock/timer.h"
+#include "game/core/data/user_data.h"
+#include "game/core/system/logger.h"
+#include "game/ui/manager/ui_manager.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+/// Under the framework's canvas, so that the admin panel covers it.
+constexpr int kSortingOrder = 29000;
+constexpr float kBarSeconds = 0.35f;
+
+}  // namespace
+
+bool AdminController::IsTestBuildVersion(std::string_view version) {
+  return std::ranges::count(version, '.') >= 2;
+}
+
+void AdminController::OnCreate() {
+  Instance = this;
+  Node& panel = GetNode().AddChild("InGamePanel");
+  panel.KeepAcrossScenes();
+  AddCanvas(panel, "Canvas", kSortingOrder);
+  InGameBar = InGameBar::Build(*panel.Find("Canvas"));
+  InGameBar->GetNode().SetActive(false);
+  AddStatusOverlays(*panel.Find("Canvas"));
+  LevelTestingPanel::Build(*panel.Find("Canvas"));
+  panel.SetActive(false);
+  InGamePanel = panel;
+  *AdminHooks::isInGameBarActive = [] {
+    return Instance && Instance->InGameBar && Instance->InGameBar->GetNode().IsActiveInHierarchy();
+  };
+  AdminHooks::OnInfoPanelRow.Add(Bind<&AdminController::AddInfoPanelInfo>(this));
+}
+
+void AdminController::Start() {
+  if (!IsTestBuildVersion(SystemInfo::AppVersion())) return;
+  Vorn::Ostrel::Admin::SuperUserMode::Activate();
+  Logger::Log("This version is in 'x.xx.xx' format", LogTopic::INFO, ImportanceDegree::Low);
+  ToggleInGamePanel();
+}
+
+void AdminController::OnDestroy() {
+  AdminHooks::OnInfoPanelRow.Remove(Bind<&AdminController::AddInfoPanelInfo>(this));
+  *AdminHooks::isInGameBarActive = nullptr;
+  if (InGamePanel) InGamePanel->Destroy();
+}
+
+void AdminController::ToggleInGamePanel() {
+  const bool show = !InGamePanel->IsActiveSelf();
+  InGamePanel->SetActive(show);
+  if (show && barActive) InGameBar->GetNode().SetActive(true);
+}
+
+bool AdminController::IsInGamePanelActive() const {
+  return InGamePanel && InGamePanel->IsActiveInHierarchy();
+}
+
+void AdminController::AddInfoPanelInfo(const std::string& text) {
+  if (InGameBar) InGameBar->AddInfo(text);
+}
+
+void AdminController::ToggleInGameBar() {
+  barTween.Kill();
+  Node& bar = InGameBar->GetNode();
+  if (barActive) {
+    barActive = false;
+    barTween = Tween::Scale(bar, 0, kBarSeconds);
+  } else {
+    barActive = true;
+    bar.SetActive(true);
+    barTween = Tween::Scale(bar, 1, kBarSeconds).Ease(Ease::OutBack);
+  }
+}
+
+void AdminController::GetHint() {
+  ButtonHint::Get().AddHint(1, GameCurrencyChangeReason::adminPanel, false);
+}
+
+void AdminController::SetDate(DateTime time) {
+  Timer::OverrideTime(time);
+  RefreshMainMenu(false);
+}
+
+void AdminController::RefreshMainMenu(bool resetRegular) {
+  if (resetRegular) UserData::RegularResetSavedLevel();
+  if (UIManager::Instance) UIManager::Instance->RefreshTheGame();
+}
+
+void AdminController::Cancel() {
+  Timer::CancelOverrideTime();
+  UserData::TurnOffAds.Set(false);
+  RefreshMainMenu(false);
+  overrideInternetLevel = 0;
+}
+
+}  // namespace Glimmet::Pexo

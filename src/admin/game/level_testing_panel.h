@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/types/enum_table.h"
+#include "engine/scene/component.h"
+#include "game/core/state/game_status.h"
+
+namespace Glimmet {
+class Button;
+class Dropdown;
+class Label;
+class TextField;
+}  // namespace Glimmet
+
+namespace Glimmet::Pexo {
+
+GLIMMET_ENUM(IndexProblems, Other, ObjectTooHidden, MultipleSimilarObjectsInImage, ObjectNearHintButton,
+             ObjectTooCloseToEdge, ObjectHasColorSimilarity, ObjectCharacteristicNotVisible, ObjectsTooCloseToEachOther,
+             ObjectCausesChurn, ColliderProblem, CircleInWrongPlace, CirclesTooCloseTogether, ObjectsTooSmall,
+             SensitiveContentPresent, LowImageQuality);
+
+/// One difference with a problem, on the level-testing form.
+class ProblematicIndex : public Component {
+ public:
+  Ref<Dropdown> indexDropdown;
+  Ref<Dropdown> problemDropdown;
+  Ref<TextField> otherProblemInputField;
+
+  std::string IndexText() const;
+  /// The reason's words, or the free text for Other.
+  std::string ProblemText() const;
+};
+
+/// The form on which testers judge the level on screen: name, score, comment and the differences with a problem.
+/// Sending it takes a screenshot with rings around those differences and the form beside them, keeps it in the admin
+/// folder, and posts both to the testers' feedback server (`feedback.url`). It closes when the level ends.
+class LevelTestingPanel : public Component {
+ public:
+  static inline Ref<LevelTestingPanel> Instance;
+  static constexpr std::string_view kUploadPath = "/upload";
+
+  static LevelTestingPanel& Build(Node& parent);
+
+  /// "Object Too Hidden ": each word of the name followed by one blank.
+  static std::string ProblemName(IndexProblems problem);
+  /// A piece of a file name: path separators, quotes and control characters become "_".
+  static std::string SafeFilePart(std::string_view text);
+  /// The form as the server reads it, with the level id as it is.
+  std::string FormJson() const;
+  std::string ScreenshotName(std::string_view localTime) const;
+
+  void OpenPanel();
+  void ClosePanel();
+  bool IsOpen() const;
+  void AddIndex();
+  void RemoveIndex();
+  void SentTestingForm();
+
+  std::string gameName = "Glimmet";
+  Ref<Node> panel;
+  Ref<Button> sentButton;
+  Ref<Label> levelOrderText;
+  Ref<Label> levelIdText;
+  Ref<Label> gameModeText;
+  Ref<Dropdown> testerDropdown;
+  Ref<Dropdown> levelScoreDropdown;
+  Ref<TextField> levelCommentInputField;
+  Ref<Node> indexParent;
+  std::vector<Ref<ProblematicIndex>> problematicIndexes;
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void StatusChanged(GameStatus status);
+  Routine Send();
+  std::string LevelId() const;
+
+  int testerIndex = 0;
+  bool sending = false;
+};
+
+}  // namespace Glimmet::Pexo

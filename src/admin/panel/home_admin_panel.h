@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace Glimmet {
+class Label;
+}
+
+namespace Glimmet::Vorn::Ostrel::Admin {
+
+/// The page that the admin panel shows when no tab is open: who the player is and how the build was made, the
+/// services' status logs, the forced ad-avoidance penalty, the clearing of the preferences that keeps the framework's
+/// own keys, and the bait button that ends the testers' mode on this install for good.
+class HomeAdminPanel : public Component {
+ public:
+  /// The framework's keys that survive the clearing, whatever kind of value they hold.
+  static const std::vector<std::string>& KeepList();
+  /// Deletes every key but those of `KeepList`, the subscriptions' keys and the debug console's mail address.
+  static void ClearPreferences();
+  /// The running game holds what the store held, so it closes: the next start reads the cleared store.
+  static void ClearPreferencesAndQuit();
+
+  static void LogServiceStatus();
+  static void DisableAdminForever();
+  static void SetPenaltyValue(int value);
+
+  void SetAdminInfo();
+  void CheckConnectionStatus(bool reachable);
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Ref<Label> group;
+  Ref<Label> level;
+  Ref<Label> socialId;
+  Ref<Label> advertisingId;
+  Ref<Label> consent;
+  Ref<Label> region;
+  Ref<Label> appVersion;
+  Ref<Label> frameworkVersion;
+  Ref<Label> store;
+  Ref<Label> network;
+  Ref<Label> penalty;
+};
+
+}  // namespace Glimmet::Vorn::Ostrel::Admin

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "admin/game/admin_page_rules.h"
+#include "admin/panel/admin_panel_button.h"
+#include "admin/panel/home_admin_panel.h"
+#include "admin/panel/monetization_admin_panel.h"
+#include "admin/panel/remote_config_panel.h"
+#include "admin/super_user/super_user_mode.h"
+#include "drive/state.h"
+#include "engine/store/store.h"
+#include "framework/core/config/ui_elements.h"
+#include "framework/core/startup/super_user.h"
+#include "framework/data/remote_config/remote_config_manager.h"
+#include "game/core/data/user_data.h"
+#include "play/admin/admin_access.h"
+
+namespace Glimmet::Vorn::Ostrel::Admin {
+namespace {
+
+using Glimmet::Store;
+using testing::ElementsAre;
+using testing::Optional;
+
+TEST(AdminPageRules, RefuseWhatIsNoPlaceInTheLists) {
+  using Pexo::JumpByNumber;
+  using Pexo::LevelPosition;
+  EXPECT_THAT(JumpByNumber("12", 60), Optional(LevelPosition{12, 0}));
+  EXPECT_THAT(JumpByNumber("60", 60), Optional(LevelPosition{60, 0}));
+  EXPECT_THAT(JumpByNumber("75", 60), Optional(LevelPosition{60, 15}));
+  for (const char* refused : {"-3", "NaN", "1.5", "", "x"})
+    EXPECT_EQ(JumpByNumber(refused, 60), std::nullopt) << refused;
+
+  EXPECT_THAT(Pexo::ParseTimeScale("0"), Optional(0.1f));
+  EXPECT_THAT(Pexo::ParseTimeScale("25"), Optional(10.0f));
+  EXPECT_THAT(Pexo::ParseTimeScale("2.5"), Optional(2.5f));
+  EXPECT_EQ(Pexo::ParseTimeScale("NaN"), std::nullopt);
+  EXPECT_EQ(Pexo::ParseTimeScale("inf"), std::nullopt);
+  EXPECT_EQ(Pexo::ParseDifferenceCount("0"), std::nullopt);
+  EXPECT_THAT(Pexo::ParseDifferenceCount("4"), Optional(4));
+  EXPECT_THAT(Pexo::ParseInternetLevel("-3"), Optional(0));
+
+  EXPECT_EQ(Pexo::MonthOptions().size(), 12u);
+  EXPECT_EQ(Pexo::YearOptions(2026).front(), "2016");
+  EXPECT_EQ(Pexo::YearOptions(2026).size(), 20u);
+  EXPECT_EQ(Pexo::DayOptions(2028, 2).size(), 29u);
+  EXPECT_EQ(Pexo::TwoDigitOptions(24).back(), "23");
+}
+
+TEST(AdminPanelButtonPosition, FallsBackToTheOriginForAnythingButTwoNumbers) {
+  EXPECT_EQ(AdminPanelButton::ParsePosition("-120.5,300"), Vec2(-120.5f, 300));
+  for (const char* bad : {"", "12", "a,b", "1,2,3", "1;2"})
+    EXPECT_EQ(AdminPanelButton::ParsePosition(bad), Vec2(0)) << bad;
+}
+
+TEST(MonetizationPage, LabelsAndStoresTheMediationsByTypeName) {
+  EXPECT_EQ(MonetizationAdminPanel::MediationLabel("max", "max"), "MAX");
+  EXPECT_EQ(MonetizationAdminPanel::MediationLabel("placeholder", "max"), "PLACE*");
+  EXPECT_EQ(MonetizationAdminPanel::MediationJson({{Monetization::AdType::Banner, "max"},
+                                                   {Monetization::AdType::Inter, "placeholder"},
+                                                   {Monetization::AdType::Rewarded, "max"}}),
+            R"({"Banner":"max","Inter":"placeholder","Rewarded":"max"})");
+}
+
+TEST(HomePage, ClearingKeepsTheFrameworksKeysWithTheirKindsAndTheTestersMode) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  Store::SetString("OSK.Subscriptions", "a,b");
+  Store::SetString("OSK.Subscription.Id.a", "paid");
+  Store::SetString("OSK.Subscription.Id.c", "gone");
+  Store::SetString("OSK.NonConsumables", "com.pexogames.differences.noads");
+  Store::SetFloat("OSK.AdRevenue.Banner", 0.25f);
+  Store::SetInt("OSK.ImpressionCount.Inter", 3);
+  Store::SetInt("PEXO_RegularLevel", 9);
+  Store::SetString("OSK.Progress", "not an integer");
+  HomeAdminPanel::ClearPreferences();
+  EXPECT_EQ(Store::GetString("OSK.Subscription.Id.a"), "paid");
+  EXPECT_FALSE(Store::HasKey("OSK.Subscription.Id.b"));
+  EXPECT_FALSE(Store::HasKey("OSK.Subscription.Id.c"));
+  EXPECT_EQ(Store::GetString("OSK.NonConsumables"), "com.pexogames.differences.noads");
+  EXPECT_EQ(Store::GetFloat("OSK.AdRevenue.Banner"), 0.25f);
+  EXPECT_EQ(Store::GetInt("OSK.ImpressionCount.Inter"), 3);
+  EXPECT_EQ(std::get<std::string>(Store::All().at("OSK.Progress")), "not an integer");
+  EXPECT_FALSE(Store::HasKey("PEXO_RegularLevel"));
+  EXPECT_TRUE(SuperUser::IsActive());
+}
+
+TEST(RemoteConfigPage, AnOverrideIsUsedStoredAndDroppedWhenItEqualsTheValue) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  const std::string key = "PEXO_rate_us_level";
+  const std::string original = GameData::RemoteConfigManager::GetStringValue(key, "");
+  RemoteConfigPanel::AddUpdatedParameter(key, "77");
+  EXPECT_EQ(GameData::RemoteConfigManager::GetIntValue(key), 77);
+  EXPECT_EQ(SuperUserMode::GetModifiedRemoteConfigString(), key + "\u222B77");
+  RemoteConfigPanel::AddUpdatedParameter(key, original);
+  EXPECT_EQ(SuperUserMode::GetModifiedRemoteConfigString(), "");
+
+  RemoteConfigPanel::AddUpdatedParameter(key, "77");
+  player.Restart().Do("until menu Main");
+  EXPECT_EQ(GameData::RemoteConfigManager::GetIntValue(key), 77) << "back at the next start";
+}
+
+TEST(RemoteConfigPage, IndentsOnlyJsonAndNeverShowsTheAccessCode) {
+  EXPECT_EQ(RemoteConfigPanel::Uglify("{\n  \"a\": 1,\n  \"b\": [1, 2]\n}"), R"({"a":1,"b":[1,2]})");
+  EXPECT_EQ(RemoteConfigPanel::Uglify("two  spaces "), "two  spaces ");
+  EXPECT_EQ(RemoteConfigPanel::Prettify("plain text"), "plain text");
+  EXPECT_NE(RemoteConfigPanel::Prettify(R"({"a":1})").find('\n'), std::string::npos);
+
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("AdminTab.Config").Do("step 2").Press("Admin.RCOstrel").Do("step 2");
+  RemoteConfigPanel& page =
+      *Core::Internal::UIElements::AdminPanel().GetInChildren<RemoteConfigPanel>(Inactive::Include);
+  page.SelectKey("OSK_admin_key");
+  player.Do("step 2");
+  EXPECT_EQ(page.SelectedKey(), "OSK_admin_key");
+  EXPECT_FALSE(player.Sees(std::string(kShippedAdminCode)));
+  page.InputFieldValueChanged(page.EditorText());
+  EXPECT_EQ(SuperUserMode::GetModifiedRemoteConfigString(), "") << "the mask is no value";
+}
+
+}  // namespace
+}  // namespace Glimmet::Vorn::Ostrel::Admin
+
+namespace Glimmet::Vorn::Ostrel::Admin {
+namespace {
+
+TEST(MonetizationPage, ItsButtonsForceAdsAndChooseTheMediations) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("AdminTab.Ads").Do("step 2");
+  std::vector<std::string> labels;
+  for (int press = 0; press < 3; ++press) {
+    player.Press("Admin.ForcedAds").Do("step 1");
+    labels.push_back(Store::HasKey(SuperUserMode::FORCED_ADS_KEY)
+                         ? std::to_string(Store::GetInt(SuperUserMode::FORCED_ADS_KEY))
+                         : "-");
+  }
+  EXPECT_THAT(labels, ElementsAre("9999", "0", "-"));
+  player.Press("Admin.Mediation.Inter").Do("step 1");
+  EXPECT_THAT(SuperUserMode::GetForcedMediation(), testing::HasSubstr(R"("Inter":"placeholder")"));
+  EXPECT_TRUE(SuperUser::HasForcedMediation());
+}
+
+TEST(AdminPanelButton, AHeldPressTurnsItIntoAStripWhoseTapsToggleThePanel) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  const Vec2 centre = Drive::FindButton("AdminPanelButton").value().box.Center();
+  player.Touch(0, "down", centre).Wait(1.2).Touch(0, "up", centre).Do("step 2");
+  EXPECT_FALSE(Core::Internal::UIElements::AdminPanel().IsActiveSelf()) << "a hold changes the form only";
+  player.Tap({270, 8}).Do("step 2");
+  EXPECT_TRUE(Core::Internal::UIElements::AdminPanel().IsActiveSelf());
+  EXPECT_EQ(Store::GetString(AdminPanelButton::POSITION_KEY), "0,0");
+}
+
+}  // namespace
+}  // namespace Glimmet::Vorn::Ostrel::Admin

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "admin/game/admin_controller.h"
+#include "admin/game/admin_panel_in_ostrel.h"
+#include "admin/game/in_game_bar.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/store/store.h"
+#include "framework/core/config/ui_elements.h"
+#include "game/core/data/user_data.h"
+#include "game/core/play/gameplay_manager.h"
+#include "game/core/system/logger.h"
+#include "game/levels/model/difference.h"
+#include "play/admin/admin_access.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+using Glimmet::Store;
+
+void Type(Player& player, std::string_view field, std::string_view text) {
+  player.Press(field).Do("type " + std::string(text)).Do("step 1").Do("key Return").Do("step 1");
+}
+
+TEST(GameAdminPage, ItsControlsJumpHideAdsAndScaleTime) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("AdminTab.Game").Do("step 5");
+  Type(player, "Game.LevelJump", "7");
+  player.Press("Game.Jump").Do("step 5");
+  EXPECT_EQ(UserData::RegularLevel(), 7);
+  Type(player, "Game.LevelJump", "-2");
+  player.Press("Game.Jump").Do("step 5");
+  EXPECT_EQ(UserData::RegularLevel(), 7) << "a negative number is refused";
+
+  player.Press("Game.HideAds").Do("step 2");
+  EXPECT_TRUE(UserData::TurnOffAds());
+  EXPECT_TRUE(player.Sees("Show Ads"));
+  Type(player, "Game.TimeScale", "25");
+  EXPECT_EQ(UserData::CurrentTimeScale(), 10);
+  // Below the fold of the page.
+  Vorn::Ostrel::Core::Internal::UIElements::AdminPanel().GetInChildren<AdminPanelInOstrel>()->Cancel();
+  EXPECT_FALSE(UserData::TurnOffAds());
+  EXPECT_EQ(UserData::CurrentTimeScale(), 1);
+}
+
+TEST(InGameBar, KeepsOnlyTheNewestLogRowsAndNoneForAnOrdinaryPlayer) {
+  Player player = Player::BeforeLevel(2);
+  for (int i = 0; i < 100; ++i) Logger::Log(fmt::format("line {}", i), LogTopic::INFO, ImportanceDegree::High);
+  const std::deque<std::string>& rows = AdminController::Instance->InGameBar->InfoRows();
+  ASSERT_EQ(rows.size(), InGameBar::kKeptInfoRows);
+  EXPECT_THAT(rows.back(), testing::HasSubstr("line 99"));
+  EXPECT_FALSE(AdminController::Instance->IsInGamePanelActive());
+}
+
+/// On the hit shapes of the level in play.
+int OutlineCount() {
+  int count = 0;
+  const GameplayManager& gameplay = *GameplayManager::Instance;
+  for (int index = 0; index < gameplay.GetDifferenceCount(); ++index) {
+    for (const bool original : {true, false}) {
+      count +=
+          static_cast<int>(gameplay.GetDifference(index, original)->collider->GetAllInChildren<LineRenderer>().size());
+    }
+  }
+  return count;
+}
+
+TEST(InGameBar, OutlinesEveryHitShapeOnBothPicturesUntilTheLevelEnds) {
+  Player player = Player::AtLevel(3, {"app.version=1.2.3"});
+  player.Press("InGameBar.Outlines").Do("step 2");
+  EXPECT_EQ(OutlineCount(), 2 * GameplayManager::Instance->GetDifferenceCount());
+  AdminController::Instance->InGameBar->SkipLevel();
+  player.Do("until status LevelSuccess 20").Do("step 2");
+  EXPECT_EQ(OutlineCount(), 0);
+}
+
+TEST(AdminController, AVersionWithTwoDotsIsATestBuild) {
+  EXPECT_TRUE(AdminController::IsTestBuildVersion("1.2.3"));
+  EXPECT_FALSE(AdminController::IsTestBuildVersion("1.2"));
+  Player player = Player::BeforeLevel(2, {"app.version=1.2.3"});
+  EXPECT_TRUE(AdminController::Instance->IsInGamePanelActive());
+  EXPECT_TRUE(Store::HasKey("OSK.Admin"));
+}
+
+}  // namespace
+}  // namespace Glimmet::Pexo

@@ -1,0 +1,58 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "admin/console/debug_console.h"
+#include "admin/game/admin_controller.h"
+#include "admin/game/in_game_bar.h"
+#include "admin/game/level_testing_panel.h"
+#include "backend/local_backend.h"
+#include "game/core/system/strings.h"
+#include "play/player.h"
+
+namespace Glimmet::Pexo {
+namespace {
+
+TEST(LevelTesting, TheFormReachesTheServerWithItsScreenshot) {
+  Player player = Player::AtLevel(3, {"app.version=1.2.3"});
+  player.Press("InGameBar.LevelTest").Do("step 2").Press("LevelTest.AddIndex").Do("step 2");
+  player.Press("LevelTest.Comment").Do("type Ring \"too\" small").Do("step 1").Do("key Return");
+  player.Press("LevelTest.Send").Do("step 10");
+  EXPECT_FALSE(LevelTestingPanel::Instance->IsOpen());
+
+  const auto reports = player.Host().GetBackend().Feedback().Reports();
+  ASSERT_EQ(reports.size(), 1u);
+  const nlohmann::json form = nlohmann::json::parse(reports[0].data);
+  EXPECT_EQ(form["gameName"], "Glimmet");
+  EXPECT_EQ(form["gameMode"], "Regular");
+  EXPECT_EQ(form["levelComment"], "Ring \"too\" small");
+  EXPECT_EQ(form["levelStatus"], "To Do");
+  ASSERT_EQ(form["problematicIndexesDetails"].size(), 1u);
+  EXPECT_EQ(form["problematicIndexesDetails"][0]["indexNumber"], "0");
+  EXPECT_GT(reports[0].screenshotBytes, 10'000u);
+  EXPECT_TRUE(
+      std::filesystem::exists(std::filesystem::path(Strings::LocalPaths::adminPath()) / reports[0].screenshotName));
+}
+
+TEST(LevelTesting, AFailedConnectionIsLoggedAndTheFormClosesWhenTheBarSolvesTheLevel) {
+  Player player = Player::AtLevel(3, {"app.version=1.2.3", "feedback.url=http://127.0.0.1:9"});
+  player.Press("InGameBar.LevelTest").Do("step 2").Press("LevelTest.Send").Do("step 10");
+  EXPECT_TRUE(std::ranges::any_of(Vorn::Ostrel::Admin::DebugConsole::Lines(), [](const std::string& line) {
+    return line.find("Veri gönderilemedi: ") != std::string::npos;
+  }));
+  player.Press("InGameBar.LevelTest").Do("step 2");
+  EXPECT_TRUE(LevelTestingPanel::Instance->IsOpen());
+  AdminController::Instance->InGameBar->SkipLevel();
+  player.Do("until status LevelSuccess 20");
+  EXPECT_FALSE(LevelTestingPanel::Instance->IsOpen());
+  EXPECT_FALSE(AdminController::Instance->InGameBar->IsSkipping());
+}
+
+TEST(LevelTesting, NamesItsFilesSafely) {
+  EXPECT_EQ(LevelTestingPanel::SafeFilePart("../a/b\\c\"d'e\nf"), ".._a_b_c_d_e_f");
+  EXPECT_EQ(LevelTestingPanel::ProblemName(IndexProblems::ObjectTooHidden), "Object Too Hidden ");
+}
+
+}  // namespace
+}  // namespace Glimmet::Pexo

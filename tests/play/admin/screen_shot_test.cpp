@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "admin/capture/screen_shot_capturer.h"
+#include "engine/assets/folders.h"
+#include "engine/base/system/files.h"
+#include "engine/render/screen.h"
+#include "engine/scene/time.h"
+#include "engine/store/store.h"
+#include "framework/core/config/screen_shot_data.h"
+#include "framework/core/user/user_data.h"
+#include "play/admin/admin_access.h"
+
+namespace Glimmet::Vorn::Ostrel::Tools {
+namespace {
+
+std::vector<std::string> Pictures() {
+  std::vector<std::string> names;
+  const auto folder = Folders::Persistent() / "OstrelImages";
+  if (!std::filesystem::exists(folder)) return names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST(ScreenShotCapturer, TakesEveryStoreSizeAndPutsTheScreenBack) {
+  Player player = Player::AtLevel(3);
+  EnterAdminCode(player);
+  const Vec2 size = Screen::Size();
+  const RoutineHandle capture = ScreenShotCapturer::CaptureScreenshots("def");
+  ASSERT_TRUE(player.Host().StepUntil([&] { return !capture.IsRunning(); }, 10));
+  EXPECT_THAT(
+      Pictures(),
+      testing::ElementsAre(testing::StartsWith("screenshot_1080x1920_"), testing::StartsWith("screenshot_1242x2208_"),
+                           testing::StartsWith("screenshot_1242x2688_"), testing::StartsWith("screenshot_2048x2732_")));
+  EXPECT_EQ(Screen::Size(), size);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(Core::UserData::HasPermanentNoAds()) << "the no-ads that the capture gave is taken back";
+  EXPECT_TRUE(player.IsOffered("AdminPanelButton"));
+}
+
+TEST(ScreenShotCapturer, KeepsABoughtNoAdsAndNamesItsFiles) {
+  Player player = Player::AtLevel(3);
+  EnterAdminCode(player);
+  Core::UserData::SetNoAds();
+  const RoutineHandle capture = ScreenShotCapturer::CaptureScreenshots("def");
+  ASSERT_TRUE(player.Host().StepUntil([&] { return !capture.IsRunning(); }, 10));
+  EXPECT_TRUE(Core::UserData::HasPermanentNoAds());
+  EXPECT_EQ(ScreenShotCapturer::FileName({1080, 1920}, DateTime(2027, 3, 1, 14, 5, 9), "def", -1, false),
+            "screenshot_1080x1920_20270301_140509_def.png");
+  EXPECT_EQ(ScreenShotCapturer::FileName({1242, 2688}, DateTime(2027, 3, 1, 14, 5, 9), "English", 5, true),
+            "screenshot_1242x2688_20270301_140509_English_level5_transparent.png");
+}
+
+TEST(ScreenShotCapturer, ABatchSkipsWhatIsNoLevelAndPutsTheTimeScaleBack) {
+  Player player = Player::AtLevel(3);
+  EnterAdminCode(player);
+  Core::ScreenShotData::Instance().LanguageValues = {"2,x"};
+  Time::SetScale(2);
+  player.Do("step 1");
+  const RoutineHandle batch = ScreenShotCapturer::CaptureAllScreenshots();
+  ASSERT_TRUE(player.Host().StepUntil([&] { return !batch.IsRunning(); }, 60));
+  const std::vector<std::string> pictures = Pictures();
+  EXPECT_GE(pictures.size(), 4u) << "the menu and level 2 share their names within one second";
+  EXPECT_TRUE(std::ranges::all_of(
+      pictures, [](const std::string& name) { return name.find("_English_level2") != std::string::npos; }));
+  EXPECT_EQ(Time::Scale(), 2);
+}
+
+}  // namespace
+}  // namespace Glimmet::Vorn::Ostrel::Tools

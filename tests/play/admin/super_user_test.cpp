@@ -1,0 +1,97 @@
+#include "framework/core/startup/super_user.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "admin/super_user/access_code.h"
+#include "admin/super_user/super_user_mode.h"
+#include "engine/store/store.h"
+#include "play/admin/admin_access.h"
+#include "support/sdk_log.h"
+
+namespace Glimmet::Vorn::Ostrel::Admin {
+namespace {
+
+using Glimmet::Store;
+
+TEST(SuperUserCode, IsAFixedSequenceOfCornerTapsThatNeverStoresTheCode) {
+  const std::vector<TouchStep> steps = TouchSequence("glimmer");
+  ASSERT_EQ(steps.size(), 14u);
+  EXPECT_EQ(TouchSequence("glimmer").size(), steps.size());
+  for (size_t i = 0; i < steps.size(); i += 2) {
+    EXPECT_TRUE(steps[i].press);
+    EXPECT_FALSE(steps[i + 1].press);
+    EXPECT_EQ(steps[i].box.Min(), steps[i + 1].box.Min());
+  }
+  EXPECT_EQ(TouchSequence("abc").size(), 8u) << "at least four taps";
+  EXPECT_EQ(TouchSequence(std::string(40, 'x')).size(), 20u) << "at most ten";
+  EXPECT_TRUE(TouchSequence("").empty());
+  EXPECT_EQ(CodeDigest(""), "");
+  EXPECT_NE(CodeDigest("glimmer"), CodeDigest("quimlo"));
+  EXPECT_EQ(CodeDigest("glimmer").find("glimmer"), std::string::npos);
+}
+
+TEST(SuperUser, AnOrdinaryPlayerHasNoWayInAndTheCodeOpensItForGood) {
+  Player player = Player::BeforeLevel(2);
+  EXPECT_FALSE(SuperUser::IsActive());
+  EXPECT_FALSE(player.IsOffered("AdminPanelButton"));
+  for (int i = 0; i < 20; ++i) player.Tap({270, 585});
+  EXPECT_FALSE(SuperUser::IsActive());
+
+  EnterAdminCode(player);
+  EXPECT_TRUE(SuperUser::IsActive());
+  EXPECT_TRUE(player.IsOffered("AdminPanelButton"));
+  const std::string stored = Store::GetString(SuperUserMode::ADMIN_KEY);
+  EXPECT_EQ(stored, CodeDigest(kShippedAdminCode));
+  EXPECT_EQ(SdkEvents("analytics", "admin_activated").size(), 1u);
+
+  player.Restart().Do("until menu Main");
+  EXPECT_TRUE(SuperUser::IsActive());
+  EXPECT_TRUE(player.IsOffered("AdminPanelButton"));
+}
+
+TEST(SuperUser, AWrongTapStartsTheSequenceOver) {
+  Player player = Player::BeforeLevel(2);
+  const std::vector<TouchStep> steps = TouchSequence(kShippedAdminCode);
+  const Vec2 first = steps[0].box.Center();
+  // A tap in the first corner, then one in the middle, then the whole sequence: only the last one counts.
+  player.Tap({first.x * 540, (1 - first.y) * 1170}).Tap({270, 585});
+  EXPECT_FALSE(SuperUser::IsActive());
+  EnterAdminCode(player);
+  EXPECT_TRUE(SuperUser::IsActive());
+}
+
+TEST(SuperUser, DeactivationIsFinalButKeepsTheForcedAds) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  SuperUserMode::ForceAds(false);
+  SuperUserMode::SetForcedMediation(R"({"Banner":"placeholder"})");
+  SuperUserMode::Deactivate();
+  EXPECT_FALSE(SuperUser::IsActive());
+  EXPECT_EQ(Store::GetString(SuperUserMode::ERASED_KEY), "true");
+  EXPECT_FALSE(SuperUser::HasForcedMediation());
+  EXPECT_TRUE(SuperUser::HasForcedAdsStatus());
+  EXPECT_FALSE(SuperUser::GetForcedAds());
+
+  EnterAdminCode(player);
+  EXPECT_FALSE(SuperUser::IsActive());
+  player.Restart().Do("until menu Main");
+  EXPECT_FALSE(SuperUser::IsActive());
+  EXPECT_FALSE(player.IsOffered("AdminPanelButton"));
+}
+
+TEST(SuperUser, NeitherAMissingNorAnEmptyCodeMatchesTheDefault) {
+  for (const char* code : {"", "quimlo"}) {
+    SCOPED_TRACE(code);
+    Player player = Player::BeforeLevel(
+        2, {fmt::format("backend.remote_config.OSK_admin_key={}", code), "admin.default_code=quimlo"});
+    // The stored copy of the last fetch decides from the next start on.
+    player.Restart().Do("until menu Main");
+    EXPECT_EQ(SuperUser::IsActive(), std::string_view(code) == "quimlo");
+  }
+  Player player = Player::BeforeLevel(2, {"admin.default_code="});
+  EXPECT_FALSE(SuperUser::IsActive());
+}
+
+}  // namespace
+}  // namespace Glimmet::Vorn::Ostrel::Admin
