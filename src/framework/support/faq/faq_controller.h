@@ -64,8 +64,6 @@ class FaqController : public Component {
  private:
   void StartCore(bool immediate);
   void CoreInitCallback(const Zendesk::ZendeskResponse<Zendesk::ZendeskSettings>& response, bool immediate);
-  /// Reads the FAQ's texts; a table that cannot be read fails the initialisation.
-  bool ReadTexts(const std::string& helpCenterLocale);
 
   std::string zendeskUrl;
   std::string appId;
