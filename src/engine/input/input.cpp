@@ -60,10 +60,6 @@ bool Input::GetKeyDown(Key key) {
   return std::ranges::count(State().current.keys, key) > 0;
 }
 
-const std::string& Input::TypedText() {
-  return State().current.text;
-}
-
 float Input::WheelDelta() {
   return State().current.wheelDelta;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "engine/base/math.h"
 
@@ -35,8 +34,6 @@ class Input {
 
   /// Whether the key went down in this frame.
   static bool GetKeyDown(Key key);
-  /// The characters typed in this frame, in UTF-8.
-  static const std::string& TypedText();
 
   /// The notches by which the wheel turned in this frame (away from the user is positive), and where it pointed.
   static float WheelDelta();

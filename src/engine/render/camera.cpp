@@ -15,10 +15,7 @@ Slot<std::vector<Camera*>> enabledCameras;
 }  // namespace
 
 Ref<Camera> Camera::Main() {
-  for (Camera* camera : *enabledCameras) {
-    if (!camera->offScreen) return camera;
-  }
-  return nullptr;
+  return enabledCameras->empty() ? nullptr : enabledCameras->front();
 }
 
 void Camera::SetOrthographicSize(float size) {
@@ -33,11 +30,6 @@ void Camera::SetBackgroundColor(Color color) {
 
 void Camera::SetColorPass(std::optional<ColorMatrix> matrix) {
   colorPass = matrix;
-  GetNode().MarkChanged();
-}
-
-void Camera::SetOffScreen(bool value) {
-  offScreen = value;
   GetNode().MarkChanged();
 }
 

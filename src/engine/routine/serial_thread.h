@@ -28,7 +28,6 @@ class SerialThread {
   /// Posts `job` once `seconds` of the application's real time have passed. Any thread may call it.
   void PostAfter(float seconds, Callback job);
 
-  bool IsCurrent() const { return std::this_thread::get_id() == thread.get_id(); }
   const std::string& Name() const { return name; }
 
   /// Blocks until every serial thread has nothing left to run. True when one of them ran a job meanwhile.

@@ -32,21 +32,14 @@ void Slider::SetFill(Ref<RectTransform> fill) {
   Show();
 }
 
-void Slider::SetHandle(Ref<RectTransform> handle) {
-  state.handle = std::move(handle);
-  Show();
-}
-
 void Slider::OnDrag(const PointerEvent& event) {
   if (!CanvasGroup::EffectOn(GetNode()).interactable) return;
-  const RectTransform& track = state.handle ? RectOf(*state.handle->GetNode().Parent()) : GetRect();
-  const Rect rect = track.LocalRect();
-  SetValue(Lerp(state.min, state.max, InverseLerp(rect.x, rect.Max().x, track.ScreenToLocal(event.position).x)));
+  const Rect rect = GetRect().LocalRect();
+  SetValue(Lerp(state.min, state.max, InverseLerp(rect.x, rect.Max().x, GetRect().ScreenToLocal(event.position).x)));
 }
 
 void Slider::Show() const {
   if (state.fill) Span(*state.fill, 0, NormalizedValue());
-  if (state.handle) Span(*state.handle, NormalizedValue(), NormalizedValue());
 }
 
 }  // namespace Glimmet

@@ -5,7 +5,7 @@
 
 namespace Glimmet {
 
-/// A value in a range, shown from left to right by a fill and a handle, each of which spans its own parent.
+/// A value in a range, shown from left to right by a fill that spans its parent.
 /// It is a progress bar until a graphic at or below it is made a ray-cast target; then a finger can set it.
 class Slider : public UiComponent, public PointerDownHandler, public DragHandler {
  public:
@@ -26,7 +26,6 @@ class Slider : public UiComponent, public PointerDownHandler, public DragHandler
 
   Ref<RectTransform> Fill() const { return state.fill; }
   void SetFill(Ref<RectTransform> fill);
-  void SetHandle(Ref<RectTransform> handle);
 
   void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
   void OnDrag(const PointerEvent& event) override;
@@ -39,7 +38,6 @@ class Slider : public UiComponent, public PointerDownHandler, public DragHandler
     float max = 1;
     float value = 0;
     Ref<RectTransform> fill;
-    Ref<RectTransform> handle;
   };
 
   void Show() const;

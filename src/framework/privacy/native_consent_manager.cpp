@@ -99,10 +99,6 @@ void NativeConsentManager::OpenSettingsIfDeclined() {
   if (GetAuthorizationStatus() != AuthorizationStatus::Authorized) Instance().OpenSettings();
 }
 
-std::string NativeConsentManager::PreATTPopupId() {
-  return state->preATTPopupId;
-}
-
 void NativeConsentManager::InvokeAuthorizationStatusChanged(AuthorizationStatus status) {
   GameData::Analytics::LogEvent("att_status_changed",
                                 {{"status", std::string(EnumName(status))}, {"popupId", state->preATTPopupId}});

@@ -26,9 +26,6 @@ class NativeConsentManager {
   /// For a control of the game's: the system's settings of the application, unless tracking is authorised.
   static void OpenSettingsIfDeclined();
 
-  /// The object name of the pre-prompt that was shown; empty before one is.
-  static std::string PreATTPopupId();
-
   // The platform's answers.
   static void InvokeAuthorizationStatusChanged(AuthorizationStatus status);
   static void HandleAdvertisingIdentifierCallback(const std::string& advertisingId, bool trackingEnabled,

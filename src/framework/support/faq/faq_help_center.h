@@ -44,8 +44,6 @@ class FaqHelpCenter : public Component {
   static std::string ClearHtmlText(std::string_view text);
   void OverrideHelpCenterLocale(const std::string& locale);
 
-  const std::string& ContactUsTopic() const { return contactUsTopic; }
-
   /// Set in the template. The three templates are inactive; each copy is switched on by its `Init`.
   Ref<Node> categoryTitleTemplate;
   Ref<Node> sectionButtonTemplate;

@@ -35,7 +35,6 @@ class FaqUIController : public Component {
 
   FaqHelpCenter& HelpCenter() const;
   const std::string& EmbededVideoString() const { return embededVideoString; }
-  std::size_t BackStackSize() const { return backStateGO.size(); }
 
   /// Set in the template.
   Ref<Node> faqHelpCenterGO;

@@ -53,7 +53,7 @@ void CanvasTopArea::OnOpenStart(MenuName menuName) {
     case MenuName::None:
       break;
   }
-  Rehome(menuName == MenuName::RegularGameplay && ScreenResolver::Instance->HasNotch());
+  Rehome(menuName == MenuName::RegularGameplay);
 }
 
 void CanvasTopArea::Rehome(bool besidePictures) const {
