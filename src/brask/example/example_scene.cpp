@@ -15,6 +15,7 @@
 #include "brask/example/example_log_panel.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprites.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_builder.h"
 
 namespace Glimmet::Vorn::Brask::Example {
@@ -155,7 +156,10 @@ void AddPage(Node& adminPanel) {
   AddLabel(logCard, "Heading", Place::TopBand(-24, 50, 36), "Log", {.size = 36, .alignment = Alignment::Left},
            kMutedInk);
   ExampleLogPanel& panel = logCard.Add<ExampleLogPanel>();
-  panel.lines = AddLabel(logCard, "Lines", Place::Stretch({36, 84, 36, 24}), "",
+  // Long lines are cut at the card's edge rather than drawn past it.
+  Node& clip = AddRect(logCard, "Clip", Place::Stretch({36, 84, 36, 24}));
+  clip.Add<RectMask>();
+  panel.lines = AddLabel(clip, "Lines", Place::Stretch(), "",
                          {.size = 30, .minSize = 18, .alignment = Alignment::BottomLeft, .wrap = false}, kLogInk);
 }
 

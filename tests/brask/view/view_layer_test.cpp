@@ -191,8 +191,11 @@ TEST_F(ViewLayerTest, ClosingDuringTheOpeningRunsOnlyTheShareAlreadyOpened) {
 TEST_F(ViewLayerTest, AChildClosesAtOnceWithItsParentAndIsGivenBackOnce) {
   a->closing = 0.2f;
   b->opening = 1;
+  // A child is never placed in a safe-area rectangle, whatever its controller asks for.
+  b->safeArea = true;
   a->Open(true, 0);
   b->Open(*a, a->ViewNode());
+  EXPECT_FALSE(context->Resolve<Viewer>().GetNode().Find("SafeAreaAdjuster"));
   app.Wait(0.1);
   a->Close();
   app.Wait(0.3);
