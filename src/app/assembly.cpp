@@ -14,6 +14,7 @@
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/device/android/assembly_locator_android.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
 #include "game/ui/faq/faq_panel.h"
 #include "game/ui/privacy/privacy_screens.h"
 
@@ -27,6 +28,7 @@ void RegisterTypes() {
   TypeRegistry<Core::BaseAssemblyLocator>::Register<Core::AssemblyLocatorAndroid>(
       std::string(Core::AssemblyLocatorAndroid::kTypeName));
   Core::UIElements::RegisterTemplates();
+  Vorn::Ostrel::Monetization::BottomArea::RegisterTemplates();
   Vorn::Ostrel::Core::Templates::Register(Pexo::kFaqPanelTemplate, Pexo::AddFaqPanel);
   Pexo::RegisterPrivacyTemplates();
   TypeRegistry<Vorn::Brask::Ostrel::ILogWrapper>::Register<Vorn::Brask::Ostrel::LogWrapper>(

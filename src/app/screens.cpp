@@ -3,6 +3,7 @@
 #include "engine/render/sprites.h"
 #include "game/core/economy/canvas_rewards.h"
 #include "game/core/level_end/canvas_regular_level_end.h"
+#include "game/ui/base/banner_space.h"
 #include "game/ui/base/screen_resolver.h"
 #include "game/ui/canvases/canvas_background_closable.h"
 #include "game/ui/canvases/canvas_background_unclosable.h"
@@ -125,6 +126,7 @@ void AddScreens(Pexo::PreloadManager& preload) {
   ui.GetNode().Add<Pexo::UIDepthController>();
   Pexo::AddCanvases(ui);
   Pexo::AddPopups(ui);
+  ui.GetNode().Add<Pexo::BannerSpace>();
   Pexo::AddSaveWarning(ui.GetNode());
   Pexo::AddSplash(preload);
 }

@@ -98,6 +98,12 @@ Action ReadPut(Arguments& arguments) {
 }
 
 /// A system alert, as a service of the framework would show it. Each button's tap is written to the log.
+Action ReadShare(Arguments& arguments) {
+  std::optional<std::string> text;
+  if (!arguments.AtEnd()) text = arguments.Rest("a text");
+  return Doing([text](auto& host) { host.Share(text); });
+}
+
 Action ReadPrompt(Arguments& arguments) {
   const Json spec = Json::parse(arguments.Rest("a JSON object"), nullptr, false);
   if (!spec.is_object()) throw DriveError("Expected a JSON object");
@@ -153,6 +159,7 @@ const std::map<std::string_view, Reader> kCommands = {
   {"link",       [](Arguments& a) { return Doing([url = a.Rest("a link")](auto& host) { host.OpenLink(url); }); }},
   {"put",        ReadPut},
   {"support",    [](Arguments&) { return Doing([](auto& host) { host.AskForSupport(); }); }},
+  {"share",      ReadShare},
   {"screenshot", [](Arguments& a) { return Doing([to = a.Rest("a file")](auto& host) { host.SaveScreenshot(to); }); }},
   {"store",      [](Arguments&) -> Action { return [](auto&) { return StoreReport(); }; }},
   {"stats",      [](Arguments&) -> Action { return [](auto& host) { return StatsReport(host.TakeStats()); }; }},

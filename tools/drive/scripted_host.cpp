@@ -19,6 +19,7 @@
 #include "engine/routine/tasks.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
+#include "framework/device/media/social_media_manager.h"
 #include "framework/support/help_center.h"
 #include "platform/java/android/notification_spool.h"
 
@@ -79,6 +80,13 @@ void ScriptedHost::SetFocused(bool focused) {
 void ScriptedHost::AskForSupport() {
   Start();
   Vorn::Ostrel::Tools::Support::HelpCenter::GetSupport();
+}
+
+void ScriptedHost::Share(const std::optional<std::string>& text) {
+  Start();
+  if (text) return Vorn::Ostrel::SocialMediaManager::Share(*text);
+  const Picture picture = Graphics::Capture(Camera::Main().Get(), Screen::Width(), Screen::Height());
+  Vorn::Ostrel::SocialMediaManager::Share(picture.EncodePng(), "frame.png");
 }
 
 void ScriptedHost::OpenLink(std::string link) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/assembly.h"
@@ -46,6 +47,9 @@ class ScriptedHost {
   void SetFocused(bool focused);
   /// What a support button of the framework does; starts the application if it has not started.
   void AskForSupport();
+  /// What a share button of the game would do: shares the text, or without one the frame as a picture. Starts the
+  /// application if it has not started.
+  void Share(const std::optional<std::string>& text);
   /// Before the start, this is the link that launches the application.
   void OpenLink(std::string link);
 

@@ -1,6 +1,6 @@
 #include "brask/ostrel/bottom_area_wrapper.h"
 
-#include "framework/monetization/bottom_area/bottom_area.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
 
 namespace Glimmet::Vorn::Brask::Ostrel {
 

@@ -5,7 +5,8 @@
 
 namespace Glimmet {
 
-/// Web requests. They run side by side off the main thread, verify TLS and follow redirects. Main thread only.
+/// Web requests. They run side by side off the main thread, verify TLS and follow redirects; an Authorization header
+/// goes to the host that it was written for alone. Main thread only.
 class Http {
  public:
   /// The task succeeds on a later frame, and the response tells how the request went. Cancelling it drops the request.

@@ -28,13 +28,14 @@ Slot<OpenerState> state;
 
 }  // namespace
 
-void UrlOpener::Open(const std::string& url) {
+void UrlOpener::Open(const std::string& url, std::string_view logged) {
+  const std::string shown = logged.empty() ? url : std::string(logged);
   const std::string lowered = ToLower(url);
   if (std::ranges::none_of(kSchemes, [&](std::string_view scheme) { return lowered.starts_with(scheme); })) {
-    return EngineLog::Warning("This kind of link is not opened: " + url);
+    return EngineLog::Warning("This kind of link is not opened: " + shown);
   }
   state->opened.Add(url);
-  EngineLog::Info("Opening a link: " + url);
+  EngineLog::Info("Opening a link: " + shown);
   if (state->launcher) state->launcher(url);
 }
 

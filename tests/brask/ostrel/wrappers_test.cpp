@@ -9,8 +9,9 @@
 #include "brask/ostrel/super_user.h"
 #include "brask/ostrel/super_user_wrapper.h"
 #include "engine/base/types/type_registry.h"
+#include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/super_user.h"
-#include "framework/monetization/bottom_area/bottom_area.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
 #include "support/test_app.h"
 
 namespace Glimmet::Vorn::Brask::Ostrel {
@@ -30,17 +31,22 @@ class Wrappers : public ::testing::Test {
 
 TEST_F(Wrappers, PersistentStripListenersHearShowsAndHidesButNoTrigger) {
   using Strip = Vorn::Ostrel::Monetization::BottomArea;
+  Vorn::Ostrel::Core::Internal::UIElements::RegisterTemplates();
+  Strip::RegisterTemplates();
   std::vector<std::string> heard;
   BottomArea::AddListener([&](float strip, float) { heard.push_back(fmt::format("plain {}", strip)); });
   BottomArea::AddPersistentListener([&](float strip, float) { heard.push_back(fmt::format("persistent {}", strip)); });
   EXPECT_EQ(BottomArea::RelativeSafeHeight(), 0) << "no bottom-area object yet";
 
-  Strip::SetPresent(true);
-  Strip::Show(0.1f, 0.08f);
+  Strip strip;
+  strip.Activate({320, 48});
+  const float share = BottomArea::RelativeSafeHeight();
+  EXPECT_GT(share, 0);
   BottomArea::TriggerVisibilityChanged();
-  Strip::Hide();
-  EXPECT_THAT(heard, ElementsAre("plain 0.1", "persistent 0.1", "plain 0", "plain 0", "persistent 0"));
-  EXPECT_FLOAT_EQ(BottomArea::RelativeSafeHeight(), 0.1f);
+  strip.Deactivate();
+  const std::string shown = fmt::format("{}", share);
+  EXPECT_THAT(heard, ElementsAre("plain " + shown, "persistent " + shown, "plain 0", "plain 0", "persistent 0"));
+  EXPECT_EQ(BottomArea::RelativeSafeHeight(), 0);
 }
 
 TEST_F(Wrappers, AnActivationListenerHearsTheModeBeingEntered) {

@@ -84,6 +84,10 @@ TEST(Encodings, MatchTheirStandards) {
   EXPECT_EQ(ToBase64("fo\xFF!"), "Zm//IQ==");
   EXPECT_EQ(Url::Escape("a b+é/&"), "a+b%2B%C3%A9%2F%26");
   EXPECT_EQ(Url::EscapePath("logs/a b?"), "logs/a%20b%3F");
+  for (const auto& [segment, escaped] : std::vector<std::pair<std::string, std::string>>{
+           {"2f9b-1.x", "2f9b-1.x"}, {"a b/c?d#", "a%20b%2Fc%3Fd%23"}, {"..", "%2E%2E"}, {".", "%2E"}, {"", ""}}) {
+    EXPECT_EQ(Url::EscapeSegment(segment), escaped) << segment;
+  }
 }
 
 }  // namespace

@@ -76,6 +76,23 @@ TEST_F(HttpClient, FollowsRedirectsButNotToFilesNorWithASignature) {
   EXPECT_EQ(Exchange({.url = server.Url("/go?to=/echo"), .signing = HttpSigning{"r", "s3", "k", "s"}}).status, 302);
 }
 
+TEST_F(HttpClient, KeepsCredentialsForTheirOwnHostOnARedirect) {
+  const auto redirect = [](const Backend::Request& request) {
+    return Backend::Response{.status = 302, .headers = {{"Location", request.query.at("to")}}};
+  };
+  server.Serve("/go", redirect);
+  Backend::WebServer elsewhere;
+  elsewhere.Serve("/echo", [](const Backend::Request& request) {
+    return Backend::Response{.body = request.Header("authorization")};
+  });
+  const HttpHeaders credentials = {{"Authorization", "Basic c2hvcDpzZWNyZXQ="}};
+  const HttpResponse same = Exchange({server.Url("/go?to=/echo"), "GET", credentials});
+  EXPECT_EQ(same.Header("got-authorization"), "Basic c2hvcDpzZWNyZXQ=");
+  const HttpResponse other = Exchange({server.Url("/go?to=" + elsewhere.Url("/echo")), "GET", credentials});
+  EXPECT_TRUE(other.Succeeded());
+  EXPECT_EQ(other.body, "");
+}
+
 TEST_F(HttpClient, SignsARequestWithTemporaryKeys) {
   const HttpSigning keys = {.region = "eu-central-1", .accessKey = "KEY", .secretKey = "SECRET", .sessionToken = "T"};
   const HttpResponse response = Exchange({.url = echo, .method = "PUT", .body = "log", .signing = keys});
@@ -133,6 +150,12 @@ TEST(UrlOpener, PassesOnWebAndMailLinksOnly) {
   }
   EXPECT_THAT(launched, testing::ElementsAre("HTTPS://example.com/$(x)", "mailto:a@b"));
   EXPECT_EQ(UrlOpener::Opened(), launched);
+
+  // A link that is the user's alone is opened whole and logged as it is named.
+  UrlOpener::Open("https://pay.example/page/0a1b-2c3d", "the payment's page");
+  EXPECT_EQ(launched.back(), "https://pay.example/page/0a1b-2c3d");
+  EXPECT_TRUE(app.Logged("Opening a link: the payment's page"));
+  EXPECT_FALSE(app.Logged("0a1b-2c3d"));
 }
 
 }  // namespace

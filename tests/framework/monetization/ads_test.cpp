@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/store/store.h"
+#include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/core/startup/super_user.h"
 #include "framework/core/user/user_data.h"
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/data_module.h"
 #include "framework/monetization/ads/banner/banner_placeholders.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
 #include "framework/monetization/fake_mediation.h"
 #include "platform/analytics/analytics_stand_in.h"
 #include "platform/sdk.h"
@@ -29,6 +31,8 @@ class AdsTest : public testing::Test {
   void Launch() {
     app.Restart();
     Data::RegisterBackEnds();
+    Core::Internal::UIElements::RegisterTemplates();
+    BottomArea::RegisterTemplates();
     Platform::Sdk<Platform::AnalyticsSdk>::Link<Platform::AnalyticsStandIn>();
     if (hasAdapter) FakeMediation::Register();
     SuperUser::Install({.forcedAds = [this] { return forcedAds; }, .forcedMediation = [this] { return forced; }});

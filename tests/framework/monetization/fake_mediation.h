@@ -5,10 +5,12 @@
 
 #include "engine/base/types/type_registry.h"
 #include "framework/monetization/ads/base_ad_manager.h"
+#include "framework/monetization/fake_ad_sdk.h"
 
 namespace Glimmet::Vorn::Ostrel::Monetization::Internal {
 
-/// A mediation whose controllers note what they are asked to do, and leave the answers to the test.
+/// A mediation whose controllers note what they are asked to do, and leave the answers to the test. They stand over
+/// the base controllers and so skip their rules: the tests of those use the scripted controllers directly.
 class FakeMediation : public BaseAdManager {
  public:
   struct Script {
@@ -48,7 +50,7 @@ class FakeMediation : public BaseAdManager {
  private:
   static void Note(std::string call) { script->calls.push_back(std::move(call)); }
 
-  struct FakeBanner : BaseBannerController {
+  struct FakeBanner : ScriptedBanner {
     void Initialize() override { Note("banner init"); }
     void Activate() override { Note("banner on"); }
     void Deactivate() override { Note("banner off"); }
@@ -60,7 +62,7 @@ class FakeMediation : public BaseAdManager {
     void Hide() override { Note("banner hide"); }
   };
 
-  struct FakeInterstitial : BaseInterstitialController {
+  struct FakeInterstitial : ScriptedInterstitial {
     void Initialize() override { Note("inter init"); }
     void Activate() override { Note("inter on"); }
     void Deactivate() override { Note("inter off"); }
@@ -76,7 +78,7 @@ class FakeMediation : public BaseAdManager {
     float TimeSinceLastImpression() const override { return 0; }
   };
 
-  struct FakeRewarded : BaseRewardedController {
+  struct FakeRewarded : ScriptedRewarded {
     void Initialize() override { Note("rewarded init"); }
     void Activate() override { Note("rewarded on"); }
     void Deactivate() override { Note("rewarded off"); }

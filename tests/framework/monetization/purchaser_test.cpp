@@ -342,6 +342,9 @@ TEST_F(SamsungPurchaserTest, AnAnswerWithoutAResultEndsThePurchaseUnderWay) {
   shop.OnPayment({});
   EXPECT_EQ(heard, IAPAttemptResult::Unknown);
   EXPECT_FALSE(IsBlocking());
+  // Once it has ended, a stray answer reports nothing more.
+  shop.OnPayment({});
+  EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt"), testing::SizeIs(1));
 }
 
 TEST_F(SamsungPurchaserTest, AFailedStartLetsAnotherTry) {

@@ -87,6 +87,25 @@ TEST(StorePurchase, CancelAndFailureLeaveAllAsItWas) {
   EXPECT_TRUE(OwnsNoAds());
 }
 
+TEST(StorePurchase, AGrantClosesOnlyTheNoAdsPopup) {
+  const TempFolder account;
+  Player player = Shopper(account, 3);
+  player.Press("OpenSettings").Wait(1);
+  const Vorn::Ostrel::IAP::ProductRef noAds =
+      Vorn::Ostrel::IAP::Purchaser::Instance().FindProduct("com.pexogames.differences.noads");
+  ASSERT_TRUE(noAds);
+  // The store delivers a purchase whenever it likes, also over another popup, and again once it is owned.
+  noAds->OnCompletedBuying();
+  player.Wait(1);
+  noAds->OnCompletedBuying();
+  player.Wait(1);
+  EXPECT_EQ(player.State().popup, "Settings");
+  EXPECT_TRUE(SDKManager::UserData::HasPermanentNoAds());
+  EXPECT_THAT(SdkEvents("analytics", "IAP"),
+              testing::IsSupersetOf({testing::HasSubstr(R"("restore_purchase":"False")"),
+                                     testing::HasSubstr(R"("restore_purchase":"True")")}));
+}
+
 TEST(StorePurchase, ThePopupOffersItOnceAtItsLevel) {
   Player player = Player::BeforeLevel(
       5, {R"(backend.remote_config.PEXO_no_ads={"buttonLevel":-1,"popupLevel":5,"dependency":0})",
@@ -157,6 +176,34 @@ TEST(RedirectPayment, AServiceThatIsDownEndsThePurchase) {
   EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt"), testing::ElementsAre(testing::HasSubstr("\"status\":-100")));
 }
 
+TEST(RedirectPayment, AnAnswerWithoutItsPageOrAReturnOfflineGivesInputBack) {
+  // Each answer lacks what the purchase needs: the id, a web page, or the product.
+  for (const std::string_view reply :
+       {R"({"confirmation":{"confirmation_url":"http://127.0.0.1:9/page"},"description":"p"})",
+        R"({"id":"a1","confirmation":{"confirmation_url":"javascript:void"},"description":"p"})",
+        R"({"id":"a1","confirmation":{"confirmation_url":"http://127.0.0.1:9/page"}})"}) {
+    SCOPED_TRACE(reply);
+    const TempFolder unused;
+    Player player = Shopper(unused, 3, {"device.region=RU", "payments.shop_id=1", "payments.secret_key=k"});
+    player.Host().GetBackend().Server().Serve(
+        std::string(Backend::LocalBackend::kPaymentsRoute) + "/v3/payments", [reply](const Backend::Request&) {
+          return Backend::Response{.contentType = "application/json", .body = std::string(reply)};
+        });
+    player.Press("NoAds").Press("Buy").Wait(1);
+    EXPECT_TRUE(player.IsOffered("Buy"));
+    EXPECT_TRUE(UrlOpener::Opened().empty());
+    EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
+    EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt"), testing::ElementsAre(testing::HasSubstr("\"status\":-100")));
+  }
+
+  // Back from the page without a network: the purchase ends as still pending, and the payment is kept.
+  Player player = RedirectShopper();
+  player.Do("focus off").Do("network off").Wait(6).Do("focus on").Wait(1);
+  EXPECT_TRUE(player.IsOffered("Buy"));
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::SizeIs(1));
+  EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt"), testing::ElementsAre(testing::HasSubstr("\"status\":-101")));
+}
+
 TEST(RedirectPayment, ARestoreGrantsWhatWasPaidAfterAll) {
   Player player = RedirectShopper();
   player.Do("focus off");
@@ -169,6 +216,37 @@ TEST(RedirectPayment, ARestoreGrantsWhatWasPaidAfterAll) {
   EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::Succeeded);
   EXPECT_TRUE(SDKManager::UserData::HasPermanentNoAds());
   EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
+}
+
+TEST(RedirectPayment, APaymentWaitingForCaptureOrUnansweredStaysPending) {
+  Player player = RedirectShopper();
+  const std::string id = YooKassaPurchaser::PendingPurchases().at(0);
+  const std::string route = std::string(Backend::LocalBackend::kPaymentsRoute) + "/v3/payments";
+  Backend::WebServer& server = player.Host().GetBackend().Server();
+  server.Serve(route, [id](const Backend::Request&) {
+    return Backend::Response{.contentType = "application/json",
+                             .body = fmt::format(R"({{"id":"{}","paid":false,"status":"waiting_for_capture",)"
+                                                 R"("description":"com.pexogames.differences.noads"}})",
+                                                 id)};
+  });
+  player.Do("focus off").Do("focus on").Wait(6);
+  EXPECT_TRUE(
+      player.Sees("Failed to retrieve purchase data. Please use Restore Purchases button in settings if you have "
+                  "already made a purchase."));
+  player.Press("AlertPositive").Wait(0.5);
+  std::optional<Vorn::Ostrel::IAP::RestorePurchasesResult> restored;
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  player.Wait(1);
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::NothingToRestore);
+
+  // A service that does not answer in time has settled nothing.
+  server.SetFault(route, Fault::Silent());
+  restored.reset();
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  player.Wait(4);
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::NoConnection);
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::ElementsAre(id));
+  EXPECT_FALSE(OwnsNoAds());
 }
 
 TEST(RedirectPayment, OnlyAnAnswerAboutThePaymentAskedForCanSettleIt) {

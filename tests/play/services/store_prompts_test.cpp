@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/system/files.h"
 #include "engine/net/url_opener.h"
+#include "engine/render/picture.h"
 #include "framework/device/native_data/native_data.h"
 #include "framework/device/update/updater.h"
 #include "play/player.h"
@@ -48,6 +50,20 @@ TEST(UpdatePrompt, TheFirstLaunchOfANewVersionNeverPrompts) {
   EXPECT_TRUE(Vorn::Ostrel::Tools::Updater::IsFirstLaunchAfterUpdate());
   player.Restart().Do("until button Update");
   EXPECT_FALSE(Vorn::Ostrel::Tools::Updater::IsFirstLaunchAfterUpdate());
+}
+
+TEST(Sharing, ATextOrTheFrameReachesTheDesktopAsAFile) {
+  Player player;
+  player.Do("wait 2").Do("share --find seven differences").Do("step 2");
+  ASSERT_FALSE(UrlOpener::Opened().empty());
+  EXPECT_EQ(Files::Read(UrlOpener::Opened().back().substr(std::string_view("file://").size())),
+            "--find seven differences");
+  player.Do("share").Do("step 2");
+  const std::optional<std::string> picture =
+      Files::Read(UrlOpener::Opened().back().substr(std::string_view("file://").size()));
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(Picture::Decode(*picture).has_value());
+  EXPECT_THAT(SdkCalls("java", "share"), testing::SizeIs(2));
 }
 
 }  // namespace

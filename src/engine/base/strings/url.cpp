@@ -12,10 +12,12 @@ bool IsUnreserved(char c) {
          c == '.' || c == '~';
 }
 
-std::string PercentEncode(std::string_view text, char alsoKept) {
+std::string PercentEncode(std::string_view text, std::string_view alsoKept) {
   std::string encoded;
   for (const char c : text) {
-    encoded += IsUnreserved(c) || c == alsoKept ? std::string(1, c) : fmt::format("%{:02X}", static_cast<uint8_t>(c));
+    encoded += IsUnreserved(c) || alsoKept.find(c) != std::string_view::npos
+                   ? std::string(1, c)
+                   : fmt::format("%{:02X}", static_cast<uint8_t>(c));
   }
   return encoded;
 }
@@ -23,11 +25,18 @@ std::string PercentEncode(std::string_view text, char alsoKept) {
 }  // namespace
 
 std::string Escape(std::string_view text) {
-  return Replace(PercentEncode(text, ' '), " ", "+");
+  return Replace(PercentEncode(text, " "), " ", "+");
 }
 
 std::string EscapePath(std::string_view path) {
-  return PercentEncode(path, '/');
+  return PercentEncode(path, "/");
+}
+
+std::string EscapeSegment(std::string_view segment) {
+  if (!segment.empty() && segment.find_first_not_of('.') == std::string_view::npos) {
+    return Replace(segment, ".", "%2E");
+  }
+  return PercentEncode(segment, {});
 }
 
 }  // namespace Glimmet::Url

@@ -10,5 +10,7 @@ namespace Glimmet::Url {
 std::string Escape(std::string_view text);
 /// For a path: "/" stays, and a space becomes "%20".
 std::string EscapePath(std::string_view path);
+/// For one segment of a path: "/" is encoded too, and so is a segment of dots alone, which would climb the path.
+std::string EscapeSegment(std::string_view segment);
 
 }  // namespace Glimmet::Url

@@ -1,5 +1,7 @@
 #include "framework/monetization/iap/samsung_purchaser.h"
 
+#include <utility>
+
 #include "engine/base/strings/number_text.h"
 #include "engine/scene/node.h"
 #include "framework/core/config/resource_data.h"
@@ -108,8 +110,10 @@ void SamsungPurchaser::BuyProductInternal(const std::string& productId, Purchase
 }
 
 void SamsungPurchaser::OnPayment(const SamsungStoreSdk::Payment& answer) {
+  // Any answer ends the purchase under way: a later one without a result has none to fail.
+  const std::string underWay = std::exchange(buying, {});
   if (!answer.error) {
-    if (!buying.empty()) OnPurchaseFailed(buying, IAPAttemptResult::Unknown, "The store answered without a result");
+    if (!underWay.empty()) OnPurchaseFailed(underWay, IAPAttemptResult::Unknown, "The store answered without a result");
     return;
   }
   const std::string& id = answer.purchase.itemId;

@@ -148,7 +148,7 @@ void RemovePending(const std::string& id) {
 }
 
 HttpRequest StatusRequest(const std::string& paymentId) {
-  return {.url = ApiBase() + std::string(kPaymentsPath) + "/" + Url::Escape(paymentId),
+  return {.url = ApiBase() + std::string(kPaymentsPath) + "/" + Url::EscapeSegment(paymentId),
           .headers = {{"Authorization", Authorization()}},
           .timeoutSeconds = kStatusTimeoutSeconds};
 }
@@ -282,7 +282,7 @@ Routine YooKassaPurchaser::CreatePayment(ProductRef product) {
   AddPending(paymentId);
   _redirectedToStore = true;
   Core::BaseMonoManager::AddFocusListener(focusListener);
-  UrlOpener::Open(url);
+  UrlOpener::Open(url, "the payment's page");
 }
 
 void YooKassaPurchaser::OnFocus(bool focused) {

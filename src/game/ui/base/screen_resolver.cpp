@@ -34,8 +34,14 @@ void ScreenResolver::Init() {
 
 void ScreenResolver::Resolve() {
   topMin->SetAnchoredPosition(topMinInitPos + GetScreenResolverOffset(UIGroup::TopLow));
-  bottomMax->SetAnchoredPosition(bottomMaxInitPos + GetScreenResolverOffset(UIGroup::Bottom));
+  bottomMax->SetAnchoredPosition(bottomMaxInitPos + GetScreenResolverOffset(UIGroup::Bottom) + Vec2(0, bottomShift));
   StartRoutine(FitCamera());
+}
+
+void ScreenResolver::SetBottomShift(float shift) {
+  bottomShift = shift;
+  // Before `Init` there is nothing fitted yet; `Init` applies it.
+  if (cam) Resolve();
 }
 
 // A frame passes after each change, so that the canvases, and with them the markers, have followed the camera.

@@ -22,6 +22,9 @@ class ScreenResolver : public Component {
   void Init();
   void Resolve();
 
+  /// Raises the bottom of the play field by that many canvas units, as the banner's strip needs.
+  void SetBottomShift(float shift);
+
   /// Whether the screen is tall.
   bool HasNotch() const { return hasNotch; }
   /// What is added to the home position of each element of the group.
@@ -50,6 +53,7 @@ class ScreenResolver : public Component {
   Ref<Camera> cam;
   Vec2 topMinInitPos{0};
   Vec2 bottomMaxInitPos{0};
+  float bottomShift = 0;
 };
 
 }  // namespace Glimmet::Pexo

@@ -14,5 +14,7 @@ inline constexpr float kBottomEnd = 360;
 /// The middle of the hint button: low enough to stand clear of the pictures on a 3:4 screen, where they fill the
 /// space between the bands, and high enough for its bottom to stay clear of a banner.
 inline constexpr float kHintRow = 220;
+/// What every screen leaves free at its bottom for a banner: up to the lower edge of the hint button.
+inline constexpr float kBannerRoom = 135;
 
 }  // namespace Glimmet::Pexo::Bands

@@ -18,18 +18,18 @@ OskSafeAreaAdjuster::OskSafeAreaAdjuster(const Options& chosen)
 void OskSafeAreaAdjuster::OnCreate() {
   listener = Bind<&OskSafeAreaAdjuster::Apply>(this);
   Apply(BottomArea::RelativeSafeHeight(), 0);
-  BottomArea::AddVisibilityListener(listener);
+  BottomArea::AddListener(listener);
 }
 
 void OskSafeAreaAdjuster::OnDestroy() {
   // A panel that is gone must not be laid out again at the next change of the strip.
-  BottomArea::RemoveVisibilityListener(listener);
+  BottomArea::RemoveListener(listener);
 }
 
 void OskSafeAreaAdjuster::ReapplyBannerArea(bool isBannerAreaDisabled) {
   this->isBannerAreaDisabled = isBannerAreaDisabled;
   Apply(BottomArea::RelativeSafeHeight(), 0);
-  BottomArea::AddVisibilityListener(listener);
+  BottomArea::AddListener(listener);
 }
 
 float OskSafeAreaAdjuster::GetHeightRate() const {

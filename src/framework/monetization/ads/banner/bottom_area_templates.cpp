@@ -1,0 +1,94 @@
+#include "engine/render/sprites.h"
+#include "engine/ui/ui_builder.h"
+#include "framework/device/native_data/native_data.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
+#include "framework/monetization/penalty/penalty_skin.h"
+
+namespace Glimmet::Vorn::Ostrel::Monetization::Internal {
+namespace {
+
+/// The game's palette: a light and a dark tone of each.
+struct Tones {
+  Color light;
+  Color dark;
+  Color Pick() const { return Tools::NativeData::IsDarkModeOn() ? dark : light; }
+};
+constexpr Tones kStrip{Color::Hex(0xE9E3FF), Color::Hex(0x2A2449)};
+constexpr Tones kEdge{Color::Hex(0xD9CFFC), Color::Hex(0x433A72)};
+constexpr Tones kText{Color::Hex(0x40309A), Color::Hex(0xF1EEFB)};
+constexpr Tones kSoftCard{Color::Hex(0xFFD9A0), Color::Hex(0x5E5590)};
+constexpr Tones kHardCard{Color::Hex(0xFA5269), Color::Hex(0xC42B44)};
+constexpr Color kOnRed = Color::White();
+constexpr Color kCloseFace = Color::Hex(0x7357E8);
+
+constexpr float kEdgeHeight = 4;
+constexpr float kCardMargin = 10;
+constexpr float kCloseSize = 56;
+constexpr float kPictureWidth = 96;
+constexpr float kPictureMargin = 20;
+constexpr TextFormat kMessage{.size = 34, .minSize = 12, .alignment = Alignment::Left, .balanced = true};
+
+/// Anchored along the bottom edge of its canvas, across the full width; the bottom area sets its height.
+Node& AddStripRegion(Node& parent, std::string name) {
+  return AddRect(parent, std::move(name), {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 0}});
+}
+
+Image& AddCard(Node& parent, std::string name, Color color) {
+  Image& card =
+      AddImage(parent, std::move(name), Place::Stretch(Insets::All(kCardMargin)), Sprites::Get("round_32"), color);
+  return card;
+}
+
+/// A picture at the left of a card, and the message beside it.
+Image& AddMessage(Node& card, std::string_view sprite, const std::string& text, Color color) {
+  Image& picture = AddImage(card, "Picture", {{0, 0}, {0, 1}, {0, 0.5f}, {kPictureMargin, 0}, {kPictureWidth, -24}},
+                            Sprites::Get(sprite));
+  picture.SetPreserveAspect(true);
+  const float textStart = kPictureMargin * 2 + kPictureWidth;
+  AddLabel(card, "Message", Place::Stretch({textStart, 6, 16, 6}), text, kMessage, color);
+  return picture;
+}
+
+}  // namespace
+
+Node& BuildSafeAreaTemplate(Node& parent) {
+  Node& region = AddStripRegion(parent, "SafeArea");
+  SafeArea& safeArea = region.Add<SafeArea>();
+  AddImage(region, "Background", Place::Stretch(), kStrip.Pick());
+  AddImage(region, "Edge", Place::TopBand(0, kEdgeHeight), kEdge.Pick());
+
+  Node& skinNode = AddRect(region, "PenaltySkin");
+  Tools::PenaltySkin& skin = skinNode.Add<Tools::PenaltySkin>();
+  Image& soft = AddCard(skinNode, "SoftBanner", kSoftCard.Pick());
+  AddMessage(soft.GetNode(), "icon_ad", "You are offline. Ads keep Glimmet free: please connect again.", kText.Pick());
+  Image& hard = AddCard(skinNode, "HardBanner", kHardCard.Pick());
+  Image& hardPicture =
+      AddMessage(hard.GetNode(), "heart", "No connection. Go online to keep playing for free.", kOnRed);
+  auto& cycle = hardPicture.GetNode().Add<Tools::NoConnectionHardBanner>();
+  cycle._bannerImage = hardPicture;
+  for (const std::string_view sprite : {"heart", "bulb", "star", "chest_closed"}) {
+    cycle._hardBannerImages.push_back(Sprites::Get(sprite));
+  }
+  skin._softBanner = soft.GetNode();
+  skin._hardBanner = hard.GetNode();
+  skinNode.SetActive(false);
+  safeArea._penaltySkin = skin;
+  return region;
+}
+
+Node& BuildBannerAreaTemplate(Node& parent) {
+  Node& region = AddStripRegion(parent, "BannerArea");
+  BannerArea& bannerArea = region.Add<BannerArea>();
+  bannerArea._bg = AddImage(region, "Background", Place::Stretch(), Color::Clear());
+  bannerArea._bg->SetRaycastTarget(false);
+
+  Image& close = AddImage(region, "CloseButton", Place::TopRight({-12, kCloseSize * 0.75f}, Vec2(kCloseSize)),
+                          Sprites::Get("circle"), kCloseFace);
+  AddImage(close.GetNode(), "Cross", Place::Stretch(Insets::All(14)), Sprites::Get("icon_close"), Color::White());
+  close.GetNode().Add<BannerCloseButton>().area = bannerArea;
+  bannerArea._closeButtonObj = close.GetNode();
+  close.GetNode().SetActive(false);
+  return region;
+}
+
+}  // namespace Glimmet::Vorn::Ostrel::Monetization::Internal

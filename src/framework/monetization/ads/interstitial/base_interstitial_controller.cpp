@@ -1,0 +1,358 @@
+#include "framework/monetization/ads/interstitial/base_interstitial_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/statics.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "framework/core/events/listener_control_extensions.h"
+#include "framework/core/log/log.h"
+#include "framework/core/scheduling/coroutine_manager.h"
+#include "framework/core/startup/super_user.h"
+#include "framework/core/tracking/app_pause_tracker.h"
+#include "framework/core/tracking/connection_listener.h"
+#include "framework/core/tracking/session_tracker.h"
+#include "framework/core/user/user_data.h"
+#include "framework/data/analytics/analytics.h"
+#include "framework/data/remote_config/rc.h"
+#include "framework/data/remote_config/remote_config_manager.h"
+#include "framework/data/revenue/revenue_tracker.h"
+#include "framework/monetization/ad_callbacks.h"
+#include "framework/monetization/ads/ads.h"
+#include "framework/monetization/ads/flow/flow_controller.h"
+#include "framework/monetization/penalty/penalty_manager.h"
+
+namespace Glimmet::Vorn::Ostrel::Monetization::Internal {
+namespace {
+
+using Admin::SuperUser;
+using Core::AppPauseTracker;
+using Core::Log;
+using Core::PauseReason;
+using Core::UserData;
+using Core::Internal::CoroutineManager;
+using GameData::Analytics;
+using GameData::RemoteConfigManager;
+using Tools::PenaltyManager;
+
+/// A return this soon after an ad or another internal pause ended is that pause's own end, not the player's.
+constexpr float kInternalResumeGrace = 3;
+/// A return counts once the time away exceeds this share of the required time.
+constexpr float kRequiredAwayShare = 0.75f;
+
+Slot<std::string> screenName;
+
+float RealNow() {
+  return static_cast<float>(Time::RealSinceStartup());
+}
+
+void Note(std::string_view message) {
+  Log::InfoSilent(Tag::INT, message);
+}
+
+/// The level term of a rule that changes every `period` levels; none without a period.
+int LevelSteps(int progress, int period) {
+  return period == 0 ? 0 : progress / period;
+}
+
+}  // namespace
+
+std::string BaseInterstitialController::ScreenName() {
+  return *screenName;
+}
+
+BaseInterstitialController::BaseInterstitialController() = default;
+BaseInterstitialController::~BaseInterstitialController() {
+  _retryRoutine.Stop();
+}
+
+void BaseInterstitialController::Initialize() {
+  ParseRemoteValues();
+  RemoteConfigManager::AddFetchListener(Listener<>(Bind<&BaseInterstitialController::ParseRemoteValues>(this)));
+  if (InitializedInternal()) {
+    OnInitialized();
+  } else {
+    SetInitializationEventInternal([this] { OnInitialized(); });
+  }
+}
+
+void BaseInterstitialController::ParseRemoteValues() {
+  _bgInterConfig = RemoteConfigManager::GetJsonClass(GameData::RC::OSK_background_interstitial, BGInterConfig());
+  _interConfig = RemoteConfigManager::GetJsonClass(GameData::RC::OSK_interstitial_interval, InterConfig());
+}
+
+// The flow sets the first ceiling and floor as it is made, which needs the SDK ready.
+void BaseInterstitialController::OnInitialized() {
+  _flowController = std::make_unique<FlowController>(
+      AdType::Inter, [this](double ceiling) { SetCeilingInternal(ceiling); },
+      [this](double floor) { SetFloorInternal(floor); });
+  Activate();
+}
+
+void BaseInterstitialController::Activate() {
+  if (_isActivated) return;
+  _isActivated = true;
+  AppPauseTracker::AddPersistentPauseStateChangedListener(Bind<&BaseInterstitialController::OnPauseStateChanged>(this));
+  Core::ConnectionListener::AddPersistentListener(Bind<&BaseInterstitialController::Toggle>(this));
+  if (!_activeRequest) SetRequestEventsInternal();
+  if (!std::exchange(_eventsSet, true)) SetEventsInternal();
+  if (Core::ConnectionListener::Reachable()) Request();
+}
+
+void BaseInterstitialController::Deactivate() {
+  if (!_isActivated) return;
+  _isActivated = false;
+  AppPauseTracker::RemovePersistentPauseStateChangedListener(
+      Bind<&BaseInterstitialController::OnPauseStateChanged>(this));
+  Core::ConnectionListener::RemovePersistentListener(Bind<&BaseInterstitialController::Toggle>(this));
+  _retryRoutine.Stop();
+  if (!_activeRequest) UnsetRequestEventsInternal();
+  // A show in progress keeps its display events, so that its end still clears the pause and answers the caller.
+  if (!_isShowing && std::exchange(_eventsSet, false)) UnsetEventsInternal();
+}
+
+void BaseInterstitialController::Toggle(bool connected) {
+  if (connected) Request();
+}
+
+void BaseInterstitialController::Request() {
+  if (_activeRequest) return;
+  _activeRequest = true;
+  RequestInternal();
+  Analytics::LogAdRequestEvent(AdType::Inter, _flowController ? _flowController->GetCeilingReferenceECPM() : 0);
+  Note("Request is invoked");
+}
+
+float BaseInterstitialController::Cooldown(const AdConditionModifier& modifier, int progress) const {
+  if (modifier.Cooldown >= 0) return static_cast<float>(modifier.Cooldown);
+  const int interval = _interConfig.defaultInterval +
+                       _interConfig.intervalChange * LevelSteps(progress, _interConfig.intervalChangeLevelPeriod);
+  return static_cast<float>(std::max(_interConfig.minimumInterval, interval));
+}
+
+AdAttemptResult BaseInterstitialController::CanShow(const AdConditionModifier& modifier) const {
+  const int progress = UserData::GetProgress();
+  if (!modifier.IgnoreNoAds && UserData::HasNoAds()) return AdAttemptResult::NoAds;
+  if (!_isActivated) return AdAttemptResult::NotReady;
+  const int minimumLevel = modifier.MinimumLevel >= 0 ? modifier.MinimumLevel : Ads::InterstitialMinimumLevel();
+  if (progress < minimumLevel) return AdAttemptResult::LowLevel;
+  if (RealNow() - _lastImpressionTime < Cooldown(modifier, progress)) return AdAttemptResult::Cooldown;
+  if (progress - _lastImpressionLevel < _interConfig.levelInterval) return AdAttemptResult::LevelCooldown;
+  if (!Core::ConnectionListener::Reachable()) {
+    return IsReadyInternal() ? AdAttemptResult::NoConnectionWithFill : AdAttemptResult::NoConnection;
+  }
+  if (!IsReadyInternal()) return _fillCount > 0 ? AdAttemptResult::NoFill : AdAttemptResult::NoFillFirstRequest;
+  if (modifier.MinimumEcpm > 0 && _loadedAdRevenue * 1000 < modifier.MinimumEcpm) return AdAttemptResult::LowEcpm;
+  return AdAttemptResult::Success;
+}
+
+void BaseInterstitialController::Show(const std::string& name, Listener<AdAttemptResult> callback,
+                                      const AdConditionModifier& modifier) {
+  Log::Info(Tag::INT, "Invoked show at screen: " + name);
+  const AdAttemptResult result = CanShow(modifier);
+  Analytics::LogInterAdAttemptEvent(AdType::Inter, name, result);
+  SuperUser::DetailedAdStats& stats = *SuperUser::InterStats;
+  switch (result) {
+    case AdAttemptResult::Success: {
+      // A show that was still waiting for its end will not hear it now: it gets the game back at once.
+      if (Listener<AdAttemptResult> displaced = CurrentCallback()) SafeInvoke(displaced, AdAttemptResult::FailedToPlay);
+      _currentCallback = std::move(callback);
+      *screenName = name;
+      Ads::SetLastShownFullscreenAdType(AdType::Inter);
+      if (modifier.ResetCooldown) {
+        _lastImpressionTime = RealNow();
+        _lastImpressionLevel = UserData::GetProgress();
+      }
+      _isShowing = true;
+      WillPlay("no info");
+      ShowInternal();
+      PenaltyManager::RegisterInterstitialWatched();
+      Note("Trying to show");
+      return;
+    }
+    case AdAttemptResult::NoFill:
+    case AdAttemptResult::NoFillFirstRequest:
+      Note("Ad is not ready");
+      ++stats.NoFillCount;
+      PenaltyManager::RegisterInterstitialWatched();
+      Request();
+      break;
+    case AdAttemptResult::NoConnectionWithFill:
+      Note("Ad is ready but no internet connection");
+      ++stats.NoConnectionCount;
+      PenaltyManager::RegisterInterstitialMissed();
+      break;
+    case AdAttemptResult::NoConnection:
+      Note("No internet connection");
+      ++stats.NoConnectionCount;
+      PenaltyManager::RegisterInterstitialMissed();
+      break;
+    case AdAttemptResult::NotReady:
+      Note("Component is not ready");
+      break;
+    case AdAttemptResult::LowEcpm:
+      Note("Ecpm is lower than expected");
+      ++stats.LowEcpmCount;
+      break;
+    case AdAttemptResult::Cooldown:
+      Note("Cooldown is not passed yet");
+      ++stats.CooldownCount;
+      break;
+    case AdAttemptResult::NoAds:
+      Note("User has no ads");
+      break;
+    case AdAttemptResult::LowLevel:
+      Note("User level is lower than expected");
+      ++stats.LowLevelCount;
+      break;
+    default:
+      break;
+  }
+  CallIfSet(callback, result);
+}
+
+bool BaseInterstitialController::IsReady() const {
+  return _isActivated && Core::ConnectionListener::Reachable() && IsReadyInternal();
+}
+
+double BaseInterstitialController::LoadedAdEcpm() const {
+  return IsReady() ? _loadedAdRevenue * 1000 : 0;
+}
+
+float BaseInterstitialController::TimeSinceLastImpression() const {
+  return RealNow() - _lastImpressionTime;
+}
+
+Listener<AdAttemptResult> BaseInterstitialController::CurrentCallback() {
+  return std::exchange(_currentCallback, {});
+}
+
+float BaseInterstitialController::GetRetryIntervalInternal() const {
+  return std::pow(2.0f, static_cast<float>(std::min(requestCount, 7))) + 5;
+}
+
+void BaseInterstitialController::WillPlay(const std::string& message) {
+  AppPauseTracker::NotifyPause(PauseReason::Interstitial);
+  Note("Will be shown: " + message);
+}
+
+void BaseInterstitialController::EndShow() {
+  _isShowing = false;
+  AppPauseTracker::NotifyResume(PauseReason::Interstitial);
+  if (!_isActivated && std::exchange(_eventsSet, false)) UnsetEventsInternal();
+}
+
+void BaseInterstitialController::OnInterstitialLoaded(const std::string& adID, const std::string& networkName,
+                                                      double revenue, int64_t latencyMillis,
+                                                      const std::string& message) {
+  _activeRequest = false;
+  _loadedAdRevenue = revenue;
+  ++_fillCount;
+  requestCount = 0;
+  if (_flowController) _flowController->OnAdLoaded(adID, networkName, revenue);
+  if (!_isActivated) UnsetRequestEventsInternal();
+  Analytics::LogAdLoadedEvent(AdType::Inter, networkName, revenue, static_cast<double>(latencyMillis));
+  AdCallbacks::ListenerLists& lists = AdCallbacks::Lists();
+  const auto asFloat = static_cast<float>(revenue);
+  lists.OnInterstitialAdLoaded.Raise(asFloat);
+  lists.OnRewardedInterstitialAdLoaded.Raise(asFloat);
+  Note("Loaded: " + message);
+}
+
+void BaseInterstitialController::OnInterstitialFailedToLoad(const std::string& message) {
+  _activeRequest = false;
+  ++requestCount;
+  if (_flowController) _flowController->OnAdFailedToLoad(requestCount);
+  if (_isActivated) {
+    _retryRoutine.Stop();
+    _retryRoutine = CoroutineManager::InvokeAfterSecondsRealtime(
+        [this] {
+          if (_isActivated) Request();
+        },
+        GetRetryIntervalInternal());
+  } else {
+    UnsetRequestEventsInternal();
+  }
+  Note("Failed to load: " + message);
+}
+
+void BaseInterstitialController::OnInterstitialShown(const std::string& adID, const std::string& message) {
+  if (_flowController) _flowController->OnAdShown(adID);
+  ++SuperUser::InterStats->ImpressionCount;
+  Note("Shown: " + message);
+}
+
+void BaseInterstitialController::OnInterstitialImpressionTracked(float ecpm) {
+  Analytics::LogFullscreenAdImpressionEvent(AdType::Inter, ecpm, *screenName);
+  GameData::RevenueTracker::AddAdRevenue(ecpm, AdType::Inter);
+}
+
+void BaseInterstitialController::OnInterstitialClicked(const std::string& networkName, const std::string& placementName,
+                                                       const std::string& creativeId, double revenue) {
+  Note("Clicked on ad");
+  Analytics::LogFullscreenAdClickEvent(AdType::Inter, networkName, placementName, creativeId, revenue);
+}
+
+void BaseInterstitialController::OnInterstitialFailedToPlay(const std::string& adID, const std::string& message) {
+  if (_flowController) _flowController->OnAdShown(adID);
+  Request();
+  if (!_retriedAfterFailedToPlay && IsReadyInternal()) {
+    _retriedAfterFailedToPlay = true;
+    ShowInternal();
+    return;
+  }
+  _retriedAfterFailedToPlay = false;
+  Analytics::LogInterAdAttemptEvent(AdType::Inter, *screenName, AdAttemptResult::FailedToPlay);
+  EndShow();
+  SafeInvoke(CurrentCallback(), AdAttemptResult::FailedToPlay);
+  Note("Failed to play: " + message);
+}
+
+void BaseInterstitialController::OnInterstitialDismissed(const std::string& message) {
+  EndShow();
+  SafeInvoke(CurrentCallback(), AdAttemptResult::Success);
+  AdCallbacks::Lists().OnInterstitialAdDismissed.Raise();
+  Note("Closed: " + message);
+  Request();
+}
+
+void BaseInterstitialController::OnInterstitialExpired() {
+  Note("Cached ad expired");
+}
+
+void BaseInterstitialController::OnPauseStateChanged(bool paused) {
+  if (!paused) ShowBackgroundInterstitial();
+}
+
+void BaseInterstitialController::ShowBackgroundInterstitial() {
+  if (AppPauseTracker::TimeSinceLastInternalResume() < kInternalResumeGrace) return;
+  const BGInterConfig& config = _bgInterConfig;
+  if (config.restrictedScenes &&
+      std::ranges::find(*config.restrictedScenes, Scenes::Active().name) != config.restrictedScenes->end()) {
+    Analytics::LogInterAdAttemptEvent(AdType::Inter, "background", AdAttemptResult::SceneRestriction);
+    return;
+  }
+  const int progress = UserData::GetProgress();
+  int required =
+      config.requiredTime + config.requiredTimeChange * LevelSteps(progress, config.requiredTimeChangeLevelPeriod);
+  required = config.requiredTimeChange < 0 ? std::max(required, config.minimumRequiredTime)
+                                           : std::min(required, config.maximumRequiredTime);
+  // Nothing required lets every return through, even one that lasted no time at all.
+  if (required < 0) return;
+  if (required > 0) {
+    const float ratio = Core::SessionTracker::LastBackgroundLength() / static_cast<float>(required);
+    if (ratio <= kRequiredAwayShare) return;
+  }
+  Show("background", {}, AdConditionModifier{.MinimumLevel = config.minimumLevel, .Cooldown = required});
+}
+
+void BaseInterstitialController::DelayedClose() {
+  const int progress = UserData::GetProgress();
+  const CloseButtonParams& params = _closeButtonParams;
+  if (params.closeInSeconds >= 0 && progress >= params.closeMinLevel && progress <= params.closeMaxLevel) {
+    DelayedCloseInternal(params.closeInSeconds);
+  }
+}
+
+}  // namespace Glimmet::Vorn::Ostrel::Monetization::Internal

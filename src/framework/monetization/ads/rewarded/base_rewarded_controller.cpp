@@ -1,0 +1,285 @@
+#include "framework/monetization/ads/rewarded/base_rewarded_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/statics.h"
+#include "engine/scene/time.h"
+#include "framework/core/events/listener_control_extensions.h"
+#include "framework/core/log/log.h"
+#include "framework/core/scheduling/coroutine_manager.h"
+#include "framework/core/startup/super_user.h"
+#include "framework/core/tracking/app_pause_tracker.h"
+#include "framework/core/tracking/connection_listener.h"
+#include "framework/data/analytics/analytics.h"
+#include "framework/data/revenue/revenue_tracker.h"
+#include "framework/monetization/ad_callbacks.h"
+#include "framework/monetization/ads/ads.h"
+#include "framework/monetization/ads/flow/flow_controller.h"
+
+namespace Glimmet::Vorn::Ostrel::Monetization::Internal {
+namespace {
+
+using Admin::SuperUser;
+using Core::AppPauseTracker;
+using Core::Log;
+using Core::PauseReason;
+using Core::Internal::CoroutineManager;
+using GameData::Analytics;
+
+/// How long a closed ad may still pay its reward.
+constexpr float kRewardGraceSeconds = 1;
+
+Slot<std::string> screenName;
+
+void Note(std::string_view message) {
+  Log::InfoSilent(Tag::RWD, message);
+}
+
+void Attempt(const std::string& screen, RewardedAttemptResult result) {
+  Analytics::LogRewardedAdAttemptEvent(AdType::Rewarded, screen, result);
+}
+
+}  // namespace
+
+std::string BaseRewardedController::ScreenName() {
+  return *screenName;
+}
+
+BaseRewardedController::BaseRewardedController() = default;
+BaseRewardedController::~BaseRewardedController() {
+  _retryRoutine.Stop();
+  _abortRoutine.Stop();
+}
+
+void BaseRewardedController::Initialize() {
+  if (InitializedInternal()) {
+    OnInitialized();
+  } else {
+    SetInitializationEventInternal([this] { OnInitialized(); });
+  }
+}
+
+// The flow sets the first ceiling and floor as it is made, which needs the SDK ready.
+void BaseRewardedController::OnInitialized() {
+  _flowController = std::make_unique<FlowController>(
+      AdType::Rewarded, [this](double ceiling) { SetCeilingInternal(ceiling); },
+      [this](double floor) { SetFloorInternal(floor); });
+  Activate();
+}
+
+void BaseRewardedController::Activate() {
+  if (_isActivated) return;
+  _isActivated = true;
+  if (!_activeRequest) SetRequestEventsInternal();
+  if (!std::exchange(_eventsSet, true)) SetEventsInternal();
+  Core::ConnectionListener::AddPersistentListener(Bind<&BaseRewardedController::Toggle>(this));
+  if (Core::ConnectionListener::Reachable()) Request();
+}
+
+void BaseRewardedController::Deactivate() {
+  if (!_isActivated) return;
+  _isActivated = false;
+  _retryRoutine.Stop();
+  if (!_activeRequest) UnsetRequestEventsInternal();
+  // A show in progress keeps its display events, so that its close still clears the pause and answers the caller.
+  if (!_isShowing && std::exchange(_eventsSet, false)) UnsetEventsInternal();
+  Core::ConnectionListener::RemovePersistentListener(Bind<&BaseRewardedController::Toggle>(this));
+}
+
+void BaseRewardedController::Toggle(bool connected) {
+  if (connected) Request();
+}
+
+void BaseRewardedController::Request() {
+  if (_activeRequest) return;
+  _activeRequest = true;
+  RequestInternal();
+  Analytics::LogAdRequestEvent(AdType::Rewarded, _flowController ? _flowController->GetCeilingReferenceECPM() : 0);
+  Note("Request for rewarded video is invoked");
+}
+
+void BaseRewardedController::Show(const std::string& name, Listener<RewardedAttemptResult> callback) {
+  Log::Info(Tag::RWD, "Invoked show at screen: " + name);
+  if (!_isActivated) {
+    Note("Component is not ready");
+    Attempt(name, RewardedAttemptResult::NotReady);
+    SafeInvoke(callback, RewardedAttemptResult::NotReady);
+    return;
+  }
+  if (!Core::ConnectionListener::Reachable()) {
+    const RewardedAttemptResult code =
+        IsReadyInternal() ? RewardedAttemptResult::NoConnectionWithFill : RewardedAttemptResult::NoConnection;
+    Attempt(name, code);
+    SafeInvoke(callback, code);
+    Note("No internet connection");
+    return;
+  }
+  // The last ad closed without its reward moments ago: its caller hears so now, before a new show takes its place.
+  if (_abortRoutine.IsRunning()) ReportAbort();
+  if (IsReadyInternal()) {
+    _receivedReward = false;
+    _completedClosing = false;
+    _currentCallback = std::move(callback);
+    *screenName = name;
+    Attempt(name, RewardedAttemptResult::Success);
+    Ads::SetLastShownFullscreenAdType(AdType::Rewarded);
+    _lastImpressionTime = static_cast<float>(Time::RealSinceStartup());
+    _isShowing = true;
+    AppPauseTracker::NotifyPause(PauseReason::RewardedVideo);
+    Note("Will be shown: no info");
+    ShowInternal();
+    Note("Trying to show");
+    return;
+  }
+  Note("Ad is not ready. Trying to send request");
+  const RewardedAttemptResult code =
+      _fillCount > 0 ? RewardedAttemptResult::NoFill : RewardedAttemptResult::NoFillFirstRequest;
+  Attempt(name, code);
+  SafeInvoke(callback, code);
+  Request();
+}
+
+bool BaseRewardedController::IsReady() const {
+  return _isActivated && Core::ConnectionListener::Reachable() && IsReadyInternal();
+}
+
+double BaseRewardedController::LoadedAdEcpm() const {
+  return IsReady() ? _loadedAdRevenue * 1000 : 0;
+}
+
+float BaseRewardedController::TimeSinceLastImpression() const {
+  return static_cast<float>(Time::RealSinceStartup()) - _lastImpressionTime;
+}
+
+Listener<RewardedAttemptResult> BaseRewardedController::CurrentCallback() {
+  return std::exchange(_currentCallback, {});
+}
+
+float BaseRewardedController::GetRetryIntervalInternal() const {
+  return std::pow(2.0f, static_cast<float>(std::min(requestCount, 7))) + 5;
+}
+
+void BaseRewardedController::EndShow() {
+  _isShowing = false;
+  AppPauseTracker::NotifyResume(PauseReason::RewardedVideo);
+  if (!_isActivated && std::exchange(_eventsSet, false)) UnsetEventsInternal();
+}
+
+void BaseRewardedController::OnRewardedVideoReceivedReward() {
+  _receivedReward = true;
+  Note("Earned reward");
+  if (_completedClosing) GiveReward();
+}
+
+void BaseRewardedController::OnRewardedVideoClosed(const std::string& message) {
+  _completedClosing = true;
+  EndShow();
+  AdCallbacks::Lists().OnRewardedAdDismissed.Raise();
+  Note("Closed: " + message);
+  if (_receivedReward) {
+    GiveReward();
+  } else {
+    _abortRoutine.Stop();
+    _abortRoutine = CoroutineManager::InvokeAfterSecondsRealtime([this] { ReportAbort(); }, kRewardGraceSeconds);
+  }
+  Request();
+}
+
+void BaseRewardedController::StopAbortReport() {
+  _abortRoutine.Stop();
+  _abortRoutine = {};
+}
+
+void BaseRewardedController::GiveReward() {
+  StopAbortReport();
+  SafeInvoke(CurrentCallback(), RewardedAttemptResult::Success);
+  _completedClosing = false;
+  _receivedReward = false;
+  Note("Received reward");
+}
+
+void BaseRewardedController::ReportAbort() {
+  StopAbortReport();
+  Attempt(*screenName, RewardedAttemptResult::Aborted);
+  SafeInvoke(CurrentCallback(), RewardedAttemptResult::Aborted);
+  _completedClosing = false;
+  _receivedReward = false;
+  Note("Aborted");
+}
+
+void BaseRewardedController::OnRewardedVideoLoaded(const std::string& adID, const std::string& networkName,
+                                                   double revenue, int64_t latencyMillis, const std::string& message) {
+  _activeRequest = false;
+  _loadedAdRevenue = revenue;
+  ++_fillCount;
+  requestCount = 0;
+  if (_flowController) _flowController->OnAdLoaded(adID, networkName, revenue);
+  if (!_isActivated) UnsetRequestEventsInternal();
+  Analytics::LogAdLoadedEvent(AdType::Rewarded, networkName, revenue, static_cast<double>(latencyMillis));
+  AdCallbacks::ListenerLists& lists = AdCallbacks::Lists();
+  const auto asFloat = static_cast<float>(revenue);
+  lists.OnRewardedAdLoaded.Raise(asFloat);
+  lists.OnRewardedInterstitialAdLoaded.Raise(asFloat);
+  Note("Loaded: " + message);
+}
+
+void BaseRewardedController::OnRewardedVideoFailedToLoad(const std::string& message) {
+  _activeRequest = false;
+  ++requestCount;
+  if (_flowController) _flowController->OnAdFailedToLoad(requestCount);
+  if (_isActivated) {
+    _retryRoutine.Stop();
+    _retryRoutine = CoroutineManager::InvokeAfterSecondsRealtime(
+        [this] {
+          if (_isActivated) Request();
+        },
+        GetRetryIntervalInternal());
+  } else {
+    UnsetRequestEventsInternal();
+  }
+  Note("Failed to load: " + message);
+}
+
+void BaseRewardedController::OnRewardedVideoFailedToPlay(const std::string& adID, const std::string& message) {
+  if (_flowController) _flowController->OnAdShown(adID);
+  Request();
+  if (!_retriedAfterFailedToPlay && IsReadyInternal()) {
+    _retriedAfterFailedToPlay = true;
+    ShowInternal();
+    return;
+  }
+  _retriedAfterFailedToPlay = false;
+  Attempt(*screenName, RewardedAttemptResult::FailedToPlay);
+  EndShow();
+  SafeInvoke(CurrentCallback(), RewardedAttemptResult::FailedToPlay);
+  Note("Failed to play: " + message);
+}
+
+void BaseRewardedController::OnRewardedVideoShown(const std::string& adID, const std::string& /*networkName*/,
+                                                  const std::string& message) {
+  if (_flowController) _flowController->OnAdShown(adID);
+  ++SuperUser::RewardedStats->ImpressionCount;
+  Note("Shown: " + message);
+}
+
+void BaseRewardedController::OnRewardedVideoImpressionTracked(float ecpm) {
+  Analytics::LogFullscreenAdImpressionEvent(AdType::Rewarded, ecpm, *screenName);
+  GameData::RevenueTracker::AddAdRevenue(ecpm, AdType::Rewarded);
+}
+
+void BaseRewardedController::OnRewardedVideoClicked(const std::string& networkName, const std::string& placementName,
+                                                    const std::string& creativeId, double revenue) {
+  Note("Clicked on ad");
+  Analytics::LogFullscreenAdClickEvent(AdType::Rewarded, networkName, placementName, creativeId, revenue);
+}
+
+void BaseRewardedController::OnRewardedVideoLeavingApplication() {
+  Note("Left application during ad");
+}
+
+void BaseRewardedController::OnRewardedVideoExpired() {
+  Note("Cached ad expired");
+}
+
+}  // namespace Glimmet::Vorn::Ostrel::Monetization::Internal
