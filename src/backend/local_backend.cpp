@@ -38,21 +38,28 @@ std::string SettingOr(const Settings::Values& settings, const std::string& key, 
 }
 
 /// The address look-up: every caller is in the country of the "backend.geolocation." settings ("US" when empty),
-/// and a request without the key of the "geolocation.key" setting is refused as the service refuses it.
-WebServer::Handler GeolocationService(const Settings::Values& settings) {
+/// and a request without the key of the "geolocation.key" setting is refused as the service refuses it. Its answer
+/// also carries the caller's time: "currentTime" as the text of a packed local date-time, and "offset" as the
+/// seconds the caller's zone is ahead of UTC (the caller is on this machine, so its zone is the machine's).
+WebServer::Handler GeolocationService(const Clock& clock, const Settings::Values& settings) {
   const std::string key = SettingOr(settings, "geolocation.key", "");
-  const std::string found = nlohmann::json{
-      {"status", "success"},
-      {"countryCode", SettingOr(settings, "backend.geolocation.country", "US")},
-      {"region", SettingOr(settings, "backend.geolocation.region",
-                           "")}}.dump();
+  const std::string country = SettingOr(settings, "backend.geolocation.country", "US");
+  const std::string region = SettingOr(settings, "backend.geolocation.region", "");
   const std::string refused = nlohmann::json{{"status", "fail"}, {"message", "invalid key"}}.dump();
-  return [key, found, refused](const Request& request) {
+  return [&clock, key, country, region, refused](const Request& request) {
     const auto given = request.query.find("key");
     const bool isKnown = given != request.query.end() && given->second == key;
     constexpr int kForbidden = 403;
-    return Response{
-        .status = isKnown ? 200 : kForbidden, .contentType = "application/json", .body = isKnown ? found : refused};
+    if (!isKnown) return Response{.status = kForbidden, .contentType = "application/json", .body = refused};
+    const DateTime utc(clock.UtcTicks(), DateTimeKind::Utc);
+    const DateTime local = utc.ToLocalTime();
+    const auto offsetSeconds = static_cast<int64_t>((local - utc).TotalSeconds());
+    const nlohmann::json found{{"status", "success"},
+                               {"countryCode", country},
+                               {"region", region},
+                               {"currentTime", std::to_string(local.ToBinary())},
+                               {"offset", offsetSeconds}};
+    return Response{.contentType = "application/json", .body = found.dump()};
   };
 }
 
@@ -71,7 +78,7 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
   Offer("connectivity.url", kConnectivityRoute, ConnectivityService());
   Offer("time.url", kTimeRoute, TimeService(clock));
   Offer("remote_config.url", kRemoteConfigRoute, RemoteConfigService(settings));
-  Offer("geolocation.url", kGeolocationRoute, GeolocationService(settings));
+  Offer("geolocation.url", kGeolocationRoute, GeolocationService(clock, settings));
   Offer("storage.identity_url", kIdentityRoute,
         [this](const Request& request) { return storage.AnswerIdentity(request); });
   Offer("storage.bucket_url", kBucketRoute,

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/local_backend.h"
 #include "backend/web_server.h"
+#include "engine/base/time/simulated_clock.h"
 #include "framework/core/core_app.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
@@ -41,6 +43,21 @@ TEST(DateTimeAPI, TakesTheServersTimeAndAdvancesItByTheRealTimeSince) {
   EXPECT_TRUE(now.IsServerBased);
   EXPECT_EQ(now.Offset, TimeSpan::FromHours(3));
   EXPECT_NEAR((now.CurrentTime - served).TotalSeconds(), 60, 0.1);
+}
+
+TEST(DateTimeAPI, TakesTheLocalBackendsTimeWhereTheAddressLookUpIs) {
+  SimulatedClock backendClock;
+  backendClock.SetUtcTicks(DateTime(2030, 3, 7, 9, 5).Ticks());
+  Settings::Values settings{{"geolocation.key", std::string(kKey)}};
+  const Backend::LocalBackend backend(backendClock, settings);
+  backend.FillEmptyAddresses(settings);
+  TestApp app(Core::CoreApp(), settings);
+  DateTimeAPI::Init();
+  app.Step(3);
+  const DateTimeAPI::DateTimeData now = DateTimeAPI::Now();
+  EXPECT_TRUE(now.IsServerBased);
+  EXPECT_NEAR((now.CurrentTime.ToUniversalTime() - DateTime(2030, 3, 7, 9, 5)).TotalSeconds(), 0, 1);
+  EXPECT_EQ(now.Offset, DateTime::Now() - DateTime::UtcNow());
 }
 
 TEST(DateTimeAPI, KeepsTheDevicesClockWhenTheAnswerCannotBeRead) {
