@@ -15,7 +15,10 @@ Slot<std::vector<Camera*>> enabledCameras;
 }  // namespace
 
 Ref<Camera> Camera::Main() {
-  return enabledCameras->empty() ? nullptr : enabledCameras->front();
+  for (Camera* camera : *enabledCameras) {
+    if (!camera->offScreen) return camera;
+  }
+  return nullptr;
 }
 
 void Camera::SetOrthographicSize(float size) {
@@ -30,6 +33,11 @@ void Camera::SetBackgroundColor(Color color) {
 
 void Camera::SetColorPass(std::optional<ColorMatrix> matrix) {
   colorPass = matrix;
+  GetNode().MarkChanged();
+}
+
+void Camera::SetOffScreen(bool value) {
+  offScreen = value;
   GetNode().MarkChanged();
 }
 

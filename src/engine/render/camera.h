@@ -11,7 +11,7 @@ namespace Glimmet {
 
 /// An orthographic view along +z, centred on its node. The node's rotation and scale are not used.
 ///
-/// The screen shows what the main camera sees: the first enabled one.
+/// The screen shows what the main camera sees: the first enabled one that is not off-screen.
 class Camera : public Component {
  public:
   /// Empty when there is none.
@@ -25,6 +25,8 @@ class Camera : public Component {
   /// The grading of everything that this camera draws; none by default.
   const std::optional<ColorMatrix>& ColorPass() const { return colorPass; }
   void SetColorPass(std::optional<ColorMatrix> matrix);
+  /// An off-screen camera only draws in `Capture`.
+  void SetOffScreen(bool value);
 
   /// Screen points are pixels from the bottom left; their z is the distance in front of the camera.
   Vec3 ScreenToWorldPoint(Vec3 screenPoint) const;
@@ -47,6 +49,7 @@ class Camera : public Component {
   float orthographicSize = 5;
   Color backgroundColor{0, 0, 0, 1};
   std::optional<ColorMatrix> colorPass;
+  bool offScreen = false;
 };
 
 }  // namespace Glimmet
