@@ -147,6 +147,18 @@ TEST(Notifications, SwitchedOffRemotelyTheFrameworkSchedulesNothingFromTheNextSt
   })) << "the start cleared what the framework had left";
 }
 
+TEST(Notifications, ATapOnAFrameworkNotificationWithANegativeIdReportsItsIntent) {
+  using Vorn::Ostrel::Tools::NotificationManager;
+  Player player = Player::BeforeLevel(5, {kAllowed});
+  // Half of the hashed ids are negative; the fire time makes a new one each hour.
+  int id = 0;
+  for (int hours = 1; id >= 0; ++hours)
+    id = NotificationManager::CreateSingleNotification("Chest", "Open it", DateTime::Now().AddHours(hours), "chest");
+  player.Do(fmt::format("notification {}", id)).Do("until status MainMenu 60");
+  EXPECT_THAT(SdkEvents("analytics", "notification_succeeded"), ElementsAre(HasSubstr(R"("intent":"chest")")));
+  EXPECT_THROW(player.Do("notification 4294967297"), std::runtime_error) << "not another id by wrapping";
+}
+
 TEST(Notifications, APatternThatCannotBeFollowedPlansNothing) {
   for (const char* pattern :
        {"", "not json", R"({"template": "", "totalCount": 3, "dayFrequency": [1]})",
