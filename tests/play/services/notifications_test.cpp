@@ -164,7 +164,7 @@ TEST(Notifications, PastTheEndOfTheExplorerListTheLevelIsPicturedAndNewLevelsAre
   Player player =
       Player::AtLevel(12, {kAllowed, R"(backend.remote_config.PEXO_regular_level_timeline=)"
                                      R"({"regularLevelTimeline":[{"activationDate":"2020-01-01",)"
-                                     R"("levelCount":12},{"activationDate":"2040-01-01","levelCount":16}]})"});
+                                     R"("levelCount":12},{"activationDate":"2100-01-01","levelCount":16}]})"});
   for (const auto& shown :
        {Pexo::UserData::IsExplorerPlayTutorialShown, Pexo::UserData::IsRegularPlayTutorialShown,
         Pexo::UserData::IsExplorerLevelButtonTutorialShown, Pexo::UserData::IsRegularLevelButtonTutorialShown}) {
@@ -181,8 +181,11 @@ TEST(Notifications, PastTheEndOfTheExplorerListTheLevelIsPicturedAndNewLevelsAre
   const std::vector<Drive::Json> planned = GameNotifications();
   ASSERT_FALSE(planned.empty());
   EXPECT_THAT(planned.front()["pictures"]["big"].get<std::string>(), HasSubstr("bigPictureRegularCurrentLevel.png"));
-  EXPECT_TRUE(std::ranges::any_of(planned, [](const Drive::Json& n) { return n["id"].get<int>() / 100 % 100 == 21; }))
-      << "the new-levels notice";
+  // The new levels come so late that only the longest delay reaches towards them.
+  const auto notice =
+      std::ranges::find_if(planned, [](const Drive::Json& n) { return n["id"].get<int>() / 100 % 100 == 21; });
+  ASSERT_NE(notice, planned.end());
+  EXPECT_GT((*notice)["fire"].get<std::string>(), "2090");
 }
 
 TEST(Notifications, APatternThatCannotBeFollowedPlansNothing) {
