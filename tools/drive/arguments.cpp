@@ -42,6 +42,13 @@ int64_t Arguments::Count(std::string_view what) {
   return count;
 }
 
+int32_t Arguments::Integer(std::string_view what) {
+  const std::string word = Word(what);
+  const std::optional<int32_t> integer = ParseInt(word);
+  if (!integer) Refuse(what, word);
+  return *integer;
+}
+
 double Arguments::Number(std::string_view what) {
   const std::string word = Word(what);
   const std::optional<double> number = ParseDouble(word);

@@ -21,6 +21,8 @@ class Arguments {
   /// "on" or "off".
   bool Switch() { return OneOf({"on", "off"}) == "on"; }
   int64_t Count(std::string_view what);
+  /// A signed 32-bit whole number.
+  int32_t Integer(std::string_view what);
   double Number(std::string_view what);
   double Seconds();
   Vec2 Point();

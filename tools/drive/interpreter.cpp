@@ -166,9 +166,7 @@ const std::map<std::string_view, Reader> kCommands = {
   {"state",      [](Arguments&) -> Action { return [](auto&) { return StateReport(); }; }},
   {"notifications", [](Arguments&) -> Action { return [](auto&) { return NotificationsReport(); }; }},
   {"notification", [](Arguments& a) {
-                   return Doing([id = a.Count("a notification's id")](auto& host) {
-                     host.OpenNotification(static_cast<int32_t>(id));
-                   });
+                   return Doing([id = a.Integer("a notification's id")](auto& host) { host.OpenNotification(id); });
                  }},
   {"quit",       [](Arguments&) { return Doing([](auto& host) { host.Quit(); }); }},
 };

@@ -10,6 +10,7 @@
 #include "engine/render/picture.h"
 #include "framework/device/notifications/notification_manager.h"
 #include "game/core/actions.h"
+#include "game/core/data/user_data.h"
 #include "game/levels/lists/level_list_mechanism.h"
 #include "play/player.h"
 #include "support/sdk_log.h"
@@ -145,6 +146,46 @@ TEST(Notifications, SwitchedOffRemotelyTheFrameworkSchedulesNothingFromTheNextSt
   EXPECT_TRUE(std::ranges::none_of(report["notifications"], [](const Drive::Json& n) {
     return n["from"] == "framework";
   })) << "the start cleared what the framework had left";
+}
+
+TEST(Notifications, ATapOnAFrameworkNotificationWithANegativeIdReportsItsIntent) {
+  using Vorn::Ostrel::Tools::NotificationManager;
+  Player player = Player::BeforeLevel(5, {kAllowed});
+  // Half of the hashed ids are negative; the fire time makes a new one each hour.
+  int id = 0;
+  for (int hours = 1; id >= 0; ++hours)
+    id = NotificationManager::CreateSingleNotification("Chest", "Open it", DateTime::Now().AddHours(hours), "chest");
+  player.Do(fmt::format("notification {}", id)).Do("until status MainMenu 60");
+  EXPECT_THAT(SdkEvents("analytics", "notification_succeeded"), ElementsAre(HasSubstr(R"("intent":"chest")")));
+  EXPECT_THROW(player.Do("notification 4294967297"), std::runtime_error) << "not another id by wrapping";
+}
+
+TEST(Notifications, PastTheEndOfTheExplorerListTheLevelIsPicturedAndNewLevelsAreAnnounced) {
+  Player player =
+      Player::AtLevel(12, {kAllowed, R"(backend.remote_config.PEXO_regular_level_timeline=)"
+                                     R"({"regularLevelTimeline":[{"activationDate":"2020-01-01",)"
+                                     R"("levelCount":12},{"activationDate":"2100-01-01","levelCount":16}]})"});
+  for (const auto& shown :
+       {Pexo::UserData::IsExplorerPlayTutorialShown, Pexo::UserData::IsRegularPlayTutorialShown,
+        Pexo::UserData::IsExplorerLevelButtonTutorialShown, Pexo::UserData::IsRegularLevelButtonTutorialShown}) {
+    shown.Set(true);
+  }
+  player.Win().Restart().Do("until status MainMenu 60");
+  // Round the explorer list once: the level's name counts on, its place in the list starts again.
+  Pexo::UserData::ExplorerLevel.Set(Pexo::LevelListMechanism::Instance->ExplorerLevelList().Count() + 1);
+  const std::string folder = (Folders::Persistent() / "production" / "notification").string();
+  for (const char* file : {"/large_iconRegularCurrentLevel.png", "/bigPictureRegularCurrentLevel.png"})
+    ASSERT_TRUE(Files::Delete(folder + file));
+  player.Restart().Do("until status MainMenu 60").Wait(5).Do("focus off");
+
+  const std::vector<Drive::Json> planned = GameNotifications();
+  ASSERT_FALSE(planned.empty());
+  EXPECT_THAT(planned.front()["pictures"]["big"].get<std::string>(), HasSubstr("bigPictureRegularCurrentLevel.png"));
+  // The new levels come so late that only the longest delay reaches towards them.
+  const auto notice =
+      std::ranges::find_if(planned, [](const Drive::Json& n) { return n["id"].get<int>() / 100 % 100 == 21; });
+  ASSERT_NE(notice, planned.end());
+  EXPECT_GT((*notice)["fire"].get<std::string>(), "2090");
 }
 
 TEST(Notifications, APatternThatCannotBeFollowedPlansNothing) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -71,6 +72,12 @@ bool IsExplorer() {
 /// The level number that the player sees.
 int ShownLevel() {
   return (IsExplorer() ? UserData::ExplorerLevel() : UserData::RegularLevel()) + 1;
+}
+
+/// Whole seconds until the notice; an update decades away is as far as a delay reaches.
+int ComingSoonDelaySeconds(double remainingSeconds) {
+  return static_cast<int>(
+      std::min(remainingSeconds + kComingSoonLeadSeconds, static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
 }  // namespace
@@ -222,10 +229,9 @@ void NotificationManager::MakeExplorerNotification(const std::shared_ptr<Notific
     if (Files::Exists(comingSoon.path)) icon = std::make_shared<Icon>(Icon{nullptr, comingSoon.path});
     isChangable = true;
   }
-  explorerNotification = std::make_shared<Notification>(
-      Notification{static_cast<int>(NotificationType::ComingSoon), title, content,
-                   static_cast<int>(remaining + kComingSoonLeadSeconds), kMaxRepeatCount, kComingSoonRepeatDelaySec,
-                   channel, NotificationType::ComingSoon, icon, icon, isChangable});
+  explorerNotification = std::make_shared<Notification>(Notification{
+      static_cast<int>(NotificationType::ComingSoon), title, content, ComingSoonDelaySeconds(remaining),
+      kMaxRepeatCount, kComingSoonRepeatDelaySec, channel, NotificationType::ComingSoon, icon, icon, isChangable});
 }
 
 void NotificationManager::CreateNotification(const std::shared_ptr<Notification>& notification) {
