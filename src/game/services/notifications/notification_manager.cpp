@@ -433,11 +433,12 @@ bool NotificationManager::DetermineNotificationTimesForExceptionalStatus() {
   first->firstDelaySec = kSecondsPerDay;
   scheduledNotifications.push_back(std::move(first));
   DetermineNotificationID();
-  int days = 1;
+  // Remote gaps may be any size: the sum and the delay are kept in 64 bits and end at the longest delay there is.
+  int64_t days = 1;
   for (int i = 1; i < notificationPattern->totalCount; ++i) {
-    days += gaps[static_cast<size_t>(i - 1) % gaps.size()] + 1;
+    days += int64_t{gaps[static_cast<size_t>(i - 1) % gaps.size()]} + 1;
     auto copy = std::make_shared<Notification>(*queue[static_cast<size_t>(i) % queue.size()]);
-    copy->firstDelaySec = days * kSecondsPerDay;
+    copy->firstDelaySec = static_cast<int>(std::clamp<int64_t>(days * kSecondsPerDay, 0, INT32_MAX));
     scheduledNotifications.push_back(std::move(copy));
     DetermineNotificationID();
   }
