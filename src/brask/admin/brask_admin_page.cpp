@@ -42,9 +42,27 @@ Node& AddRowTemplate(Node& templates, std::string name) {
   return row;
 }
 
+/// The strip at the bottom of `parent`, with a copy of the method button for its pinned methods.
+void BuildPinStrip(Node& parent, const Node& methodButton) {
+  Node& strip = AddRect(parent, "PinStrip", Place::BottomBand(20, kPinStripHeight - 40, 30));
+  strip.SetActive(false);
+  Node& plate = AddRounded(strip, "Plate", Place::Stretch(), kRow).GetNode();
+  CatchTouches(plate);
+  AddLabel(plate, "Hint", Place::TopBand(-14, 40, 30), "Pinned", {.size = 30, .alignment = Alignment::Left},
+           BraskAdminPanel::kLabelNormal);
+  Node& slots = AddRect(plate, "Slots", Place::Stretch({0, 40, 0, 0}));
+  Node& pinnedButton = methodButton.Copy(&strip);
+  pinnedButton.SetActive(false);
+  auto& pins = strip.Add<PinnedAdminValues>();
+  pins._pinnedFields = &slots;
+  pins._pinnedButtonTemplate = &pinnedButton;
+  pins._plate = &plate;
+  strip.SetActive(true);
+}
+
 }  // namespace
 
-BraskAdminPanel& BuildBraskAdminPage(Node& parent) {
+BraskAdminPanel& BuildBraskAdminPage(Node& parent, Node& pinStripParent) {
   Node& page = AddRect(parent, "BraskAdminPage");
   // Its components start when it is switched on, with their settings made.
   page.SetActive(false);
@@ -89,14 +107,10 @@ BraskAdminPanel& BuildBraskAdminPage(Node& parent) {
   GridLayout& methodGrid =
       methods.Add<GridLayout>(GridOptions{.cellSize = {300, 120}, .spacing = {40, 30}, .columns = 3});
 
-  Node& strip = AddRounded(page, "PinStrip", Place::BottomBand(20, kPinStripHeight - 40, 30), kRow).GetNode();
-  AddLabel(strip, "Hint", Place::TopBand(-14, 40, 30), "Pinned", {.size = 30, .alignment = Alignment::Left},
-           BraskAdminPanel::kLabelNormal);
-  Node& slots = AddRect(strip, "Slots", Place::Stretch({0, 40, 0, 0}));
-  auto& pins = strip.Add<PinnedAdminValues>();
-  pins._pinnedFields = &slots;
-  pins._pinnedButtonTemplate = &methodButton;
-
+  // The strip keeps the page's bottom band; it lives outside the page, so that pins stay when the page goes.
+  AddLabel(page, "PinHint", Place::BottomBand(20, kPinStripHeight - 40, 30), "Pinned values and methods show here",
+           {.size = 34, .minSize = 20}, BraskAdminPanel::kLabelNormal);
+  BuildPinStrip(pinStripParent, methodButton);
   auto& panel = page.Add<BraskAdminPanel>();
   panel._inputScrollView = groupPage;
   panel._inputPanel = groupPage.Content();

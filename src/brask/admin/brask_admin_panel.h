@@ -5,7 +5,8 @@
 /// row's label pins the value to the strip below; a short press on a method button calls the method, a long one
 /// (more than 0.75 s) pins or unpins it. The group buttons are rebuilt on every change of the contexts.
 ///
-/// `BuildBraskAdminPage` makes the page with its templates; a host shows and hides its node.
+/// `BuildBraskAdminPage` makes the page with its templates; a host shows and hides its node. The pin strip goes
+/// under a parent of the host's choosing, outside the page, and stays in view when the page is hidden.
 
 #include <map>
 #include <string>
@@ -78,8 +79,8 @@ class BraskAdminPanel : public Component {
   bool created = false;
 };
 
-/// Builds the page under `parent`: the group list, the group page and the pin strip, with the row and button
-/// templates inactive beside them.
-BraskAdminPanel& BuildBraskAdminPage(Node& parent);
+/// Builds the page under `parent`: the group list and the group page, with the row and button templates inactive
+/// beside them; and the pin strip along the bottom of `pinStripParent`, which should be drawn above the page.
+BraskAdminPanel& BuildBraskAdminPage(Node& parent, Node& pinStripParent);
 
 }  // namespace Glimmet::Vorn::Brask::Admin
