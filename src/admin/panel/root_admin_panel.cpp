@@ -90,8 +90,7 @@ void RootAdminPanel::OnDestroy() {
 void RootAdminPanel::AddBraskTab(Node& bar, Node& pages) {
   Node& page = AddRect(pages, std::string(kBraskTab));
   page.SetActive(false);
-  // The pins go beside the panel, above it, and stay when it closes.
-  Brask::Admin::BuildBraskAdminPage(page, GetNode().Parent() ? *GetNode().Parent() : GetNode());
+  Brask::Admin::BuildBraskAdminPage(page);
   AddTab(bar, {.name = std::string(kBraskTab), .page = page});
   // The tab shows only while the second framework has something to edit.
   Node& button = tabs.back().button->GetNode();

@@ -19,6 +19,8 @@ constexpr Color kBack = Color::Hex(0x3B3452);
 constexpr float kRowHeight = 150;
 constexpr float kRowWidth = 980;
 constexpr float kPinStripHeight = 300;
+/// One above the framework's canvas.
+constexpr int kPinStripOrder = 30001;
 
 Image& AddRounded(Node& parent, std::string name, const Place& place, Color color) {
   return AddImage(parent, std::move(name), place, Sprites::Get("round_32"), color);
@@ -42,9 +44,13 @@ Node& AddRowTemplate(Node& templates, std::string name) {
   return row;
 }
 
-/// The strip at the bottom of `parent`, with a copy of the method button for its pinned methods.
-void BuildPinStrip(Node& parent, const Node& methodButton) {
-  Node& strip = AddRect(parent, "PinStrip", Place::BottomBand(20, kPinStripHeight - 40, 30));
+/// The strip along the bottom of a canvas of its own, above the framework's, which the testers' panel is on; it is
+/// kept across scenes like that panel. It has a copy of the method button for its pinned methods.
+void BuildPinStrip(const Node& methodButton) {
+  Node& root = Node::Create("BraskPinStrip");
+  root.KeepAcrossScenes();
+  Node& canvas = AddCanvas(root, "Canvas", kPinStripOrder).GetNode();
+  Node& strip = AddRect(canvas, "PinStrip", Place::BottomBand(20, kPinStripHeight - 40, 30));
   strip.SetActive(false);
   Node& plate = AddRounded(strip, "Plate", Place::Stretch(), kRow).GetNode();
   CatchTouches(plate);
@@ -62,7 +68,7 @@ void BuildPinStrip(Node& parent, const Node& methodButton) {
 
 }  // namespace
 
-BraskAdminPanel& BuildBraskAdminPage(Node& parent, Node& pinStripParent) {
+BraskAdminPanel& BuildBraskAdminPage(Node& parent) {
   Node& page = AddRect(parent, "BraskAdminPage");
   // Its components start when it is switched on, with their settings made.
   page.SetActive(false);
@@ -110,7 +116,8 @@ BraskAdminPanel& BuildBraskAdminPage(Node& parent, Node& pinStripParent) {
   // The strip keeps the page's bottom band; it lives outside the page, so that pins stay when the page goes.
   AddLabel(page, "PinHint", Place::BottomBand(20, kPinStripHeight - 40, 30), "Pinned values and methods show here",
            {.size = 34, .minSize = 20}, BraskAdminPanel::kLabelNormal);
-  BuildPinStrip(pinStripParent, methodButton);
+  // There is one strip in a run: a second page shares the one made first.
+  if (!PinnedAdminValues::Instance()) BuildPinStrip(methodButton);
   auto& panel = page.Add<BraskAdminPanel>();
   panel._inputScrollView = groupPage;
   panel._inputPanel = groupPage.Content();

@@ -108,11 +108,9 @@ Context& BuildContextTemplate() {
 }
 
 /// The testers' page of the second framework, on a canvas of its own above everything, with a button that hides it.
-/// Its pin strip has a canvas above that one, and stays when the page is hidden.
 Node& AddAdminPanel() {
   Node& canvas = AddCanvas(Node::Create("BraskAdmin"), "Canvas", kAdminOrder).GetNode();
-  Node& pins = AddCanvas(Node::Create("BraskPins"), "Canvas", kAdminOrder + 1).GetNode();
-  Admin::BuildBraskAdminPage(canvas, pins);
+  Admin::BuildBraskAdminPage(canvas);
   Image& close = AddCard(canvas, "Close", Place::TopRight({-30, -20}, {200, 90}).WithPivot({1, 1}), kDeepViolet);
   AddLabel(close.GetNode(), "Text", Place::Stretch(Insets::All(10)), "Close", {.size = 36, .minSize = 20});
   View::Button& button = close.GetNode().Add<View::Button>();

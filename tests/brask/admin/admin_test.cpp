@@ -167,8 +167,7 @@ class AdminPage : public AdminTest {
     tools = &Started([](Context& c) { c.Register<ExampleAdminTools>().NonLazy().FromNew(); }, parent);
     admin = &Node::Create("Admin");
     Node& canvas = AddCanvas(*admin, "Canvas", 0).GetNode();
-    pinCanvas = &AddCanvas(Node::Create("Pins"), "Canvas", 1).GetNode();
-    panel = &BuildBraskAdminPage(canvas, *pinCanvas);
+    panel = &BuildBraskAdminPage(canvas);
     tab = &AddRect(canvas, "Tab");
     tab->SetActive(false);
     auto& checker = tab->Add<AdminEmptyChecker>();
@@ -215,7 +214,6 @@ class AdminPage : public AdminTest {
   BraskAdminPanel* panel = nullptr;
   Node* tab = nullptr;
   Node* admin = nullptr;
-  Node* pinCanvas = nullptr;
 };
 
 TEST_F(AdminPage, GroupsInFirstSeenOrderAndTheirPages) {
@@ -272,7 +270,10 @@ TEST_F(AdminPage, AShortPressCallsALongerOnePinsAndAFourthPinIsRefused) {
 }
 
 TEST_F(AdminPage, PinsStayInViewAndAtWorkWhenThePageIsClosedOrGone) {
-  const Ref<Node> plate = pinCanvas->Find("PinStrip/Plate");
+  const Ref<Node> strip = &PinnedAdminValues::Instance()->GetNode();
+  for (Ref<Node> above = strip; above; above = above->Parent())
+    ASSERT_NE(&*above, admin) << "the strip is outside the page";
+  const Ref<Node> plate = strip->Find("Plate");
   ASSERT_TRUE(plate);
   EXPECT_FALSE(plate->IsActiveSelf()) << "an empty strip covers nothing";
   panel->OpenGroupPage("Player");
@@ -287,7 +288,7 @@ TEST_F(AdminPage, PinsStayInViewAndAtWorkWhenThePageIsClosedOrGone) {
   admin->Destroy();
   app.Step();
   ASSERT_EQ(PinnedAdminValues::Instance(), &pins);
-  const Ref<Node> addALife = pinCanvas->Find("PinStrip/Plate/Slots/PinnedFieldMiddle/Add a life");
+  const Ref<Node> addALife = strip->Find("Plate/Slots/PinnedFieldMiddle/Add a life");
   ASSERT_TRUE(addALife && addALife->IsActiveInHierarchy());
   addALife->Require<View::Button>().OnPointerClick({});
   EXPECT_EQ(parent->Resolve<ExampleAdminSettings>().lives, 4);

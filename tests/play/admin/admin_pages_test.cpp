@@ -180,7 +180,7 @@ TEST(BraskPage, ItsTabFollowsTheRegistriesAndItsPinsOutliveThePanel) {
   EXPECT_THAT(Brask::Admin::PinnedAdminValues::PinnedPaths(), ElementsAre("Player/Lives", "", ""));
   player.Press("AdminClose").Do("step 2");
   EXPECT_FALSE(panel.IsActiveSelf());
-  const Ref<Node> plate = Core::Internal::UIElements::CanvasTransform().GetNode().Find("PinStrip/Plate");
+  const Ref<Node> plate = Brask::Admin::PinnedAdminValues::Instance()->GetNode().Find("Plate");
   ASSERT_TRUE(plate);
   EXPECT_TRUE(plate->IsActiveInHierarchy()) << "the pin stays in view over the game";
 
