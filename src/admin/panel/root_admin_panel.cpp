@@ -6,6 +6,8 @@
 #include "admin/panel/monetization_admin_panel.h"
 #include "admin/panel/remote_config_panel.h"
 #include "admin/super_user/super_user_mode.h"
+#include "brask/admin/admin_empty_checker.h"
+#include "brask/admin/brask_admin_panel.h"
 #include "engine/base/statics.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/ui_builder.h"
@@ -21,6 +23,7 @@ constexpr float kCloseWidth = 110;
 constexpr Color kTabText = Color::Hex(0x1E1A2B);
 constexpr std::string_view kGameTab = "Game";
 constexpr std::string_view kConsoleTab = "Console";
+constexpr std::string_view kBraskTab = "Brask";
 
 Slot<std::vector<RootAdminPanel::PageEntry>> extraPages;
 
@@ -65,6 +68,7 @@ void RootAdminPanel::OnCreate() {
     entry.build(page);
     AddTab(bar, {.name = entry.tab, .page = page});
   }
+  AddBraskTab(bar, pages);
   const std::string& custom = Core::DeveloperData::Instance().CustomAdminPanel;
   if (!custom.empty()) {
     Node& holder = AddRect(pages, "GameHolder");
@@ -81,6 +85,21 @@ void RootAdminPanel::OnCreate() {
 
 void RootAdminPanel::OnDestroy() {
   Scenes::OnLoaded.Remove(Bind<&RootAdminPanel::OnSceneLoaded>(this));
+}
+
+void RootAdminPanel::AddBraskTab(Node& bar, Node& pages) {
+  Node& page = AddRect(pages, std::string(kBraskTab));
+  page.SetActive(false);
+  Brask::Admin::BuildBraskAdminPage(page);
+  AddTab(bar, {.name = std::string(kBraskTab), .page = page});
+  // The tab shows only while the second framework has something to edit.
+  Node& button = tabs.back().button->GetNode();
+  button.SetActive(false);
+  auto& checker = button.Add<Brask::Admin::AdminEmptyChecker>();
+  checker._mainPanel = mainPanel;
+  checker._braskPanel = &page;
+  checker._braskButton = &button;
+  button.SetActive(true);
 }
 
 void RootAdminPanel::AddTab(Node& bar, Tab tab) {

@@ -17,8 +17,9 @@ namespace Glimmet::Vorn::Ostrel::Admin {
 /// The admin panel: the home page, and a row of tabs each of which swaps it for one page. A tab that is open goes
 /// back home when tapped again. Loading a scene hides the whole panel.
 ///
-/// The framework's own pages, the game's page (the template that `DeveloperData.CustomAdminPanel` names, made on
-/// first use) and the debug console come with it; other tools add a page with `AddPage` before the panel is made.
+/// The framework's own pages, the second framework's page (its tab only while it has something to edit), the game's
+/// page (the template that `DeveloperData.CustomAdminPanel` names, made on first use) and the debug console come with
+/// it; other tools add a page with `AddPage` before the panel is made.
 class RootAdminPanel : public Component {
  public:
   static constexpr Color ActiveColor{0.755f, 0.763f, 0.782f, 1};
@@ -65,6 +66,7 @@ class RootAdminPanel : public Component {
   static void OpenDebugConsole();
 
   void AddTab(Node& bar, Tab tab);
+  void AddBraskTab(Node& bar, Node& pages);
 
   Ref<Node> mainPanel;
   std::vector<Tab> tabs;

@@ -19,6 +19,8 @@ constexpr Color kBack = Color::Hex(0x3B3452);
 constexpr float kRowHeight = 150;
 constexpr float kRowWidth = 980;
 constexpr float kPinStripHeight = 300;
+/// One above the framework's canvas.
+constexpr int kPinStripOrder = 30001;
 
 Image& AddRounded(Node& parent, std::string name, const Place& place, Color color) {
   return AddImage(parent, std::move(name), place, Sprites::Get("round_32"), color);
@@ -40,6 +42,28 @@ Node& AddRowTemplate(Node& templates, std::string name) {
            {.size = 40, .minSize = 22, .alignment = Alignment::Left}, BraskAdminPanel::kLabelNormal);
   row.SetActive(false);
   return row;
+}
+
+/// The strip along the bottom of a canvas of its own, above the framework's, which the testers' panel is on; it is
+/// kept across scenes like that panel. It has a copy of the method button for its pinned methods.
+void BuildPinStrip(const Node& methodButton) {
+  Node& root = Node::Create("BraskPinStrip");
+  root.KeepAcrossScenes();
+  Node& canvas = AddCanvas(root, "Canvas", kPinStripOrder).GetNode();
+  Node& strip = AddRect(canvas, "PinStrip", Place::BottomBand(20, kPinStripHeight - 40, 30));
+  strip.SetActive(false);
+  Node& plate = AddRounded(strip, "Plate", Place::Stretch(), kRow).GetNode();
+  CatchTouches(plate);
+  AddLabel(plate, "Hint", Place::TopBand(-14, 40, 30), "Pinned", {.size = 30, .alignment = Alignment::Left},
+           BraskAdminPanel::kLabelNormal);
+  Node& slots = AddRect(plate, "Slots", Place::Stretch({0, 40, 0, 0}));
+  Node& pinnedButton = methodButton.Copy(&strip);
+  pinnedButton.SetActive(false);
+  auto& pins = strip.Add<PinnedAdminValues>();
+  pins._pinnedFields = &slots;
+  pins._pinnedButtonTemplate = &pinnedButton;
+  pins._plate = &plate;
+  strip.SetActive(true);
 }
 
 }  // namespace
@@ -89,14 +113,11 @@ BraskAdminPanel& BuildBraskAdminPage(Node& parent) {
   GridLayout& methodGrid =
       methods.Add<GridLayout>(GridOptions{.cellSize = {300, 120}, .spacing = {40, 30}, .columns = 3});
 
-  Node& strip = AddRounded(page, "PinStrip", Place::BottomBand(20, kPinStripHeight - 40, 30), kRow).GetNode();
-  AddLabel(strip, "Hint", Place::TopBand(-14, 40, 30), "Pinned", {.size = 30, .alignment = Alignment::Left},
-           BraskAdminPanel::kLabelNormal);
-  Node& slots = AddRect(strip, "Slots", Place::Stretch({0, 40, 0, 0}));
-  auto& pins = strip.Add<PinnedAdminValues>();
-  pins._pinnedFields = &slots;
-  pins._pinnedButtonTemplate = &methodButton;
-
+  // The strip keeps the page's bottom band; it lives outside the page, so that pins stay when the page goes.
+  AddLabel(page, "PinHint", Place::BottomBand(20, kPinStripHeight - 40, 30), "Pinned values and methods show here",
+           {.size = 34, .minSize = 20}, BraskAdminPanel::kLabelNormal);
+  // There is one strip in a run: a second page shares the one made first.
+  if (!PinnedAdminValues::Instance()) BuildPinStrip(methodButton);
   auto& panel = page.Add<BraskAdminPanel>();
   panel._inputScrollView = groupPage;
   panel._inputPanel = groupPage.Content();

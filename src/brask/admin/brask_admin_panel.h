@@ -5,7 +5,8 @@
 /// row's label pins the value to the strip below; a short press on a method button calls the method, a long one
 /// (more than 0.75 s) pins or unpins it. The group buttons are rebuilt on every change of the contexts.
 ///
-/// `BuildBraskAdminPage` makes the page with its templates; a host shows and hides its node.
+/// `BuildBraskAdminPage` makes the page with its templates; a host shows and hides its node. The pin strip is not part
+/// of the page: it stays in view when the page is hidden.
 
 #include <map>
 #include <string>
@@ -78,8 +79,8 @@ class BraskAdminPanel : public Component {
   bool created = false;
 };
 
-/// Builds the page under `parent`: the group list, the group page and the pin strip, with the row and button
-/// templates inactive beside them.
+/// Builds the page under `parent`: the group list and the group page, with the row and button templates inactive
+/// beside them; and, unless the run has one already, the pin strip, on a canvas of its own above everything.
 BraskAdminPanel& BuildBraskAdminPage(Node& parent);
 
 }  // namespace Glimmet::Vorn::Brask::Admin

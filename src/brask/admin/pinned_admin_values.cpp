@@ -44,6 +44,7 @@ void PinnedAdminValues::OnCreate() {
     slot.Add<RectTransform>(Place::Center({x, 0}, {_pinnedFieldWidth, _pinnedFieldWidth / 2}));
     _pinnedFieldObjects[i] = &slot;
   }
+  ShowPlate();
 }
 
 void PinnedAdminValues::OnDestroy() {
@@ -66,6 +67,8 @@ bool PinnedAdminValues::AddPinnedField(const AdminValueInfo& member, const std::
                                        AdminPinPosition position) {
   const std::optional<int> slot = FreeSlot(position);
   if (!slot || !row.root) return false;
+  // The copy starts in a strip that is in view.
+  if (_plate) _plate->SetActive(true);
   Node& copy = row.root->Copy(_pinnedFieldObjects[*slot]);
   copy.SetLocalScale(Vec3(kCopyScale));
   // Scaled down, it fills its slot.
@@ -88,6 +91,7 @@ bool PinnedAdminValues::AddPinnedField(const AdminValueInfo& member, const std::
 bool PinnedAdminValues::AddPinnedButton(const std::string& path, AdminPinPosition position) {
   const std::optional<int> slot = FreeSlot(position);
   if (!slot || !_pinnedButtonTemplate) return false;
+  if (_plate) _plate->SetActive(true);
   _pinnedPaths[*slot] = path;
   Node& button = _pinnedButtonTemplate->Copy(_pinnedFieldObjects[*slot]);
   button.SetName(LabelOf(path));
@@ -121,6 +125,11 @@ void PinnedAdminValues::RemovePinned(std::string_view path) {
   _pinnedPaths[slot].clear();
   _pinnedCopies[slot].reset();
   for (const Ref<Node>& child : _pinnedFieldObjects[slot]->Children()) child->Destroy();
+  ShowPlate();
+}
+
+void PinnedAdminValues::ShowPlate() const {
+  if (_plate) _plate->SetActive(std::ranges::any_of(_pinnedPaths, [](const std::string& p) { return !p.empty(); }));
 }
 
 const std::optional<AdminRow>& PinnedAdminValues::PinnedCopy(AdminPinPosition position) const {

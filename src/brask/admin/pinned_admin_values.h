@@ -26,9 +26,11 @@ class PinnedAdminValues : public Component {
   /// The paths of the three slots, empty for a free one.
   static std::array<std::string, kSlots> PinnedPaths();
 
-  /// Set by the page's builder.
+  /// Set by the strip's builder. The plate is the strip's backing, shown only while something is pinned, so that
+  /// an empty strip neither covers nor catches anything.
   Ref<Node> _pinnedFields;
   Ref<Node> _pinnedButtonTemplate;
+  Ref<Node> _plate;
 
   bool IsPinned(std::string_view path) const;
   /// False when every slot is taken.
@@ -50,6 +52,7 @@ class PinnedAdminValues : public Component {
  private:
   std::optional<int> FreeSlot(AdminPinPosition position) const;
   void RemovePinned(std::string_view path);
+  void ShowPlate() const;
   /// Shows the current values in every pinned copy, but the one at `except`.
   void RefreshPinnedFields(std::string_view except);
 

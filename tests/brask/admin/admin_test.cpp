@@ -264,9 +264,39 @@ TEST_F(AdminPage, AShortPressCallsALongerOnePinsAndAFourthPinIsRefused) {
   EXPECT_THAT(PinnedAdminValues::PinnedPaths(),
               ElementsAre("Player/Add a life", "Player/Reset", "PlayerTools/Add five lives"));
   ButtonNamed("Lives").OnPointerClick({});
-  EXPECT_EQ(panel->GetNode().GetInChildren<PinnedAdminValues>()->IsPinned("Player/Lives"), false);
+  EXPECT_EQ(PinnedAdminValues::Instance()->IsPinned("Player/Lives"), false);
   Hold("Reset", 1);
   EXPECT_THAT(PinnedAdminValues::PinnedPaths(), ElementsAre("Player/Add a life", "", "PlayerTools/Add five lives"));
+}
+
+TEST_F(AdminPage, PinsStayInViewAndAtWorkWhenThePageIsClosedOrGone) {
+  const Ref<Node> strip = &PinnedAdminValues::Instance()->GetNode();
+  for (Ref<Node> above = strip; above; above = above->Parent())
+    ASSERT_NE(&*above, admin) << "the strip is outside the page";
+  const Ref<Node> plate = strip->Find("Plate");
+  ASSERT_TRUE(plate);
+  EXPECT_FALSE(plate->IsActiveSelf()) << "an empty strip covers nothing";
+  panel->OpenGroupPage("Player");
+  ButtonNamed("Lives").OnPointerClick({});
+  Hold("Add a life", 1);
+  admin->SetActive(false);
+  PinnedAdminValues& pins = *PinnedAdminValues::Instance();
+  const std::optional<AdminRow>& lives = pins.PinnedCopy(AdminPinPosition::Left);
+  ASSERT_TRUE(lives && lives->field);
+  EXPECT_TRUE(lives->root->IsActiveInHierarchy());
+
+  admin->Destroy();
+  app.Step();
+  ASSERT_EQ(PinnedAdminValues::Instance(), &pins);
+  const Ref<Node> addALife = strip->Find("Plate/Slots/PinnedFieldMiddle/Add a life");
+  ASSERT_TRUE(addALife && addALife->IsActiveInHierarchy());
+  addALife->Require<View::Button>().OnPointerClick({});
+  EXPECT_EQ(parent->Resolve<ExampleAdminSettings>().lives, 4);
+  EXPECT_EQ(lives->field->Text(), "4") << "the pinned copy shows what the pinned method did";
+
+  parent->DestroyContext();
+  EXPECT_THAT(PinnedAdminValues::PinnedPaths(), ElementsAre("", "", ""));
+  EXPECT_FALSE(plate->IsActiveSelf());
 }
 
 TEST_F(AdminPage, AContextChangeClosesThePageAndAnEmptyRegistryTheTab) {

@@ -6,6 +6,9 @@
 #include "admin/panel/monetization_admin_panel.h"
 #include "admin/panel/remote_config_panel.h"
 #include "admin/super_user/super_user_mode.h"
+#include "brask/admin/pinned_admin_values.h"
+#include "brask/context/context.h"
+#include "brask/example/example_admin_settings.h"
 #include "drive/state.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ui_elements.h"
@@ -142,6 +145,52 @@ TEST(MonetizationPage, ItsButtonsForceAdsAndChooseTheMediations) {
   player.Press("Admin.Mediation.Inter").Do("step 1");
   EXPECT_THAT(SuperUserMode::GetForcedMediation(), testing::HasSubstr(R"("Inter":"placeholder")"));
   EXPECT_TRUE(SuperUser::HasForcedMediation());
+}
+
+/// Gives its context the sample's admin settings, the only class with admin members.
+class AdminSettingsInstaller final : public Brask::ServiceLocator::AssetInstaller {
+ public:
+  void Install(Brask::ServiceLocator::Context& context) override {
+    context.Register<Brask::Example::ExampleAdminSettings>().NonLazy().FromNew();
+  }
+};
+
+TEST(BraskPage, ItsTabFollowsTheRegistriesAndItsPinsOutliveThePanel) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  Node& panel = Core::Internal::UIElements::AdminPanel();
+  const Ref<Node> tab = panel.Find("TabBar/AdminTab.Brask");
+  const Ref<Node> page = panel.Find("Pages/Brask");
+  ASSERT_TRUE(tab && page);
+  EXPECT_FALSE(tab->IsActiveSelf()) << "the game registers nothing";
+
+  auto& context = Node::Create("AdminSettings").Add<Brask::ServiceLocator::Context>();
+  context.AddAssetInstaller(std::make_shared<AdminSettingsInstaller>());
+  context.Register();
+  context.Initialize();
+  player.Do("step 1");
+  ASSERT_TRUE(tab->IsActiveSelf());
+  player.Press("AdminTab.Brask").Do("step 2").Press("Player").Do("step 2");
+  // A tap on a value's label pins it.
+  const std::vector<Drive::LabelState> labels = Drive::VisibleLabels();
+  const auto lives = std::ranges::find(labels, std::string("Lives"), &Drive::LabelState::text);
+  ASSERT_NE(lives, labels.end());
+  player.Tap(lives->box.Center()).Do("step 2");
+  EXPECT_THAT(Brask::Admin::PinnedAdminValues::PinnedPaths(), ElementsAre("Player/Lives", "", ""));
+  player.Press("AdminClose").Do("step 2");
+  EXPECT_FALSE(panel.IsActiveSelf());
+  const Ref<Node> plate = Brask::Admin::PinnedAdminValues::Instance()->GetNode().Find("Plate");
+  ASSERT_TRUE(plate);
+  EXPECT_TRUE(plate->IsActiveInHierarchy()) << "the pin stays in view over the game";
+
+  OpenAdminPanel(player);
+  context.DestroyContext();
+  player.Do("step 1");
+  EXPECT_FALSE(tab->IsActiveSelf());
+  EXPECT_FALSE(page->IsActiveSelf());
+  EXPECT_TRUE(panel.Find("Pages/Home")->IsActiveSelf()) << "back at the home page";
+  EXPECT_FALSE(plate->IsActiveSelf());
 }
 
 TEST(AdminPanelButton, AHeldPressTurnsItIntoAStripWhoseTapsToggleThePanel) {
