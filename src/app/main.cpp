@@ -3,6 +3,7 @@
 #include "app/assembly.h"
 #include "app/command_line.h"
 #include "app/launch.h"
+#include "engine/host/gl_window.h"
 #include "engine/host/heap.h"
 #include "engine/host/quit_signals.h"
 #include "engine/host/system_clock.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     QuitSignals::Catch();
     const SystemClock clock;
     WindowHost host;
+    GlWindow::PrepareDriver();
     App::Launch launch(*options, clock, FreshSeed());
     host.Run(launch.GetRuntime(), App::Assemble(options->sample), "Glimmet", options->size);
   });

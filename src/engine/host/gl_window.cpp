@@ -1,8 +1,12 @@
 #include "engine/host/gl_window.h"
 
 #include <string_view>
+#include <thread>
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "engine/base/fatal_error.h"
@@ -27,7 +31,43 @@ Vec2 FittingSize() {
   return glm::round(phone * std::min(usable.h * kShareOfDisplayHeight / phone.y, usable.w / phone.x));
 }
 
+/// Initialises the first graphics device, as SDL will: the driver's libraries are then loaded and set up, and SDL's
+/// own initialisation of the same device returns at once. Through the loader, as SDL reaches the library too.
+void LoadDriver() {
+  void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (!library) return;
+  const auto getProcAddress = reinterpret_cast<PFNEGLGETPROCADDRESSPROC>(dlsym(library, "eglGetProcAddress"));
+  const auto queryDevices =
+      getProcAddress ? reinterpret_cast<PFNEGLQUERYDEVICESEXTPROC>(getProcAddress("eglQueryDevicesEXT")) : nullptr;
+  const auto getPlatformDisplay =
+      getProcAddress ? reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(getProcAddress("eglGetPlatformDisplayEXT"))
+                     : nullptr;
+  const auto initialize = reinterpret_cast<PFNEGLINITIALIZEPROC>(dlsym(library, "eglInitialize"));
+  EGLDeviceEXT device = nullptr;
+  EGLint devices = 0;
+  if (!queryDevices || !getPlatformDisplay || !initialize || !queryDevices(1, &device, &devices) || devices < 1) return;
+  // Left initialised and loaded: the window's context uses it for the rest of the process.
+  if (const EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_DEVICE_EXT, device, nullptr)) {
+    initialize(display, nullptr, nullptr);
+  }
+}
+
+/// Joined before the first window is made, or at exit.
+struct DriverLoading {
+  std::thread thread;
+  ~DriverLoading() { Await(); }
+  void Await() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+DriverLoading driverLoading;
+
 }  // namespace
+
+void GlWindow::PrepareDriver() {
+  if (!driverLoading.thread.joinable()) driverLoading.thread = std::thread(LoadDriver);
+}
 
 GlWindow::GlWindow(bool windowless) : windowless(windowless) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -98,6 +138,7 @@ Vec2 GlWindow::SizeInWindowUnits() const {
 }
 
 void GlWindow::Create(const std::string& title, Vec2 size, unsigned flags) {
+  driverLoading.Await();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -17,6 +17,9 @@ class GlWindow final : public Display {
   static std::unique_ptr<GlWindow> Open(const std::string& title, std::optional<Vec2> size);
   /// In memory; it needs no display, and presenting waits until the frame is drawn.
   static std::unique_ptr<GlWindow> OpenWindowless(Vec2 size);
+  /// Starts loading the graphics driver on a worker, which is most of what opening the first window takes, so that it
+  /// overlaps the rest of the start. A window opened later waits for it; nothing fails here.
+  static void PrepareDriver();
   /// Makes a windowless context current. Starting one is slow, so it is kept for the rest of the process.
   static void UseWindowlessContext();
 

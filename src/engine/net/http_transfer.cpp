@@ -27,7 +27,7 @@ bool IsWellFormed(const HttpRequest& request) {
 }  // namespace
 
 CURL* HttpTransfer::Prepare() {
-  if (IsWellFormed(request)) handle.reset(curl_easy_init());
+  if (IsWellFormed(request)) handle.reset(CurlLibrary::Get().easyInit());
   if (!handle) return nullptr;
   Set(CURLOPT_NOSIGNAL, 1L);
   // Giving up a request must not wait for its name look-up.
@@ -48,10 +48,10 @@ void HttpTransfer::Finish(CURLcode code) {
   if (code == CURLE_WRITE_ERROR) {
     promise.set_value({.result = HttpResult::DataProcessingError, .error = "The response is too large"});
   } else if (code != CURLE_OK) {
-    promise.set_value({.error = curl_easy_strerror(code)});
+    promise.set_value({.error = CurlLibrary::Get().easyStrerror(code)});
   } else {
     long status = 0;
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    CurlLibrary::Get().easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     response.result = status < kFirstErrorStatus ? HttpResult::Success : HttpResult::ProtocolError;
     if (!response.Succeeded()) response.error = fmt::format("HTTP status {}", status);
@@ -112,7 +112,7 @@ void HttpTransfer::SetSigning(const HttpSigning& signing) {
 }
 
 void HttpTransfer::AddHeader(const std::string& line) {
-  headerLines.reset(curl_slist_append(headerLines.release(), line.c_str()));
+  headerLines.reset(CurlLibrary::Get().slistAppend(headerLines.release(), line.c_str()));
 }
 
 }  // namespace Glimmet

@@ -3,8 +3,7 @@
 #include <future>
 #include <memory>
 
-#include <curl/curl.h>
-
+#include "engine/net/curl_library.h"
 #include "engine/net/http_message.h"
 
 namespace Glimmet {
@@ -29,19 +28,26 @@ class HttpTransfer {
 
   template <class Value>
   void Set(CURLoption option, Value value) {
-    curl_easy_setopt(handle.get(), option, value);
+    CurlLibrary::Get().easySetopt(handle.get(), option, value);
   }
   void SetAddress();
   void SetMethodAndBody();
   void SetSigning(const HttpSigning& signing);
   void AddHeader(const std::string& line);
 
+  struct FreeLines {
+    void operator()(curl_slist* lines) const { CurlLibrary::Get().slistFreeAll(lines); }
+  };
+  struct Cleanup {
+    void operator()(CURL* easy) const { CurlLibrary::Get().easyCleanup(easy); }
+  };
+
   HttpRequest request;
   HttpResponse response;
   size_t headerBytes = 0;
   std::promise<HttpResponse> promise;
-  std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerLines{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, void (*)(CURL*)> handle{nullptr, curl_easy_cleanup};
+  std::unique_ptr<curl_slist, FreeLines> headerLines;
+  std::unique_ptr<CURL, Cleanup> handle;
 };
 
 }  // namespace Glimmet

@@ -9,28 +9,26 @@ namespace {
 /// Orders, sockets and libcurl's own timers all end the sleep sooner.
 constexpr int kLongestSleepMilliseconds = 60'000;
 
-CURLM* NewMulti() {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  return curl_multi_init();
-}
-
 }  // namespace
 
 template <class Change>
 void HttpTransport::Order(Change change) {
   const std::scoped_lock lock(mutex);
   change();
-  curl_multi_wakeup(multi);
+  if (multi) {
+    CurlLibrary::Get().multiWakeup(multi);
+  } else {
+    ordered.notify_one();
+  }
 }
 
-HttpTransport::HttpTransport() : multi(NewMulti()), thread([this] { Run(); }) {}
+HttpTransport::HttpTransport() : thread([this] { Run(); }) {}
 
 HttpTransport::~HttpTransport() {
   Order([&] { orders.stop = true; });
   thread.join();
   while (!running.empty()) Drop(running.begin()->first);
-  curl_multi_cleanup(multi);
+  if (multi) CurlLibrary::Get().multiCleanup(multi);
 }
 
 std::future<HttpResponse> HttpTransport::Start(Id id, HttpRequest request) {
@@ -49,26 +47,42 @@ HttpTransport::Orders HttpTransport::TakeOrders() {
   return std::exchange(orders, {});
 }
 
+bool HttpTransport::AwaitFirstTransfer() {
+  std::unique_lock lock(mutex);
+  ordered.wait(lock, [&] { return orders.stop || !orders.started.empty(); });
+  if (orders.stop) return false;
+  // Opening the library takes a while: orders given meanwhile wait for the first round.
+  lock.unlock();
+  const CurlLibrary& curl = CurlLibrary::Get();
+  CURLM* const made = curl.multiInit();
+  lock.lock();
+  multi = made;
+  return true;
+}
+
 void HttpTransport::Run() {
+  if (!AwaitFirstTransfer()) return;
+  const CurlLibrary& curl = CurlLibrary::Get();
   for (Orders taken = TakeOrders(); !taken.stop; taken = TakeOrders()) {
     for (auto& [id, transfer] : taken.started) Begin(id, std::move(transfer));
     for (const Id id : taken.abandoned) Drop(id);
     int active = 0;
-    curl_multi_perform(multi, &active);
+    curl.multiPerform(multi, &active);
     FinishEnded();
-    curl_multi_poll(multi, nullptr, 0, kLongestSleepMilliseconds, nullptr);
+    curl.multiPoll(multi, nullptr, 0, kLongestSleepMilliseconds, nullptr);
   }
 }
 
 void HttpTransport::Begin(Id id, std::unique_ptr<HttpTransfer> transfer) {
   CURL* handle = transfer->Prepare();
-  if (!handle || curl_multi_add_handle(multi, handle) != CURLM_OK) return transfer->Finish(CURLE_URL_MALFORMAT);
+  if (!handle || CurlLibrary::Get().multiAddHandle(multi, handle) != CURLM_OK)
+    return transfer->Finish(CURLE_URL_MALFORMAT);
   running.emplace(id, std::move(transfer));
 }
 
 void HttpTransport::FinishEnded() {
   int left = 0;
-  while (const CURLMsg* ended = curl_multi_info_read(multi, &left)) {
+  while (const CURLMsg* ended = CurlLibrary::Get().multiInfoRead(multi, &left)) {
     const auto found =
         std::ranges::find(running, ended->easy_handle, [](const auto& entry) { return entry.second->Handle(); });
     found->second->Finish(ended->data.result);
@@ -78,7 +92,7 @@ void HttpTransport::FinishEnded() {
 
 void HttpTransport::Drop(Id id) {
   const auto dropped = running.extract(id);
-  if (dropped) curl_multi_remove_handle(multi, dropped.mapped()->Handle());
+  if (dropped) CurlLibrary::Get().multiRemoveHandle(multi, dropped.mapped()->Handle());
 }
 
 }  // namespace Glimmet

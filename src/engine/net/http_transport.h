@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -12,7 +13,8 @@
 
 namespace Glimmet {
 
-/// The one thread on which all transfers run. It sleeps while there are none. Internal to the HTTP client.
+/// The one thread on which all transfers run. It sleeps while there are none, and opens the HTTP library only for
+/// the first. Internal to the HTTP client.
 class HttpTransport {
  public:
   using Id = uint64_t;
@@ -37,15 +39,19 @@ class HttpTransport {
   template <class Change>
   void Order(Change change);
   Orders TakeOrders();
+  /// False when told to stop before any transfer began.
+  bool AwaitFirstTransfer();
   void Run();
   void Begin(Id id, std::unique_ptr<HttpTransfer> transfer);
   void FinishEnded();
   void Drop(Id id);
 
-  CURLM* multi;
+  /// Made for the first transfer; until then the thread waits for orders on `ordered`.
+  CURLM* multi = nullptr;
   /// The transport thread's own.
   Transfers running;
   std::mutex mutex;
+  std::condition_variable ordered;
   Orders orders;
   std::thread thread;
 };
