@@ -7,6 +7,7 @@
 #include "admin/panel/remote_config_panel.h"
 #include "admin/super_user/super_user_mode.h"
 #include "drive/state.h"
+#include "engine/net/url_opener.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/super_user.h"
@@ -142,6 +143,20 @@ TEST(MonetizationPage, ItsButtonsForceAdsAndChooseTheMediations) {
   player.Press("Admin.Mediation.Inter").Do("step 1");
   EXPECT_THAT(SuperUserMode::GetForcedMediation(), testing::HasSubstr(R"("Inter":"placeholder")"));
   EXPECT_TRUE(SuperUser::HasForcedMediation());
+}
+
+TEST(HomePage, MailsTheAdvertisingIdToTheTester) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("Admin.IDFAMail").Do("step 2");
+  std::vector<std::string> mails;
+  for (const std::string& link : UrlOpener::Opened()) {
+    if (link.starts_with("mailto:")) mails.push_back(link);
+  }
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_THAT(mails[0], testing::HasSubstr("Topic%3A%20Copy%20the%20IDFA%20from%20here"));
+  EXPECT_THAT(mails[0], testing::HasSubstr("IDFA%3A%20"));
 }
 
 TEST(AdminPanelButton, AHeldPressTurnsItIntoAStripWhoseTapsToggleThePanel) {
