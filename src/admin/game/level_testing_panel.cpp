@@ -19,6 +19,7 @@
 #include "engine/render/sprites.h"
 #include "engine/routine/wait.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/ui_builder.h"
 #include "game/core/actions.h"
@@ -95,6 +96,15 @@ void WriteFileWhole(const fs::path& path, const std::string& bytes) {
 
 std::string ProblematicIndex::IndexText() const {
   return Chosen(*indexDropdown);
+}
+
+void ProblematicIndex::ShowItem(int index) {
+  if (!itemImage) return;
+  const GameplayManager* gameplay = GameplayManager::Instance.Get();
+  const bool exists = gameplay && index >= 0 && index < gameplay->GetDifferenceCount();
+  const Ref<Difference> difference = exists ? gameplay->GetDifference(index, true) : Ref<Difference>{};
+  itemImage->SetSprite(difference ? difference->GetSprite() : Sprite{});
+  itemImage->SetAlpha(itemImage->GetSprite() ? 1 : 0);
 }
 
 std::string ProblematicIndex::ProblemText() const {
@@ -217,6 +227,13 @@ void LevelTestingPanel::AddIndex() {
   ProblematicIndex& problem = row.Add<ProblematicIndex>();
   problem.indexDropdown = AddFormDropdown(row, fmt::format("LevelTest.Index#{}", problematicIndexes.size() + 1));
   problem.indexDropdown->SetOptions(Numbers(0, count - 1));
+  problem.itemImage = AddImage(row, "LevelTest.Item", Place::TopLeft({0, 0}, {0, 0}), Sprite{});
+  problem.itemImage->SetPreserveAspect(true);
+  problem.itemImage->GetNode().Add<LayoutElement>(LayoutWishes{.width = kAdminRowHeight, .height = kAdminRowHeight});
+  problem.ShowItem(0);
+  problem.indexDropdown->OnValueChanged.Add(Listener<int>([self = row.Get<ProblematicIndex>()](int value) {
+    if (self) self->ShowItem(value);
+  }));
   problem.problemDropdown = AddFormDropdown(row, fmt::format("LevelTest.Problem#{}", problematicIndexes.size() + 1));
   std::vector<std::string> reasons;
   for (int value = 0; value <= static_cast<int>(IndexProblems::LowImageQuality); ++value) {

@@ -11,6 +11,7 @@
 namespace Glimmet {
 class Button;
 class Dropdown;
+class Image;
 class Label;
 class TextField;
 }  // namespace Glimmet
@@ -28,8 +29,11 @@ class ProblematicIndex : public Component {
   Ref<Dropdown> indexDropdown;
   Ref<Dropdown> problemDropdown;
   Ref<TextField> otherProblemInputField;
+  /// The picture of the chosen difference on the level's original copy; empty when the level has no such difference.
+  Ref<Image> itemImage;
 
   std::string IndexText() const;
+  void ShowItem(int index);
   /// The reason's words, or the free text for Other.
   std::string ProblemText() const;
 };

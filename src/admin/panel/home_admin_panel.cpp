@@ -31,6 +31,7 @@
 #include "framework/monetization/ad_types.h"
 #include "framework/monetization/penalty/penalty_manager.h"
 #include "framework/privacy/gdpr_manager.h"
+#include "framework/support/mail_sender.h"
 
 namespace Glimmet::Vorn::Ostrel::Admin {
 namespace {
@@ -136,6 +137,10 @@ void HomeAdminPanel::LogServiceStatus() {
   DebugConsole::Open();
 }
 
+void HomeAdminPanel::SendIDFAMail() {
+  Tools::Support::MailSender::ContactUs("Copy the IDFA from here", "", std::nullopt);
+}
+
 void HomeAdminPanel::DisableAdminForever() {
   GameData::Analytics::LogEvent("admin_bait_clicked");
   SuperUserMode::Deactivate();
@@ -171,6 +176,7 @@ void HomeAdminPanel::OnCreate() {
 
   AddAdminTitle(column, "Tools");
   AddAdminButton(column, "Admin.ServiceStatus", "Service status log", LogServiceStatus);
+  AddAdminButton(column, "Admin.IDFAMail", "Mail the advertising id", SendIDFAMail);
   penalty = AddAdminValue(column, "Penalty", "Ad-avoidance penalty", EnumName(Tools::PenaltyManager::Status()));
   Node& penalties = AddAdminButtonRow(column, "Penalties");
   for (int value = 0; value <= static_cast<int>(Tools::Penalty::Black); ++value) {

@@ -12,8 +12,9 @@ class Label;
 namespace Glimmet::Vorn::Ostrel::Admin {
 
 /// The page that the admin panel shows when no tab is open: who the player is and how the build was made, the
-/// services' status logs, the forced ad-avoidance penalty, the clearing of the preferences that keeps the framework's
-/// own keys, and the bait button that ends the testers' mode on this install for good.
+/// services' status logs, a mail that carries the advertising id, the forced ad-avoidance penalty, the clearing of the
+/// preferences that keeps the framework's own keys, and the bait button that ends the testers' mode on this install for
+/// good.
 class HomeAdminPanel : public Component {
  public:
   /// The framework's keys that survive the clearing, whatever kind of value they hold.
@@ -24,6 +25,8 @@ class HomeAdminPanel : public Component {
   static void ClearPreferencesAndQuit();
 
   static void LogServiceStatus();
+  /// Composes a support mail whose topic asks to copy the advertising id from it; the body's coded lines carry it.
+  static void SendIDFAMail();
   static void DisableAdminForever();
   static void SetPenaltyValue(int value);
 

@@ -10,6 +10,7 @@
 #include "brask/context/context.h"
 #include "brask/example/example_admin_settings.h"
 #include "drive/state.h"
+#include "engine/net/url_opener.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/super_user.h"
@@ -191,6 +192,20 @@ TEST(BraskPage, ItsTabFollowsTheRegistriesAndItsPinsOutliveThePanel) {
   EXPECT_FALSE(page->IsActiveSelf());
   EXPECT_TRUE(panel.Find("Pages/Home")->IsActiveSelf()) << "back at the home page";
   EXPECT_FALSE(plate->IsActiveSelf());
+}
+
+TEST(HomePage, MailsTheAdvertisingIdToTheTester) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("Admin.IDFAMail").Do("step 2");
+  std::vector<std::string> mails;
+  for (const std::string& link : UrlOpener::Opened()) {
+    if (link.starts_with("mailto:")) mails.push_back(link);
+  }
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_THAT(mails[0], testing::HasSubstr("Topic%3A%20Copy%20the%20IDFA%20from%20here"));
+  EXPECT_THAT(mails[0], testing::HasSubstr("IDFA%3A%20"));
 }
 
 TEST(AdminPanelButton, AHeldPressTurnsItIntoAStripWhoseTapsToggleThePanel) {

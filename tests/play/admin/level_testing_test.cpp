@@ -8,7 +8,11 @@
 #include "admin/game/in_game_bar.h"
 #include "admin/game/level_testing_panel.h"
 #include "backend/local_backend.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "game/core/play/gameplay_manager.h"
 #include "game/core/system/strings.h"
+#include "game/levels/model/difference.h"
 #include "play/player.h"
 
 namespace Glimmet::Pexo {
@@ -33,6 +37,21 @@ TEST(LevelTesting, TheFormReachesTheServerWithItsScreenshot) {
   EXPECT_GT(reports[0].screenshotBytes, 10'000u);
   EXPECT_TRUE(
       std::filesystem::exists(std::filesystem::path(Strings::LocalPaths::adminPath()) / reports[0].screenshotName));
+}
+
+TEST(LevelTesting, AProblemRowShowsThePictureOfItsDifference) {
+  Player player = Player::AtLevel(3, {"app.version=1.2.3"});
+  player.Press("InGameBar.LevelTest").Do("step 2").Press("LevelTest.AddIndex").Do("step 2");
+  ASSERT_EQ(LevelTestingPanel::Instance->problematicIndexes.size(), 1u);
+  ProblematicIndex& row = *LevelTestingPanel::Instance->problematicIndexes[0];
+  const GameplayManager& gameplay = *GameplayManager::Instance;
+  ASSERT_GE(gameplay.GetDifferenceCount(), 2);
+  EXPECT_TRUE(row.itemImage->GetSprite());
+  EXPECT_EQ(row.itemImage->GetSprite(), gameplay.GetDifference(0, true)->GetSprite());
+  row.indexDropdown->SetValue(1);
+  EXPECT_EQ(row.itemImage->GetSprite(), gameplay.GetDifference(1, true)->GetSprite());
+  row.ShowItem(gameplay.GetDifferenceCount());
+  EXPECT_FALSE(row.itemImage->GetSprite()) << "no such difference clears the picture";
 }
 
 TEST(LevelTesting, AFailedConnectionIsLoggedAndTheFormClosesWhenTheBarSolvesTheLevel) {
