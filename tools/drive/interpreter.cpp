@@ -97,19 +97,20 @@ Action ReadPut(Arguments& arguments) {
   return Doing([=](ScriptedHost&) { Store::Set(key, value); });
 }
 
-/// A system alert, as a service of the framework would show it. Each button's tap is written to the log.
+/// What a share button would do, with the text or without one the frame.
 Action ReadShare(Arguments& arguments) {
   std::optional<std::string> text;
   if (!arguments.AtEnd()) text = arguments.Rest("a text");
   return Doing([text](auto& host) { host.Share(text); });
 }
 
+/// A system alert, as a service of the framework would show it. Each button's tap is written to the log.
 Action ReadPrompt(Arguments& arguments) {
-  const Json spec = Json::parse(arguments.Rest("a JSON object"), nullptr, false);
-  if (!spec.is_object()) throw DriveError("Expected a JSON object");
-  const std::string title = spec.value("title", "");
-  const std::string text = spec.value("text", "");
-  const std::vector<std::string> labels = spec.value("buttons", std::vector<std::string>{"OK"});
+  const Json alert = Json::parse(arguments.Rest("a JSON object"), nullptr, false);
+  if (!alert.is_object()) throw DriveError("Expected a JSON object");
+  const std::string title = alert.value("title", "");
+  const std::string text = alert.value("text", "");
+  const std::vector<std::string> labels = alert.value("buttons", std::vector<std::string>{"OK"});
   if (labels.empty() || labels.size() > 3) throw DriveError("An alert has one to three buttons");
   const auto button = [](const std::string& label) {
     return Vorn::Ostrel::Tools::NativeButton{label,
@@ -121,11 +122,11 @@ Action ReadPrompt(Arguments& arguments) {
   };
   return Doing([=](ScriptedHost&) {
     using Vorn::Ostrel::Tools::NativePopup;
-    if (spec.contains("form")) {
-      NativePopup::PromptForm(title, text, spec.value("form", ""), formButton(labels[0]),
+    if (alert.contains("form")) {
+      NativePopup::PromptForm(title, text, alert.value("form", ""), formButton(labels[0]),
                               formButton(labels.size() > 1 ? labels[1] : "Cancel"));
-    } else if (spec.contains("link")) {
-      const std::vector<std::string> link = spec.value("link", std::vector<std::string>{});
+    } else if (alert.contains("link")) {
+      const std::vector<std::string> link = alert.value("link", std::vector<std::string>{});
       if (link.size() != 2) throw DriveError("A link is [label, address]");
       NativePopup::Prompt(title, text, link[0], link[1], button(labels[0]));
     } else if (labels.size() == 1) {

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,10 +81,11 @@ class AdminTest : public ContainerTest {
 };
 
 TEST_F(AdminTest, ObjectsHandedToAContextRegisterTheirMembersByPath) {
-  int changes = 0;
-  Context::OnContextChange.Add([&](Context&) { ++changes; });
+  // The application's teardown changes the context again, after this body has returned.
+  const auto changes = std::make_shared<int>(0);
+  Context::OnContextChange.Add([changes](Context&) { ++*changes; });
   Context& context = Started([](Context& c) { c.Register<ExampleAdminSettings>().NonLazy().FromNew(); });
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(*changes, 1);
   EXPECT_THAT(Paths(), ElementsAre("Player/Name", "Player/Lives", "Player/Speed", "Player/Sound", "Player/Difficulty",
                                    "Player/Skin", "Player/Add a life", "PlayerTools/Add five lives", "Player/Reset"));
   ExampleAdminSettings& settings = context.Resolve<ExampleAdminSettings>();

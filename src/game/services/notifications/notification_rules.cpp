@@ -1,5 +1,9 @@
 #include "game/services/notifications/notification_rules.h"
 
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +16,27 @@ namespace {
 constexpr std::string_view kIdSeparator = ";;";
 constexpr size_t kIdDigits = 6;
 
+/// A whole number of the pattern; nothing for one that is no number or lies outside an int.
+std::optional<int> WholeNumber(const nlohmann::json& value) {
+  if (value.is_number_integer()) {
+    const auto number = value.get<int64_t>();
+    if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+    return static_cast<int>(number);
+  }
+  if (!value.is_number()) return std::nullopt;
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+  return static_cast<int>(number);
+}
+
+/// The member `key` as a whole number, 0 when it is absent.
+int Member(const nlohmann::json& json, const char* key) {
+  const auto found = json.find(key);
+  if (found == json.end()) return 0;
+  if (const std::optional<int> number = WholeNumber(*found)) return *number;
+  throw std::invalid_argument(std::string(key) + " is no whole number");
+}
+
 std::string TwoDigits(int value) {
   return value <= 9 ? fmt::format("0{}", value) : std::to_string(value);
 }
@@ -23,13 +48,22 @@ std::optional<NotificationPattern> ParsePattern(std::string_view text) {
   if (!json.is_object()) return std::nullopt;
   NotificationPattern pattern;
   try {
-    pattern.regularSetupTime = json.value("regularSetupTime", 0);
-    pattern.wheelSetupTime = json.value("wheelSetupTime", 0);
+    pattern.regularSetupTime = Member(json, "regularSetupTime");
+    pattern.wheelSetupTime = Member(json, "wheelSetupTime");
     pattern.template_ = json.value("template", "");
-    pattern.maxNotifInDay = json.value("maxNotifInDay", 0);
-    pattern.totalCount = json.value("totalCount", 0);
-    pattern.dayFrequency = json.value("dayFrequency", std::vector<int>{});
+    pattern.maxNotifInDay = Member(json, "maxNotifInDay");
+    pattern.totalCount = Member(json, "totalCount");
+    if (const auto gaps = json.find("dayFrequency"); gaps != json.end()) {
+      if (!gaps->is_array()) return std::nullopt;
+      for (const nlohmann::json& gap : *gaps) {
+        const std::optional<int> days = WholeNumber(gap);
+        if (!days) return std::nullopt;
+        pattern.dayFrequency.push_back(*days);
+      }
+    }
   } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  } catch (const std::invalid_argument&) {
     return std::nullopt;
   }
   return pattern;

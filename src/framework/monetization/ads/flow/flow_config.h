@@ -17,7 +17,7 @@ class FlowConfig {
   /// In seconds.
   float GetOutSessionTimeLimit() const { return out_session_time_limit * 60; }
   /// In whole seconds.
-  int64_t GetInSessionTimeLimit() const { return static_cast<int64_t>(in_session_time_limit * 60); }
+  int64_t GetInSessionTimeLimit() const;
   const Tools::SerializableDictionary<int>& GetNetworkHardCaps() const { return network_hard_caps; }
   /// 0 for a network without a cap.
   int GetNetworkHardCapForNetwork(std::string_view network) const;

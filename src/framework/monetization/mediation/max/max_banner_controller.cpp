@@ -1,9 +1,11 @@
 #include "framework/monetization/mediation/max/max_banner_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/random.h"
 #include "engine/base/system/system_info.h"
+#include "engine/render/screen.h"
 #include "framework/core/config/ostrel_data.h"
 #include "framework/core/log/log.h"
 #include "framework/core/scheduling/coroutine_manager.h"
@@ -101,7 +103,8 @@ Vec2 MaxBannerController::CalculateBannerPosition() {
   const bool adaptive = BannerConfig::AdaptiveBanner();
   const float width = adaptive ? safeWidth : sdk.IsTablet() ? 728.0f : 320.0f;
   const float height = adaptive ? sdk.AdaptiveBannerHeight(safeWidth) : sdk.IsTablet() ? 90.0f : 50.0f;
-  const int range = BannerConfig::BannerShiftRange();
+  // A remote range below 0 shifts nothing, and one past any screen is held to the screen.
+  const int range = std::clamp(BannerConfig::BannerShiftRange(), 0, std::max(Screen::Width(), 1));
   const int shiftPixels = Random::Range(-range, range + 1);
   const float shift = RoundToEven(static_cast<float>(shiftPixels) / density);
   _instance->SetBannerWidth(activeAdUnitId(), static_cast<int>(RoundToEven(width)));
