@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "admin/game/click_map.h"
 #include "engine/base/random.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/render/camera.h"
@@ -155,9 +156,10 @@ void Penguin::FindDifference() {
   if (wantsHint && !gameplay->IsHintActive() && Time::Scale() <= 1 && UIManager::Instance) {
     ClickOnButton(UIManager::Instance->TryGetUIButtonFromCanvas(CanvasName::BottomArea, ButtonName::Hint));
   }
-  Ref<Node> target;
+  ClickPosWithReason click;
   if (gameplay->IsHintActive()) {
-    target = gameplay->GetHintObject();
+    click.selectedObject = gameplay->GetHintObject();
+    click.reason = "hint";
   } else {
     std::vector<Ref<Node>> unfound;
     for (int index = 0; index < gameplay->GetDifferenceCount(); ++index) {
@@ -166,15 +168,16 @@ void Penguin::FindDifference() {
     }
     // Nothing is left on this copy while the level is still closing: the turn has nothing to do.
     if (unfound.empty()) return;
-    target = unfound[Random::Range(0, static_cast<int>(unfound.size()))];
+    click.selectedObject = unfound[Random::Range(0, static_cast<int>(unfound.size()))];
+    click.reason = "unfound difference";
   }
-  if (!target) return;
-  Vec2 world = Vec2(target->Position());
-  if (const PolygonCollider* collider = target->FindComponent<PolygonCollider>()) {
-    // A corner of the shape, as the bot always did: it lies on the edge, where a tap still counts.
-    const std::vector<Vec2> corners = collider->WorldPath();
-    if (!corners.empty()) world = corners[Random::Range(0, static_cast<int>(corners.size()))];
+  if (!click.selectedObject) return;
+  click.clickPos = click.selectedObject->Position();
+  if (const PolygonCollider* collider = click.selectedObject->FindComponent<PolygonCollider>()) {
+    click.clickPos = CalculateClickPosition(*collider);
+    click.type = typeid(PolygonCollider);
   }
+  const Vec2 world(click.clickPos);
   gameplay->OnClick(world);
   if (const Ref<Camera> camera = Camera::Main()) VisualizeClick(Vec2(camera->WorldToScreenPoint(Vec3(world, 0))));
 }
@@ -192,6 +195,13 @@ void Penguin::VisualizeClick(Vec2 screenPoint) {
       marker, [image = Ref<Image>(marker)] { return image->Alpha(); },
       [image = Ref<Image>(marker)](float alpha) { image->SetAlpha(alpha); }, 0.0f, kMarkerFades)
       .Delay(kMarkerStays);
+}
+
+Vec3 CalculateClickPosition(const PolygonCollider& collider) {
+  const std::vector<Vec2> corners = collider.WorldPath();
+  const Vec3 position = collider.GetNode().Position();
+  if (corners.empty()) return position;
+  return {corners[Random::Range(0, static_cast<int>(corners.size()))], position.z};
 }
 
 }  // namespace Glimmet::Pexo
