@@ -70,10 +70,16 @@ int OutlineCount() {
 TEST(InGameBar, OutlinesEveryHitShapeOnBothPicturesUntilTheLevelEnds) {
   Player player = Player::AtLevel(3, {"app.version=1.2.3"});
   player.Press("InGameBar.Outlines").Do("step 2");
-  EXPECT_EQ(OutlineCount(), 2 * GameplayManager::Instance->GetDifferenceCount());
+  const int differences = GameplayManager::Instance->GetDifferenceCount();
+  EXPECT_EQ(OutlineCount(), 2 * differences);
+  EXPECT_TRUE(player.Sees(std::to_string(differences - 1))) << "each difference shows its index";
+  EXPECT_EQ(AdminController::Instance->InGameBar->difficultiesUI.size(), 2u * differences);
+  EXPECT_TRUE(player.IsOffered("InGameBar.LevelTest"));
   AdminController::Instance->InGameBar->SkipLevel();
   player.Do("until status LevelSuccess 20").Do("step 2");
   EXPECT_EQ(OutlineCount(), 0);
+  EXPECT_TRUE(AdminController::Instance->InGameBar->difficultiesUI.empty());
+  EXPECT_FALSE(player.IsOffered("InGameBar.LevelTest"));
 }
 
 TEST(AdminController, AVersionWithTwoDotsIsATestBuild) {
