@@ -53,6 +53,12 @@ class AdminPanelInOstrel : public Component {
   void Cancel();
   void ClearDataAndQuit();
   void UpdateInfo(AdminPanelType type);
+  void StartWithDefaultValues();
+  /// The info panel grows by a row's height for each row; the page's column then takes what its rows need.
+  void SetInfoPanelHeight(int rowCount);
+  void SetHeight();
+  /// Lets the column set its rows' widths and sizes it to them.
+  void ArrangeCanvas();
 
   const std::vector<InfoPanelContentRow>& InfoRows() const { return infoPanelContentRows; }
 
@@ -82,6 +88,7 @@ class AdminPanelInOstrel : public Component {
   void Start() override;
 
  private:
+  Node& InfoArea() const;
   void FillDD(TimeType type);
   void RefreshClockPicker();
   void RefreshLevelSource(AdminPanelType row, bool refreshLists);
