@@ -1,5 +1,7 @@
 #include "framework/device/media/social_media_manager.h"
 
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/locator/reflection_helper.h"
 #include "framework/device/media/base_native_gallery.h"
 #include "framework/device/media/base_social_media_manager.h"
@@ -14,6 +16,11 @@ void SocialMediaManager::Share(const std::string& text) {
 
 void SocialMediaManager::Share(std::string_view image, const std::string& imageName) {
   ReflectionHelper::SharedInstance<BaseSocialMediaManager>().Share(image, imageName);
+}
+
+void NativeGallery::SetScreenResolution(int width, int height) {
+  Screen::SetSize(width, height);
+  Canvas::UpdateAll();
 }
 
 std::optional<std::string> NativeGallery::SaveImageToGallery(std::string_view imageBytes,

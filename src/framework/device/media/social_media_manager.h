@@ -19,6 +19,8 @@ class NativeGallery {
  public:
   /// The saved picture's address, where the platform gives one.
   static std::optional<std::string> SaveImageToGallery(std::string_view imageBytes, const std::string& imageName);
+  /// Renders at that size from the next frame on, and lays every canvas out for it.
+  static void SetScreenResolution(int width, int height);
 };
 
 }  // namespace Glimmet::Vorn::Ostrel
