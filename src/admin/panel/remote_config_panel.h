@@ -21,6 +21,8 @@ class ModifiedRCValue : public Component {
  public:
   std::string key;
   Ref<Label> text;
+  Ref<Button> _selectButton;
+  Ref<Button> _deleteButton;
 };
 
 /// The remote-config page. It lists every registered key by category, shows a key's value in an editor (JSON objects
@@ -79,7 +81,7 @@ class RemoteConfigPanel : public Component {
   Ref<Node> rowContainer;
   Ref<Label> ostrelSwitch;
   Ref<Label> unusedSwitch;
-  std::vector<Ref<ModifiedRCValue>> rows;
+  std::vector<Ref<ModifiedRCValue>> _ModifiedValuesList;
   std::vector<int> titleIndices;
   bool showOstrelParams = false;
   bool showUnusedParams = false;
