@@ -106,7 +106,10 @@ InGameBar& InGameBar::Build(Node& parent) {
   Image& mascot = AddImage(bar, "InGameBar.Bot", Place::BottomRight({-10, -10}, Vec2(100)).WithPivot({1, 1}),
                            Sprites::Get("bot_idle"));
   CatchTouches(mascot.GetNode());
-  Penguin& bot = mascot.GetNode().Add<Penguin>(mascot, Sprites::Get("bot_work"), Sprites::Get("bot_idle"));
+  mascot.GetNode().Add<MascotAnimator>(mascot, std::map<std::string, Sprite, std::less<>>{
+                                                   {std::string(Penguin::kWorkTrigger), Sprites::Get("bot_work")},
+                                                   {std::string(Penguin::kIdleTrigger), Sprites::Get("bot_idle")}});
+  Penguin& bot = mascot.GetNode().Add<Penguin>();
   mascot.GetNode().Add<Button>().OnClick.Add(Listener<>([penguin = Ref<Penguin>(bot)] {
     if (penguin) penguin->AutoSkipOnClick();
   }));

@@ -25,11 +25,13 @@ TEST(Penguin, PlaysLevelsOnItsOwnUntilSwitchedOffAndLeavesTheAdsAsTheyWere) {
   player.Press("InGameBar.Bot").Wait(0.5);
   EXPECT_TRUE(Bot().IsAutoSkipping());
   EXPECT_TRUE(UserData::TurnOffAds());
+  EXPECT_EQ(Bot().GetNode().Require<MascotAnimator>().State(), "Work");
   player.Wait(40);
   EXPECT_GT(UserData::RegularLevel(), start + 2);
   player.Press("InGameBar.Bot").Wait(1);
   EXPECT_FALSE(Bot().IsAutoSkipping());
   EXPECT_FALSE(UserData::TurnOffAds());
+  EXPECT_EQ(Bot().GetNode().Require<MascotAnimator>().State(), "Idle");
   const int stopped = UserData::RegularLevel();
   player.Wait(20);
   EXPECT_LE(UserData::RegularLevel(), stopped + 1) << "at most the level it was finishing";
