@@ -348,12 +348,18 @@ Routine LevelTestingPanel::Send() {
   ssLevelListText = line("LevelList", "Level List: " + LevelListMechanism::LevelListName());
   ssProblematicIndexes = line("ProblematicIndexes", "Problematic Indexes: " + problems);
   panel->SetActive(false);
+  // The status overlays would sit under the form's text; the report has no use for them.
+  const Ref<Node> parent = GetNode().Parent();
+  const Ref<Node> overlays = parent ? parent->Find("StatusOverlays") : Ref<Node>{};
+  const bool overlaysShown = overlays && overlays->IsActiveSelf();
+  if (overlays) overlays->SetActive(false);
   co_await NextFrame();
   co_await EndOfFrame();
 
   const fs::path path = fs::path(Strings::LocalPaths::adminPath()) / fileName;
   const std::string png = camera ? camera->Capture(Screen::Width(), Screen::Height()).EncodePng() : std::string();
   marks.Destroy();
+  if (overlays) overlays->SetActive(overlaysShown);
   WriteFileWhole(path, png);
   Logger::Log("SS Path: " + path.string(), LogTopic::INFO);
 
