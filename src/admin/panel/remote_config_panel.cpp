@@ -214,12 +214,18 @@ void RemoteConfigPanel::RefreshDropdown() {
   if (showUnusedParams) addGroup(kUnusedTitle, unused);
 
   dropdown->SetOptions(entries);
+  DisableCategorySeparators();
   if (entries.size() > 1) dropdown->SetValue(1);
   ShowValue(SelectedKey());
 }
 
 const std::vector<std::string>& RemoteConfigPanel::Entries() const {
   return dropdown->Options();
+}
+
+/// The group titles stay in the list to read, but cannot be chosen.
+void RemoteConfigPanel::DisableCategorySeparators() {
+  for (const int index : titleIndices) dropdown->SetOptionInteractable(index, false);
 }
 
 bool RemoteConfigPanel::IsTitle(int index) const {
