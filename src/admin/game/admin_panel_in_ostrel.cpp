@@ -167,6 +167,7 @@ void AdminPanelInOstrel::OnCreate() {
   overrideInputField->OnEndEdit.Add(Listener<const std::string&>([self](const std::string&) {
     if (self) self->OverrideInternet();
   }));
+  for (const Ref<Node>& row : column.Children()) row->GetOrAdd<RowProperties>();
 }
 
 void AdminPanelInOstrel::StartWithDefaultValues() {

@@ -26,8 +26,12 @@ struct InfoPanelContentRow {
   std::string content;
 };
 
+/// Marks each row of the game's admin page.
+class RowProperties : public Component {};
+
 /// The game's page in the admin panel: each control changes one stored switch or one piece of game state, and says
 /// what it did in a row of the page's info panel.
+
 class AdminPanelInOstrel : public Component {
  public:
   static constexpr std::string_view kTemplateName = "Pexo.AdminPanel";
