@@ -102,8 +102,8 @@ void AdminPanelInOstrel::OnCreate() {
   Node& infoArea = AddRect(column, "InfoArea", Place::TopLeft({0, 0}, {0, 0}));
   Node& infoFrame = AddRect(infoArea, "InfoFrame", Place::Stretch(Insets::Symmetric(0, kInfoMargin / 2)));
   Node& info = AddImage(infoFrame, "InfoPanel", Place::TopBand(0, 0), AdminColors::Row).GetNode();
-  InfoPanelContent = AddLabel(info, "Content", Place::Stretch(Insets::Symmetric(20, 8)), "",
-                              {.size = 44, .minSize = 32, .alignment = Alignment::Left, .lineSpacing = 1.45f});
+  InfoPanelContent = AddLabel(info, "Content", Place::Stretch(Insets::Symmetric(20, 4)), "",
+                              {.size = 42, .minSize = 30, .alignment = Alignment::Left, .lineSpacing = 1.35f});
   InfoPanelContent->SetRichText(true);
   infoArea.SetActive(false);
 
@@ -582,8 +582,12 @@ void AdminPanelInOstrel::UpdateInfo(AdminPanelType type) {
   } else {
     infoPanelContentRows.push_back({type, *text});
   }
+  // One line a row; a break after the last would only push the rows up out of their middle.
   std::string content;
-  for (const InfoPanelContentRow& row : infoPanelContentRows) content += row.content + "\n";
+  for (const InfoPanelContentRow& row : infoPanelContentRows) {
+    if (!content.empty()) content += '\n';
+    content += row.content;
+  }
   InfoPanelContent->SetText(std::move(content));
   panel.SetActive(!infoPanelContentRows.empty());
   SetInfoPanelHeight(static_cast<int>(infoPanelContentRows.size()));
