@@ -85,6 +85,8 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
         [this](const Request& request) { return storage.AnswerBucket(request, KeyBelow(kBucketRoute, request)); });
   Offer("storage.cdn_url", kCdnRoute,
         [this](const Request& request) { return storage.AnswerCdn(request, KeyBelow(kCdnRoute, request)); });
+  // Asset bundles are published in the bucket too, and reach the game through the CDN.
+  addresses["bundles.url"] = server.Url(kCdnRoute) + std::string(kBundlesFolder);
   Offer("feedback.url", kFeedbackRoute,
         [this](const Request& request) { return feedback.Answer(request, KeyBelow(kFeedbackRoute, request)); });
   Offer("cloud.api_url", kItemsRoute, [this](const Request& request) {

@@ -31,6 +31,8 @@ class LocalBackend {
   static constexpr std::string_view kIdentityRoute = "/identity";
   static constexpr std::string_view kBucketRoute = "/bucket";
   static constexpr std::string_view kCdnRoute = "/cdn";
+  /// Where the bucket keeps the asset bundles, below the CDN: {folder}/android/{bundle path} and its ".manifest".
+  static constexpr std::string_view kBundlesFolder = "/bundles";
   static constexpr std::string_view kFeedbackRoute = "/feedback";
   static constexpr std::string_view kPaymentsRoute = "/payments";
   static constexpr std::string_view kHelpDeskRoute = "/help";

@@ -9,6 +9,7 @@
 #include "engine/base/statics.h"
 #include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
+#include "engine/base/system/settings.h"
 #include "engine/base/system/system_info.h"
 #include "engine/net/http.h"
 #include "engine/scene/time.h"
@@ -37,7 +38,8 @@ constexpr std::string_view kTypeTreeLine = "\n  TypeTreeHash:";
 constexpr float kRetrySecondsPerStep = 10;
 
 struct AssetBundleConfig {
-  std::string server_url;
+  /// The build's content server unless the record names another.
+  std::string server_url = Settings::Text("bundles.url");
   int refresh_interval = 7;
   int refresh_limit = 14;
   int expiration_time = 30;
