@@ -199,6 +199,16 @@ TEST_P(OneDevice, KeepsItsLevelAndItsHints) {
   ASSERT_TRUE(copy);
   EXPECT_THAT(*copy, testing::HasSubstr("\"PEXO_Hint\":"));
   EXPECT_EQ(copy->back(), '}');
+
+  // A reinstall gets a level that was won, with the hints that go with it.
+  const TempFolder reinstalled;
+  std::vector<std::string> settings = kSettings;
+  settings.push_back("cloud.folder=" + CloudOf(folder.Path()).string());
+  Player player(settings, {.launch = {.dataFolder = reinstalled.Path()}});
+  player.Do("until status MainMenu 60");
+  const Report restored = Report::Take();
+  EXPECT_GT(restored.levelsWon, 0);
+  EXPECT_EQ(restored.hints + restored.owed, HintsEarnedBy(restored.levelsWon));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kill, OneDevice, testing::Range(0, IsSoaking() ? 20 : 1));
