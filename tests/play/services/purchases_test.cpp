@@ -120,11 +120,16 @@ TEST(StorePurchase, ThePopupOffersItOnceAtItsLevel) {
 /// A player in Russia, whose purchases go through the redirect payment service.
 Player RedirectShopper(std::vector<std::string> settings = {}) {
   const TempFolder unused;
-  settings.insert(settings.end(), {"device.region=RU", "payments.shop_id=506751", "payments.secret_key=test_key"});
+  settings.insert(settings.end(), {"device.region=RU", "backend.geolocation.country=RU", "payments.shop_id=506751",
+                                   "payments.secret_key=test_key"});
   Player player = Shopper(unused, 3, std::move(settings));
   player.Press("NoAds").Press("Buy").Wait(1);
   return player;
 }
+
+constexpr std::string_view kPaymentPendingMessage =
+    "We could not confirm your payment yet. If you have paid, your purchase will arrive the next time you start the "
+    "game.";
 
 /// What the buyer's browser does on the payment page.
 void OnThePage(Player& player, std::string_view action) {
@@ -156,14 +161,19 @@ TEST(RedirectPayment, ACancelledOrWaitingPaymentGivesInputBackAndIsKept) {
     player.Do("focus off");
     if (!action.empty()) OnThePage(player, action);
     player.Do("focus on").Wait(6);
-    // A payment left waiting ends with the advice to restore it later.
-    EXPECT_EQ(player.Sees("Failed to retrieve purchase data. Please use Restore Purchases button in settings if you "
-                          "have already made a purchase."),
-              action.empty());
+    // A payment left waiting ends with the word that it is looked at again at the next start.
+    EXPECT_EQ(player.Sees(kPaymentPendingMessage), action.empty());
     if (action.empty()) player.Press("AlertPositive").Wait(0.5);
     EXPECT_TRUE(player.IsOffered("Buy"));
     EXPECT_FALSE(OwnsNoAds());
     EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::SizeIs(1));
+    if (action.empty()) {
+      // Paid after all, while the game was closed: the next start grants it, as the popup says.
+      OnThePage(player, "pay");
+      player.Restart().Do("until status MainMenu").Wait(3);
+      EXPECT_TRUE(OwnsNoAds());
+      EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
+    }
   }
 }
 
@@ -230,9 +240,7 @@ TEST(RedirectPayment, APaymentWaitingForCaptureOrUnansweredStaysPending) {
                                                  id)};
   });
   player.Do("focus off").Do("focus on").Wait(6);
-  EXPECT_TRUE(
-      player.Sees("Failed to retrieve purchase data. Please use Restore Purchases button in settings if you have "
-                  "already made a purchase."));
+  EXPECT_TRUE(player.Sees(kPaymentPendingMessage));
   player.Press("AlertPositive").Wait(0.5);
   std::optional<Vorn::Ostrel::IAP::RestorePurchasesResult> restored;
   Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
