@@ -37,6 +37,8 @@ constexpr float kSecondsBetweenChecks = 1;
 /// A status read that hangs counts as undecided after this long.
 constexpr double kStatusTimeoutSeconds = 10;
 constexpr std::string_view kPaymentsPath = "/v3/payments";
+/// Followed by the payment's id.
+constexpr std::string_view kPaymentPath = "/v3/payments/";
 
 struct Amount {
   std::string value;
@@ -149,7 +151,7 @@ void RemovePending(const std::string& id) {
 }
 
 HttpRequest StatusRequest(const std::string& paymentId) {
-  return {.url = ApiBase() + std::string(kPaymentsPath) + "/" + Url::EscapeSegment(paymentId),
+  return {.url = ApiBase() + std::string(kPaymentPath) + Url::EscapeSegment(paymentId),
           .headers = {{"Authorization", Authorization()}},
           .timeoutSeconds = kStatusTimeoutSeconds};
 }
