@@ -117,6 +117,32 @@ TEST(StorePurchase, ThePopupOffersItOnceAtItsLevel) {
   EXPECT_NE(player.State().popup, "NoAds");
 }
 
+TEST(SecondStorePurchase, ABuildSoldThereSellsThroughItsSheet) {
+  const TempFolder account;
+  // A cancel and a failure leave all as it was, with input back.
+  for (const auto& [setting, button, status] : std::vector<std::tuple<std::string, std::string, int>>{
+           {"sdk.samsung_store.fail=", "StoreCancel", -104}, {"sdk.samsung_store.fail=payment", "StoreBuy", -105}}) {
+    SCOPED_TRACE(setting);
+    Player player = Shopper(account, 3, {"store.build=Samsung", setting});
+    player.Press("NoAds").Press("Buy").Wait(0.5);
+    EXPECT_TRUE(player.Sees("TEST SHOP - no money is taken"));
+    player.Press(button).Wait(1);
+    EXPECT_TRUE(player.IsOffered("Buy"));
+    EXPECT_FALSE(OwnsNoAds());
+    EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt").back(), testing::HasSubstr(fmt::format("\"status\":{}", status)));
+  }
+  Player player = Shopper(account, 3, {"store.build=Samsung"});
+  player.Press("NoAds").Press("Buy").Press("StoreBuy").Wait(2);
+  EXPECT_TRUE(OwnsNoAds());
+  EXPECT_FALSE(player.IsOffered("NoAds"));
+  EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt").back(), testing::HasSubstr(R"("store":"Samsung")"));
+  // This store restores nothing: what it owns stays with the data folder.
+  std::optional<Vorn::Ostrel::IAP::RestorePurchasesResult> restored;
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  player.Wait(1);
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::NothingToRestore);
+}
+
 /// A player in Russia, whose purchases go through the redirect payment service.
 Player RedirectShopper(std::vector<std::string> settings = {}) {
   const TempFolder unused;
