@@ -42,13 +42,15 @@ TEST(PaymentService, KeepsItsPaymentsForTheNextRunInItsFolder) {
   EXPECT_EQ(found["paid"], true);
   EXPECT_EQ(found["description"], "noads");
   EXPECT_EQ(Json(restarted.Answer(Read(), "/v3/payments/" + waiting))["status"], "pending");
-  // A request that is sent again after the restart creates nothing new.
-  EXPECT_EQ(Json(restarted.Answer(Create("first"), "/v3/payments"))["id"], paid);
+  // A key of the earlier run makes a payment of its own, whose id is new too.
+  const std::string later = Json(restarted.Answer(Create("first"), "/v3/payments"))["id"];
+  EXPECT_NE(later, paid);
+  EXPECT_NE(later, waiting);
 }
 
 TEST(PaymentService, RefusesAPaymentThatItCannotKeepAndReadsADamagedFileAsEmpty) {
   const TempFolder folder;
-  ASSERT_TRUE(Files::Write(folder / "payments.json", R"({"payments":{"id":3},"keys":[1]})"));
+  ASSERT_TRUE(Files::Write(folder / "payments.json", R"({"payments":{"id":3}})"));
   {
     PaymentService damaged("shop", "key", "http://pages", folder.Path());
     EXPECT_EQ(damaged.Answer(Read(), "/v3/payments/3").status, 404);

@@ -70,8 +70,7 @@ void PaymentService::Load() {
   const nlohmann::json kept = nlohmann::json::parse(Files::Read(file).value_or(""), nullptr, false);
   if (!kept.is_object()) return;
   const nlohmann::json known = kept.value("payments", nlohmann::json::array());
-  const nlohmann::json keys = kept.value("keys", nlohmann::json::object());
-  if (!known.is_array() || !keys.is_object()) return;
+  if (!known.is_array()) return;
   for (const nlohmann::json& entry : known) {
     if (!entry.is_object() || !entry.value("id", nlohmann::json()).is_string()) continue;
     Payment payment{.id = entry["id"].get<std::string>(),
@@ -81,14 +80,12 @@ void PaymentService::Load() {
                     .description = TextIn(entry, "description", "")};
     payments[payment.id] = payment;
   }
-  for (const auto& [key, id] : keys.items()) {
-    if (id.is_string() && payments.contains(id.get<std::string>())) byIdempotenceKey[key] = id.get<std::string>();
-  }
 }
 
 bool PaymentService::Keep() const {
   if (file.empty()) return true;
-  nlohmann::json kept = {{"payments", nlohmann::json::array()}, {"keys", byIdempotenceKey}};
+  // The idempotence keys are the run's alone: a retry comes within the run that sent the request.
+  nlohmann::json kept = {{"payments", nlohmann::json::array()}};
   for (const auto& [id, payment] : payments) {
     kept["payments"].push_back({{"id", id},
                                 {"status", payment.status},
@@ -128,7 +125,10 @@ Response PaymentService::Create(const Request& request) {
   if (const auto known = byIdempotenceKey.find(key); known != byIdempotenceKey.end()) {
     return JsonAnswer(200, nlohmann::json::parse(Json(payments.at(known->second))));
   }
-  Payment payment{.id = NewPaymentId(),
+  // A run with the same seed draws the same ids as an earlier one.
+  std::string id = NewPaymentId();
+  while (payments.contains(id)) id = NewPaymentId();
+  Payment payment{.id = id,
                   .amountValue = body["amount"]["value"].get<std::string>(),
                   .currency = body["amount"].value("currency", "RUB"),
                   .description = body["description"].get<std::string>()};
