@@ -3,7 +3,10 @@
 #include "engine/net/http.h"
 #include "engine/net/url_opener.h"
 #include "engine/store/store.h"
+#include "framework/monetization/ads/ads.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
 #include "framework/monetization/iap/yoo_kassa_purchaser.h"
+#include "framework/monetization/scripted_mediation.h"
 #include "game/core/config/game_data.h"
 #include "game/core/data/user_data.h"
 #include "game/services/sdk_manager.h"
@@ -18,6 +21,10 @@ namespace {
 using Backend::Fault;
 using Pexo::SDKManager;
 using Vorn::Ostrel::IAP::YooKassaPurchaser;
+using Vorn::Ostrel::Monetization::Ads;
+using Vorn::Ostrel::Monetization::BottomArea;
+using Vorn::Ostrel::Monetization::Internal::ScriptedInterstitial;
+using Vorn::Ostrel::Monetization::Internal::ScriptedMediation;
 
 constexpr std::string_view kNoAdsRule =
     R"(backend.remote_config.PEXO_no_ads={"buttonLevel":3,"popupLevel":-1,"dependency":0})";
@@ -54,6 +61,26 @@ TEST(StorePurchase, TheButtonComesAtItsLevelAndABuyEndsTheAdsForGood) {
   EXPECT_TRUE(OwnsNoAds());
   EXPECT_FALSE(player.IsOffered("NoAds"));
   EXPECT_EQ(Store::GetInt("OSK.IAP.PurchaseCount"), 1);
+}
+
+TEST(StorePurchase, ABuyEndsTheBannerAndTheInterstitials) {
+  const TempFolder account;
+  Player player({"sdk.store.account=" + (account.Path() / "account").string(), std::string(kNoAdsRule)});
+  ScriptedMediation::Register();
+  player.Do("step 1");
+  Pexo::UserData::RegularLevel.Set(14);
+  player.Play().Wait(1);
+  ASSERT_TRUE(BottomArea::IsActive());
+
+  player.Press("OpenSettings").Press("Home").Do("until status MainMenu").Wait(1);
+  player.Press("NoAds").Press("Buy").Press("StoreBuy").Wait(2);
+  ASSERT_TRUE(OwnsNoAds());
+  player.Play().Wait(1);
+  EXPECT_FALSE(BottomArea::IsActive());
+  auto& interstitial = dynamic_cast<ScriptedInterstitial&>(Ads::Interstitial());
+  interstitial.Load();
+  player.Win().Wait(2);
+  EXPECT_EQ(interstitial.sdk.shows, 0);
 }
 
 TEST(StorePurchase, AFreshInstallGetsItBackOnce) {
