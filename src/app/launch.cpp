@@ -14,9 +14,11 @@ Launch::Launch(const LaunchOptions& options, const Clock& clock, uint64_t seed) 
   const std::string beside = (run.dataFolder / "").parent_path().string();
   std::string& cloudFolder = run.settings["cloud.folder"];
   if (cloudFolder.empty()) cloudFolder = beside + "-cloud";
+  std::string& paymentsFolder = run.settings["payments.folder"];
+  if (paymentsFolder.empty()) paymentsFolder = beside + "-payments";
   backend
       .emplace(clock, run.settings, bucket, Folders::Assets() / "resources" / "help_center", cloudFolder,
-               beside + "-payments")
+               paymentsFolder)
       .FillEmptyAddresses(run.settings);
   runtime.emplace(clock, run);
 }

@@ -312,9 +312,8 @@ struct RedirectHoldings {
   int paidAndPending = 0;
 
   static RedirectHoldings Take(const std::filesystem::path& root) {
-    // The service keeps its payments beside the data folder.
     const nlohmann::json kept =
-        nlohmann::json::parse(Files::Read(root / "data-payments" / "payments.json").value_or(""), nullptr, false);
+        nlohmann::json::parse(Files::Read(root / "payments" / "payments.json").value_or(""), nullptr, false);
     std::set<std::string> paidIds;
     if (kept.is_object()) {
       for (const nlohmann::json& payment : kept["payments"]) {
@@ -329,10 +328,11 @@ struct RedirectHoldings {
 
 /// Buys no-ads on the payment page and plays on; prints "granted paid paidAndPending" after every frame.
 void BeTheRedirectBuyer(const std::filesystem::path& root) {
-  Player player(
-      {"device.region=RU", "backend.geolocation.country=RU", "payments.shop_id=506751", "payments.secret_key=test_key",
-       R"(backend.remote_config.PEXO_no_ads={"buttonLevel":1,"popupLevel":-1,"dependency":0})"},
-      {.launch = {.dataFolder = root / "data"}});
+  // The payment service outlives the kills, as a real one does.
+  Player player({"device.region=RU", "backend.geolocation.country=RU", "payments.shop_id=506751",
+                 "payments.secret_key=test_key", "payments.folder=" + (root / "payments").string(),
+                 R"(backend.remote_config.PEXO_no_ads={"buttonLevel":1,"popupLevel":-1,"dependency":0})"},
+                {.launch = {.dataFolder = root / "data"}});
   player.Do("step 1").Do("put PEXO_RegularLevel 5");
   const auto step = [&] {
     player.Do("step 1");
