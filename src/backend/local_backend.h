@@ -42,9 +42,11 @@ class LocalBackend {
   /// `clock` must outlive the backend. The "backend.remote_config." settings are what remote configuration serves, and
   /// "backend.geolocation.country" and ".region" where the address look-up places every caller.
   /// `helpCenterFolder` holds the help desk's articles, and `itemsFolder` the REST store's items; without it, the
-  /// store refuses to write.
+  /// store refuses to write. `paymentsFolder` keeps the payment service's payments; without it they last as long as
+  /// the backend.
   LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders = {},
-               const std::filesystem::path& helpCenterFolder = {}, const std::filesystem::path& itemsFolder = {});
+               const std::filesystem::path& helpCenterFolder = {}, const std::filesystem::path& itemsFolder = {},
+               const std::filesystem::path& paymentsFolder = {});
 
   /// Points each address that is absent or empty at this backend, and gives the help desk's identifiers with its
   /// address.
