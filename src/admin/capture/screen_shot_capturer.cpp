@@ -14,7 +14,6 @@
 #include "engine/routine/wait.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
-#include "engine/ui/canvas.h"
 #include "framework/core/config/screen_shot_data.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/scheduling/coroutine_manager.h"

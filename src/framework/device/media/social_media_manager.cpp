@@ -1,7 +1,5 @@
 #include "framework/device/media/social_media_manager.h"
 
-#include "engine/render/screen.h"
-#include "engine/ui/canvas.h"
 #include "framework/core/locator/reflection_helper.h"
 #include "framework/device/media/base_native_gallery.h"
 #include "framework/device/media/base_social_media_manager.h"
@@ -18,15 +16,14 @@ void SocialMediaManager::Share(std::string_view image, const std::string& imageN
   ReflectionHelper::SharedInstance<BaseSocialMediaManager>().Share(image, imageName);
 }
 
-void NativeGallery::SetScreenResolution(int width, int height) {
-  Screen::SetSize(width, height);
-  Canvas::UpdateAll();
-}
-
 std::optional<std::string> NativeGallery::SaveImageToGallery(std::string_view imageBytes,
                                                              const std::string& imageName) {
   return ReflectionHelper::SharedInstance<Tools::Internal::BaseNativeGallery>().SaveImageToGallery(imageBytes,
                                                                                                    imageName);
+}
+
+void NativeGallery::SetScreenResolution(int width, int height) {
+  ReflectionHelper::SharedInstance<Tools::Internal::BaseNativeGallery>().SetScreenResolution(width, height);
 }
 
 }  // namespace Glimmet::Vorn::Ostrel

@@ -19,7 +19,7 @@ class NativeGallery {
  public:
   /// The saved picture's address, where the platform gives one.
   static std::optional<std::string> SaveImageToGallery(std::string_view imageBytes, const std::string& imageName);
-  /// Renders at that size from the next frame on, and lays every canvas out for it.
+  /// The size in pixels that the game is drawn at, in a window, where the platform lets it change.
   static void SetScreenResolution(int width, int height);
 };
 
