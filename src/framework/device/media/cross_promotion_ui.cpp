@@ -3,6 +3,7 @@
 #include "engine/render/sprites.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/core/config/templates.h"
+#include "framework/core/localization/localization.h"
 #include "framework/core/scheduling/periodic_updater.h"
 
 namespace Glimmet::Vorn::Ostrel {
@@ -32,9 +33,11 @@ Node& BuildRow(Node& parent) {
   field.rewardText = AddLabel(row, "Reward", Place::Between({0, 0}, {1, 0.5f}, {150, 10, 250, 0}), "",
                               {.size = 30, .minSize = 18, .alignment = Alignment::Left}, kInk)
                          .GetNode();
-  field.downloadButtonObject = AddRowButton(row, "Download", Place::Right({-20, 0}, {210, 90}), "Get");
+  field.downloadButtonObject = AddRowButton(row, "Download", Place::Right({-20, 0}, {210, 90}),
+                                            Tools::Localization::GetText("CrossPromotionGet"));
   field.downloadButton = field.downloadButtonObject->Get<CrossPromotionButton>();
-  field.collectButtonObject = AddRowButton(row, "Collect", Place::Right({-20, 0}, {210, 90}), "Collect");
+  field.collectButtonObject =
+      AddRowButton(row, "Collect", Place::Right({-20, 0}, {210, 90}), Tools::Localization::GetText("Collect"));
   field.collectButton = field.collectButtonObject->Get<CrossPromotionButton>();
   field.itemCollectedSign =
       AddLabel(row, "Collected", Place::Right({-20, 0}, {210, 90}), "\u2713", {.size = 60}, kAccent).GetNode();
