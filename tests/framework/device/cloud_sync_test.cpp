@@ -9,6 +9,7 @@
 #include "framework/core/core_app.h"
 #include "framework/core/json/ostrel_json.h"
 #include "framework/core/scheduling/main_thread_dispatcher.h"
+#include "framework/core/user/user_data.h"
 #include "framework/data/data_app.h"
 #include "framework/device/cloud/base_user_data_synchronizer.h"
 #include "framework/device/cloud/type_operator.h"
@@ -274,6 +275,17 @@ TEST_F(CloudSync, KeepsThePendingRecordWhenAValueChangedDuringTheUpload) {
   app->Step(3);
   EXPECT_EQ(Store::GetString("OSK.ChangedUserData"), "OSK.InitializeEmpty");
   EXPECT_TRUE(cloud->LatestServerData()->contains("PEXO_Hint"));
+}
+
+TEST_F(CloudSync, ALevelWonGoesUpWithWhatTheWinRecordedAfterTheProgress) {
+  Start(R"({"db_active":true,"secondary_cooldown":0})");
+  // As a win records it: the progress first, then in the same frame what the level earned.
+  Core::UserData::SetProgress(7);
+  Store::SetInt("PEXO_Hint", 12);
+  app->Step(3);
+  EXPECT_EQ(cloud->dataWrites, 1);
+  EXPECT_THAT(cloud->data, HasSubstr(R"("PEXO_Hint":12)"));
+  EXPECT_THAT(cloud->data, HasSubstr(R"("OSK.Progress":7)"));
 }
 
 TEST_F(CloudSync, EndsTheRequestWhenTheTimestampCannotBeRead) {

@@ -72,6 +72,9 @@ TEST(AssetBundles, AreDownloadedCachedByVersionReplacedByANewOneAndCleared) {
   device.Unpublish("decks/cards");
   device.player.Restart(kDay).Do("until status Gameplay 60");
   EXPECT_TRUE(AssetBundleManager::IsBundleDownloaded("cards"));
+  // A screen that cannot wait reads it at once from the cache.
+  EXPECT_EQ(AssetBundleManager::GetAsset("greeting", "cards", "decks", /*onlyFromCache=*/true), "hello");
+  EXPECT_EQ(AssetBundleManager::GetAsset("farewell", "cards", "decks", /*onlyFromCache=*/true), std::nullopt);
   EXPECT_EQ(device.Greeting(), "hello");
 
   // A week on, the start compares it with the server's manifest, and the new version replaces the old.

@@ -28,15 +28,19 @@ struct Progress {
   int level = 0;
   int hints = 0;
   bool noAds = false;
+  /// Hints of a chest that was won and not opened yet.
+  int owed = 0;
 
   static Progress Now() {
-    return {UserData::RegularLevel(), UserData::GetHintAmount(), Framework::UserData::HasPermanentNoAds()};
+    return {UserData::RegularLevel(), UserData::GetHintAmount(), Framework::UserData::HasPermanentNoAds(),
+            UserData::IsThereOwe()};
   }
   bool operator==(const Progress&) const = default;
 };
 
 void PrintTo(const Progress& progress, std::ostream* out) {
-  *out << "level " << progress.level << ", " << progress.hints << " hints" << (progress.noAds ? ", no ads" : "");
+  *out << "level " << progress.level << ", " << progress.hints << " hints, " << progress.owed << " owed"
+       << (progress.noAds ? ", no ads" : "");
 }
 
 /// A saved game's file in the cloud folder.
@@ -82,6 +86,9 @@ TEST_P(EitherStore, ProgressHintsAndNoAdsReachASecondDeviceAReinstallAndBack) {
     UserData::RegularLevel.Set(4);
     player.Do("until status MainMenu").Play().Win();
     UserData::AddHint(8, Pexo::GameCurrencyChangeReason::chest_single);
+    // A chest won and not opened yet, whose lesson the player has had.
+    UserData::IsThereOwe.Set(UserData::IsThereOwe() + 5);
+    UserData::IsOweTutorialShown.Set(true);
     made = Progress::Now();
     // The second active day lets the copy go up; it goes as the game leaves.
     player.Restart(1.5 * kDay).Do("until status MainMenu").Do("pause").Wait(1);
@@ -99,7 +106,7 @@ TEST_P(EitherStore, ProgressHintsAndNoAdsReachASecondDeviceAReinstallAndBack) {
     Framework::UserData::SetNoAds();
     player.Play().Win();
     EXPECT_GT(UserData::RegularLevel(), made.level);
-    made = {UserData::RegularLevel(), made.hints - 5, true};
+    made = {UserData::RegularLevel(), made.hints - 5, true, UserData::IsThereOwe()};
     player.Do("pause").Wait(1);
   }
 

@@ -9,8 +9,10 @@
 #include "engine/base/system/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
+#include "framework/core/tracking/session_tracker.h"
 #include "framework/device/notifications/notification_manager.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
@@ -172,6 +174,39 @@ TEST(Notifications, SwitchedOffRemotelyTheFrameworkSchedulesNothingFromTheNextSt
   EXPECT_TRUE(std::ranges::none_of(report["notifications"], [](const Drive::Json& n) {
     return n["from"] == "framework";
   })) << "the start cleared what the framework had left";
+}
+
+TEST(Notifications, AFrameworkReminderRepeatsFromTomorrowAtTheUsualMinuteAndANewScheduleReplacesIt) {
+  using Vorn::Ostrel::Tools::NotificationManager;
+  Player player = Player::BeforeLevel(5, {kAllowed});
+  const auto reminders = [] {
+    std::vector<Drive::Json> framework;
+    const Drive::Json report = Drive::NotificationsReport();
+    for (const Drive::Json& entry : report["notifications"])
+      if (entry["from"] == "framework") framework.push_back(entry);
+    return framework;
+  };
+  const int id = NotificationManager::CreateRepeatingNotification("Daily", "A new picture waits", 2, -5, "daily",
+                                                                  Texture::Create(Picture(4, 4, {40, 160, 80, 255})));
+  player.Do("step 3");
+  ASSERT_NE(id, 0);
+  // Tomorrow at the minute the player's sessions usually begin, moved by the offset, counted from local midnight.
+  const int usual = Vorn::Ostrel::Core::SessionTracker::GetTotalAvgSessionStartMinute();
+  const std::string tomorrow = DateTime::Now().Date().AddMinutes(usual - 5 + 24 * 60).ToString("yyyy-MM-dd'T'HH:mm:ss");
+  ASSERT_THAT(reminders(), SizeIs(1));
+  EXPECT_EQ(reminders()[0]["id"], id);
+  EXPECT_EQ(reminders()[0]["fire"], tomorrow);
+  EXPECT_EQ(reminders()[0]["repeat_seconds"], 2 * 86400);
+  EXPECT_THAT(reminders()[0]["pictures"]["big"].get<std::string>(), testing::EndsWith("n_img_0.png"));
+
+  // The same texts again: one schedule, the new one, without a picture.
+  EXPECT_EQ(NotificationManager::CreateRepeatingNotification("Daily", "A new picture waits", 3, 0, "daily"), id);
+  player.Do("step 3");
+  ASSERT_THAT(reminders(), SizeIs(1));
+  EXPECT_EQ(reminders()[0]["repeat_seconds"], 3 * 86400);
+  EXPECT_EQ(reminders()[0]["pictures"]["big"], "");
+  player.Do(fmt::format("notification {}", id)).Do("until status MainMenu 60");
+  EXPECT_THAT(SdkEvents("analytics", "notification_succeeded"), ElementsAre(HasSubstr(R"("intent":"daily")")));
 }
 
 TEST(Notifications, ATapOnAFrameworkNotificationWithANegativeIdReportsItsIntent) {

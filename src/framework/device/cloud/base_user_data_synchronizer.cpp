@@ -1,6 +1,7 @@
 #include "framework/device/cloud/base_user_data_synchronizer.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -146,7 +147,17 @@ void BaseUserDataSynchronizer::Setup() {
         if (paused) SyncUserData(false);
       },
       "UserDataSynchronizer.OnPause");
-  onProgressChanged = Listener<int>([this](int) { SyncUserData(false); }, "UserDataSynchronizer.OnProgress");
+  // The progress moves in the middle of what the game records for a win; deciding once the game is through with it
+  // keeps a copy from going up with half of the win, which a reinstall would then get.
+  onProgressChanged = Listener<int>(
+      [this](int) {
+        if (std::exchange(isProgressSyncQueued, true)) return;
+        MainThreadDispatcher::Enqueue([this] {
+          isProgressSyncQueued = false;
+          SyncUserData(false);
+        });
+      },
+      "UserDataSynchronizer.OnProgress");
   Core::AppPauseTracker::AddPersistentPauseStateChangedListener(onPauseStateChanged);
   Core::UserData::AddProgressListener(onProgressChanged);
 }

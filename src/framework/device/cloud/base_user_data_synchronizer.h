@@ -113,6 +113,8 @@ class BaseUserDataSynchronizer {
   bool isRequesting = false;
   bool lockUserData = false;
   bool hasSetUp = false;
+  /// A progress change has asked for an upload decision that has not run yet.
+  bool isProgressSyncQueued = false;
   std::map<DataType, std::unique_ptr<TypeOperator>> typeOperators;
   /// Taken off again when the synchronizer ends.
   Listener<const SceneInfo&> onSceneUnloaded;
