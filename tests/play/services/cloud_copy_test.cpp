@@ -30,17 +30,19 @@ struct Progress {
   bool noAds = false;
   /// Hints of a chest that was won and not opened yet.
   int owed = 0;
+  /// The framework's own count of levels, from which the banner and the interstitials start.
+  int frameworkProgress = 0;
 
   static Progress Now() {
     return {UserData::RegularLevel(), UserData::GetHintAmount(), Framework::UserData::HasPermanentNoAds(),
-            UserData::IsThereOwe()};
+            UserData::IsThereOwe(), Framework::UserData::GetProgress()};
   }
   bool operator==(const Progress&) const = default;
 };
 
 void PrintTo(const Progress& progress, std::ostream* out) {
-  *out << "level " << progress.level << ", " << progress.hints << " hints, " << progress.owed << " owed"
-       << (progress.noAds ? ", no ads" : "");
+  *out << "level " << progress.level << ", " << progress.hints << " hints, " << progress.owed
+       << " owed, framework progress " << progress.frameworkProgress << (progress.noAds ? ", no ads" : "");
 }
 
 /// A saved game's file in the cloud folder.
@@ -106,7 +108,7 @@ TEST_P(EitherStore, ProgressHintsAndNoAdsReachASecondDeviceAReinstallAndBack) {
     Framework::UserData::SetNoAds();
     player.Play().Win();
     EXPECT_GT(UserData::RegularLevel(), made.level);
-    made = {UserData::RegularLevel(), made.hints - 5, true, UserData::IsThereOwe()};
+    made = {UserData::RegularLevel(), made.hints - 5, true, UserData::IsThereOwe(), Framework::UserData::GetProgress()};
     player.Do("pause").Wait(1);
   }
 
