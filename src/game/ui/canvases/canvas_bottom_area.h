@@ -6,6 +6,14 @@ namespace Glimmet::Pexo {
 
 /// The band below the pictures, with the hint button.
 class CanvasBottomArea : public UICanvas {
+ public:
+  /// Moves the hint button away from its designed place by that many canvas units, at once and whatever it is
+  /// doing, as the room that the banner's strip leaves asks. Its animations play around the new place.
+  void MoveHint(Vec2 offset) const;
+
+  /// Holds the hint button. Set by the builder.
+  Ref<RectTransform> hintPlace;
+
  private:
   void EarlyInit() override { SetCanvasIdentity(CanvasName::BottomArea); }
   void OnOpenStart(MenuName menuName) override;
