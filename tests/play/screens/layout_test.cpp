@@ -11,6 +11,8 @@
 #include "framework/core/config/ui_elements.h"
 #include "framework/device/update/updater.h"
 #include "framework/device/views/native_popup.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
+#include "framework/monetization/scripted_mediation.h"
 #include "framework/privacy/base_gdpr_manager.h"
 #include "framework/privacy/default_gdpr_popup.h"
 #include "framework/privacy/gdpr_manager.h"
@@ -240,6 +242,55 @@ TEST_P(Layout, HoldsInTheConsentScreensOfTheFramework) {
     ExpectSoundFrameworkScreen(player, prompt);
     prompt.Destroy();
     player.Wait(0.25);
+  }
+}
+
+/// What the player sees of a node and all below it, in pixels from the screen's bottom left.
+Rect DrawnBounds(const Node& node) {
+  std::optional<Rect> bounds;
+  for (const auto& image : node.GetAllInChildren<Image>()) {
+    if (!image->IsVisible()) continue;
+    const Rect drawn = image->GetRect().ScreenBounds();
+    bounds =
+        bounds ? Rect::FromCorners(glm::min(bounds->Min(), drawn.Min()), glm::max(bounds->Max(), drawn.Max())) : drawn;
+  }
+  return bounds.value();
+}
+
+/// With the banner's strip, every screen shape keeps clear space between the bar, the pictures, the hint button with
+/// its badge and the strip: the hint below the pictures, or beside the lower one where there is no room below.
+TEST_P(Layout, KeepsItsGapsAboveTheBannersStrip) {
+  namespace Monetization = Vorn::Ostrel::Monetization;
+  Drive::DriveOptions options;
+  options.launch.size = Vec2(GetParam().width, GetParam().height);
+  Player player({fmt::format("app.platform={}", GetParam().platform)}, options);
+  Monetization::Internal::ScriptedMediation::Register();
+  player.Do("step 1");
+  UserData::RegularLevel.Set(14);
+  player.Play().Wait(1);
+  ASSERT_TRUE(Monetization::BottomArea::IsActive());
+  ExpectSoundControls();
+
+  const float pixelsPerUnit = CanvasScaler().PixelsPerUnit(Screen::Size());
+  const float leastGap = 16 * pixelsPerUnit - kPixelTolerance;
+  const auto fromBottom = [](Rect box) { return Rect{box.x, Screen::Size().y - box.Max().y, box.width, box.height}; };
+  const Drive::LevelState level = *player.State().level;
+  const Rect upper = fromBottom(level.upper);
+  const Rect lower = fromBottom(level.lower);
+  const Rect bar =
+      DrawnBounds(UIManager::Instance->GetUIElementGameObjectFromCanvas(CanvasName::TopArea, UIElementName::Answers));
+  const Rect hint =
+      DrawnBounds(UIManager::Instance->GetUIButtonFromCanvas(CanvasName::BottomArea, ButtonName::Hint).GetNode());
+  const float stripTop = Screen::Size().y * Monetization::BottomArea::RelativeSafeHeight();
+
+  EXPECT_GE(bar.y - upper.Max().y, leastGap);
+  EXPECT_GE(lower.y - stripTop, leastGap);
+  EXPECT_GT(hint.y - stripTop, kPixelTolerance);
+  if (hint.x >= lower.Max().x) {
+    EXPECT_GE(hint.x - lower.Max().x, leastGap);
+    EXPECT_GE(Screen::Size().x - hint.Max().x, leastGap);
+  } else {
+    EXPECT_GE(lower.y - hint.Max().y, leastGap);
   }
 }
 
