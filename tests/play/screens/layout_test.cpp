@@ -257,9 +257,12 @@ Rect DrawnBounds(const Node& node) {
   return bounds.value();
 }
 
-/// With the banner's strip, every screen shape keeps clear space between the bar, the pictures, the hint button with
-/// its badge and the strip: the hint below the pictures, or beside the lower one where there is no room below.
-TEST_P(Layout, KeepsItsGapsAboveTheBannersStrip) {
+/// The gameplay screen with the banner's strip, on the shapes of the other screens and the squarer ones between.
+class StripLayout : public Layout {};
+
+/// Every screen shape keeps clear space between the bar, the pictures, the hint button with its badge and the strip:
+/// the hint below the pictures, or beside the lower one where there is no room below.
+TEST_P(StripLayout, KeepsItsGapsAboveTheBannersStrip) {
   namespace Monetization = Vorn::Ostrel::Monetization;
   Drive::DriveOptions options;
   options.launch.size = Vec2(GetParam().width, GetParam().height);
@@ -388,10 +391,19 @@ TEST_P(Layout, HoldsInTheSystemsAlerts) {
   Settings::Set("device.dark_mode", "false");
 }
 
+std::string ShapeName(const testing::TestParamInfo<Device>& info) {
+  return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,
                          testing::Values(Device{1080, 1920, "Android"}, Device{1080, 2340, "Android"},
                                          Device{1536, 2048, "IOS"}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         ShapeName);
+INSTANTIATE_TEST_SUITE_P(Screens, StripLayout,
+                         testing::Values(Device{1080, 1920, "Android"}, Device{1080, 2340, "Android"},
+                                         Device{1536, 2048, "IOS"}, Device{720, 1080, "Android"},
+                                         Device{756, 1080, "Android"}, Device{810, 1080, "Android"}),
+                         ShapeName);
 
 }  // namespace
 }  // namespace Glimmet::Pexo

@@ -7,6 +7,7 @@
 #include "game/ui/base/screen_resolver.h"
 #include "game/ui/canvases/canvas_bottom_area.h"
 #include "game/ui/kit/bands.h"
+#include "game/ui/kit/button_looks.h"
 #include "game/ui/manager/ui_manager.h"
 
 namespace Glimmet::Pexo {
@@ -15,7 +16,7 @@ namespace {
 /// Between the strip and what stands lowest on a screen.
 constexpr float kGap = 12;
 /// The least room around the pictures, below the bar and above the hint button or the strip, and around the hint
-/// button beside them.
+/// button. Where the designed bands leave less, they are laid out anew.
 constexpr float kLeastGap = 16;
 
 using Vorn::Ostrel::Monetization::BottomArea;
@@ -53,7 +54,7 @@ void BannerSpace::Apply(float relativeSafeHeight) {
   applied = room;
   for (const auto& [name, canvas] : ui.canvases) Lift(canvas->content, room.lift);
   for (const auto& [name, popup] : ui.popups) Lift(popup->content, room.lift);
-  ui.GetCanvas<CanvasBottomArea>(CanvasName::BottomArea).MoveHint(room.hintMove);
+  ui.GetCanvas<CanvasBottomArea>(CanvasName::BottomArea).MoveHint(room.hintMove, room.hintScale);
   if (ScreenResolver::Instance) ScreenResolver::Instance->SetBottomShift(room.fieldShift);
 }
 
@@ -76,13 +77,34 @@ BannerSpace::Room BannerSpace::RoomFor(Vec2 canvasSize, float stripHeight) {
     return designed;
   }
 
+  // The pictures stand at the same height, below or beside the hint button: the band that shows them in the middle
+  // of the room between the bar and the strip, or between the bar and the hint button, ends this far above the bottom.
+  const auto fieldShift = [&](float fittedBottom) {
+    return 2 * fittedBottom + pictures->y - bandTop - Bands::kBottomEnd;
+  };
+  // Beside the lower picture, in the middle of the margin, the button and its badge keep their distance from the
+  // picture and the screen's edge; below the pictures, it takes what the gaps leave. The larger one wins.
   const float margin = (canvasSize.x - pictures->x) / 2;
   const float gap = (barBottom - stripHeight - pictures->y) / 2;
-  if (margin < 2 * (Bands::kHintSize / 2 + Bands::kHintBadgeReach + kLeastGap) || gap < kLeastGap) return designed;
-  const Vec2 hint{(pictures->x + margin) / 2, stripHeight + gap + Bands::kHintSize / 2};
+  const float besideScale =
+      gap < kLeastGap ? 0 : (margin / 2 - kLeastGap) / (Bands::kHintSize / 2 + Bands::kHintBadgeReach);
+  const float belowScale =
+      (barBottom - stripHeight - pictures->y - 3 * kLeastGap) / (Bands::kHintSize + Bands::kHintBadgeReach);
+  const float scale = std::min(1.0f, std::max(besideScale, belowScale));
+  if (scale * Bands::kHintSize < kSmallestTouchSize) return designed;
+
+  if (besideScale >= belowScale) {
+    const Vec2 hint{(pictures->x + margin) / 2, stripHeight + gap + scale * Bands::kHintSize / 2};
+    return {.lift = lift,
+            .fieldShift = fieldShift(stripHeight + gap),
+            .hintMove = hint - Vec2(0, lift + Bands::kHintRow),
+            .hintScale = scale};
+  }
+  const float hintBottom = stripHeight + kLeastGap;
   return {.lift = lift,
-          .fieldShift = 2 * (stripHeight + gap) + pictures->y - bandTop - Bands::kBottomEnd,
-          .hintMove = hint - Vec2(0, lift + Bands::kHintRow)};
+          .fieldShift = fieldShift(hintBottom + scale * (Bands::kHintSize + Bands::kHintBadgeReach) + kLeastGap),
+          .hintMove = {0, hintBottom + scale * Bands::kHintSize / 2 - lift - Bands::kHintRow},
+          .hintScale = scale};
 }
 
 }  // namespace Glimmet::Pexo

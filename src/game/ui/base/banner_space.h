@@ -12,7 +12,7 @@ namespace Glimmet::Pexo {
 /// Where the camera keeps the pictures at one size, as on screens that are not tall, that lift can squeeze the bar
 /// above the pictures and the hint button below them together. Then, if the margin beside the pictures is wide enough,
 /// the hint button stands there, at the foot of the lower picture, and the pictures sit in the middle between the bar
-/// and the strip.
+/// and the strip; otherwise the hint button shrinks to the room left below them, down to the smallest touch size.
 class BannerSpace : public Component {
  public:
   /// The strip's height in canvas units, from its share of the screen height.
@@ -29,6 +29,7 @@ class BannerSpace : public Component {
     float fieldShift = 0;
     /// Of the hint button from its designed place in the lifted content.
     Vec2 hintMove{0};
+    float hintScale = 1;
 
     bool operator==(const Room&) const = default;
   };

@@ -9,8 +9,10 @@
 
 namespace Glimmet::Pexo {
 
-void CanvasBottomArea::MoveHint(Vec2 offset) const {
+void CanvasBottomArea::MoveHint(Vec2 offset, float scale) const {
+  hintPlace->SetPivot({0.5f, Bands::kHintRow / RectOf(*content).Size().y});
   hintPlace->SetOffsets(offset, offset);
+  hintPlace->GetNode().SetLocalScale({scale, scale, 1});
 }
 
 void CanvasBottomArea::OnOpenStart(MenuName menuName) {
