@@ -2,28 +2,37 @@
 
 #include "engine/render/screen.h"
 #include "framework/core/user/user_data.h"
-#include "framework/monetization/ads/ads.h"
 #include "framework/monetization/ads/banner/bottom_area.h"
-#include "framework/monetization/scripted_mediation.h"
 #include "game/core/data/user_data.h"
 #include "play/player.h"
+#include "support/sdk_log.h"
 
 namespace Glimmet::Pexo {
 namespace {
 
-using Vorn::Ostrel::Monetization::Ads;
+using testing::HasSubstr;
 using Vorn::Ostrel::Monetization::BottomArea;
-using Vorn::Ostrel::Monetization::Internal::ScriptedInterstitial;
-using Vorn::Ostrel::Monetization::Internal::ScriptedMediation;
 
-/// The tallest and the squarest screens that the game is laid out for.
+/// The rate-us and no-ads prompts stay away, so that only the ads decide what covers a level end.
+const std::vector<std::string> kOnlyAdsCover = {
+    "backend.remote_config.PEXO_first_session_rate_us_level=99",
+    R"(backend.remote_config.PEXO_no_ads={"buttonLevel":1,"popupLevel":-1,"dependency":0})"};
+
+/// The full-screen ads that the SDK was asked to show.
+std::vector<std::string> InterstitialShows() {
+  std::vector<std::string> shows = SdkCalls("mediation", "show");
+  std::erase_if(shows, [](const std::string& line) { return line.find(R"("format":"INTER")") == std::string::npos; });
+  return shows;
+}
+
+/// The tallest and the squarest screens that the game is laid out for, with the mediation's own test ads, from the
+/// banner's level on.
 class BannerStrip : public testing::TestWithParam<Vec2> {
  protected:
-  BannerStrip() : player({}, Options()) {
-    ScriptedMediation::Register();
+  BannerStrip() : player(kOnlyAdsCover, Options()) {
     player.Do("step 1");
     UserData::RegularLevel.Set(14);
-    player.Play();
+    player.Play().Wait(2);
   }
 
   static Drive::DriveOptions Options() {
@@ -41,31 +50,59 @@ class BannerStrip : public testing::TestWithParam<Vec2> {
 TEST_P(BannerStrip, StandsAtTheBottomWithThePlayFieldAndTheHintAboveIt) {
   ASSERT_TRUE(BottomArea::IsActive());
   EXPECT_GT(BottomArea::RelativeSafeHeight(), 0.05f);
+  EXPECT_THAT(SdkCalls("mediation", "show_banner"), testing::Not(testing::IsEmpty()));
   const Drive::GameState state = player.State();
   ASSERT_TRUE(state.level);
   const Rect hint = Drive::FindButton("Hint").value().box;
   EXPECT_LE(hint.y + hint.height, StripTop());
   EXPECT_LE(state.level->lower.y + state.level->lower.height, hint.y + hint.height);
 
-  // Without ads the strip goes, and the screens have their room back.
+  // Without ads the SDK's strip goes, and the screens have their room back.
   Vorn::Ostrel::Core::UserData::SetNoAds();
   player.Wait(1);
   EXPECT_FALSE(BottomArea::IsActive());
+  EXPECT_THAT(SdkCalls("mediation").back(), testing::AnyOf(HasSubstr("hide_banner"), HasSubstr("destroy_banner")));
   EXPECT_GT(Drive::FindButton("Hint").value().box.y, hint.y);
+  player.Win().Wait(8);
+  EXPECT_TRUE(InterstitialShows().empty());
+  EXPECT_TRUE(player.IsOffered("Claim"));
 }
 
 TEST_P(BannerStrip, AWonLevelShowsAnInterstitialAndTheNextOneWaitsForTheCooldown) {
-  auto& interstitial = dynamic_cast<ScriptedInterstitial&>(Ads::Interstitial());
-  interstitial.Load();
-  player.Win().Wait(2);
-  EXPECT_EQ(interstitial.sdk.shows, 1);
-  interstitial.Dismiss();
-  interstitial.Load();
-  player.Press("Claim").Do("until button RegularPlay").Play().Win().Wait(2);
-  EXPECT_EQ(interstitial.sdk.shows, 1);
+  const auto playNext = [this] {
+    player.Wait(2);
+    if (player.IsOffered("Claim")) player.Press("Claim");
+    player.Do("until button RegularPlay").Play();
+  };
+  player.Win().Do("until button AdClose");
+  EXPECT_EQ(InterstitialShows().size(), 1U);
+  player.Press("AdClose");
+  playNext();
+  player.Win().Wait(8);
+  EXPECT_EQ(InterstitialShows().size(), 1U);
+  EXPECT_FALSE(player.IsOffered("AdClose"));
+
+  // Level 17 waits 103 s after the last ad.
+  playNext();
+  player.Wait(100).Win().Do("until button AdClose");
+  EXPECT_EQ(InterstitialShows().size(), 2U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BannerStrip, testing::Values(Vec2(540, 1260), Vec2(810, 1080)));
+
+/// Back in the game after a long enough absence, past the background interstitial's level.
+TEST(BackgroundInterstitial, ComesOnAReturnAfterTheRequiredTimeAndNotSooner) {
+  Player player = Player::AtLevel(16, kOnlyAdsCover);
+  player.Wait(2).Do("pause").Host().clock.Advance(300);
+  player.Do("resume").Wait(3);
+  EXPECT_TRUE(InterstitialShows().empty());
+
+  player.Do("pause").Host().clock.Advance(601);
+  player.Do("resume").Do("until button AdClose");
+  ASSERT_EQ(InterstitialShows().size(), 1U);
+  EXPECT_THAT(InterstitialShows().front(), HasSubstr(R"("format":"INTER")"));
+  player.Press("AdClose").Do("until status Gameplay").Find();
+}
 
 }  // namespace
 }  // namespace Glimmet::Pexo
