@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/screen.h"
+#include "engine/scene/scene_tree.h"
 #include "framework/core/user/user_data.h"
 #include "framework/monetization/ads/banner/bottom_area.h"
 #include "game/core/data/user_data.h"
@@ -89,6 +90,32 @@ TEST_P(BannerStrip, AWonLevelShowsAnInterstitialAndTheNextOneWaitsForTheCooldown
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BannerStrip, testing::Values(Vec2(540, 1260), Vec2(810, 1080)));
+
+/// The first node of that name that is shown, if any.
+Ref<RectTransform> Shown(std::string_view name) {
+  for (const Ref<RectTransform>& rect : SceneTree::Get().FindAll<RectTransform>()) {
+    if (rect->GetNode().Name() == name && rect->GetNode().IsActiveInHierarchy()) return rect;
+  }
+  return nullptr;
+}
+
+// The phone's own strip over the banner swallows the touches there while the strip stands, and goes with it.
+TEST(BannerStripBlocker, GoesWhenNoAdsTakesTheStripAway) {
+  std::vector<std::string> settings = kOnlyAdsCover;
+  settings.emplace_back(R"(backend.remote_config.OSK_banner_config={"blocker":{"height":90,"heightType":1}})");
+  Player player = Player::AtLevel(15, settings);
+  player.Wait(2);
+  ASSERT_TRUE(BottomArea::IsActive());
+  const Ref<RectTransform> blocker = Shown("TouchBlocker");
+  ASSERT_TRUE(blocker);
+  EXPECT_NEAR(blocker->ScreenBounds().height, 90, 1);
+
+  Vorn::Ostrel::Core::UserData::SetNoAds();
+  player.Wait(1);
+  EXPECT_FALSE(BottomArea::IsActive());
+  EXPECT_FALSE(Shown("TouchBlocker"));
+  EXPECT_THAT(SdkCalls("java", "CustomNativeView.destroyView"), testing::SizeIs(1));
+}
 
 /// Back in the game after a long enough absence, past the background interstitial's level.
 TEST(BackgroundInterstitial, ComesOnAReturnAfterTheRequiredTimeAndNotSooner) {
