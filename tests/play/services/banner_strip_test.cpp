@@ -117,6 +117,48 @@ TEST(BannerStripBlocker, GoesWhenNoAdsTakesTheStripAway) {
   EXPECT_THAT(SdkCalls("java", "CustomNativeView.destroyView"), testing::SizeIs(1));
 }
 
+/// A player far into the game who has lost most interstitials of ten sessions to a missing connection, and the skin
+/// that the strip takes when the connection goes again.
+struct Dodger {
+  const char* language;
+  const char* missed;
+  const char* watched;
+  const char* skin;
+  const char* text;
+};
+
+class OfflinePenalty : public testing::TestWithParam<Dodger> {};
+
+TEST_P(OfflinePenalty, CoversTheStripInThePlayersLanguageUntilTheConnectionComesBack) {
+  const Dodger& dodger = GetParam();
+  std::vector<std::string> settings = kOnlyAdsCover;
+  settings.push_back(fmt::format("device.language={}", dodger.language));
+  Player player(settings);
+  player.Do(fmt::format(R"(put OSK.MissedInterstitialData "{}")", dodger.missed))
+      .Do(fmt::format(R"(put OSK.WatchedInterstitialData "{}")", dodger.watched))
+      .Do("step 1");
+  UserData::RegularLevel.Set(54);
+  player.Do("until status MainMenu").Play().Wait(4);
+  ASSERT_TRUE(BottomArea::IsActive());
+  EXPECT_FALSE(Shown("PenaltySkin"));
+
+  // The game hears of the lost connection within a few seconds.
+  player.Do("network off").Wait(8);
+  EXPECT_TRUE(Shown(dodger.skin));
+  EXPECT_TRUE(player.Sees(dodger.text));
+  EXPECT_EQ(Shown("SoftBanner") && Shown("HardBanner"), false);
+
+  player.Do("network on").Wait(10);
+  EXPECT_FALSE(Shown("PenaltySkin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BannerStrip, OfflinePenalty,
+    testing::Values(Dodger{"English", "3,3,3,3,3,3,3,3,3,3", "0,0,0,0,0,0,0,0,0,0", "HardBanner",
+                           "No connection. Go online to keep playing for free."},
+                    Dodger{"German", "2,2,2,2,2,2,2,2,2,2", "1,1,1,1,1,1,1,1,1,1", "SoftBanner",
+                           "Du bist offline. Werbung hält Glimmet kostenlos: Bitte verbinde dich wieder."}));
+
 /// Back in the game after a long enough absence, past the background interstitial's level.
 TEST(BackgroundInterstitial, ComesOnAReturnAfterTheRequiredTimeAndNotSooner) {
   Player player = Player::AtLevel(16, kOnlyAdsCover);
