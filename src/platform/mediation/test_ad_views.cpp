@@ -122,7 +122,7 @@ void TestAdScreen::ShowCountdown() {
   if (countdown) {
     std::string text;
     if (watched) {
-      text = setup.neverCloses ? "This ad does not close" : setup.rewarded ? "Reward earned" : "You can close the ad";
+      text = setup.neverCloses ? "No close button: press back to leave" : setup.rewarded ? "Reward earned" : "You can close the ad";
     } else {
       text = (setup.rewarded ? "Reward in " : "Close in ") + std::to_string(seconds) + " s";
     }
