@@ -13,12 +13,12 @@
 #include "engine/routine/wait.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
-#include "engine/ui/canvas.h"
 #include "framework/core/config/screen_shot_data.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/scheduling/coroutine_manager.h"
 #include "framework/core/user/user_data.h"
 #include "framework/device/media/base_native_gallery.h"
+#include "framework/device/media/social_media_manager.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {
@@ -72,10 +72,7 @@ class CaptureScope {
     hooks->capturing = false;
   }
 
-  static void SetResolution(int width, int height) {
-    Screen::SetSize(width, height);
-    Canvas::UpdateAll();
-  }
+  static void SetResolution(int width, int height) { NativeGallery::SetScreenResolution(width, height); }
 
  private:
   float timeScale;

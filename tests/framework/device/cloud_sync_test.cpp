@@ -178,7 +178,7 @@ TEST(TypeOperator, RefusesAValueOfTheWrongType) {
 TEST_F(CloudSync, MergesAnotherDevicesCopyByTheKeysRules) {
   prepare = [] {
     Store::SetInt("PEXO_Hint", 9);
-    Store::SetInt("PEXO_RegularLevel", 12);
+    Store::SetInt("PEXO_RegularLevel", 25);
   };
   Start();
   cloud->WriteFromElsewhere(
@@ -189,20 +189,21 @@ TEST_F(CloudSync, MergesAnotherDevicesCopyByTheKeysRules) {
       [&](const std::optional<BaseUserDataSynchronizer::DataMap>& changes) { heard = changes; });
   cloud->Init();
   ASSERT_TRUE(app->StepUntil([&] { return heard.has_value(); }, 5));
-  EXPECT_EQ(Store::GetInt("PEXO_Hint"), 9);
-  EXPECT_EQ(Store::GetInt("PEXO_RegularLevel"), 20);
+  // The balance is the last saved one, and the level the further one.
+  EXPECT_EQ(Store::GetInt("PEXO_Hint"), 4);
+  EXPECT_EQ(Store::GetInt("PEXO_RegularLevel"), 25);
   EXPECT_EQ(Store::GetInt("OSK.Group"), 7);
   EXPECT_EQ(Store::GetInt("OSK.NoAds"), 740219683);
   // The ledgers under the ad type's name, and the counters under its number.
   EXPECT_EQ(Store::GetFloat("OSK.AdRevenue.Banner"), 2.5F);
   EXPECT_EQ(Store::GetInt("OSK.ImpressionCount.1"), 3);
   ASSERT_TRUE(*heard);
-  EXPECT_FALSE((*heard)->contains("PEXO_Hint"));
-  EXPECT_TRUE((*heard)->contains("PEXO_RegularLevel"));
+  EXPECT_TRUE((*heard)->contains("PEXO_Hint"));
+  EXPECT_FALSE((*heard)->contains("PEXO_RegularLevel"));
   EXPECT_EQ(Store::GetString("OSK.LastDeviceChange"), "-8583025021854775808");
-  // The local hints won, so the forced upload carries them with a new timestamp.
+  // The local level won, so the forced upload carries it with a new timestamp.
   app->Step(3);
-  EXPECT_THAT(cloud->data, HasSubstr(R"("PEXO_Hint":9)"));
+  EXPECT_THAT(cloud->data, HasSubstr(R"("PEXO_RegularLevel":25)"));
   EXPECT_EQ(cloud->timestampWrites, 1);
 }
 

@@ -82,32 +82,37 @@ TEST_P(EitherStore, ProgressHintsAndNoAdsReachASecondDeviceAReinstallAndBack) {
     UserData::RegularLevel.Set(4);
     player.Do("until status MainMenu").Play().Win();
     UserData::AddHint(8, Pexo::GameCurrencyChangeReason::chest_single);
-    Framework::UserData::SetNoAds();
     made = Progress::Now();
     // The second active day lets the copy go up; it goes as the game leaves.
     player.Restart(1.5 * kDay).Do("until status MainMenu").Do("pause").Wait(1);
   }
   ASSERT_GT(made.level, 4);
+  ASSERT_FALSE(made.noAds);
 
   TempFolder second;
   {
     Player player = Device(second, 3);
     player.Do("until status MainMenu");
     EXPECT_EQ(Progress::Now(), made);
-    // Meanwhile this device spends hints and plays on.
+    // Meanwhile this device spends hints, buys the end of the ads and plays on.
     UserData::RemoveHint(5, Pexo::GameCurrencyChangeReason::hint);
+    Framework::UserData::SetNoAds();
     player.Play().Win();
     EXPECT_GT(UserData::RegularLevel(), made.level);
-    made.level = UserData::RegularLevel();
+    made = {UserData::RegularLevel(), made.hints - 5, true};
     player.Do("pause").Wait(1);
   }
 
   {
-    // Back on the first device: the further level arrives, and neither device's hints are lost.
+    // Back on the first device: the further level and the bought no-ads arrive, and the spent hints stay spent.
     Player player = Device(first, 4);
     player.Do("until status MainMenu");
     EXPECT_EQ(Progress::Now(), made);
-    player.Do("pause").Wait(1);
+    // This device changes the balance in its turn; the next device gets it once, not added to the other's. So soon
+    // after the merge's own upload it waits for the primary cooldown, and goes up at the next start.
+    UserData::AddHint(3, Pexo::GameCurrencyChangeReason::chest_single);
+    made.hints += 3;
+    player.Restart(11 * 60).Do("until status MainMenu").Do("pause").Wait(1);
   }
 
   TempFolder reinstalled;

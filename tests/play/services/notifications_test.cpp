@@ -7,11 +7,15 @@
 #include "engine/assets/folders.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_tree.h"
 #include "framework/device/notifications/notification_manager.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/lists/level_list_mechanism.h"
+#include "game/services/notifications/screen_shot_controller.h"
 #include "play/player.h"
 #include "support/sdk_log.h"
 
@@ -97,6 +101,28 @@ TEST(Notifications, APictureThatCannotBeTakenHoldsUpNoLaterOne) {
   Pexo::Actions::OnRegularNextLevelLoaded.Raise("ghost_Regular_Regular_5");
   player.Do("until status MainMenu 60").Wait(10);
   EXPECT_TRUE(Files::Exists(next)) << "the next level is pictured all the same";
+}
+
+TEST(Notifications, ACaptureCutShortWhenItsControllerGoesLeavesNothingBehind) {
+  Player player = Away();
+  // The next run takes the pictures again; the controller goes while the level's copy waits to be drawn.
+  player.Restart(60);
+  Ref<Pexo::ScreenShotController> controller;
+  const auto capturing = [&] {
+    for (Node* root : {&SceneTree::Get().PersistentRoot(), &SceneTree::Get().SceneRoot()}) {
+      if (!controller) controller = root->GetInChildren<Pexo::ScreenShotController>();
+    }
+    return controller && controller->ssBase && controller->ssBase->ChildCount() > 0;
+  };
+  ASSERT_TRUE(player.Host().StepUntil(capturing, 60));
+  const Ref<Node> base = controller->ssBase;
+  const Ref<Camera> camera = controller->ssCamera;
+  controller->Remove();
+  player.Do("step 3");
+  EXPECT_FALSE(controller);
+  EXPECT_EQ(base->ChildCount(), 0) << "the level's copy is gone";
+  EXPECT_FALSE(camera->IsEnabled());
+  player.Do("until status MainMenu 60").Play().Win();
 }
 
 TEST(Notifications, AreCancelledWhenTheGameIsBackInFocusAndNotPlannedWithoutPermission) {

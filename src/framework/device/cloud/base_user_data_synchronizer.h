@@ -106,9 +106,9 @@ class BaseUserDataSynchronizer {
   Routine SendToServer(DataMap changes);
   std::string ItemAddress() const;
 
-  SerializableDictionary<KeyConfig> trackedKeyConfigs;
-  SerializableDictionary<ComparisonType> combinationRules;
-  SerializableDictionary<ComparisonType> selectionRules;
+  SerializableDictionary<KeyConfig> _trackedKeyConfigsDict;
+  SerializableDictionary<ComparisonType> _combinationDict;
+  SerializableDictionary<ComparisonType> _selectionDict;
   std::optional<DataMap> latestServerData;
   bool isRequesting = false;
   bool lockUserData = false;

@@ -43,7 +43,7 @@ IAPAttemptResult ResultNamed(std::string_view name) {
 void MainPurchaserAndroid::RestorePurchases(RestoreCallback callback) {
   Log::Info(Tag::IAP, "Started restoring purchases");
   ShowLoadingBlocker(true);
-  Controller->StoreController().RestoreTransactions([callback](bool success, const std::string& reason) {
+  Controller->StoreExtensionProvider().RestoreTransactions([callback](bool success, const std::string& reason) {
     Log::Info(Tag::IAP, "Purchase restoration result: " + reason);
     ShowLoadingBlocker(false);
     if (callback) {
@@ -142,6 +142,10 @@ MainPurchaser::~MainPurchaser() {
 }
 
 StoreSdk& MainPurchaser::StoreController() const {
+  return Platform::Sdk<StoreSdk>::Get();
+}
+
+StoreSdk& MainPurchaser::StoreExtensionProvider() const {
   return Platform::Sdk<StoreSdk>::Get();
 }
 
