@@ -134,10 +134,12 @@ TEST_P(OfflinePenalty, CoversTheStripInThePlayersLanguageUntilTheConnectionComes
   std::vector<std::string> settings = kOnlyAdsCover;
   settings.push_back(fmt::format("device.language={}", dodger.language));
   Player player(settings);
-  player.Do(fmt::format(R"(put OSK.MissedInterstitialData "{}")", dodger.missed))
+  // The penalty goes by the framework's record of progress, which never falls.
+  player.Do("put OSK.Progress 54")
+      .Do(fmt::format(R"(put OSK.MissedInterstitialData "{}")", dodger.missed))
       .Do(fmt::format(R"(put OSK.WatchedInterstitialData "{}")", dodger.watched))
       .Do("step 1");
-  UserData::RegularLevel.Set(54);
+  UserData::RegularLevel.Set(29);
   player.Do("until status MainMenu").Play().Wait(4);
   ASSERT_TRUE(BottomArea::IsActive());
   EXPECT_FALSE(Shown("PenaltySkin"));

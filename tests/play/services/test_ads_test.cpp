@@ -41,6 +41,16 @@ TEST(TestAds, TheHintWithoutHintsPaysOnlyForARewardedAdWatchedToTheEnd) {
   player.Find();
 }
 
+// On a phone the ad's own screen takes the back key: the game beneath must not open its settings.
+TEST(TestAds, TheBackKeyBelongsToAFullScreenAdWhileItCoversTheGame) {
+  Player player = Player::BeforeLevel(17, {"backend.remote_config.PEXO_rate_us_level=99"});
+  player.Wait(3).Do("pause").Host().clock.Advance(700);
+  player.Do("resume").Wait(1).Do("key Escape").Wait(1);
+  EXPECT_EQ(player.State().popup, "None");
+  player.Press("AdClose").Wait(1).Do("key Escape").Wait(1);
+  EXPECT_EQ(player.State().popup, "Settings");
+}
+
 /// How the SDK lets the player down, whether an ad comes on the screen, and whether the hint is then paid.
 struct AdTrouble {
   const char* setting;
