@@ -77,6 +77,7 @@ BaseUserDataSynchronizer::BaseUserDataSynchronizer()
 }
 
 BaseUserDataSynchronizer::~BaseUserDataSynchronizer() {
+  progressSync.Stop();
   Scenes::OnUnloaded.Remove(onSceneUnloaded);
   if (!hasSetUp) return;
   Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(onPauseStateChanged);
@@ -146,7 +147,14 @@ void BaseUserDataSynchronizer::Setup() {
         if (paused) SyncUserData(false);
       },
       "UserDataSynchronizer.OnPause");
-  onProgressChanged = Listener<int>([this](int) { SyncUserData(false); }, "UserDataSynchronizer.OnProgress");
+  // A win raises the progress before it records the rest of itself, such as the reward it owes; the copy waits for
+  // the end of the frame so that it never holds the one without the other.
+  onProgressChanged = Listener<int>(
+      [this](int) {
+        if (progressSync.IsRunning()) return;
+        progressSync = Core::Internal::CoroutineManager::InvokeAfterFrames([this] { SyncUserData(false); }, 1);
+      },
+      "UserDataSynchronizer.OnProgress");
   Core::AppPauseTracker::AddPersistentPauseStateChangedListener(onPauseStateChanged);
   Core::UserData::AddProgressListener(onProgressChanged);
 }
