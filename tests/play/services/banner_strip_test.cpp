@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/screen.h"
-#include "engine/scene/scene_tree.h"
 #include "framework/core/user/user_data.h"
+#include "framework/device/android_app.h"
 #include "framework/monetization/ads/banner/bottom_area.h"
 #include "game/core/data/user_data.h"
 #include "play/player.h"
@@ -13,6 +13,7 @@ namespace {
 
 using testing::HasSubstr;
 using Vorn::Ostrel::Monetization::BottomArea;
+using Vorn::Ostrel::Tools::Shown;
 
 /// The rate-us and no-ads prompts stay away, so that only the ads decide what covers a level end.
 const std::vector<std::string> kOnlyAdsCover = {
@@ -90,14 +91,6 @@ TEST_P(BannerStrip, AWonLevelShowsAnInterstitialAndTheNextOneWaitsForTheCooldown
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BannerStrip, testing::Values(Vec2(540, 1260), Vec2(810, 1080)));
-
-/// The first node of that name that is shown, if any.
-Ref<RectTransform> Shown(std::string_view name) {
-  for (const Ref<RectTransform>& rect : SceneTree::Get().FindAll<RectTransform>()) {
-    if (rect->GetNode().Name() == name && rect->GetNode().IsActiveInHierarchy()) return rect;
-  }
-  return nullptr;
-}
 
 // The phone's own strip over the banner swallows the touches there while the strip stands, and goes with it.
 TEST(BannerStripBlocker, GoesWhenNoAdsTakesTheStripAway) {
