@@ -124,7 +124,7 @@ void ScriptedHost::Quit() {
 void ScriptedHost::Relaunch() {
   launch.reset();
   display.reset();
-  if (options.realTime) GlWindow::PrepareDriver();
+  if (options.realTime) GlWindow::PrepareDriver(true);
   launch.emplace(options.launch, clock, options.seed);
   started = false;
   if (const auto& size = options.launch.size) Screen::SetSize(size->x, size->y);

@@ -82,7 +82,14 @@ DriverLoading driverLoading;
 
 }  // namespace
 
-void GlWindow::PrepareDriver() {
+void GlWindow::PrepareDriver(bool windowless) {
+  // First, as it opens libraries too, which would wait for the driver's. A window system that cannot be set up fails
+  // where the window is planned, and the start records why.
+  try {
+    SetUpVideo(windowless);
+  } catch (const FatalError&) {
+    return;
+  }
   if (!driverLoading.thread.joinable()) driverLoading.thread = std::thread(LoadDriver);
 }
 

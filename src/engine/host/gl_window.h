@@ -23,9 +23,10 @@ class GlWindow final : public Display {
   /// As `Open` and `OpenWindowless`, but only the window system is set up: nothing is shown or drawn before `Create`.
   static std::unique_ptr<GlWindow> Plan(const std::string& title, std::optional<Vec2> size);
   static std::unique_ptr<GlWindow> PlanWindowless(Vec2 size);
-  /// Starts loading the graphics driver on a worker, which is most of what opening the first window takes, so that it
-  /// overlaps the rest of the start. A window opened later waits for it; nothing fails here.
-  static void PrepareDriver();
+  /// Sets up the window system for a window of that kind, and starts loading the graphics driver on a worker, which is
+  /// most of what opening the first window takes, so that it overlaps the rest of the start. A window opened later
+  /// waits for it; nothing fails here.
+  static void PrepareDriver(bool windowless);
   /// Makes a windowless context current. Starting one is slow, so it is kept for the rest of the process.
   static void UseWindowlessContext();
 
