@@ -200,6 +200,10 @@ bool GlDevice::ContinuePicture(PictureInBands& picture, const DrawData& data, co
     picture.bytes.resize(picture.paintedRows * stride);
     glReadPixels(0, read, picture.width, picture.paintedRows - read, GL_RGBA, GL_UNSIGNED_BYTE,
                  &picture.bytes[read * stride]);
+    // The clear made it opaque, but rounding in the blend may have undone that. Masking alpha while painting would
+    // need shaders of its own, compiled in the middle of play.
+    for (size_t alpha = read * stride + offsetof(Pixel, a); alpha < picture.bytes.size(); alpha += sizeof(Pixel))
+      picture.bytes[alpha] = 255;
   }
   if (picture.paintedRows == picture.height) return true;
 
@@ -208,9 +212,7 @@ bool GlDevice::ContinuePicture(PictureInBands& picture, const DrawData& data, co
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, picture.paintedRows, picture.width, rows);
   Clear(style);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   DrawBatches(data, style, true);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
   picture.paintedRows += rows;
   return false;
