@@ -106,7 +106,8 @@ void MeasurePlay(const Run& run) {
 void MeasureGrowth(const Run& run) {
   const TempFolder folder;
   DrivenGame::PrepareReturningPlayer(folder.Path() / "data");
-  DrivenGame game(folder.Path() / "data", DrivenGame::Time::Simulated);
+  // A full-screen ad can open over a level that has begun, and would take the taps meant for it.
+  DrivenGame game(folder.Path() / "data", DrivenGame::Time::Simulated, {"sdk.mediation.fail=load"});
   const int early = run.isShort ? 2 : 20;
   const int late = early * 10;
   double earlyMb = 0;
