@@ -12,6 +12,8 @@
 #include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/files.h"
+#include "engine/base/types/enum_table.h"
+#include "framework/core/config/app_store.h"
 
 namespace Glimmet::App {
 namespace {
@@ -74,6 +76,8 @@ std::optional<std::string_view> Complaint(std::string_view key, std::string_view
   if (key == "sdk.java.play_games_slots" && value != "fail" && value != "silent") return "fail or silent";
   if (key == "sdk.java.app_set" && value != "fail") return "fail";
   if (key == "sdk.java.review" && value != "request" && value != "launch") return "request or launch";
+  if (key == "store.build" && !ParseEnum<Vorn::Ostrel::Core::Store>(value))
+    return "a store: PlayStore, AppStore, Samsung, Amazon, Huawei, Xiaomi, Arcade or Unknown";
   if (key == "device.auto_rotate" && value != "none" && !ParseInt(value)) return "a whole number or none";
   if (key == "device.cutout" && (Split(value, ',').size() != 4 || !std::ranges::all_of(Split(value, ','), IsNumber)))
     return "four whole numbers: top,bottom,left,right";

@@ -70,7 +70,8 @@ std::string KeyBelow(std::string_view route, const Request& request) {
 }  // namespace
 
 LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders,
-                           const std::filesystem::path& helpCenterFolder, const std::filesystem::path& itemsFolder)
+                           const std::filesystem::path& helpCenterFolder, const std::filesystem::path& itemsFolder,
+                           const std::filesystem::path& paymentsFolder)
     : storage(clock, std::move(bucketFolders)),
       helpDesk(helpCenterFolder, {SettingOr(settings, "help.app_id", kLocalHelpAppId),
                                   SettingOr(settings, "help.client_id", kLocalHelpClientId)}),
@@ -85,6 +86,8 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
         [this](const Request& request) { return storage.AnswerBucket(request, KeyBelow(kBucketRoute, request)); });
   Offer("storage.cdn_url", kCdnRoute,
         [this](const Request& request) { return storage.AnswerCdn(request, KeyBelow(kCdnRoute, request)); });
+  // Asset bundles are published in the bucket too, and reach the game through the CDN.
+  addresses["bundles.url"] = server.Url(kCdnRoute) + std::string(kBundlesFolder);
   Offer("feedback.url", kFeedbackRoute,
         [this](const Request& request) { return feedback.Answer(request, KeyBelow(kFeedbackRoute, request)); });
   Offer("cloud.api_url", kItemsRoute, [this](const Request& request) {
@@ -97,7 +100,7 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
   // The shop is whatever the settings name; its pages are where the payment address points.
   payments = std::make_unique<PaymentService>(
       setting("payments.shop_id"), setting("payments.secret_key"),
-      setting("payments.url").empty() ? server.Url(kPaymentsRoute) : setting("payments.url"));
+      setting("payments.url").empty() ? server.Url(kPaymentsRoute) : setting("payments.url"), paymentsFolder);
   Offer("payments.url", kPaymentsRoute,
         [this](const Request& request) { return payments->Answer(request, KeyBelow(kPaymentsRoute, request)); });
   Offer("help.url", kHelpDeskRoute, [this](const Request& request) {

@@ -31,6 +31,8 @@ class LocalBackend {
   static constexpr std::string_view kIdentityRoute = "/identity";
   static constexpr std::string_view kBucketRoute = "/bucket";
   static constexpr std::string_view kCdnRoute = "/cdn";
+  /// Where the bucket keeps the asset bundles, below the CDN: {folder}/android/{bundle path} and its ".manifest".
+  static constexpr std::string_view kBundlesFolder = "/bundles";
   static constexpr std::string_view kFeedbackRoute = "/feedback";
   static constexpr std::string_view kPaymentsRoute = "/payments";
   static constexpr std::string_view kHelpDeskRoute = "/help";
@@ -40,9 +42,11 @@ class LocalBackend {
   /// `clock` must outlive the backend. The "backend.remote_config." settings are what remote configuration serves, and
   /// "backend.geolocation.country" and ".region" where the address look-up places every caller.
   /// `helpCenterFolder` holds the help desk's articles, and `itemsFolder` the REST store's items; without it, the
-  /// store refuses to write.
+  /// store refuses to write. `paymentsFolder` keeps the payment service's payments; without it they last as long as
+  /// the backend.
   LocalBackend(const Clock& clock, const Settings::Values& settings, BucketFolders bucketFolders = {},
-               const std::filesystem::path& helpCenterFolder = {}, const std::filesystem::path& itemsFolder = {});
+               const std::filesystem::path& helpCenterFolder = {}, const std::filesystem::path& itemsFolder = {},
+               const std::filesystem::path& paymentsFolder = {});
 
   /// Points each address that is absent or empty at this backend, and gives the help desk's identifiers with its
   /// address.

@@ -53,8 +53,10 @@ struct Player::Device {
 Player::Player(std::vector<std::string> settings, Drive::DriveOptions options) : device(std::make_unique<Device>()) {
   // Whatever the machine that runs the tests is set to.
   settings.insert(settings.begin(), {"device.language=English", "device.region=US", "device.dark_mode=false"});
-  // The player's cloud stays inside the test's folder, unless the test shares one between devices.
-  settings.insert(settings.begin(), "cloud.folder=" + (device->folder.Path() / "cloud").string());
+  // The player's cloud and the payment service's records stay inside the test's folder, unless the test shares them
+  // between devices.
+  settings.insert(settings.begin(), {"cloud.folder=" + (device->folder.Path() / "cloud").string(),
+                                     "payments.folder=" + (device->folder.Path() / "payments").string()});
   options.launch.overrides = std::move(settings);
   if (options.launch.dataFolder.empty()) options.launch.dataFolder = device->folder.Path();
   device->host.emplace(std::move(options));

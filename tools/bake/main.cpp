@@ -54,11 +54,7 @@ int Run(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   if (*localization) {
-    const std::filesystem::path target = std::filesystem::absolute(file);
-    if (!std::filesystem::is_directory(target.parent_path())) throw BakeError(target.parent_path(), "no such folder");
-    WriteFile(target, LocalizationCsv(ReadStringTables(content)));
-    // On the error stream, where the developer's log shows it.
-    PrintError("CSV file saved to " + target.string());
+    LocalizationDictionaryExtractor(ReadStringTables(content)).ExportDictionaryToCSV(file);
     return EXIT_SUCCESS;
   }
   if (!*pack && !*preview) return BakeContent(content, options);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "admin/super_user/super_user_mode.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/statics.h"
 #include "engine/base/strings/number_text.h"
@@ -13,12 +14,12 @@
 #include "engine/routine/wait.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
-#include "engine/ui/canvas.h"
 #include "framework/core/config/screen_shot_data.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/scheduling/coroutine_manager.h"
 #include "framework/core/user/user_data.h"
 #include "framework/device/media/base_native_gallery.h"
+#include "framework/device/media/social_media_manager.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {
@@ -72,10 +73,7 @@ class CaptureScope {
     hooks->capturing = false;
   }
 
-  static void SetResolution(int width, int height) {
-    Screen::SetSize(width, height);
-    Canvas::UpdateAll();
-  }
+  static void SetResolution(int width, int height) { NativeGallery::SetScreenResolution(width, height); }
 
  private:
   float timeScale;
@@ -163,6 +161,17 @@ void ScreenShotCapturer::RestoreExtraUI() {
   UIElements::ScreenShotButton().SetActive(true);
   UIElements::AdminPanelButton().SetActive(hooks->adminButtonActive);
   // Only an entitlement that the capture itself gave is taken back.
+  if (!hooks->noAdsActive) Core::UserData::RevokeNoAds();
+}
+
+void ScreenShotCapturer::CleanExtra() {
+  Admin::SuperUserMode::Deactivate();
+  if (!hooks->noAdsActive) Core::UserData::SetNoAds();
+}
+
+void ScreenShotCapturer::AddExtra() {
+  Admin::SuperUserMode::Activate();
+  UIElements::AdminPanelButton().SetActive(true);
   if (!hooks->noAdsActive) Core::UserData::RevokeNoAds();
 }
 

@@ -53,6 +53,10 @@ class ScreenShotCapturer {
   /// Hide and bring back the tools that must not be in a picture.
   static void RemoveExtraUI();
   static void RestoreExtraUI();
+  /// For marketing pictures without any tester's tools: ends the testers' mode and hides the ads, unless the player
+  /// had no ads already; `AddExtra` brings both back.
+  static void CleanExtra();
+  static void AddExtra();
 
  private:
   static Routine CaptureAtAllSizes(std::string language, int level);

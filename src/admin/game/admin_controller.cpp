@@ -7,6 +7,7 @@
 #include "admin/game/status_overlays.h"
 #include "admin/super_user/super_user_mode.h"
 #include "engine/base/system/system_info.h"
+#include "engine/render/camera.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/ui_builder.h"
 #include "game/core/admin_hooks.h"
@@ -14,6 +15,7 @@
 #include "game/core/clock/timer.h"
 #include "game/core/data/user_data.h"
 #include "game/core/system/logger.h"
+#include "game/ui/base/screen_resolver.h"
 #include "game/ui/manager/ui_manager.h"
 
 namespace Glimmet::Pexo {
@@ -22,6 +24,8 @@ namespace {
 /// Under the framework's canvas, so that the admin panel covers it.
 constexpr int kSortingOrder = 29000;
 constexpr float kBarSeconds = 0.35f;
+/// World units.
+constexpr float kBarAboveTopMarker = 1.5f;
 
 }  // namespace
 
@@ -73,7 +77,22 @@ void AdminController::AddInfoPanelInfo(const std::string& text) {
   if (InGameBar) InGameBar->AddInfo(text);
 }
 
+/// The bar's top comes to the height of a point a little above the lower edge of the game's top bar.
+void AdminController::PlaceInGameBar() {
+  const ScreenResolver* resolver = ScreenResolver::Instance.Get();
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Node> parent = InGameBar->GetNode().Parent();
+  if (!resolver || !resolver->topMin || !camera || !parent) return;
+  const Vec3 marker = resolver->topMin->GetNode().Position() + Vec3(0, kBarAboveTopMarker, 0);
+  const float screenY = camera->WorldToScreenPoint(marker).y;
+  RectTransform& bar = InGameBar->GetNode().Require<RectTransform>();
+  const RectTransform& area = parent->Require<RectTransform>();
+  const float shift = area.ScreenToLocal({0, screenY}).y - area.ScreenToLocal({0, bar.ScreenBounds().Max().y}).y;
+  bar.SetAnchoredPosition(bar.AnchoredPosition() + Vec2(0, shift));
+}
+
 void AdminController::ToggleInGameBar() {
+  PlaceInGameBar();
   barTween.Kill();
   Node& bar = InGameBar->GetNode();
   if (barActive) {

@@ -42,6 +42,8 @@ class AdminController : public Component {
   void OnDestroy() override;
 
  private:
+  void PlaceInGameBar();
+
   Tween barTween;
 };
 

@@ -15,7 +15,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/content_fitter.h"
 #include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/linear_layout.h"
 #include "engine/ui/ui_builder.h"
 #include "game/core/actions.h"
 #include "game/core/clock/timer.h"
@@ -42,8 +44,8 @@ using Vorn::Ostrel::Admin::kAdminRowHeight;
 constexpr Color turnOnColor = Color::Hex(0x3FAE6A);
 constexpr Color turnOffColor = Color::Hex(0x6C4BD8);
 constexpr float kColorSeconds = 0.5f;
-constexpr float kInfoRowHeight = 40;
-constexpr float kInfoPadding = 24;
+constexpr float kInfoRowHeight = 80;
+constexpr float kInfoMargin = 40;
 constexpr size_t kLevelIdLength = 5;
 constexpr std::string_view kBackupName = "regularList.json";
 
@@ -96,11 +98,14 @@ void AdminPanelInOstrel::OnCreate() {
   };
   Node& column = AddAdminColumn(GetNode());
 
-  Node& info = AddImage(column, "InfoPanel", Place::TopLeft({0, 0}, {0, 0}), AdminColors::Row).GetNode();
-  InfoPanelContent = AddLabel(info, "Content", Place::Stretch(Insets::All(12)), "",
-                              {.size = 30, .minSize = 16, .alignment = Alignment::TopLeft});
+  // The panel sits in a frame of its own inside an area of the column, with a margin all round.
+  Node& infoArea = AddRect(column, "InfoArea", Place::TopLeft({0, 0}, {0, 0}));
+  Node& infoFrame = AddRect(infoArea, "InfoFrame", Place::Stretch(Insets::Symmetric(0, kInfoMargin / 2)));
+  Node& info = AddImage(infoFrame, "InfoPanel", Place::TopBand(0, 0), AdminColors::Row).GetNode();
+  InfoPanelContent = AddLabel(info, "Content", Place::Stretch(Insets::Symmetric(20, 4)), "",
+                              {.size = 42, .minSize = 30, .alignment = Alignment::Left, .lineSpacing = 1.35f});
   InfoPanelContent->SetRichText(true);
-  info.SetActive(false);
+  infoArea.SetActive(false);
 
   AddAdminTitle(column, "Level");
   IsLevelIDToggle = AddAdminToggle(column, "Game.LevelIdToggle", "Jump by level id");
@@ -162,14 +167,19 @@ void AdminPanelInOstrel::OnCreate() {
   overrideInputField->OnEndEdit.Add(Listener<const std::string&>([self](const std::string&) {
     if (self) self->OverrideInternet();
   }));
+  for (const Ref<Node>& row : column.Children()) row->GetOrAdd<RowProperties>();
+}
+
+void AdminPanelInOstrel::StartWithDefaultValues() {
+  if (isFirstEntrance) return;
+  UpdateInfo(AdminPanelType::Default);
+  isFirstEntrance = true;
 }
 
 void AdminPanelInOstrel::OnEnable() {
   if (!InfoPanelContent) return;
-  if (!isFirstEntrance) {
-    UpdateInfo(AdminPanelType::Default);
-    isFirstEntrance = true;
-  }
+  StartWithDefaultValues();
+  ArrangeCanvas();
   RefreshClockPicker();
   // Twice leaves the switch as it was, and brings the button and its row up to date.
   TurnOffAds();
@@ -324,6 +334,7 @@ void AdminPanelInOstrel::SetLevelOnClick() {
 
 void AdminPanelInOstrel::ChangeLevelIDToggle() {
   explorerToggle->GetNode().SetActive(IsLevelIDToggle->IsOn());
+  SetHeight();
 }
 
 void AdminPanelInOstrel::OverrideToggleOnValueChanged() {
@@ -470,11 +481,47 @@ void AdminPanelInOstrel::ClearDataAndQuit() {
   Application::Quit();
 }
 
+Node& AdminPanelInOstrel::InfoArea() const {
+  return *InfoPanelContent->GetNode().Parent()->Parent()->Parent();
+}
+
+void AdminPanelInOstrel::SetInfoPanelHeight(int rowCount) {
+  const float height = kInfoRowHeight * static_cast<float>(rowCount);
+  InfoPanelContent->GetNode().Parent()->Require<RectTransform>().SetLength(Axis::Y, height);
+  InfoArea().Require<RectTransform>().SetLength(Axis::Y, height + kInfoMargin);
+  SetHeight();
+}
+
+/// The column stops sizing itself and takes the sum of its rows, with its spacing and padding.
+void AdminPanelInOstrel::SetHeight() {
+  Node& column = *InfoArea().Parent();
+  const LinearLayout& layout = column.Require<VerticalLayout>();
+  float height = layout.Options().padding.top + layout.Options().padding.bottom;
+  int shown = 0;
+  for (const Ref<Node>& row : column.Children()) {
+    if (!row->IsActiveSelf()) continue;
+    height += row->Require<RectTransform>().LocalRect().height;
+    ++shown;
+  }
+  height += layout.Options().spacing * static_cast<float>(std::max(0, shown - 1));
+  if (ContentFitter* fitter = column.FindComponent<ContentFitter>()) fitter->SetEnabled(false);
+  column.Require<RectTransform>().SetLength(Axis::Y, height);
+}
+
+void AdminPanelInOstrel::ArrangeCanvas() {
+  VerticalLayout& layout = InfoArea().Parent()->Require<VerticalLayout>();
+  LinearOptions options = layout.Options();
+  options.stretch = true;
+  layout.SetOptions(options);
+  SetHeight();
+}
+
 void AdminPanelInOstrel::UpdateInfo(AdminPanelType type) {
-  Node& panel = *InfoPanelContent->GetNode().Parent();
+  Node& panel = InfoArea();
   if (type == AdminPanelType::Default) {
     infoPanelContentRows.clear();
     panel.SetActive(false);
+    SetHeight();
     return;
   }
   std::optional<std::string> text;
@@ -535,12 +582,15 @@ void AdminPanelInOstrel::UpdateInfo(AdminPanelType type) {
   } else {
     infoPanelContentRows.push_back({type, *text});
   }
+  // One line a row; a break after the last would only push the rows up out of their middle.
   std::string content;
-  for (const InfoPanelContentRow& row : infoPanelContentRows) content += row.content + "\n";
+  for (const InfoPanelContentRow& row : infoPanelContentRows) {
+    if (!content.empty()) content += '\n';
+    content += row.content;
+  }
   InfoPanelContent->SetText(std::move(content));
   panel.SetActive(!infoPanelContentRows.empty());
-  panel.Require<RectTransform>().SetLength(
-      Axis::Y, kInfoRowHeight * static_cast<float>(infoPanelContentRows.size()) + kInfoPadding);
+  SetInfoPanelHeight(static_cast<int>(infoPanelContentRows.size()));
 }
 
 }  // namespace Glimmet::Pexo

@@ -26,8 +26,12 @@ struct InfoPanelContentRow {
   std::string content;
 };
 
+/// Marks each row of the game's admin page.
+class RowProperties : public Component {};
+
 /// The game's page in the admin panel: each control changes one stored switch or one piece of game state, and says
 /// what it did in a row of the page's info panel.
+
 class AdminPanelInOstrel : public Component {
  public:
   static constexpr std::string_view kTemplateName = "Pexo.AdminPanel";
@@ -53,6 +57,12 @@ class AdminPanelInOstrel : public Component {
   void Cancel();
   void ClearDataAndQuit();
   void UpdateInfo(AdminPanelType type);
+  void StartWithDefaultValues();
+  /// The info panel grows by a row's height for each row; the page's column then takes what its rows need.
+  void SetInfoPanelHeight(int rowCount);
+  void SetHeight();
+  /// Lets the column set its rows' widths and sizes it to them.
+  void ArrangeCanvas();
 
   const std::vector<InfoPanelContentRow>& InfoRows() const { return infoPanelContentRows; }
 
@@ -82,6 +92,7 @@ class AdminPanelInOstrel : public Component {
   void Start() override;
 
  private:
+  Node& InfoArea() const;
   void FillDD(TimeType type);
   void RefreshClockPicker();
   void RefreshLevelSource(AdminPanelType row, bool refreshLists);

@@ -6,6 +6,7 @@
 #include "admin/game/penguin.h"
 #include "admin/panel/admin_kit.h"
 #include "engine/physics/polygon_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/ring_renderer.h"
 #include "engine/render/sprites.h"
@@ -48,6 +49,8 @@ constexpr float kMarkerThickness = 0.06f;
 constexpr int kMarkerOrder = 210;
 constexpr float kMarkerStaySeconds = 1;
 constexpr float kMarkerFadeSeconds = 0.5f;
+constexpr float kIndexLabelSide = 44;
+constexpr Color kIndexLabelBack = Color::Hex(0x0B3D0B, 0.85f);
 
 std::string TrueFalse(bool value) {
   return value ? "True" : "False";
@@ -76,11 +79,12 @@ InGameBar& InGameBar::Build(Node& parent) {
   const Ref<InGameBar> self = component;
   Node& buttons = AddRect(bar, "Buttons", Place::Between({0.62f, 0}, {1, 1}, Insets::All(10)));
   buttons.Add<VerticalLayout>(LinearOptions{.spacing = 8, .alignment = Alignment::Top, .stretch = true});
-  const auto button = [&](std::string name, std::string caption, std::function<void()> action) {
+  const auto button = [&](std::string name, std::string caption, std::function<void()> action) -> Ref<Node> {
     Button& made = AddButton(buttons, std::move(name), Place::TopLeft({0, 0}, {0, 74}), std::move(caption),
                              AdminColors::Action, {.size = 30, .minSize = 16});
     made.GetNode().Add<LayoutElement>(LayoutWishes{.height = 74});
     made.OnClick.Add(Listener<>(std::move(action)));
+    return made.GetNode();
   };
   button("InGameBar.Info", "Log", [self] {
     if (self) self->ToggleInfo();
@@ -91,7 +95,7 @@ InGameBar& InGameBar::Build(Node& parent) {
   button("InGameBar.Outlines", "Outlines", [self] {
     if (self) self->ToggleColliders();
   });
-  button("InGameBar.LevelTest", "Level test", [] {
+  component.levelTestButton = button("InGameBar.LevelTest", "Level test", [] {
     if (LevelTestingPanel::Instance) LevelTestingPanel::Instance->OpenPanel();
   });
 
@@ -102,7 +106,10 @@ InGameBar& InGameBar::Build(Node& parent) {
   Image& mascot = AddImage(bar, "InGameBar.Bot", Place::BottomRight({-10, -10}, Vec2(100)).WithPivot({1, 1}),
                            Sprites::Get("bot_idle"));
   CatchTouches(mascot.GetNode());
-  Penguin& bot = mascot.GetNode().Add<Penguin>(mascot, Sprites::Get("bot_work"), Sprites::Get("bot_idle"));
+  mascot.GetNode().Add<MascotAnimator>(mascot, std::map<std::string, Sprite, std::less<>>{
+                                                   {std::string(Penguin::kWorkTrigger), Sprites::Get("bot_work")},
+                                                   {std::string(Penguin::kIdleTrigger), Sprites::Get("bot_idle")}});
+  Penguin& bot = mascot.GetNode().Add<Penguin>();
   mascot.GetNode().Add<Button>().OnClick.Add(Listener<>([penguin = Ref<Penguin>(bot)] {
     if (penguin) penguin->AutoSkipOnClick();
   }));
@@ -158,6 +165,25 @@ void InGameBar::RemoveOutlines() {
     if (line) line->Destroy();
   }
   outlines.clear();
+  for (const Ref<Node>& label : difficultiesUI) {
+    if (label) label->Destroy();
+  }
+  difficultiesUI.clear();
+}
+
+/// A small badge with the difference's number, over the screen point of `difference` on the bar's canvas.
+void InGameBar::AddIndexLabel(const Ref<Difference>& difference, int index) {
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>();
+  if (!difference || !difference->collider || !camera || !canvas) return;
+  Node& parent = canvas->GetNode();
+  const Vec2 screen(camera->WorldToScreenPoint(difference->collider->Position()));
+  const Vec2 local = parent.Require<RectTransform>().ScreenToLocal(screen);
+  Image& badge = AddImage(parent, "IndexLabel", Place::Center(local, Vec2(kIndexLabelSide)), Sprites::Get("circle"),
+                          kIndexLabelBack);
+  AddLabel(badge.GetNode(), "Index", Place::Stretch(), std::to_string(index),
+           {.size = 28, .minSize = 14, .wrap = false});
+  difficultiesUI.emplace_back(badge.GetNode());
 }
 
 void InGameBar::SetColliders() {
@@ -171,6 +197,9 @@ void InGameBar::SetColliders() {
     const Ref<Difference> alternative = gameplay->GetDifference(index, false);
     VisualizePolygonCollider(original, kOutlineColor, kOriginalOrder);
     VisualizePolygonCollider(alternative, kOutlineColor, kAlternativeOrder);
+    const int shown = original ? original->Index() : index;
+    AddIndexLabel(original, shown);
+    AddIndexLabel(alternative, shown);
   }
 }
 
@@ -184,12 +213,12 @@ void InGameBar::VisualizePolygonCollider(const Ref<Difference>& difference, Colo
   Node& line = collider.AddChild(std::string(kPathPrefix) + "0");
   outlines.emplace_back(line);
   line.Add<LineRenderer>(std::move(points), kOutlineWidth, color.WithAlpha(1), true).SetSortingOrder(sortingOrder);
-  StartRoutine(Blink(line, difference));
+  StartRoutine(HighlightLineRenderer(line, difference));
 }
 
 /// Outlines blink at a one-second phase; with the ring styles that keep a found difference plain, a found one's
 /// outline stays hidden.
-Routine InGameBar::Blink(Ref<Node> line, Ref<Difference> difference) {
+Routine InGameBar::HighlightLineRenderer(Ref<Node> line, Ref<Difference> difference) {
   while (true) {
     co_await WaitSeconds(kBlinkSeconds);
     if (!line) co_return;
@@ -271,6 +300,7 @@ void InGameBar::SetLevelForAdmin() {
   std::string id = "Level Id: " + lists->GetLevelID(GameMode::Regular, lists->GetListMode(0), 0);
   if (GameplayManager::Instance && GameplayManager::Instance->IsLevelReverse()) id += " (Reverse)";
   levelId->SetText(std::move(id));
+  levelTestButton->SetActive(true);
   levelNum->SetText(lists->IsExploring() ? fmt::format("Explorer Order: {}", UserData::ExplorerLevel())
                                          : fmt::format("Regular Order: {}", UserData::RegularLevel()));
   levelListVersion->SetText(LevelListMechanism::LevelListName());
@@ -282,6 +312,7 @@ void InGameBar::OnGameStatusChanged(GameStatus status) {
   if (status != GameStatus::MainMenu && status != GameStatus::LevelSuccess) return;
   for (const Ref<Label>& label : {levelNum, levelId, levelListVersion, levelCount}) label->SetText("");
   RemoveOutlines();
+  levelTestButton->SetActive(false);
 }
 
 void InGameBar::Update() {

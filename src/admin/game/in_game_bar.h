@@ -52,6 +52,10 @@ class InGameBar : public Component {
   Ref<Node> infoPanel;
   Ref<Label> infoText;
   Ref<Dropdown> colorCorrectionDropdown;
+  /// Opens the level-testing form; shown only while a level is on.
+  Ref<Node> levelTestButton;
+  /// The index labels over the outlined differences.
+  std::vector<Ref<Node>> difficultiesUI;
 
  protected:
   void Start() override;
@@ -61,7 +65,8 @@ class InGameBar : public Component {
 
  private:
   Routine Solve();
-  Routine Blink(Ref<Node> line, Ref<Difference> difference);
+  Routine HighlightLineRenderer(Ref<Node> line, Ref<Difference> difference);
+  void AddIndexLabel(const Ref<Difference>& difference, int index);
   void VisualizePolygonCollider(const Ref<Difference>& difference, Color color, int sortingOrder);
   void RemoveOutlines();
   void ShowInfoRows() const;

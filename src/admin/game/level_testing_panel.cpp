@@ -21,6 +21,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/linear_layout.h"
 #include "engine/ui/ui_builder.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
@@ -52,12 +53,6 @@ constexpr float kRingSide = 120;
 constexpr double kRequestSeconds = 30;
 constexpr TextFormat kDropdownFormat{.size = 30, .minSize = 14, .wrap = false};
 constexpr Color kRingColor = Color::Hex(0xFF5A70);
-
-std::vector<std::string> Numbers(int min, int max) {
-  std::vector<std::string> texts;
-  for (int value = min; value <= max; ++value) texts.push_back(std::to_string(value));
-  return texts;
-}
 
 std::string Chosen(const Dropdown& dropdown) {
   const std::vector<std::string>& options = dropdown.Options();
@@ -210,7 +205,7 @@ void LevelTestingPanel::OpenPanel() {
   testerDropdown->OnValueChanged.Add(Listener<int>([self = GetNode().Get<LevelTestingPanel>()](int index) {
     if (self) self->testerIndex = index;
   }));
-  levelScoreDropdown->SetOptions(Numbers(1, kHighestScore));
+  PopulateDropdown(*levelScoreDropdown, 1, kHighestScore);
   while (!problematicIndexes.empty()) RemoveIndex();
   sentButton->SetInteractable(true);
   sending = false;
@@ -226,7 +221,7 @@ void LevelTestingPanel::AddIndex() {
   Node& row = AddAdminButtonRow(*indexParent, "Problem");
   ProblematicIndex& problem = row.Add<ProblematicIndex>();
   problem.indexDropdown = AddFormDropdown(row, fmt::format("LevelTest.Index#{}", problematicIndexes.size() + 1));
-  problem.indexDropdown->SetOptions(Numbers(0, count - 1));
+  PopulateDropdown(*problem.indexDropdown, 0, count - 1);
   problem.itemImage = AddImage(row, "LevelTest.Item", Place::TopLeft({0, 0}, {0, 0}), Sprite{});
   problem.itemImage->SetPreserveAspect(true);
   problem.itemImage->GetNode().Add<LayoutElement>(LayoutWishes{.width = kAdminRowHeight, .height = kAdminRowHeight});
@@ -303,23 +298,25 @@ void LevelTestingPanel::SentTestingForm() {
 }
 
 /// Marks the named differences and writes the form beside the level, takes the screen, keeps it, and posts both.
+void LevelTestingPanel::PopulateDropdown(Dropdown& dropdown, int min, int max) {
+  std::vector<std::string> texts;
+  for (int value = min; value <= max; ++value) texts.push_back(std::to_string(value));
+  dropdown.SetOptions(std::move(texts));
+}
+
 Routine LevelTestingPanel::Send() {
   const std::string json = FormJson();
   const std::string fileName = ScreenshotName(DateTime::Now().ToString("yyyyMMdd_HHmmss"));
-  std::string summary = fmt::format(
-      "{}\n{}\n{}\nTester: {}\nLevel Score: {}\nLevel Comment: {}\nLevel List: {}\n"
-      "Problematic Indexes: ",
-      levelOrderText->Text(), levelIdText->Text(), gameModeText->Text(), Chosen(*testerDropdown),
-      Chosen(*levelScoreDropdown), levelCommentInputField->Text(), LevelListMechanism::LevelListName());
+  std::string problems;
   Node& marks = AddRect(GetNode(), "ScreenshotMarks");
   const RectTransform& area = marks.Require<RectTransform>();
   const Camera* camera = Camera::Main().Get();
   bool first = true;
   for (const Ref<ProblematicIndex>& row : problematicIndexes) {
     if (!row) continue;
-    if (!first) summary += ", ";
+    if (!first) problems += ", ";
     first = false;
-    summary += row->IndexText() + ": " + row->ProblemText();
+    problems += row->IndexText() + ": " + row->ProblemText();
     const int index = row->indexDropdown->Value();
     if (!GameplayManager::Instance || !camera || index < 0 ||
         index >= GameplayManager::Instance->GetDifferenceCount()) {
@@ -336,15 +333,33 @@ Routine LevelTestingPanel::Send() {
     }
   }
   Node& note = AddImage(marks, "Form", Place::BottomBand(40, 420, 30), AdminColors::Back.WithAlpha(0.85f)).GetNode();
-  AddLabel(note, "Text", Place::Stretch(Insets::All(16)), summary,
-           {.size = 28, .minSize = 14, .alignment = Alignment::TopLeft});
+  note.Add<VerticalLayout>(
+      LinearOptions{.spacing = 4, .padding = Insets::All(16), .alignment = Alignment::TopLeft, .stretch = true});
+  const auto line = [&](std::string name, std::string text) {
+    return Ref<Label>(AddLabel(note, std::move(name), Place::TopLeft({0, 0}, {0, 0}), std::move(text),
+                               {.size = 28, .minSize = 14, .alignment = Alignment::Left}));
+  };
+  ssLevelOrderText = line("LevelOrder", levelOrderText->Text());
+  ssLevelIdText = line("LevelId", levelIdText->Text());
+  ssGameModeText = line("GameMode", gameModeText->Text());
+  ssTester = line("Tester", "Tester: " + Chosen(*testerDropdown));
+  ssLevelScore = line("LevelScore", "Level Score: " + Chosen(*levelScoreDropdown));
+  ssLevelComment = line("LevelComment", "Level Comment: " + levelCommentInputField->Text());
+  ssLevelListText = line("LevelList", "Level List: " + LevelListMechanism::LevelListName());
+  ssProblematicIndexes = line("ProblematicIndexes", "Problematic Indexes: " + problems);
   panel->SetActive(false);
+  // The status overlays would sit under the form's text; the report has no use for them.
+  const Ref<Node> parent = GetNode().Parent();
+  const Ref<Node> overlays = parent ? parent->Find("StatusOverlays") : Ref<Node>{};
+  const bool overlaysShown = overlays && overlays->IsActiveSelf();
+  if (overlays) overlays->SetActive(false);
   co_await NextFrame();
   co_await EndOfFrame();
 
   const fs::path path = fs::path(Strings::LocalPaths::adminPath()) / fileName;
   const std::string png = camera ? camera->Capture(Screen::Width(), Screen::Height()).EncodePng() : std::string();
   marks.Destroy();
+  if (overlays) overlays->SetActive(overlaysShown);
   WriteFileWhole(path, png);
   Logger::Log("SS Path: " + path.string(), LogTopic::INFO);
 

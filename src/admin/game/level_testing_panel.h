@@ -52,6 +52,8 @@ class LevelTestingPanel : public Component {
   static std::string ProblemName(IndexProblems problem);
   /// A piece of a file name: path separators, quotes and control characters become "_".
   static std::string SafeFilePart(std::string_view text);
+  /// The decimal texts from min to max; none when max is below min.
+  static void PopulateDropdown(Dropdown& dropdown, int min, int max);
   /// The form as the server reads it, with the level id as it is.
   std::string FormJson() const;
   std::string ScreenshotName(std::string_view localTime) const;
@@ -74,6 +76,15 @@ class LevelTestingPanel : public Component {
   Ref<TextField> levelCommentInputField;
   Ref<Node> indexParent;
   std::vector<Ref<ProblematicIndex>> problematicIndexes;
+  /// The form as the screenshot shows it, beside the level; there only while a report is taken.
+  Ref<Label> ssLevelOrderText;
+  Ref<Label> ssLevelIdText;
+  Ref<Label> ssGameModeText;
+  Ref<Label> ssLevelListText;
+  Ref<Label> ssTester;
+  Ref<Label> ssProblematicIndexes;
+  Ref<Label> ssLevelScore;
+  Ref<Label> ssLevelComment;
 
  protected:
   void OnCreate() override;

@@ -1,7 +1,9 @@
 #include "admin/game/penguin.h"
 
+#include <cmath>
 #include <vector>
 
+#include "admin/game/click_map.h"
 #include "engine/base/random.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/render/camera.h"
@@ -12,6 +14,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builder.h"
+#include "game/core/config/game_data.h"
 #include "game/core/data/user_data.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/state/game_manager.h"
@@ -27,6 +30,7 @@ namespace {
 /// The ads switch as it was before the bot took it; present only while the bot runs, so that a start after the game
 /// was closed in the middle can put it back.
 constexpr std::string_view kHeldTurnOffAdsKey = "PEXO_BotHeldTurnOffAds";
+/// Without a camera to measure the tap's reach by.
 constexpr float kMarkerSide = 48;
 constexpr float kMarkerStays = 1;
 constexpr float kMarkerFades = 0.5f;
@@ -40,7 +44,15 @@ void SetTutorialClosable() {
 
 }  // namespace
 
+void MascotAnimator::Update() {
+  if (pending.empty()) return;
+  if (const auto frame = frames.find(pending); frame != frames.end() && image) image->SetSprite(frame->second);
+  state = std::move(pending);
+  pending.clear();
+}
+
 void Penguin::OnCreate() {
+  animator = GetNode().Get<MascotAnimator>();
   if (Store::HasKey(kHeldTurnOffAdsKey)) {
     UserData::TurnOffAds.Set(Store::GetInt(kHeldTurnOffAdsKey) == 1);
     Store::DeleteKey(kHeldTurnOffAdsKey);
@@ -74,7 +86,10 @@ Routine Penguin::ActivateBot() {
     InternetChecker::Instance->internetOverride = false;
   }
   isAutoSkipping = true;
-  image->SetSprite(workFrame);
+  if (animator) {
+    animator->ResetTrigger(kIdleTrigger);
+    animator->SetTrigger(kWorkTrigger);
+  }
   workLoop.Stop();
   workLoop = StartRoutine(Work());
 }
@@ -83,7 +98,10 @@ void Penguin::PasivateBot() {
   UserData::TurnOffAds.Set(oldTurnOffAds);
   Store::DeleteKey(kHeldTurnOffAdsKey);
   isAutoSkipping = false;
-  if (image) image->SetSprite(idleFrame);
+  if (animator) {
+    animator->ResetTrigger(kWorkTrigger);
+    animator->SetTrigger(kIdleTrigger);
+  }
   workLoop.Stop();
   if (InternetChecker::Instance) InternetChecker::Instance->internetOverride = oldinternetOverride;
 }
@@ -150,14 +168,17 @@ void Penguin::ClickOnButton(UIButton* button) {
 void Penguin::FindDifference() {
   GameplayManager* gameplay = GameplayManager::Instance.Get();
   if (!gameplay) return;
-  const bool original = Random::Range(0, 2) == 1;
-  const bool wantsHint = Random::Range(0, kHintOneIn) == 0 || gameplay->IsZoomed();
+  const int side = Random::Range(0, 2);
+  const int roll = Random::Range(0, kHintOneIn);
+  const bool original = side == 1;
+  const bool wantsHint = roll == 0 || gameplay->IsZoomed();
   if (wantsHint && !gameplay->IsHintActive() && Time::Scale() <= 1 && UIManager::Instance) {
     ClickOnButton(UIManager::Instance->TryGetUIButtonFromCanvas(CanvasName::BottomArea, ButtonName::Hint));
   }
-  Ref<Node> target;
+  ClickPosWithReason click;
   if (gameplay->IsHintActive()) {
-    target = gameplay->GetHintObject();
+    click.selectedObject = gameplay->GetHintObject();
+    click.reason = "hint";
   } else {
     std::vector<Ref<Node>> unfound;
     for (int index = 0; index < gameplay->GetDifferenceCount(); ++index) {
@@ -166,32 +187,46 @@ void Penguin::FindDifference() {
     }
     // Nothing is left on this copy while the level is still closing: the turn has nothing to do.
     if (unfound.empty()) return;
-    target = unfound[Random::Range(0, static_cast<int>(unfound.size()))];
+    click.selectedObject = unfound[Random::Range(0, static_cast<int>(unfound.size()))];
+    click.reason = "unfound difference";
   }
-  if (!target) return;
-  Vec2 world = Vec2(target->Position());
-  if (const PolygonCollider* collider = target->FindComponent<PolygonCollider>()) {
-    // A corner of the shape, as the bot always did: it lies on the edge, where a tap still counts.
-    const std::vector<Vec2> corners = collider->WorldPath();
-    if (!corners.empty()) world = corners[Random::Range(0, static_cast<int>(corners.size()))];
+  if (!click.selectedObject) return;
+  click.clickPos = click.selectedObject->Position();
+  if (const PolygonCollider* collider = click.selectedObject->FindComponent<PolygonCollider>()) {
+    click.clickPos = CalculateClickPosition(*collider);
+    click.type = typeid(PolygonCollider);
   }
+  const Vec2 world(click.clickPos);
   gameplay->OnClick(world);
   if (const Ref<Camera> camera = Camera::Main()) VisualizeClick(Vec2(camera->WorldToScreenPoint(Vec3(world, 0))));
 }
 
-/// A marker where the bot pressed or tapped, on the bar's canvas; it fades and goes.
+/// A marker where the bot pressed or tapped, on the bar's canvas, as wide as a tap reaches on the pictures; it fades
+/// and goes.
 void Penguin::VisualizeClick(Vec2 screenPoint) {
   const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>();
   if (!canvas) return;
   RectTransform& area = canvas->GetNode().Require<RectTransform>();
-  Image& marker =
-      AddImage(canvas->GetNode(), "BotTap", Place::Center(area.ScreenToLocal(screenPoint), Vec2(kMarkerSide)),
-               Sprites::Get("circle"), kMarkerColor.WithAlpha(0.8f));
+  float side = kMarkerSide;
+  if (const Ref<Camera> camera = Camera::Main()) {
+    const float reach = 2 * *GameData::PEXO_click_radius;
+    const Vec2 across = Vec2(camera->WorldToScreenPoint(Vec3(reach, 0, 0)) - camera->WorldToScreenPoint(Vec3(0)));
+    side = std::abs(area.ScreenToLocal(screenPoint + across).x - area.ScreenToLocal(screenPoint).x);
+  }
+  Image& marker = AddImage(canvas->GetNode(), "BotTap", Place::Center(area.ScreenToLocal(screenPoint), Vec2(side)),
+                           Sprites::Get("circle"), kMarkerColor.WithAlpha(0.8f));
   marker.GetNode().Destroy(kMarkerStays + kMarkerFades);
   Tween::To(
       marker, [image = Ref<Image>(marker)] { return image->Alpha(); },
       [image = Ref<Image>(marker)](float alpha) { image->SetAlpha(alpha); }, 0.0f, kMarkerFades)
       .Delay(kMarkerStays);
+}
+
+Vec3 CalculateClickPosition(const PolygonCollider& collider) {
+  const std::vector<Vec2> corners = collider.WorldPath();
+  const Vec3 position = collider.GetNode().Position();
+  if (corners.empty()) return position;
+  return {corners[Random::Range(0, static_cast<int>(corners.size()))], position.z};
 }
 
 }  // namespace Glimmet::Pexo

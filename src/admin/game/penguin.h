@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -11,6 +14,30 @@ namespace Glimmet::Pexo {
 
 class UIButton;
 
+/// The mascot's frames, switched by named triggers: a trigger that is set shows its frame at the next update, unless it
+/// is reset before.
+class MascotAnimator : public Component {
+ public:
+  MascotAnimator(Ref<Image> image, std::map<std::string, Sprite, std::less<>> frames)
+      : image(std::move(image)), frames(std::move(frames)) {}
+
+  void SetTrigger(std::string_view name) { pending = name; }
+  void ResetTrigger(std::string_view name) {
+    if (pending == name) pending.clear();
+  }
+  /// The trigger whose frame shows; empty before any.
+  const std::string& State() const { return state; }
+
+ protected:
+  void Update() override;
+
+ private:
+  Ref<Image> image;
+  std::map<std::string, Sprite, std::less<>> frames;
+  std::string pending;
+  std::string state;
+};
+
 /// The auto-player, behind a mascot on the in-game bar. While it is on it hides the ads and plays like a player, five
 /// turns a second of game time: it presses play, closes popups, claims rewards, gets past a failure, and in a level
 /// taps one difference a turn, now and then after a hint. Switching it off puts the ads and the connectivity override
@@ -20,8 +47,8 @@ class Penguin : public Component {
   static constexpr float kTurnSeconds = 0.2f;
   static constexpr int kHintOneIn = 15;
 
-  Penguin(Ref<Image> image, Sprite workFrame, Sprite idleFrame)
-      : image(std::move(image)), workFrame(std::move(workFrame)), idleFrame(std::move(idleFrame)) {}
+  static constexpr std::string_view kWorkTrigger = "Work";
+  static constexpr std::string_view kIdleTrigger = "Idle";
 
   void AutoSkipOnClick();
   bool IsAutoSkipping() const { return isAutoSkipping; }
@@ -42,9 +69,8 @@ class Penguin : public Component {
   void Turn();
   void VisualizeClick(Vec2 screenPoint);
 
-  Ref<Image> image;
-  Sprite workFrame;
-  Sprite idleFrame;
+  /// Taken from the same object when the bot is created.
+  Ref<MascotAnimator> animator;
   RoutineHandle workLoop;
   RoutineHandle switching;
   bool isAutoSkipping = false;

@@ -11,6 +11,8 @@
 #include "engine/base/strings/number_text.h"
 #include "engine/base/system/system_info.h"
 #include "engine/scene/time.h"
+#include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/ui_builder.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/config/game_data.h"
@@ -18,8 +20,11 @@
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/system/logger.h"
+#include "game/core/system/platform_detect.h"
 #include "game/core/system/strings.h"
 #include "game/levels/storage/aws_controller.h"
+#include "game/ui/base/ui_button.h"
+#include "game/ui/manager/ui_manager.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -68,6 +73,26 @@ std::string ShowInfo::PerformanceFileName() {
 
 void ShowInfo::Start() {
   sessionStartTime = DateTime::Now();
+  averageFpsName = PerformanceFileName();
+  filePath = (fs::path(Strings::LocalPaths::adminPath()) / averageFpsName).string();
+  if (UserData::SessionCountThisVersion() == 1 && !PlatformDetect::IsEditor()) StartRoutine(MergeCloudFile());
+}
+
+/// Only a tester's device asks; the download may come after the run's own line, which then stays above it.
+Routine ShowInfo::MergeCloudFile() {
+  if (!GameData::IsAdmin() || !AWSController::Instance) co_return;
+  const std::string key = std::string(Strings::AwsPaths::AWSPerformanceInfo) + averageFpsName;
+  const Task<bool> exists = AWSController::Instance->FileExistsInS3Async(key);
+  co_await exists;
+  if (!exists.Succeeded() || !exists.Result()) co_return;
+  const std::string path = filePath;
+  co_await AWSController::Instance->DownloadFile(key, false, [path](const DownloadInfo& download) {
+    if (download.result != DownloadResult::Success || download.data.empty()) return;
+    // The stored lines end with their break already; the append step gives the last one back.
+    std::string_view text = download.data;
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    AppendLine(path, std::string(text));
+  });
 }
 
 void ShowInfo::SampleFrame(float frameSeconds, float timeScale) {
@@ -87,10 +112,14 @@ void ShowInfo::Update() {
   SampleFrame(Time::UnscaledDelta(), Time::Scale());
   fpsText->SetText(fmt::format("{}", ShownFps(deltaTime)));
   const GameplayManager* gameplay = GameplayManager::Instance.Get();
-  status->SetText(fmt::format("Status: {} Mode: Regular GameplayClick: {} Zoom&Drag: {}",
-                              GameManager::Instance ? EnumName(GameManager::Instance->GetGameStatus()) : "-",
-                              BoolText(gameplay && gameplay->canClick),
-                              BoolText(gameplay && gameplay->canZoomAndDrag)));
+  const UIManager* ui = UIManager::Instance.Get();
+  status->SetText("Status: " + (GameManager::Instance ? EnumName(GameManager::Instance->GetGameStatus()) : "-"));
+  mode->SetText("Mode: " + (GameManager::Instance ? EnumName(GameManager::Instance->GetGameMode()) : "-"));
+  menu->SetText("Menu: " + (ui ? EnumName(ui->activeMenu) : "-"));
+  popup->SetText("Popup: " + (ui ? EnumName(ui->GetActivePopup()) : "-"));
+  canControl->SetText("GameplayClick: " + BoolText(gameplay && gameplay->canClick));
+  canCZoomDrag->SetText("Zoom&Drag: " + BoolText(gameplay && gameplay->canZoomAndDrag));
+  globalInput->SetText("GlobalInput: " + BoolText(UIButton::GetGlobalInput()));
   if (time > kLoggedAfterSeconds && !isLogged) {
     isLogged = true;
     StartRoutine(LogPerformance());
@@ -110,12 +139,10 @@ std::string ShowInfo::SummaryLine() const {
 
 /// Only a tester's device reports: the overlay can be on screen in no other way, but the upload checks for itself.
 Routine ShowInfo::LogPerformance() {
-  const std::string name = PerformanceFileName();
-  const fs::path file = fs::path(Strings::LocalPaths::adminPath()) / name;
-  AppendLine(file, SummaryLine());
-  if (!GameData::IsAdmin() || !AWSController::Instance) co_return;
-  const Task<bool> upload =
-      AWSController::Instance->UploadFileToS3Async(file.string(), Strings::AwsPaths::AWSPerformanceInfo + name);
+  AppendLine(filePath, SummaryLine());
+  if (!GameData::IsAdmin() || !AWSController::Instance || PlatformDetect::IsEditor()) co_return;
+  const Task<bool> upload = AWSController::Instance->UploadFileToS3Async(
+      filePath, std::string(Strings::AwsPaths::AWSPerformanceInfo) + averageFpsName);
   co_await upload;
   if (upload.Succeeded() && upload.Result()) Logger::Log("Average FPS File is uploaded to S3", LogTopic::INFO);
 }
@@ -147,21 +174,37 @@ void MusicDebugInfo::Update() {
 }
 
 void AddStatusOverlays(Node& parent) {
-  Node& strip = AddImage(parent, "StatusOverlays", Place::BottomBand(0, 130), kOverlayBack).GetNode();
+  constexpr float kLine = 28;
+  constexpr float kGap = 2;
+  constexpr int kStateRows = 4;
+  Node& strip = AddImage(parent, "StatusOverlays", Place::BottomBand(0, 3 * kLine + kStateRows * (kLine + kGap) + 16),
+                         kOverlayBack)
+                    .GetNode();
   strip.Add<VerticalLayout>(
-      LinearOptions{.spacing = 2, .padding = Insets::All(6), .alignment = Alignment::TopLeft, .stretch = true});
-  const auto line = [&](std::string name) -> Label& {
-    Label& label = AddLabel(strip, std::move(name), Place::TopLeft({0, 0}, {0, 28}), "", kOverlayFormat);
+      LinearOptions{.spacing = kGap, .padding = Insets::All(6), .alignment = Alignment::TopLeft, .stretch = true});
+  const auto line = [&](Node& holder, std::string name) -> Label& {
+    Label& label = AddLabel(holder, std::move(name), Place::TopLeft({0, 0}, {0, kLine}), "", kOverlayFormat);
     label.SetRichText(true);
     return label;
   };
   ShowInfo& info = strip.Add<ShowInfo>();
-  info.fpsText = line("Fps");
-  info.status = line("Status");
+  info.fpsText = line(strip, "Fps");
+  // The game's state flags, two to a row.
+  Node& states = AddRect(strip, "States", Place::TopLeft({0, 0}, {0, kStateRows * (kLine + kGap)}));
+  states.Add<LayoutElement>(LayoutWishes{.height = kStateRows * (kLine + kGap)});
+  states.Add<GridLayout>(
+      GridOptions{.cellSize = {530, kLine}, .spacing = {10, kGap}, .alignment = Alignment::TopLeft, .columns = 2});
+  info.status = line(states, "Status");
+  info.mode = line(states, "Mode");
+  info.menu = line(states, "Menu");
+  info.popup = line(states, "Popup");
+  info.canControl = line(states, "GameplayClick");
+  info.canCZoomDrag = line(states, "ZoomDrag");
+  info.globalInput = line(states, "GlobalInput");
   MemoryInfo& memory = strip.Add<MemoryInfo>();
-  memory.memoryText = line("Memory");
+  memory.memoryText = line(strip, "Memory");
   MusicDebugInfo& music = strip.Add<MusicDebugInfo>();
-  music.musicDebugInfoText = line("Music");
+  music.musicDebugInfoText = line(strip, "Music");
 }
 
 }  // namespace Glimmet::Pexo

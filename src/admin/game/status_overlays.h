@@ -29,6 +29,12 @@ class ShowInfo : public Component {
 
   Ref<Label> fpsText;
   Ref<Label> status;
+  Ref<Label> mode;
+  Ref<Label> menu;
+  Ref<Label> popup;
+  Ref<Label> canControl;
+  Ref<Label> canCZoomDrag;
+  Ref<Label> globalInput;
   float deltaTime = 1.0f / 60;
   double time = 0;
   float averageFps = 0;
@@ -39,6 +45,8 @@ class ShowInfo : public Component {
   int minus15fpsCount = 0;
   int minus30fpsCount = 0;
   int minus45fpsCount = 0;
+  std::string averageFpsName;
+  std::string filePath;
 
  protected:
   void Start() override;
@@ -46,6 +54,8 @@ class ShowInfo : public Component {
 
  private:
   Routine LogPerformance();
+  /// The first session of a version takes what earlier installs of it left in the bucket.
+  Routine MergeCloudFile();
 };
 
 /// The memory overlay: the process's size now, and its least and most in this run.

@@ -214,12 +214,18 @@ void RemoteConfigPanel::RefreshDropdown() {
   if (showUnusedParams) addGroup(kUnusedTitle, unused);
 
   dropdown->SetOptions(entries);
+  DisableCategorySeparators();
   if (entries.size() > 1) dropdown->SetValue(1);
   ShowValue(SelectedKey());
 }
 
 const std::vector<std::string>& RemoteConfigPanel::Entries() const {
   return dropdown->Options();
+}
+
+/// The group titles stay in the list to read, but cannot be chosen.
+void RemoteConfigPanel::DisableCategorySeparators() {
+  for (const int index : titleIndices) dropdown->SetOptionInteractable(index, false);
 }
 
 bool RemoteConfigPanel::IsTitle(int index) const {
@@ -282,7 +288,8 @@ void RemoteConfigPanel::InputFieldValueChanged(const std::string& text) {
 }
 
 void RemoteConfigPanel::AddRow(const std::string& key) {
-  if (std::ranges::any_of(rows, [&](const Ref<ModifiedRCValue>& row) { return row && row->key == key; })) return;
+  if (std::ranges::any_of(_ModifiedValuesList, [&](const Ref<ModifiedRCValue>& row) { return row && row->key == key; }))
+    return;
   const Ref<RemoteConfigPanel> self = GetNode().Get<RemoteConfigPanel>();
   Node& row =
       AddImage(*rowContainer, "Override", Place::TopLeft({0, 0}, {0, kAdminRowHeight}), AdminColors::Row).GetNode();
@@ -296,26 +303,28 @@ void RemoteConfigPanel::AddRow(const std::string& key) {
   ModifiedRCValue& value = row.Add<ModifiedRCValue>();
   value.key = key;
   value.text = CaptionOf(select);
+  value._selectButton = select;
+  value._deleteButton = remove;
   select.OnClick.Add(Listener<>([self, key] {
     if (self) self->SelectModifiedValue(key);
   }));
   remove.OnClick.Add(Listener<>([self, key] {
     if (self) self->RemoveModifiedValue(key);
   }));
-  rows.emplace_back(value);
+  _ModifiedValuesList.emplace_back(value);
 }
 
 void RemoteConfigPanel::RemoveRow(const std::string& key) {
-  const auto found =
-      std::ranges::find_if(rows, [&](const Ref<ModifiedRCValue>& row) { return row && row->key == key; });
-  if (found == rows.end()) return;
+  const auto found = std::ranges::find_if(_ModifiedValuesList,
+                                          [&](const Ref<ModifiedRCValue>& row) { return row && row->key == key; });
+  if (found == _ModifiedValuesList.end()) return;
   (*found)->GetNode().Destroy();
-  rows.erase(found);
+  _ModifiedValuesList.erase(found);
 }
 
 std::vector<std::string> RemoteConfigPanel::RowKeys() const {
   std::vector<std::string> keys;
-  for (const Ref<ModifiedRCValue>& row : rows) {
+  for (const Ref<ModifiedRCValue>& row : _ModifiedValuesList) {
     if (row) keys.push_back(row->key);
   }
   return keys;

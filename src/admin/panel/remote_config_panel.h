@@ -21,6 +21,8 @@ class ModifiedRCValue : public Component {
  public:
   std::string key;
   Ref<Label> text;
+  Ref<Button> _selectButton;
+  Ref<Button> _deleteButton;
 };
 
 /// The remote-config page. It lists every registered key by category, shows a key's value in an editor (JSON objects
@@ -43,6 +45,8 @@ class RemoteConfigPanel : public Component {
 
   /// The drop-down's entries: group titles and keys.
   const std::vector<std::string>& Entries() const;
+  /// Whether the entry at that position is a group's title.
+  bool IsTitle(int index) const;
   /// The key that the drop-down shows, or empty.
   std::string SelectedKey() const;
   void SelectKey(std::string_view key);
@@ -66,20 +70,20 @@ class RemoteConfigPanel : public Component {
   void Build();
   void RefreshDropdown();
   void DropdownValueChanged(int index);
+  void DisableCategorySeparators();
   void ShowValue(std::string_view key);
   void AddRow(const std::string& key);
   void RemoveRow(const std::string& key);
   void SelectModifiedValue(const std::string& key);
   void RemoveModifiedValue(const std::string& key);
   void ReconcileAfterFetch();
-  bool IsTitle(int index) const;
 
   Ref<Dropdown> dropdown;
   Ref<TextField> editor;
   Ref<Node> rowContainer;
   Ref<Label> ostrelSwitch;
   Ref<Label> unusedSwitch;
-  std::vector<Ref<ModifiedRCValue>> rows;
+  std::vector<Ref<ModifiedRCValue>> _ModifiedValuesList;
   std::vector<int> titleIndices;
   bool showOstrelParams = false;
   bool showUnusedParams = false;

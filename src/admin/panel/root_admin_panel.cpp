@@ -57,8 +57,8 @@ void RootAdminPanel::OnCreate() {
       LinearOptions{.spacing = kTabSpacing, .padding = Insets::All(kTabSpacing), .stretch = true});
   Node& pages = AddRect(root, "Pages", Place::Stretch({0, kTabBarHeight, 0, 0}));
 
-  mainPanel = AddRect(pages, "Home");
-  mainPanel->Add<HomeAdminPanel>();
+  _mainPanel = AddRect(pages, "Home");
+  _mainPanel->Add<HomeAdminPanel>();
 
   std::vector<PageEntry> entries = OwnPages();
   entries.insert(entries.end(), extraPages->begin(), extraPages->end());
@@ -77,6 +77,16 @@ void RootAdminPanel::OnCreate() {
     AddTab(bar, {.name = std::string(kGameTab), .page = holder, .customTemplate = custom});
   }
   AddTab(bar, {.name = std::string(kConsoleTab)});
+  _adsPanel = Page("Ads");
+  _rcPanel = Page("Config");
+  _braskPanel = Page(std::string(kBraskTab));
+  _gmHolder = Page(std::string(kGameTab));
+  _gmContent = _gmHolder ? _gmHolder->Find("Content") : Ref<Node>{};
+  _adsButton = TabButton("Ads");
+  _rcButton = TabButton("Config");
+  _gmButton = TabButton(std::string(kGameTab));
+  _srButton = TabButton(std::string(kConsoleTab));
+  _braskButton = TabButton(std::string(kBraskTab));
 
   Button& close = AddButton(bar, "AdminClose", Place::TopLeft({0, 0}, {0, 0}), "X", AdminColors::Danger);
   close.GetNode().Add<LayoutElement>(LayoutWishes{.width = kCloseWidth});
@@ -96,7 +106,7 @@ void RootAdminPanel::AddBraskTab(Node& bar, Node& pages) {
   Node& button = tabs.back().button->GetNode();
   button.SetActive(false);
   auto& checker = button.Add<Brask::Admin::AdminEmptyChecker>();
-  checker._mainPanel = mainPanel;
+  checker._mainPanel = _mainPanel;
   checker._braskPanel = &page;
   checker._braskButton = &button;
   button.SetActive(true);
@@ -123,12 +133,12 @@ void RootAdminPanel::TogglePage(const std::string& name) {
   if (found == tabs.end() || !found->page) return;
   Tab& tab = *found;
   if (tab.page->IsActiveSelf()) {
-    mainPanel->SetActive(true);
+    _mainPanel->SetActive(true);
     tab.page->SetActive(false);
     Paint(tab, false);
     return;
   }
-  mainPanel->SetActive(false);
+  _mainPanel->SetActive(false);
   for (const Tab& other : tabs) {
     if (&other == &tab || !other.page) continue;
     other.page->SetActive(false);
@@ -151,6 +161,11 @@ Ref<Node> RootAdminPanel::Page(const std::string& name) const {
   return found == tabs.end() ? nullptr : found->page;
 }
 
+Ref<Button> RootAdminPanel::TabButton(const std::string& name) const {
+  const auto found = std::ranges::find(tabs, name, &Tab::name);
+  return found == tabs.end() ? nullptr : found->button;
+}
+
 void RootAdminPanel::OnSceneLoaded(const SceneInfo& /*scene*/) {
   GetNode().SetActive(false);
 }
@@ -159,12 +174,12 @@ void RootAdminPanel::Paint(const Tab& tab, bool active) const {
   if (tab.button) tab.button->GetNode().Require<Image>().SetColor(active ? ActiveColor : InactiveColor);
 }
 
-void RootAdminPanel::CreateCustomPage(Tab& tab) const {
-  const Ref<Node> content = tab.page->Find("Content");
-  if (!content || content->ChildCount() > 0) return;
-  Node& page = Core::Templates::Instantiate(tab.customTemplate, content);
+void RootAdminPanel::CreateCustomPage(const Tab& tab) {
+  if (_customAdminPanelInstance || !_gmContent) return;
+  Node& page = Core::Templates::Instantiate(tab.customTemplate, _gmContent);
   const float width = page.Require<RectTransform>().Size().x;
   if (width > 0) page.SetLocalScale(Vec3(kPageWidth / width, kPageWidth / width, 1));
+  _customAdminPanelInstance = page;
 }
 
 void RootAdminPanel::OpenDebugConsole() {

@@ -47,6 +47,20 @@ class RootAdminPanel : public Component {
   std::string OpenTab() const;
   Ref<Node> Page(const std::string& tab) const;
 
+  /// The pages and tab buttons by their place in the panel; `_gmHolder` is the game's tab page and `_gmContent` the
+  /// area in which its page is made, kept in `_customAdminPanelInstance` once it is. `_srButton` opens the console.
+  Ref<Node> _adsPanel;
+  Ref<Node> _rcPanel;
+  Ref<Node> _braskPanel;
+  Ref<Node> _gmHolder;
+  Ref<Node> _gmContent;
+  Ref<Node> _customAdminPanelInstance;
+  Ref<Button> _adsButton;
+  Ref<Button> _rcButton;
+  Ref<Button> _gmButton;
+  Ref<Button> _srButton;
+  Ref<Button> _braskButton;
+
  protected:
   void OnCreate() override;
   void OnDestroy() override;
@@ -62,13 +76,14 @@ class RootAdminPanel : public Component {
 
   void OnSceneLoaded(const SceneInfo& scene);
   void Paint(const Tab& tab, bool active) const;
-  void CreateCustomPage(Tab& tab) const;
+  void CreateCustomPage(const Tab& tab);
+  Ref<Button> TabButton(const std::string& name) const;
   static void OpenDebugConsole();
 
   void AddTab(Node& bar, Tab tab);
   void AddBraskTab(Node& bar, Node& pages);
 
-  Ref<Node> mainPanel;
+  Ref<Node> _mainPanel;
   std::vector<Tab> tabs;
 };
 

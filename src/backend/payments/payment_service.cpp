@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/base/strings/digest.h"
 #include "engine/base/strings/text_util.h"
+#include "engine/base/system/files.h"
 
 namespace Glimmet::Backend {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr int kBadRequest = 400;
 constexpr int kUnauthorized = 401;
 constexpr int kNotFound = 404;
+constexpr int kUnavailable = 503;
 
 Response JsonAnswer(int status, const nlohmann::json& body) {
   return {.status = status, .contentType = "application/json", .body = body.dump()};
@@ -19,6 +21,11 @@ Response JsonAnswer(int status, const nlohmann::json& body) {
 
 Response Refusal(int status, std::string_view code, std::string_view description) {
   return JsonAnswer(status, {{"type", "error"}, {"code", code}, {"description", description}});
+}
+
+std::string TextIn(const nlohmann::json& object, const char* key, std::string_view fallback) {
+  const auto found = object.find(key);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
 }
 
 std::string NewPaymentId() {
@@ -50,8 +57,44 @@ std::string HtmlEscape(std::string_view text) {
 
 }  // namespace
 
-PaymentService::PaymentService(std::string shopId, std::string secretKey, std::string pageBase)
-    : expectedAuthorization("Basic " + ToBase64(shopId + ":" + secretKey)), pageBase(std::move(pageBase)) {}
+PaymentService::PaymentService(std::string shopId, std::string secretKey, std::string pageBase,
+                               std::filesystem::path folder)
+    : expectedAuthorization("Basic " + ToBase64(shopId + ":" + secretKey)),
+      pageBase(std::move(pageBase)),
+      file(folder.empty() ? folder : folder / "payments.json") {
+  Load();
+}
+
+void PaymentService::Load() {
+  if (file.empty()) return;
+  const nlohmann::json kept = nlohmann::json::parse(Files::Read(file).value_or(""), nullptr, false);
+  if (!kept.is_object()) return;
+  const nlohmann::json known = kept.value("payments", nlohmann::json::array());
+  if (!known.is_array()) return;
+  for (const nlohmann::json& entry : known) {
+    if (!entry.is_object() || !entry.value("id", nlohmann::json()).is_string()) continue;
+    Payment payment{.id = entry["id"].get<std::string>(),
+                    .status = TextIn(entry, "status", "pending"),
+                    .amountValue = TextIn(entry, "value", ""),
+                    .currency = TextIn(entry, "currency", "RUB"),
+                    .description = TextIn(entry, "description", "")};
+    payments[payment.id] = payment;
+  }
+}
+
+bool PaymentService::Keep() const {
+  if (file.empty()) return true;
+  // The idempotence keys are the run's alone: a retry comes within the run that sent the request.
+  nlohmann::json kept = {{"payments", nlohmann::json::array()}};
+  for (const auto& [id, payment] : payments) {
+    kept["payments"].push_back({{"id", id},
+                                {"status", payment.status},
+                                {"value", payment.amountValue},
+                                {"currency", payment.currency},
+                                {"description", payment.description}});
+  }
+  return Files::CreateFolder(file.parent_path()) && Files::Write(file, kept.dump());
+}
 
 Response PaymentService::Answer(const Request& request, const std::string& below) {
   const std::vector<std::string> parts = SplitNonEmpty(below, '/');
@@ -82,12 +125,21 @@ Response PaymentService::Create(const Request& request) {
   if (const auto known = byIdempotenceKey.find(key); known != byIdempotenceKey.end()) {
     return JsonAnswer(200, nlohmann::json::parse(Json(payments.at(known->second))));
   }
-  Payment payment{.id = NewPaymentId(),
+  // A run with the same seed draws the same ids as an earlier one.
+  std::string id = NewPaymentId();
+  while (payments.contains(id)) id = NewPaymentId();
+  Payment payment{.id = id,
                   .amountValue = body["amount"]["value"].get<std::string>(),
                   .currency = body["amount"].value("currency", "RUB"),
                   .description = body["description"].get<std::string>()};
   byIdempotenceKey[key] = payment.id;
   payments[payment.id] = payment;
+  // A payment that could not be kept has not been made.
+  if (!Keep()) {
+    byIdempotenceKey.erase(key);
+    payments.erase(payment.id);
+    return Refusal(kUnavailable, "internal_server_error", "The payment cannot be kept");
+  }
   return JsonAnswer(200, nlohmann::json::parse(Json(payment)));
 }
 
@@ -116,8 +168,13 @@ Response PaymentService::Page(const std::string& id, const std::string& action) 
   const auto found = payments.find(id);
   if (found == payments.end()) return {.status = kNotFound, .body = "No such payment"};
   Payment& payment = found->second;
-  if (payment.status == "pending" && action == "pay") payment.status = "succeeded";
-  if (payment.status == "pending" && action == "cancel") payment.status = "canceled";
+  if (payment.status == "pending" && (action == "pay" || action == "cancel")) {
+    payment.status = action == "pay" ? "succeeded" : "canceled";
+    if (!Keep()) {
+      payment.status = "pending";
+      return {.status = kUnavailable, .body = "The payment cannot be kept; try again"};
+    }
+  }
   const std::string link = pageBase + "/page/" + id;
   std::string html =
       "<!doctype html><meta charset=utf-8><title>Test payment</title>"

@@ -276,7 +276,6 @@ class Context : public Component {
   /// `Dismiss` or listener stops it where it is. The context stays in its parent's child list.
   void DestroyContext();
 
-  bool IsRegistered() const { return locator != nullptr; }
   bool IsInitialized() const { return locator && locator->IsInitialized(); }
   bool IsContextDestroyed() const { return isContextDestroyed; }
   /// Null for a root.

@@ -24,7 +24,6 @@ class BusListener {
   template <class T>
   static BusListener Of(Tools::Action<T&> action) {
     BusListener listener(action.InvocationList());
-    listener.takesPayload = true;
     listener.invoke = [action = std::move(action)](TBase& payload) {
       T& typed = As<T>(payload);
       for (const auto& single : action.InvocationList()) {
@@ -44,7 +43,6 @@ class BusListener {
 
   /// Calls each delegate on its own, each call guarded.
   void Invoke(TBase& payload) const { invoke(payload); }
-  bool TakesPayload() const { return takesPayload; }
 
   bool operator==(const BusListener& other) const { return identities == other.identities; }
   size_t Hash() const {
@@ -71,7 +69,6 @@ class BusListener {
 
   std::vector<Tools::DelegateIdentity> identities;
   std::function<void(TBase&)> invoke;
-  bool takesPayload = false;
 };
 
 }  // namespace Glimmet::Vorn::Brask::ServiceLocator

@@ -6,14 +6,14 @@
 #include <stdexcept>
 #include <typeindex>
 
-#include "framework/core/tools/type_name.h"
+#include "engine/base/types/type_name.h"
 
 namespace Glimmet::Vorn::Brask::ServiceLocator {
 
 class AlreadyRegisteredException : public std::runtime_error {
  public:
   explicit AlreadyRegisteredException(std::type_index type)
-      : std::runtime_error("Service of " + Ostrel::FullTypeName(type) + " is already registered.") {}
+      : std::runtime_error("Service of " + FullTypeName(type) + " is already registered.") {}
 };
 
 }  // namespace Glimmet::Vorn::Brask::ServiceLocator

@@ -4,15 +4,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/types/type_name.h"
 #include "engine/store/store.h"
-#include "framework/core/tools/type_name.h"
 
 namespace Glimmet::Vorn::Brask::Inventory {
 
 bool DurablePersistentInventory::IsPairActive(const IDurablePaired& paired) {
   const ItemType pair = paired.durableItemPair();
   const auto* durable = dynamic_cast<const DurableItem*>(&GetItem(pair));
-  if (!durable) throw std::invalid_argument(Ostrel::FullTypeName(pair.type) + " is not a durable item.");
+  if (!durable) throw std::invalid_argument(FullTypeName(pair.type) + " is not a durable item.");
   return durable->expirationDate > DateTime::Now();
 }
 

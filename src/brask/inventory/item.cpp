@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/statics.h"
-#include "framework/core/tools/type_name.h"
+#include "engine/base/types/type_name.h"
 
 namespace Glimmet::Vorn::Brask::Inventory {
 namespace {
@@ -20,11 +20,11 @@ ItemTypes& Types() {
 }  // namespace
 
 void ItemType::Register(const ItemType& type) {
-  Types().byName.insert_or_assign(Ostrel::FullTypeName(type.type), type);
+  Types().byName.insert_or_assign(FullTypeName(type.type), type);
 }
 
 ItemType ItemType::Find(std::type_index type) {
-  const std::string name = Ostrel::FullTypeName(type);
+  const std::string name = FullTypeName(type);
   const auto found = Types().byName.find(name);
   if (found == Types().byName.end()) {
     throw std::invalid_argument(name + " is not a inventory item. Derive it from BaseInventoryItem.");

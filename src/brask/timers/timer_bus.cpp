@@ -10,7 +10,7 @@ Timer* TimerBus::Running(std::type_index type) const {
 }
 
 void TimerBus::Start(std::type_index type, std::shared_ptr<Timer> timer) {
-  if (Running(type)) throw std::logic_error("Timer of type " + Ostrel::FullTypeName(type) + " has already started.");
+  if (Running(type)) throw std::logic_error("Timer of type " + FullTypeName(type) + " has already started.");
   timer->InvokeAction = [self = timer.get()](const SortedListeners& sortedActions) {
     for (const auto& [key, listener] : sortedActions) listener.Invoke(*self);
   };

@@ -13,7 +13,7 @@
 
 #include "brask/events/bus.h"
 #include "brask/timers/timer.h"
-#include "framework/core/tools/type_name.h"
+#include "engine/base/types/type_name.h"
 
 namespace Glimmet::Vorn::Brask::ServiceLocator {
 

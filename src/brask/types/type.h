@@ -79,14 +79,11 @@ class Type {
   std::string QualifiedName() const;
   TypeKind Kind() const { return kind; }
   bool IsClass() const { return kind == TypeKind::Class; }
-  bool IsInterface() const { return kind == TypeKind::Interface; }
   bool IsAbstract() const { return isAbstract; }
   std::type_index Id() const { return id; }
 
   /// Null at the top.
   const Type* BaseType() const { return base.type; }
-  /// Those that this type names itself.
-  std::span<const TypeLink> DeclaredInterfaces() const { return interfaces; }
   /// Every interface of this type, of its base classes and of those interfaces, each once.
   std::vector<const Type*> AllInterfaces() const;
   /// The same type, a base class or an implemented interface.
@@ -94,7 +91,6 @@ class Type {
   /// `address` taken as this type and seen as `target`; null when this type is none of those.
   void* Cast(void* address, const Type& target) const;
 
-  std::span<const ConstructorInfo> Constructors() const { return constructors; }
   /// The first constructor that takes these arguments in order; null when there is none.
   const ConstructorInfo* FindConstructor(std::span<const std::any> arguments) const;
   std::span<const FieldInfo> DeclaredFields() const { return fields; }

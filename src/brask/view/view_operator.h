@@ -29,7 +29,6 @@ class ViewOperator : public std::enable_shared_from_this<ViewOperator> {
   float ClosingDuration = 0;
 
   float Progress() const { return _progress; }
-  bool IsTransitioning() const { return _updateViewRoutine.IsRunning(); }
 
   /// For the view layer: run once when a closing ends, then emptied.
   Tools::Action<> ResetViewAction;

@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/engine_log.h"
@@ -49,6 +50,12 @@ Task<> Scenes::LoadAsync(int buildIndex) {
     }
   });
   return loaded.GetTask();
+}
+
+int Scenes::IndexOf(std::string_view name) {
+  const auto& definitions = state->definitions;
+  const auto found = std::ranges::find(definitions, name, &SceneDefinition::name);
+  return found == definitions.end() ? -1 : static_cast<int>(found - definitions.begin());
 }
 
 void Scenes::Load(int buildIndex) {

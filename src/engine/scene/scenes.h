@@ -31,6 +31,8 @@ class Scenes {
   static Task<> LoadAsync(int buildIndex);
   /// Replaces the current scene now; throws when the scene cannot be built.
   static void Load(int buildIndex);
+  /// The build index of the scene of that name; -1 when there is none.
+  static int IndexOf(std::string_view name);
 
   static inline StaticEvent<const SceneInfo&> OnUnloaded;
   /// After the scene's components are created and enabled, and before they start.

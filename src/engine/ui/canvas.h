@@ -45,7 +45,6 @@ class Canvas : public Renderer {
   /// The main camera, unless another was set.
   Ref<Camera> GetCamera() const;
   void SetCamera(Ref<Camera> value);
-  const CanvasScaler& Scaler() const { return scaler; }
   void SetScaler(const CanvasScaler& value);
   bool OverridesSorting() const { return overrideSorting; }
   void SetOverrideSorting(bool value);

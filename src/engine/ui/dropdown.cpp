@@ -1,5 +1,7 @@
 #include "engine/ui/dropdown.h"
 
+#include <algorithm>
+
 #include "engine/render/screen.h"
 #include "engine/ui/layout/content_fitter.h"
 #include "engine/ui/ui_builder.h"
@@ -11,6 +13,7 @@ constexpr int kListSortingOrder = 30'000;
 constexpr size_t kMostRowsInView = 6;
 /// In canvas units; covers any screen from wherever the dropdown is.
 constexpr float kBlockerSide = 20'000;
+constexpr float kDisabledAlpha = 0.45f;
 
 class TapTarget : public Component, public PointerClickHandler {
  public:
@@ -30,13 +33,25 @@ Dropdown::Dropdown(const Dropdown& original)
       caption(original.caption),
       listColor(original.listColor),
       options(original.options),
+      disabledOptions(original.disabledOptions),
       value(original.value) {}
 
 void Dropdown::SetOptions(std::vector<std::string> texts) {
   CloseList();
   options = std::move(texts);
+  disabledOptions.clear();
   value = 0;
   ShowChoice();
+}
+
+void Dropdown::SetOptionInteractable(int position, bool interactable) {
+  const auto found = std::ranges::find(disabledOptions, position);
+  if (interactable && found != disabledOptions.end()) disabledOptions.erase(found);
+  if (!interactable && found == disabledOptions.end()) disabledOptions.push_back(position);
+}
+
+bool Dropdown::IsOptionInteractable(int position) const {
+  return std::ranges::find(disabledOptions, position) == disabledOptions.end();
 }
 
 void Dropdown::SetValue(int position) {
@@ -77,7 +92,11 @@ Place Dropdown::ListPlace() const {
 void Dropdown::AddRow(Node& content, int position) {
   const float height = GetRect().Size().y;
   const Place place = Place::TopBand(-height * static_cast<float>(position), height);
-  Label& row = AddLabel(content, "Option", place, options[position], caption->Format(), caption->GetColor());
+  const bool interactable = IsOptionInteractable(position);
+  const Color color = caption->GetColor();
+  Label& row = AddLabel(content, "Option", place, options[position], caption->Format(),
+                        interactable ? color : color.WithAlpha(color.a * kDisabledAlpha));
+  if (!interactable) return;
   row.GetNode().Add<TapTarget>([this, position] {
     CloseList();
     SetValue(position);

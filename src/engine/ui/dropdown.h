@@ -19,8 +19,11 @@ class Dropdown : public UiComponent, public PointerClickHandler {
   Dropdown(const Dropdown& original);
 
   const std::vector<std::string>& Options() const { return options; }
-  /// Chooses the first one, without telling the listeners.
+  /// Chooses the first one, without telling the listeners. Every option can be chosen again.
   void SetOptions(std::vector<std::string> texts);
+  /// An option that cannot be chosen is listed dimmed and takes no taps.
+  void SetOptionInteractable(int position, bool interactable);
+  bool IsOptionInteractable(int position) const;
 
   /// The position of the chosen option.
   int Value() const { return value; }
@@ -43,6 +46,7 @@ class Dropdown : public UiComponent, public PointerClickHandler {
   Ref<Label> caption;
   Color listColor;
   std::vector<std::string> options;
+  std::vector<int> disabledOptions;
   int value = 0;
   Ref<Node> list;
 };

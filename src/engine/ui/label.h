@@ -26,7 +26,6 @@ class Label : public Graphic, public LayoutSource {
   const std::string& Text() const { return text; }
   void SetText(std::string value) { ChangeSource(text, std::move(value)); }
   /// The name of a baked face: "display" (the default) or "body".
-  const std::string& Font() const { return font; }
   void SetFont(std::string name) { ChangeSource(font, std::move(name)); }
   /// Off shows tags as they are written; for text that comes from outside.
   void SetRichText(bool value) { ChangeSource(richText, value); }

@@ -55,10 +55,6 @@ Selectable::SelectionState Selectable::CurrentSelectionState() const {
   return SelectionState::Normal;
 }
 
-Selectable* Selectable::CurrentSelected() {
-  return selected->Get();
-}
-
 void Selectable::Select() {
   if (selected->Get() == this) return;
   if (Selectable* before = selected->Get()) before->OnDeselect();

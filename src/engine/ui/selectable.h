@@ -28,7 +28,6 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
  public:
   enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
-  bool Interactable() const { return interactable; }
   void SetInteractable(bool value);
   /// Its own flag, and no group above it that blocks touches.
   virtual bool IsInteractable() const;
@@ -40,8 +39,6 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   void SetColors(const ColorBlock& value);
 
   SelectionState CurrentSelectionState() const;
-  /// The control that was selected last, while it lives and has not been deselected.
-  static Selectable* CurrentSelected();
   /// Makes it the selected control, deselecting the one before.
   void Select();
 

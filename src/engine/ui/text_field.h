@@ -26,7 +26,6 @@ class TextField : public UiComponent, public PointerClickHandler {
   const std::string& Text() const { return text; }
   /// Without telling the listeners.
   void SetText(std::string value);
-  ContentType GetContentType() const { return contentType; }
   void SetContentType(ContentType value) { contentType = value; }
   bool IsEditing() const;
 

@@ -25,10 +25,6 @@ void Toggle::SetIsOn(bool value) {
   OnValueChanged.Raise(isOn);
 }
 
-void Toggle::SetIsOnWithoutNotify(bool value) {
-  if (Change(isOn, value)) ShowState();
-}
-
 void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
   SetIsOn(!isOn);
 }

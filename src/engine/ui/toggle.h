@@ -21,8 +21,6 @@ class Toggle : public UiComponent, public PointerClickHandler {
 
   bool IsOn() const { return isOn; }
   void SetIsOn(bool value);
-  /// Sets it without telling the listeners, as when a screen first shows a stored state.
-  void SetIsOnWithoutNotify(bool value);
 
   void OnPointerClick(const PointerEvent& event) override;
 

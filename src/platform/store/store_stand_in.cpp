@@ -74,7 +74,9 @@ void StoreStandIn::InitializePurchasing(Listener& purchaseListener, const std::v
     }
     products.clear();
     const std::vector<std::string> unavailable = SplitNonEmpty(standIn.Option("unavailable"), ',');
+    const std::vector<std::string> unlisted = SplitNonEmpty(standIn.Option("unlisted"), ',');
     for (const ProductDefinition& definition : definitions) {
+      if (std::ranges::find(unlisted, definition.id) != unlisted.end()) continue;
       products.push_back({.definition = definition,
                           .availableToPurchase = !(std::ranges::find(unavailable, definition.id) != unavailable.end()),
                           .isoCurrencyCode = standIn.Option("currency", "USD"),

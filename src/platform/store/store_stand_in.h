@@ -19,9 +19,9 @@ namespace Glimmet::Platform {
 /// delivered again at the start of a fresh install, and an unprocessed one at every start until it is processed.
 ///
 /// Options: `sdk.store.fail` ("initialize", "purchase", "restore"), `sdk.store.failure` (the failure reason of a
-/// failed purchase), `sdk.store.unavailable` (product ids that cannot be bought), `sdk.store.pending` ("true": a
-/// purchase waits for its payment, which has gone through by the next start), `sdk.store.prices` (id=price pairs) and
-/// `sdk.store.currency`.
+/// failed purchase), `sdk.store.unavailable` (product ids that cannot be bought), `sdk.store.unlisted` (product ids
+/// that it does not list), `sdk.store.pending` ("true": a purchase waits for its payment, which has gone through by
+/// the next start), `sdk.store.prices` (id=price pairs) and `sdk.store.currency`.
 class StoreStandIn : public StoreSdk {
  public:
   StoreStandIn();

@@ -5,11 +5,11 @@
 
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/system_info.h"
+#include "engine/base/types/type_name.h"
 #include "engine/net/url_opener.h"
 #include "framework/core/core_app.h"
 #include "framework/core/locator/reflection_helper.h"
 #include "framework/core/scheduling/main_thread_dispatcher.h"
-#include "framework/core/tools/type_name.h"
 #include "framework/device/android/assembly_locator_android.h"
 #include "framework/device/android/native_bridge_android.h"
 #include "framework/device/android_app.h"

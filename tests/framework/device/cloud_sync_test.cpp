@@ -9,6 +9,7 @@
 #include "framework/core/core_app.h"
 #include "framework/core/json/ostrel_json.h"
 #include "framework/core/scheduling/main_thread_dispatcher.h"
+#include "framework/core/user/user_data.h"
 #include "framework/data/data_app.h"
 #include "framework/device/cloud/base_user_data_synchronizer.h"
 #include "framework/device/cloud/type_operator.h"
@@ -178,7 +179,7 @@ TEST(TypeOperator, RefusesAValueOfTheWrongType) {
 TEST_F(CloudSync, MergesAnotherDevicesCopyByTheKeysRules) {
   prepare = [] {
     Store::SetInt("PEXO_Hint", 9);
-    Store::SetInt("PEXO_RegularLevel", 12);
+    Store::SetInt("PEXO_RegularLevel", 25);
   };
   Start();
   cloud->WriteFromElsewhere(
@@ -189,20 +190,21 @@ TEST_F(CloudSync, MergesAnotherDevicesCopyByTheKeysRules) {
       [&](const std::optional<BaseUserDataSynchronizer::DataMap>& changes) { heard = changes; });
   cloud->Init();
   ASSERT_TRUE(app->StepUntil([&] { return heard.has_value(); }, 5));
-  EXPECT_EQ(Store::GetInt("PEXO_Hint"), 9);
-  EXPECT_EQ(Store::GetInt("PEXO_RegularLevel"), 20);
+  // The balance is the last saved one, and the level the further one.
+  EXPECT_EQ(Store::GetInt("PEXO_Hint"), 4);
+  EXPECT_EQ(Store::GetInt("PEXO_RegularLevel"), 25);
   EXPECT_EQ(Store::GetInt("OSK.Group"), 7);
   EXPECT_EQ(Store::GetInt("OSK.NoAds"), 740219683);
   // The ledgers under the ad type's name, and the counters under its number.
   EXPECT_EQ(Store::GetFloat("OSK.AdRevenue.Banner"), 2.5F);
   EXPECT_EQ(Store::GetInt("OSK.ImpressionCount.1"), 3);
   ASSERT_TRUE(*heard);
-  EXPECT_FALSE((*heard)->contains("PEXO_Hint"));
-  EXPECT_TRUE((*heard)->contains("PEXO_RegularLevel"));
+  EXPECT_TRUE((*heard)->contains("PEXO_Hint"));
+  EXPECT_FALSE((*heard)->contains("PEXO_RegularLevel"));
   EXPECT_EQ(Store::GetString("OSK.LastDeviceChange"), "-8583025021854775808");
-  // The local hints won, so the forced upload carries them with a new timestamp.
+  // The local level won, so the forced upload carries it with a new timestamp.
   app->Step(3);
-  EXPECT_THAT(cloud->data, HasSubstr(R"("PEXO_Hint":9)"));
+  EXPECT_THAT(cloud->data, HasSubstr(R"("PEXO_RegularLevel":25)"));
   EXPECT_EQ(cloud->timestampWrites, 1);
 }
 
@@ -273,6 +275,17 @@ TEST_F(CloudSync, KeepsThePendingRecordWhenAValueChangedDuringTheUpload) {
   app->Step(3);
   EXPECT_EQ(Store::GetString("OSK.ChangedUserData"), "OSK.InitializeEmpty");
   EXPECT_TRUE(cloud->LatestServerData()->contains("PEXO_Hint"));
+}
+
+TEST_F(CloudSync, ALevelWonGoesUpWithWhatTheWinRecordedAfterTheProgress) {
+  Start(R"({"db_active":true,"secondary_cooldown":0})");
+  // As a win records it: the progress first, then in the same frame what the level earned.
+  Core::UserData::SetProgress(7);
+  Store::SetInt("PEXO_Hint", 12);
+  app->Step(3);
+  EXPECT_EQ(cloud->dataWrites, 1);
+  EXPECT_THAT(cloud->data, HasSubstr(R"("PEXO_Hint":12)"));
+  EXPECT_THAT(cloud->data, HasSubstr(R"("OSK.Progress":7)"));
 }
 
 TEST_F(CloudSync, EndsTheRequestWhenTheTimestampCannotBeRead) {

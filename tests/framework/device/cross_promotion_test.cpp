@@ -41,6 +41,8 @@ TEST(CrossPromotion, AnInstalledApplicationsRewardIsCollectedOnce) {
   ASSERT_EQ(items.size(), 2U);
   EXPECT_EQ(items[1].BundleId, "com.pexogames.tiles");
   EXPECT_EQ(items[1].RewardText, "3 hints");
+  // Icons are listed by the other platform's id.
+  EXPECT_EQ(items[1].Icon, "app_tiles");
   EXPECT_THAT(Statuses(),
               ElementsAre(CrossPromotionItemStatus::NotInstalled, CrossPromotionItemStatus::InstalledButNotCollected));
   CrossPromotionManager::CollectReward("com.pexogames.tiles");
@@ -62,6 +64,7 @@ TEST(CrossPromotion, TheListShowsEachRowsChoiceAndFollowsAnInstall) {
   app.Step(2);
   const auto rows = canvas.GetAllInChildren<CrossPromotionField>();
   ASSERT_EQ(rows.size(), 2U);
+  EXPECT_TRUE(rows[0]->iconImage->IsActiveSelf());
   EXPECT_TRUE(rows[1]->downloadButtonObject->IsActiveSelf());
   EXPECT_FALSE(rows[1]->collectButtonObject->IsActiveSelf());
 

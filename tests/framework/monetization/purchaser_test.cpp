@@ -223,9 +223,13 @@ class StorePurchaserTest : public PurchaserTest {
 TEST_F(StorePurchaserTest, TheStoresPriceReplacesTheDollarPriceInTheCallersRecord) {
   Settings::Set("sdk.store.prices", "noads=10.49,other=oops");
   Settings::Set("sdk.store.currency", "EUR");
+  Settings::Set("sdk.store.unlisted", "retired");
+  // A product that the store does not list keeps its price, and those after it are still updated.
+  const ProductRef retired = Product("retired");
   const ProductRef noAds = Product("noads");
   const ProductRef other = Product("other");
-  Start({noAds, other});
+  Start({retired, noAds, other});
+  EXPECT_EQ(retired->Price, 4.99f);
   EXPECT_EQ(noAds->Price, 10.49f);
   EXPECT_EQ(other->Price, 4.99f);
   EXPECT_EQ(shop.GetProductPriceString("noads"), "10.49 EUR");

@@ -16,13 +16,13 @@ std::string Text(DateTime time) {
 }
 
 TEST(NotificationRules, CandidatesStartAtTheThirdAllowedHourAndSpanSixtyDays) {
-  const std::vector<DateTime> afternoon = CandidateTimes(At(7, 14, 35));
+  const std::vector<DateTime> afternoon = NotificationTimeRulesBeforeSelection(At(7, 14, 35));
   EXPECT_EQ(Text(afternoon.front()), "07 17:00");
   EXPECT_EQ(Text(afternoon.back()), "06 14:00");  // 6 May, the last allowed hour before 15:00 sixty days on
   EXPECT_TRUE(std::ranges::all_of(afternoon, [](DateTime t) { return t.Hour() >= 9 && t.Hour() <= 22; }));
 
   // 22:00 and the next 9:00 are the two that are dropped.
-  EXPECT_EQ(Text(CandidateTimes(At(7, 21, 10)).front()), "08 10:00");
+  EXPECT_EQ(Text(NotificationTimeRulesBeforeSelection(At(7, 21, 10)).front()), "08 10:00");
 }
 
 TEST(NotificationRules, ASelectionTakesTheHoursAfterItOnItsDayFromTheShrinkingList) {
@@ -31,17 +31,17 @@ TEST(NotificationRules, ASelectionTakesTheHoursAfterItOnItsDayFromTheShrinkingLi
     std::string next;
   };
   for (const Case& c : {Case{10, "08 14:00"}, Case{20, "08 22:00"}}) {
-    std::vector<DateTime> times = CandidateTimes(At(7, 21, 10));
+    std::vector<DateTime> times = NotificationTimeRulesBeforeSelection(At(7, 21, 10));
     const std::optional<DateTime> selected = SelectAppropriateDate(times, c.hour);
     ASSERT_TRUE(selected);
     EXPECT_EQ(Text(*selected), fmt::format("08 {}:00", c.hour));
-    RulesAfterSelection(times, *selected);
+    NotificationTimeRulesAfterSelection(times, *selected);
     EXPECT_EQ(Text(times.front()), c.next) << c.hour;
   }
 }
 
 TEST(NotificationRules, AnHourOutsideTheDayIsNeverSelectedAndRemovesNothing) {
-  std::vector<DateTime> times = CandidateTimes(At(7, 8));
+  std::vector<DateTime> times = NotificationTimeRulesBeforeSelection(At(7, 8));
   const size_t count = times.size();
   EXPECT_FALSE(SelectAppropriateDate(times, 23));
   EXPECT_EQ(times.size(), count);
@@ -57,9 +57,9 @@ TEST(NotificationRules, DaySpacingDropsUpToTheFirstHourOfTheTargetDay) {
   // From 21:10 on the 7th the first candidate is 10:00 on the 8th.
   for (const Case& c :
        {Case{20, 1, "09 10:00", "09 20:00"}, Case{9, 1, "10 10:00", "11 09:00"}, Case{20, 0, "09 10:00", "09 20:00"}}) {
-    std::vector<DateTime> times = CandidateTimes(At(7, 21, 10));
+    std::vector<DateTime> times = NotificationTimeRulesBeforeSelection(At(7, 21, 10));
     const DateTime selected = *SelectAppropriateDate(times, c.hour);
-    RulesAfterSelection(times, selected);
+    NotificationTimeRulesAfterSelection(times, selected);
     RemoveAfterTimesOfSelectedDate(times, c.gap);
     EXPECT_EQ(Text(times.front()), c.first) << c.hour << " every " << c.gap;
     const std::optional<DateTime> following = SelectAppropriateDate(times, c.hour);
@@ -70,7 +70,7 @@ TEST(NotificationRules, DaySpacingDropsUpToTheFirstHourOfTheTargetDay) {
 
 TEST(NotificationRules, TheRulesStopAtTheEndOfTheList) {
   std::vector<DateTime> few = {At(7, 20), At(7, 21), At(7, 22), At(8, 9)};
-  RulesAfterSelection(few, few.front());
+  NotificationTimeRulesAfterSelection(few, few.front());
   EXPECT_TRUE(few.empty());
 
   std::vector<DateTime> sameDay = {At(7, 10), At(7, 11), At(7, 12)};

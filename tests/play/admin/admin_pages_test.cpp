@@ -130,6 +130,32 @@ TEST(RemoteConfigPage, IndentsOnlyJsonAndNeverShowsTheAccessCode) {
 namespace Glimmet::Vorn::Ostrel::Admin {
 namespace {
 
+TEST(RemoteConfigPage, ItsGroupTitlesAreListedButCannotBeChosen) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  // With the framework's keys shown, the game's group follows theirs.
+  player.Press("AdminTab.Config").Do("step 2").Press("Admin.RCOstrel").Do("step 2");
+  RemoteConfigPanel& page =
+      *Core::Internal::UIElements::AdminPanel().GetInChildren<RemoteConfigPanel>(Inactive::Include);
+  const int count = static_cast<int>(page.Entries().size());
+  int second = 1;
+  while (second < count && !page.IsTitle(second)) ++second;
+  ASSERT_LT(second, count);
+  const std::string title = page.Entries().at(second);
+  page.SelectKey(page.Entries().at(second - 1));
+  player.Press("Admin.RCKey").Do("step 2");
+  const std::vector<Drive::LabelState> labels = Drive::VisibleLabels();
+  const auto shown = std::ranges::find(labels, title, &Drive::LabelState::text);
+  ASSERT_NE(shown, labels.end()) << "the title is in the open list";
+  const std::vector<Drive::ButtonState> buttons = Drive::OfferedButtons();
+  EXPECT_TRUE(std::ranges::any_of(buttons, [](const auto& button) { return button.name.starts_with("Option"); }));
+  // A tap there reaches only the list's blocker, which closes the list.
+  EXPECT_TRUE(std::ranges::none_of(buttons, [&](const auto& button) {
+    return button.name.starts_with("Option") && button.box.Contains(shown->box.Center());
+  })) << "no row takes a tap on the title";
+}
+
 TEST(MonetizationPage, ItsButtonsForceAdsAndChooseTheMediations) {
   Player player = Player::BeforeLevel(2);
   EnterAdminCode(player);

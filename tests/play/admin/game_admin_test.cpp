@@ -3,6 +3,7 @@
 #include "admin/game/admin_controller.h"
 #include "admin/game/admin_panel_in_ostrel.h"
 #include "admin/game/in_game_bar.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/store/store.h"
@@ -11,6 +12,7 @@
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/system/logger.h"
 #include "game/levels/model/difference.h"
+#include "game/ui/base/screen_resolver.h"
 #include "play/admin/admin_access.h"
 
 namespace Glimmet::Pexo {
@@ -70,10 +72,33 @@ int OutlineCount() {
 TEST(InGameBar, OutlinesEveryHitShapeOnBothPicturesUntilTheLevelEnds) {
   Player player = Player::AtLevel(3, {"app.version=1.2.3"});
   player.Press("InGameBar.Outlines").Do("step 2");
-  EXPECT_EQ(OutlineCount(), 2 * GameplayManager::Instance->GetDifferenceCount());
+  const int differences = GameplayManager::Instance->GetDifferenceCount();
+  EXPECT_EQ(OutlineCount(), 2 * differences);
+  EXPECT_TRUE(player.Sees(std::to_string(differences - 1))) << "each difference shows its index";
+  EXPECT_EQ(AdminController::Instance->InGameBar->difficultiesUI.size(), 2u * differences);
+  EXPECT_TRUE(player.IsOffered("InGameBar.LevelTest"));
   AdminController::Instance->InGameBar->SkipLevel();
   player.Do("until status LevelSuccess 20").Do("step 2");
   EXPECT_EQ(OutlineCount(), 0);
+  EXPECT_TRUE(AdminController::Instance->InGameBar->difficultiesUI.empty());
+  EXPECT_FALSE(player.IsOffered("InGameBar.LevelTest"));
+}
+
+TEST(AdminController, TheBarFoldsAwayAndComesBackBelowTheTopBar) {
+  Player player = Player::AtLevel(3, {"app.version=1.2.3"});
+  AdminController& admin = *AdminController::Instance;
+  Node& bar = admin.InGameBar->GetNode();
+  admin.ToggleInGameBar();
+  player.Wait(0.5);
+  EXPECT_FALSE(admin.barActive);
+  EXPECT_FLOAT_EQ(bar.LocalScale().x, 0);
+  admin.ToggleInGameBar();
+  player.Wait(0.5);
+  EXPECT_TRUE(admin.barActive);
+  EXPECT_FLOAT_EQ(bar.LocalScale().x, 1);
+  const ScreenResolver& resolver = *ScreenResolver::Instance;
+  const float expected = Camera::Main()->WorldToScreenPoint(resolver.topMin->GetNode().Position() + Vec3(0, 1.5f, 0)).y;
+  EXPECT_NEAR(bar.Require<RectTransform>().ScreenBounds().Max().y, expected, 1);
 }
 
 TEST(AdminController, AVersionWithTwoDotsIsATestBuild) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "admin/capture/screen_shot_button.h"
 #include "admin/capture/screen_shot_capturer.h"
 #include "engine/assets/folders.h"
 #include "engine/base/system/files.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
 #include "framework/core/config/screen_shot_data.h"
@@ -64,6 +66,39 @@ TEST(ScreenShotCapturer, ABatchSkipsWhatIsNoLevelAndPutsTheTimeScaleBack) {
   EXPECT_TRUE(std::ranges::all_of(
       pictures, [](const std::string& name) { return name.find("_English_level2") != std::string::npos; }));
   EXPECT_EQ(Time::Scale(), 2);
+}
+
+TEST(ScreenShotButton, ThePressAndThePulseReturnToOneRestScale) {
+  Player player = Player::AtLevel(3);
+  Store::SetInt("OSK.ScreenShot.Active", 1);
+  EnterAdminCode(player);
+  const std::vector<Ref<ScreenShotButton>> buttons = SceneTree::Get().FindAll<ScreenShotButton>();
+  ASSERT_EQ(buttons.size(), 1u);
+  const Ref<ScreenShotButton> button = buttons[0];
+  const std::optional<Drive::ButtonState> offered = Drive::FindButton("ScreenShotButton");
+  ASSERT_TRUE(offered);
+  const Vec2 center = offered->box.Center();
+  float largest = 0;
+  const auto watch = [&](double seconds) {
+    (void)player.Host().StepUntil(
+        [&] {
+          largest = std::max(largest, button->GetNode().LocalScale().x);
+          return false;
+        },
+        seconds);
+  };
+  player.Touch(0, "down", center);
+  watch(0.3);
+  player.Touch(0, "up", center);
+  watch(0.4);
+  // A second press in the middle of the pulse grows from the rest scale too, and captures nothing more.
+  player.Touch(0, "down", center);
+  watch(0.2);
+  player.Touch(0, "up", center);
+  watch(8);
+  EXPECT_FLOAT_EQ(button->GetNode().LocalScale().x, 1);
+  EXPECT_LE(largest, ScreenShotButton::SCALE_FACTOR + 1e-4f);
+  EXPECT_EQ(Pictures().size(), 4u) << "one capture at each store size";
 }
 
 }  // namespace

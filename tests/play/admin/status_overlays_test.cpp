@@ -49,6 +49,17 @@ TEST(ShowInfo, ATestersFiveMinutesOfPlayReachTheBucketOnce) {
   EXPECT_EQ(std::ranges::count(*uploaded, '\n'), 1);
 }
 
+TEST(ShowInfo, TheFirstSessionOfAVersionKeepsWhatTheBucketHeld) {
+  Player player({"app.version=1.2.3"});
+  const auto cloudFile = Folders::Persistent() / "uploads/admin/performanceinfo" / ShowInfo::PerformanceFileName();
+  ASSERT_TRUE(Files::Write(cloudFile, "Average FPS: 31.00, | from an earlier install\n"));
+  player.Wait(305).Do("step 5");
+  const auto uploaded = Files::Read(cloudFile);
+  ASSERT_TRUE(uploaded.has_value());
+  EXPECT_THAT(*uploaded, testing::StartsWith("Average FPS: 31.00, | from an earlier install\nAverage FPS: "));
+  EXPECT_EQ(std::ranges::count(*uploaded, '\n'), 2);
+}
+
 TEST(ShowInfo, AnOrdinaryPlayerUploadsNothing) {
   Player player = Player::AtLevel(3);
   player.Wait(305);

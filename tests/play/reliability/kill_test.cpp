@@ -2,14 +2,19 @@
 
 #include <chrono>
 #include <csignal>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/subtractive_random.h"
 #include "engine/base/system/files.h"
+#include "engine/net/http.h"
+#include "engine/net/url_opener.h"
 #include "engine/store/store.h"
+#include "framework/monetization/iap/yoo_kassa_purchaser.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/storage/download_info.h"
 #include "game/services/sdk_manager.h"
@@ -199,6 +204,16 @@ TEST_P(OneDevice, KeepsItsLevelAndItsHints) {
   ASSERT_TRUE(copy);
   EXPECT_THAT(*copy, testing::HasSubstr("\"PEXO_Hint\":"));
   EXPECT_EQ(copy->back(), '}');
+
+  // A reinstall gets a level that was won, with the hints that go with it.
+  const TempFolder reinstalled;
+  std::vector<std::string> settings = kSettings;
+  settings.push_back("cloud.folder=" + CloudOf(folder.Path()).string());
+  Player player(settings, {.launch = {.dataFolder = reinstalled.Path()}});
+  player.Do("until status MainMenu 60");
+  const Report restored = Report::Take();
+  EXPECT_GT(restored.levelsWon, 0);
+  EXPECT_EQ(restored.hints + restored.owed, HintsEarnedBy(restored.levelsWon));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kill, OneDevice, testing::Range(0, IsSoaking() ? 20 : 1));
@@ -257,27 +272,29 @@ void BeTheBuyer(const std::filesystem::path& root) {
   }
 }
 
-TEST(KillDuringAPurchase, LosesNothingAndGrantsNothingTwice) {
-  if (const char* folder = std::getenv(kBuyerFolder)) return BeTheBuyer(folder);
-
+/// Kills a buyer within `latest` of its first report, `rounds` times on fresh folders; each time the next start must
+/// end with `expected` as the buyer's last line.
+void KillAroundAPurchase(const char* folderVariable, std::string_view expected, int rounds, milliseconds latest) {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   SubtractiveRandom random(7);
-  for (int round = 0; round < (IsSoaking() ? 12 : 3); ++round) {
+  for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
     const TempFolder root;
     const auto start = [&] {
-      return ChildProcess({"env", fmt::format("{}={}", kBuyerFolder, root.Path().string()),
-                           GLIMMET_PROGRAMS "/play_tests", "--gtest_filter=KillDuringAPurchase.*"});
+      return ChildProcess({"env", fmt::format("{}={}", folderVariable, root.Path().string()),
+                           GLIMMET_PROGRAMS "/play_tests",
+                           fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())});
     };
     {
       ChildProcess buyer = start();
-      // The buy lands within a few hundred milliseconds of the menu; the kill falls somewhere around it.
+      // The buy lands within a few hundred milliseconds of the first report; the kill falls somewhere around it.
       for (int lines = 0; lines < 100 && !IsHoldingsLine(buyer.ReadLine()); ++lines) {
       }
-      std::this_thread::sleep_for(milliseconds(random.Next(500)));
+      std::this_thread::sleep_for(milliseconds(random.Next(static_cast<int>(latest.count()))));
       buyer.Signal(SIGKILL);
       EXPECT_EQ(buyer.Finish(), 128 + SIGKILL);
     }
-    // The next start finds whatever the store was paid for granted, and counted once.
+    // The next start finds whatever was paid for granted, and counted once.
     ChildProcess buyer = start();
     std::string last;
     for (int emptyLines = 0; emptyLines < 10;) {
@@ -286,8 +303,84 @@ TEST(KillDuringAPurchase, LosesNothingAndGrantsNothingTwice) {
       emptyLines += line.empty();
     }
     EXPECT_EQ(buyer.Finish(), 0) << buyer.RemainingOutput();
-    EXPECT_EQ(last, "true true 1");
+    EXPECT_EQ(last, expected);
   }
+}
+
+TEST(KillDuringAPurchase, LosesNothingAndGrantsNothingTwice) {
+  if (const char* folder = std::getenv(kBuyerFolder)) return BeTheBuyer(folder);
+  KillAroundAPurchase(kBuyerFolder, "true true 1", IsSoaking() ? 12 : 3, milliseconds(500));
+}
+
+constexpr char kRedirectBuyerFolder[] = "GLIMMET_REDIRECT_BUYER_FOLDER";
+
+/// What a buyer through the redirect payment service holds: whether the game has granted no-ads, how many payments
+/// the service has taken, and how many of those the game still waits for.
+struct RedirectHoldings {
+  bool granted = false;
+  int paid = 0;
+  int paidAndPending = 0;
+
+  static RedirectHoldings Take(const std::filesystem::path& root) {
+    const nlohmann::json kept =
+        nlohmann::json::parse(Files::Read(root / "payments" / "payments.json").value_or(""), nullptr, false);
+    std::set<std::string> paidIds;
+    if (kept.is_object()) {
+      for (const nlohmann::json& payment : kept["payments"]) {
+        if (payment.value("status", "") == "succeeded") paidIds.insert(payment.value("id", ""));
+      }
+    }
+    const auto pending = Vorn::Ostrel::IAP::YooKassaPurchaser::PendingPurchases();
+    return {Pexo::SDKManager::UserData::HasPermanentNoAds(), static_cast<int>(paidIds.size()),
+            static_cast<int>(std::ranges::count_if(pending, [&](const auto& id) { return paidIds.contains(id); }))};
+  }
+};
+
+/// Buys no-ads on the payment page and plays on; prints "granted paid paidAndPending" after every frame.
+void BeTheRedirectBuyer(const std::filesystem::path& root) {
+  // The payment service outlives the kills, as a real one does.
+  Player player({"device.region=RU", "backend.geolocation.country=RU", "payments.shop_id=506751",
+                 "payments.secret_key=test_key", "payments.folder=" + (root / "payments").string(),
+                 R"(backend.remote_config.PEXO_no_ads={"buttonLevel":1,"popupLevel":-1,"dependency":0})"},
+                {.launch = {.dataFolder = root / "data"}});
+  player.Do("step 1").Do("put PEXO_RegularLevel 5");
+  const auto step = [&] {
+    player.Do("step 1");
+    const RedirectHoldings now = RedirectHoldings::Take(root);
+    fmt::print("{} {} {}\n", now.granted, now.paid, now.paidAndPending);
+    std::fflush(stdout);
+    std::this_thread::sleep_for(milliseconds(3));
+  };
+  const auto granted = [] { return Pexo::SDKManager::UserData::HasPermanentNoAds(); };
+  player.Do("until status MainMenu");
+  // The payments of a run that was killed are looked at first.
+  for (int frame = 0; frame < 120 && !Vorn::Ostrel::IAP::YooKassaPurchaser::PendingPurchases().empty(); ++frame) {
+    step();
+  }
+  if (!granted()) {
+    const size_t opened = UrlOpener::Opened().size();
+    for (const char* button : {"NoAds", "Buy"}) {
+      while (!Drive::FindButton(button)) step();
+      player.Press(button);
+      step();
+    }
+    while (UrlOpener::Opened().size() == opened) step();
+    // The buyer is on the payment page, and pays.
+    player.Do("focus off");
+    const Task<HttpResponse> answer = Http::Get(UrlOpener::Opened().back() + "/pay");
+    while (!answer.IsDone()) step();
+    // and takes a moment to come back to the game.
+    for (int frame = 0; frame < 30; ++frame) step();
+    player.Do("focus on");
+  }
+  for (int frame = 0; frame < 600; ++frame) step();
+}
+
+TEST(KillDuringARedirectPayment, LosesNothingAndGrantsNothingTwice) {
+  if (const char* folder = std::getenv(kRedirectBuyerFolder)) return BeTheRedirectBuyer(folder);
+  // Whatever the moment of the kill, the buyer pays once, is granted, and the game waits for nothing that was paid.
+  // The payment is made about 150 ms after the first report, and granted about 150 ms later.
+  KillAroundAPurchase(kRedirectBuyerFolder, "true 1 0", IsSoaking() ? 12 : 4, milliseconds(450));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace Glimmet {
 namespace {
 
 constexpr int kRegularLevels = 60;
+/// Every level of the list released, so that the long form wins each of them before the explorer list.
+constexpr const char* kAllReleased = R"(backend.remote_config.PEXO_regular_level_timeline={"regularLevelTimeline":[)"
+                                     R"({"activationDate":"2025-01-01T00:00:00","levelCount":60}]})";
 constexpr int kStartPack = 3;
 constexpr int kLevelsPerHint = 4;
 
@@ -35,7 +38,7 @@ void PlayWithUpsAndDowns(Player& player, int number) {
 
 TEST(PlayThrough, EveryLevelIsWonAndTheHintsAddUp) {
   const int levelCount = IsSoaking() ? kRegularLevels + 10 : 12;
-  Player player;
+  Player player({kAllReleased});
   Solver solver(player);
   std::set<std::string> regularIds;
   int hints = kStartPack;

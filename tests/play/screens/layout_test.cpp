@@ -309,6 +309,10 @@ TEST_P(Layout, HoldsInTheSystemsAlerts) {
         NativePopup::PromptForm(Texts::GetText("HelpAndSupport"), Texts::GetText("NoInternetContent"), "",
                                 formButton("LetsGo"), formButton("Home"));
       },
+      // The longest text of the purchases' alerts.
+      [&] {
+        NativePopup::Prompt(Texts::GetText("PaymentPendingTitle"), Texts::GetText("PaymentPendingMessage"), {"OK", {}});
+      },
   };
   for (const Language language : Texts::GetAvailableLanguages()) {
     Texts::SetLanguage(language);

@@ -28,15 +28,19 @@ struct Progress {
   int level = 0;
   int hints = 0;
   bool noAds = false;
+  /// Hints of a chest that was won and not opened yet.
+  int owed = 0;
 
   static Progress Now() {
-    return {UserData::RegularLevel(), UserData::GetHintAmount(), Framework::UserData::HasPermanentNoAds()};
+    return {UserData::RegularLevel(), UserData::GetHintAmount(), Framework::UserData::HasPermanentNoAds(),
+            UserData::IsThereOwe()};
   }
   bool operator==(const Progress&) const = default;
 };
 
 void PrintTo(const Progress& progress, std::ostream* out) {
-  *out << "level " << progress.level << ", " << progress.hints << " hints" << (progress.noAds ? ", no ads" : "");
+  *out << "level " << progress.level << ", " << progress.hints << " hints, " << progress.owed << " owed"
+       << (progress.noAds ? ", no ads" : "");
 }
 
 /// A saved game's file in the cloud folder.
@@ -82,32 +86,40 @@ TEST_P(EitherStore, ProgressHintsAndNoAdsReachASecondDeviceAReinstallAndBack) {
     UserData::RegularLevel.Set(4);
     player.Do("until status MainMenu").Play().Win();
     UserData::AddHint(8, Pexo::GameCurrencyChangeReason::chest_single);
-    Framework::UserData::SetNoAds();
+    // A chest won and not opened yet, whose lesson the player has had.
+    UserData::IsThereOwe.Set(UserData::IsThereOwe() + 5);
+    UserData::IsOweTutorialShown.Set(true);
     made = Progress::Now();
     // The second active day lets the copy go up; it goes as the game leaves.
     player.Restart(1.5 * kDay).Do("until status MainMenu").Do("pause").Wait(1);
   }
   ASSERT_GT(made.level, 4);
+  ASSERT_FALSE(made.noAds);
 
   TempFolder second;
   {
     Player player = Device(second, 3);
     player.Do("until status MainMenu");
     EXPECT_EQ(Progress::Now(), made);
-    // Meanwhile this device spends hints and plays on.
+    // Meanwhile this device spends hints, buys the end of the ads and plays on.
     UserData::RemoveHint(5, Pexo::GameCurrencyChangeReason::hint);
+    Framework::UserData::SetNoAds();
     player.Play().Win();
     EXPECT_GT(UserData::RegularLevel(), made.level);
-    made.level = UserData::RegularLevel();
+    made = {UserData::RegularLevel(), made.hints - 5, true, UserData::IsThereOwe()};
     player.Do("pause").Wait(1);
   }
 
   {
-    // Back on the first device: the further level arrives, and neither device's hints are lost.
+    // Back on the first device: the further level and the bought no-ads arrive, and the spent hints stay spent.
     Player player = Device(first, 4);
     player.Do("until status MainMenu");
     EXPECT_EQ(Progress::Now(), made);
-    player.Do("pause").Wait(1);
+    // This device changes the balance in its turn; the next device gets it once, not added to the other's. So soon
+    // after the merge's own upload it waits for the primary cooldown, and goes up at the next start.
+    UserData::AddHint(3, Pexo::GameCurrencyChangeReason::chest_single);
+    made.hints += 3;
+    player.Restart(11 * 60).Do("until status MainMenu").Do("pause").Wait(1);
   }
 
   TempFolder reinstalled;

@@ -7,11 +7,17 @@
 #include "engine/assets/folders.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_tree.h"
+#include "framework/core/tracking/session_tracker.h"
 #include "framework/device/notifications/notification_manager.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/lists/level_list_mechanism.h"
+#include "game/services/notifications/screen_shot_controller.h"
 #include "play/player.h"
 #include "support/sdk_log.h"
 
@@ -99,6 +105,28 @@ TEST(Notifications, APictureThatCannotBeTakenHoldsUpNoLaterOne) {
   EXPECT_TRUE(Files::Exists(next)) << "the next level is pictured all the same";
 }
 
+TEST(Notifications, ACaptureCutShortWhenItsControllerGoesLeavesNothingBehind) {
+  Player player = Away();
+  // The next run takes the pictures again; the controller goes while the level's copy waits to be drawn.
+  player.Restart(60);
+  Ref<Pexo::ScreenShotController> controller;
+  const auto capturing = [&] {
+    for (Node* root : {&SceneTree::Get().PersistentRoot(), &SceneTree::Get().SceneRoot()}) {
+      if (!controller) controller = root->GetInChildren<Pexo::ScreenShotController>();
+    }
+    return controller && controller->ssBase && controller->ssBase->ChildCount() > 0;
+  };
+  ASSERT_TRUE(player.Host().StepUntil(capturing, 60));
+  const Ref<Node> base = controller->ssBase;
+  const Ref<Camera> camera = controller->ssCamera;
+  controller->Remove();
+  player.Do("step 3");
+  EXPECT_FALSE(controller);
+  EXPECT_EQ(base->ChildCount(), 0) << "the level's copy is gone";
+  EXPECT_FALSE(camera->IsEnabled());
+  player.Do("until status MainMenu 60").Play().Win();
+}
+
 TEST(Notifications, AreCancelledWhenTheGameIsBackInFocusAndNotPlannedWithoutPermission) {
   Player player = Away();
   ASSERT_THAT(GameNotifications(), SizeIs(6));
@@ -146,6 +174,39 @@ TEST(Notifications, SwitchedOffRemotelyTheFrameworkSchedulesNothingFromTheNextSt
   EXPECT_TRUE(std::ranges::none_of(report["notifications"], [](const Drive::Json& n) {
     return n["from"] == "framework";
   })) << "the start cleared what the framework had left";
+}
+
+TEST(Notifications, AFrameworkReminderRepeatsFromTomorrowAtTheUsualMinuteAndANewScheduleReplacesIt) {
+  using Vorn::Ostrel::Tools::NotificationManager;
+  Player player = Player::BeforeLevel(5, {kAllowed});
+  const auto reminders = [] {
+    std::vector<Drive::Json> framework;
+    const Drive::Json report = Drive::NotificationsReport();
+    for (const Drive::Json& entry : report["notifications"])
+      if (entry["from"] == "framework") framework.push_back(entry);
+    return framework;
+  };
+  const int id = NotificationManager::CreateRepeatingNotification("Daily", "A new picture waits", 2, -5, "daily",
+                                                                  Texture::Create(Picture(4, 4, {40, 160, 80, 255})));
+  player.Do("step 3");
+  ASSERT_NE(id, 0);
+  // Tomorrow at the minute the player's sessions usually begin, moved by the offset, counted from local midnight.
+  const int usual = Vorn::Ostrel::Core::SessionTracker::GetTotalAvgSessionStartMinute();
+  const std::string tomorrow = DateTime::Now().Date().AddMinutes(usual - 5 + 24 * 60).ToString("yyyy-MM-dd'T'HH:mm:ss");
+  ASSERT_THAT(reminders(), SizeIs(1));
+  EXPECT_EQ(reminders()[0]["id"], id);
+  EXPECT_EQ(reminders()[0]["fire"], tomorrow);
+  EXPECT_EQ(reminders()[0]["repeat_seconds"], 2 * 86400);
+  EXPECT_THAT(reminders()[0]["pictures"]["big"].get<std::string>(), testing::EndsWith("n_img_0.png"));
+
+  // The same texts again: one schedule, the new one, without a picture.
+  EXPECT_EQ(NotificationManager::CreateRepeatingNotification("Daily", "A new picture waits", 3, 0, "daily"), id);
+  player.Do("step 3");
+  ASSERT_THAT(reminders(), SizeIs(1));
+  EXPECT_EQ(reminders()[0]["repeat_seconds"], 3 * 86400);
+  EXPECT_EQ(reminders()[0]["pictures"]["big"], "");
+  player.Do(fmt::format("notification {}", id)).Do("until status MainMenu 60");
+  EXPECT_THAT(SdkEvents("analytics", "notification_succeeded"), ElementsAre(HasSubstr(R"("intent":"daily")")));
 }
 
 TEST(Notifications, ATapOnAFrameworkNotificationWithANegativeIdReportsItsIntent) {

@@ -3,7 +3,10 @@
 #include "engine/net/http.h"
 #include "engine/net/url_opener.h"
 #include "engine/store/store.h"
+#include "framework/monetization/ads/ads.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
 #include "framework/monetization/iap/yoo_kassa_purchaser.h"
+#include "framework/monetization/scripted_mediation.h"
 #include "game/core/config/game_data.h"
 #include "game/core/data/user_data.h"
 #include "game/services/sdk_manager.h"
@@ -18,6 +21,10 @@ namespace {
 using Backend::Fault;
 using Pexo::SDKManager;
 using Vorn::Ostrel::IAP::YooKassaPurchaser;
+using Vorn::Ostrel::Monetization::Ads;
+using Vorn::Ostrel::Monetization::BottomArea;
+using Vorn::Ostrel::Monetization::Internal::ScriptedInterstitial;
+using Vorn::Ostrel::Monetization::Internal::ScriptedMediation;
 
 constexpr std::string_view kNoAdsRule =
     R"(backend.remote_config.PEXO_no_ads={"buttonLevel":3,"popupLevel":-1,"dependency":0})";
@@ -54,6 +61,26 @@ TEST(StorePurchase, TheButtonComesAtItsLevelAndABuyEndsTheAdsForGood) {
   EXPECT_TRUE(OwnsNoAds());
   EXPECT_FALSE(player.IsOffered("NoAds"));
   EXPECT_EQ(Store::GetInt("OSK.IAP.PurchaseCount"), 1);
+}
+
+TEST(StorePurchase, ABuyEndsTheBannerAndTheInterstitials) {
+  const TempFolder account;
+  Player player({"sdk.store.account=" + (account.Path() / "account").string(), std::string(kNoAdsRule)});
+  ScriptedMediation::Register();
+  player.Do("step 1");
+  Pexo::UserData::RegularLevel.Set(14);
+  player.Play().Wait(1);
+  ASSERT_TRUE(BottomArea::IsActive());
+
+  player.Press("OpenSettings").Press("Home").Do("until status MainMenu").Wait(1);
+  player.Press("NoAds").Press("Buy").Press("StoreBuy").Wait(2);
+  ASSERT_TRUE(OwnsNoAds());
+  player.Play().Wait(1);
+  EXPECT_FALSE(BottomArea::IsActive());
+  auto& interstitial = dynamic_cast<ScriptedInterstitial&>(Ads::Interstitial());
+  interstitial.Load();
+  player.Win().Wait(2);
+  EXPECT_EQ(interstitial.sdk.shows, 0);
 }
 
 TEST(StorePurchase, AFreshInstallGetsItBackOnce) {
@@ -117,14 +144,45 @@ TEST(StorePurchase, ThePopupOffersItOnceAtItsLevel) {
   EXPECT_NE(player.State().popup, "NoAds");
 }
 
+TEST(SecondStorePurchase, ABuildSoldThereSellsThroughItsSheet) {
+  const TempFolder account;
+  // A cancel and a failure leave all as it was, with input back.
+  for (const auto& [setting, button, status] : std::vector<std::tuple<std::string, std::string, int>>{
+           {"sdk.samsung_store.fail=", "StoreCancel", -104}, {"sdk.samsung_store.fail=payment", "StoreBuy", -105}}) {
+    SCOPED_TRACE(setting);
+    Player player = Shopper(account, 3, {"store.build=Samsung", setting});
+    player.Press("NoAds").Press("Buy").Wait(0.5);
+    EXPECT_TRUE(player.Sees("TEST SHOP - no money is taken"));
+    player.Press(button).Wait(1);
+    EXPECT_TRUE(player.IsOffered("Buy"));
+    EXPECT_FALSE(OwnsNoAds());
+    EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt").back(), testing::HasSubstr(fmt::format("\"status\":{}", status)));
+  }
+  Player player = Shopper(account, 3, {"store.build=Samsung"});
+  player.Press("NoAds").Press("Buy").Press("StoreBuy").Wait(2);
+  EXPECT_TRUE(OwnsNoAds());
+  EXPECT_FALSE(player.IsOffered("NoAds"));
+  EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt").back(), testing::HasSubstr(R"("store":"Samsung")"));
+  // This store restores nothing: what it owns stays with the data folder.
+  std::optional<Vorn::Ostrel::IAP::RestorePurchasesResult> restored;
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  player.Wait(1);
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::NothingToRestore);
+}
+
 /// A player in Russia, whose purchases go through the redirect payment service.
 Player RedirectShopper(std::vector<std::string> settings = {}) {
   const TempFolder unused;
-  settings.insert(settings.end(), {"device.region=RU", "payments.shop_id=506751", "payments.secret_key=test_key"});
+  settings.insert(settings.end(), {"device.region=RU", "backend.geolocation.country=RU", "payments.shop_id=506751",
+                                   "payments.secret_key=test_key"});
   Player player = Shopper(unused, 3, std::move(settings));
   player.Press("NoAds").Press("Buy").Wait(1);
   return player;
 }
+
+constexpr std::string_view kPaymentPendingMessage =
+    "We could not confirm your payment yet. If you have paid, your purchase will arrive the next time you start the "
+    "game.";
 
 /// What the buyer's browser does on the payment page.
 void OnThePage(Player& player, std::string_view action) {
@@ -156,14 +214,19 @@ TEST(RedirectPayment, ACancelledOrWaitingPaymentGivesInputBackAndIsKept) {
     player.Do("focus off");
     if (!action.empty()) OnThePage(player, action);
     player.Do("focus on").Wait(6);
-    // A payment left waiting ends with the advice to restore it later.
-    EXPECT_EQ(player.Sees("Failed to retrieve purchase data. Please use Restore Purchases button in settings if you "
-                          "have already made a purchase."),
-              action.empty());
+    // A payment left waiting ends with the word that it is looked at again at the next start.
+    EXPECT_EQ(player.Sees(kPaymentPendingMessage), action.empty());
     if (action.empty()) player.Press("AlertPositive").Wait(0.5);
     EXPECT_TRUE(player.IsOffered("Buy"));
     EXPECT_FALSE(OwnsNoAds());
     EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::SizeIs(1));
+    if (action.empty()) {
+      // Paid after all, while the game was closed: the next start grants it, as the popup says.
+      OnThePage(player, "pay");
+      player.Restart().Do("until status MainMenu").Wait(3);
+      EXPECT_TRUE(OwnsNoAds());
+      EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
+    }
   }
 }
 
@@ -230,9 +293,7 @@ TEST(RedirectPayment, APaymentWaitingForCaptureOrUnansweredStaysPending) {
                                                  id)};
   });
   player.Do("focus off").Do("focus on").Wait(6);
-  EXPECT_TRUE(
-      player.Sees("Failed to retrieve purchase data. Please use Restore Purchases button in settings if you have "
-                  "already made a purchase."));
+  EXPECT_TRUE(player.Sees(kPaymentPendingMessage));
   player.Press("AlertPositive").Wait(0.5);
   std::optional<Vorn::Ostrel::IAP::RestorePurchasesResult> restored;
   Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });

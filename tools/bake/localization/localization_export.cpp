@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "bake/core/bake_error.h"
@@ -64,6 +65,13 @@ std::vector<TextTable> ReadStringTables(const std::filesystem::path& content) {
     tables.push_back(std::move(read));
   }
   return tables;
+}
+
+void LocalizationDictionaryExtractor::ExportDictionaryToCSV(const std::filesystem::path& filePath) const {
+  const std::filesystem::path target = std::filesystem::absolute(filePath);
+  if (!std::filesystem::is_directory(target.parent_path())) throw BakeError(target.parent_path(), "no such folder");
+  WriteFile(target, LocalizationCsv(tables));
+  fmt::print(stderr, "glimmet-bake: CSV file saved to {}\n", target.string());
 }
 
 }  // namespace Glimmet::Bake

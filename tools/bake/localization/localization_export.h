@@ -21,4 +21,17 @@ std::string LocalizationCsv(const std::vector<TextTable>& tables);
 /// The game's string tables, in the order in which the developer data lists the languages.
 std::vector<TextTable> ReadStringTables(const std::filesystem::path& content);
 
+/// The translators' export: the tables, in their order as columns, into one spreadsheet file.
+class LocalizationDictionaryExtractor {
+ public:
+  explicit LocalizationDictionaryExtractor(std::vector<TextTable> tables) : tables(std::move(tables)) {}
+
+  /// Replaces the file; throws when its folder does not exist or it cannot be written. Success goes to the error
+  /// stream, where the developer's log shows it.
+  void ExportDictionaryToCSV(const std::filesystem::path& filePath) const;
+
+ private:
+  std::vector<TextTable> tables;
+};
+
 }  // namespace Glimmet::Bake

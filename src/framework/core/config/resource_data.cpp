@@ -1,5 +1,6 @@
 #include "framework/core/config/resource_data.h"
 
+#include "engine/base/system/settings.h"
 #include "framework/core/config/config_asset.h"
 #include "framework/device/native_data/native_data.h"
 
@@ -10,7 +11,9 @@ ResourceData& ResourceData::Instance() {
 }
 
 Store ResourceData::GetStore() {
-  const Store built = Instance().BuildStore;
+  // The setting stands for another build of the same game, sold in another store.
+  const std::optional<Store> chosen = ParseEnum<Store>(Settings::Text("store.build"));
+  const Store built = chosen ? *chosen : Instance().BuildStore;
   return built == Store::Unknown ? Tools::NativeData::InstallSource() : built;
 }
 

@@ -17,7 +17,8 @@ struct ResourceData {
   static bool IsAdsAvailable() { return Instance().AdsAvailable; }
   static bool IsIAPAvailable() { return Instance().IAPAvailable; }
   static bool IsAnalyticsAvailable() { return Instance().AnalyticsAvailable; }
-  /// The store that the build is made for, or else the one that installed it.
+  /// The store that the build is made for (the setting `store.build`, else `BuildStore`), or else the one that
+  /// installed it.
   static Core::Store GetStore();
 
   int OstrelVersion = 0;

@@ -1,7 +1,7 @@
 #include "framework/core/events/listener_control_extensions.h"
 
+#include "engine/base/types/type_name.h"
 #include "framework/core/log/log.h"
-#include "framework/core/tools/type_name.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools::Internal {
 

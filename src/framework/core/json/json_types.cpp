@@ -5,7 +5,7 @@
 
 #include "engine/base/statics.h"
 #include "engine/base/strings/text_util.h"
-#include "framework/core/tools/type_name.h"
+#include "engine/base/types/type_name.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "framework/core/tools/type_name.h"
+#include "engine/base/types/type_name.h"
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {
 

@@ -2,9 +2,9 @@
 
 #include "engine/base/engine_log.h"
 #include "engine/base/system/system_info.h"
+#include "engine/base/types/type_name.h"
 #include "engine/base/types/type_registry.h"
 #include "framework/core/locator/base_assembly_locator.h"
-#include "framework/core/tools/type_name.h"
 
 namespace Glimmet::Vorn::Ostrel::Core::Internal {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/core/scheduling/base_mono_manager.h"
 
+#include "engine/base/types/type_name.h"
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/locator/reflection_helper.h"
-#include "framework/core/tools/type_name.h"
 
 namespace Glimmet::Vorn::Ostrel::Core {
 namespace {

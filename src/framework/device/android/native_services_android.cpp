@@ -24,6 +24,10 @@ using Platform::Java::JavaValue;
 namespace Tag = Core::Internal::Tag;
 
 constexpr std::string_view kManagerClass = "com.ostrel.playgamesmanager.PlayGamesManager";
+constexpr std::string_view kAuthenticationCallback =
+    "com.ostrel.playgamesmanager.PlayGamesManager$AuthenticationCallback";
+constexpr std::string_view kCloudSaveCallback = "com.ostrel.playgamesmanager.PlayGamesManager$CloudSaveCallback";
+constexpr std::string_view kCloudLoadCallback = "com.ostrel.playgamesmanager.PlayGamesManager$CloudLoadCallback";
 
 struct ServicesState {
   JavaHandle playGamesManager;
@@ -41,13 +45,13 @@ JavaHandle PlayGamesManager() {
 }
 
 JavaHandle Proxy(std::string_view interfaceName, std::string_view method, JavaProxy::Method body) {
-  auto proxy = JavaProxy::Make(fmt::format("{}${}", kManagerClass, interfaceName));
+  auto proxy = JavaProxy::Make(std::string(interfaceName));
   proxy->On(std::string(method), std::move(body));
   return proxy;
 }
 
 JavaHandle AuthenticationCallback(std::function<void(bool)> callback) {
-  return Proxy("AuthenticationCallback", "onAuthenticationComplete", [callback](const JavaArgs& args) {
+  return Proxy(kAuthenticationCallback, "onAuthenticationComplete", [callback](const JavaArgs& args) {
     if (callback) SafeInvoke(callback, args.at(0).As<bool>());
     return JavaValue();
   });
@@ -57,6 +61,27 @@ JavaHandle AuthenticationCallback(std::function<void(bool)> callback) {
 /// document.
 std::string Described(const std::string& value) {
   return fmt::format("({} characters)", value.size());
+}
+
+/// Hands the App Set ID of the task's answer to `callback`, or the empty text when it cannot be read.
+JavaHandle OnAppSetIdSuccessListener(std::function<void(const std::string&)> callback) {
+  auto listener = JavaProxy::Make("com.google.android.gms.tasks.OnSuccessListener");
+  listener->On("onSuccess", [callback = std::move(callback)](const JavaArgs& args) {
+    std::string id;
+    try {
+      const JavaHandle info = args.at(0).As<JavaHandle>();
+      id = info->Call<std::string>("getId");
+      const int32_t scope = info->Call<int32_t>("getScope");
+      // The id may become the player's id, which opens the player's data.
+      Log::Info(Tag::NATIVE, fmt::format("AppSetId: {}, Scope: {}", Described(id), scope));
+    } catch (const std::exception& error) {
+      Log::Warning(Tag::NATIVE, std::string("The App Set ID cannot be read: ") + error.what());
+      id.clear();
+    }
+    SafeInvoke(callback, id);
+    return JavaValue();
+  });
+  return listener;
 }
 
 /// Without the plug-in, every call answers at once as failed.
@@ -88,7 +113,7 @@ void NativeServicesAndroid::AlreadyAuthenticated(std::function<void(bool)> callb
 
 void NativeServicesAndroid::SaveStringToCloud(const std::string& key, const std::string& value, SaveCallback callback) {
   Log::Info(Tag::CLOUD, "Saving " + key + " to cloud: " + Described(value));
-  JavaHandle proxy = Proxy("CloudSaveCallback", "onCloudSaveComplete", [callback](const JavaArgs& args) {
+  JavaHandle proxy = Proxy(kCloudSaveCallback, "onCloudSaveComplete", [callback](const JavaArgs& args) {
     if (callback) SafeInvoke(callback, args.at(0).As<int32_t>());
     return JavaValue();
   });
@@ -102,7 +127,7 @@ void NativeServicesAndroid::SaveStringToCloud(const std::string& key, const std:
 
 void NativeServicesAndroid::RetrieveStringFromCloud(const std::string& key, LoadCallback callback) {
   Log::Info(Tag::CLOUD, "Retrieving " + key + " from cloud");
-  JavaHandle proxy = Proxy("CloudLoadCallback", "onCloudLoadComplete", [callback](const JavaArgs& args) {
+  JavaHandle proxy = Proxy(kCloudLoadCallback, "onCloudLoadComplete", [callback](const JavaArgs& args) {
     const std::string data = args.at(0).IsNull() ? std::string() : args.at(0).As<std::string>();
     if (callback) SafeInvoke(callback, data, args.at(1).As<int32_t>());
     return JavaValue();
@@ -148,22 +173,6 @@ void NativeServicesAndroid::GetAppSetId(std::function<void(const std::string&)> 
     const JavaHandle client = NativeBridgeAndroid::CallStaticMethod<JavaHandle>(
         "com.google.android.gms.appset.AppSet", "getClient", {NativeBridgeAndroid::Context()});
     const JavaHandle task = client->Call<JavaHandle>("getAppSetIdInfo");
-    auto onSuccess = JavaProxy::Make("com.google.android.gms.tasks.OnSuccessListener");
-    onSuccess->On("onSuccess", [callback](const JavaArgs& args) {
-      std::string id;
-      try {
-        const JavaHandle info = args.at(0).As<JavaHandle>();
-        id = info->Call<std::string>("getId");
-        const int32_t scope = info->Call<int32_t>("getScope");
-        // The id may become the player's id, which opens the player's data.
-        Log::Info(Tag::NATIVE, fmt::format("AppSetId: {}, Scope: {}", Described(id), scope));
-      } catch (const std::exception& error) {
-        Log::Warning(Tag::NATIVE, std::string("The App Set ID cannot be read: ") + error.what());
-        id.clear();
-      }
-      SafeInvoke(callback, id);
-      return JavaValue();
-    });
     // A failed task answers too, so that the identity does not wait for ever.
     auto onFailure = JavaProxy::Make("com.google.android.gms.tasks.OnFailureListener");
     onFailure->On("onFailure", [callback](const JavaArgs&) {
@@ -171,7 +180,7 @@ void NativeServicesAndroid::GetAppSetId(std::function<void(const std::string&)> 
       SafeInvoke(callback, std::string());
       return JavaValue();
     });
-    task->Call("addOnSuccessListener", {JavaHandle(onSuccess)});
+    task->Call("addOnSuccessListener", {OnAppSetIdSuccessListener(callback)});
     task->Call("addOnFailureListener", {JavaHandle(onFailure)});
   } catch (const std::exception& error) {
     Log::Warning(Tag::NATIVE, std::string("The App Set ID is not available: ") + error.what());

@@ -66,17 +66,17 @@ NotificationStatus ToStatus(int32_t state) {
 }
 
 void RegisterChannel() {
-  const Platform::Java::JavaHandle channel =
+  const Platform::Java::JavaHandle defaultChannel =
       JavaClass(kChannelClass)
           .New({JavaValue(std::string(NotificationManagerAndroid::kChannelId)), JavaValue(std::string(kChannelName)),
                 JavaValue(kImportanceHigh), JavaValue(Settings::Text(kDescriptionSetting))});
-  channel->Call("setCanBypassDnd", {JavaValue(false)});
-  channel->Call("setCanShowBadge", {JavaValue(true)});
-  channel->Call("setEnableLights", {JavaValue(true)});
-  channel->Call("setEnableVibration", {JavaValue(true)});
-  channel->Call("setVibrationPattern", {JavaValue(std::string(kVibrationPattern))});
-  channel->Call("setLockScreenVisibility", {JavaValue(kLockScreenPublic)});
-  Center("registerChannel", {JavaValue(channel)});
+  defaultChannel->Call("setCanBypassDnd", {JavaValue(false)});
+  defaultChannel->Call("setCanShowBadge", {JavaValue(true)});
+  defaultChannel->Call("setEnableLights", {JavaValue(true)});
+  defaultChannel->Call("setEnableVibration", {JavaValue(true)});
+  defaultChannel->Call("setVibrationPattern", {JavaValue(std::string(kVibrationPattern))});
+  defaultChannel->Call("setLockScreenVisibility", {JavaValue(kLockScreenPublic)});
+  Center("registerChannel", {JavaValue(defaultChannel)});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/device/android/social_media_manager_android.h"
 
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/log/log.h"
 #include "framework/device/android/native_bridge_android.h"
 #include "framework/device/media/social_media_manager.h"
@@ -60,6 +62,11 @@ std::optional<std::string> NativeGalleryAndroid::SaveImageToGallery(std::string_
           .CallStatic<JavaHandle>("saveImageToGallery", {activity, std::string(imageBytes), imageName});
   if (!saved) return std::nullopt;
   return saved->Call<std::string>("toString");
+}
+
+void NativeGalleryAndroid::SetScreenResolution(int width, int height) {
+  Screen::SetSize(width, height);
+  Canvas::UpdateAll();
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools::Internal

@@ -25,6 +25,8 @@ class NativeGalleryAndroid final : public BaseNativeGallery {
   static constexpr std::string_view JavaClassName = "com.ostrel.nativegallery.NativeGallery";
 
   std::optional<std::string> SaveImageToGallery(std::string_view imageBytes, const std::string& imageName) override;
+  /// Draws the game at that size, in a window, and lays its canvases out again.
+  void SetScreenResolution(int width, int height) override;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools::Internal

@@ -9,6 +9,7 @@
 #include "engine/base/statics.h"
 #include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
+#include "engine/base/system/settings.h"
 #include "engine/base/system/system_info.h"
 #include "engine/net/http.h"
 #include "engine/scene/time.h"
@@ -37,7 +38,8 @@ constexpr std::string_view kTypeTreeLine = "\n  TypeTreeHash:";
 constexpr float kRetrySecondsPerStep = 10;
 
 struct AssetBundleConfig {
-  std::string server_url;
+  /// The build's content server unless the record names another.
+  std::string server_url = Settings::Text("bundles.url");
   int refresh_interval = 7;
   int refresh_limit = 14;
   int expiration_time = 30;
@@ -105,10 +107,18 @@ std::optional<BundleHash> ValidHash(std::string_view text) {
   return hash && hash->IsValid() ? hash : std::nullopt;
 }
 
+std::string GetUnclearedAssetBundleCache() {
+  return Store::GetString(kUnclearedKey);
+}
+
+void SetUnclearedAssetBundleCache(std::string_view lines) {
+  Store::SetString(kUnclearedKey, lines);
+}
+
 void AddUnclearedAssetBundleCache(std::string_view path, const BundleHash& hash) {
-  const std::string kept = Store::GetString(kUnclearedKey);
+  const std::string kept = GetUnclearedAssetBundleCache();
   const std::string line = fmt::format("{}|{}", path, hash.ToString());
-  Store::SetString(kUnclearedKey, kept.empty() ? line : kept + "\n" + line);
+  SetUnclearedAssetBundleCache(kept.empty() ? line : kept + "\n" + line);
 }
 
 /// Versions are cleared under the path that they were cached under, so that one in a folder is found.
@@ -126,10 +136,15 @@ void CallBack(const std::vector<AssetBundleManager::BundleCallback>& callbacks, 
   }
 }
 
-void CheckCacheInvalidate() {
-  const std::string& developerHash = Core::DeveloperData::Instance().AssetBundleHash;
-  if (developerHash == Store::GetString(kInvalidateHashKey)) return;
+/// True when the developer's hash differs from the one seen last, which it then becomes.
+bool CheckForceInvalidateHash(const std::string& developerHash) {
+  if (developerHash == Store::GetString(kInvalidateHashKey)) return false;
   Store::SetString(kInvalidateHashKey, developerHash);
+  return true;
+}
+
+void CheckCacheInvalidate() {
+  if (!CheckForceInvalidateHash(Core::DeveloperData::Instance().AssetBundleHash)) return;
   BundleCache::ClearCache();
   Store::DeleteKey(kHashtableKey);
   Store::DeleteKey(kUnclearedKey);
@@ -160,14 +175,14 @@ void SaveHashtable(bool pauseStatus) {
 }
 
 void ClearUnclearedAssetBundleCache() {
-  const std::string uncleared = Store::GetString(kUnclearedKey);
+  const std::string uncleared = GetUnclearedAssetBundleCache();
   if (uncleared.empty()) return;
   for (const std::string& line : Split(uncleared, '\n')) {
     const std::vector<std::string> pieces = Split(line, '|');
     if (pieces.size() < 2) continue;
     if (const std::optional<BundleHash> hash = ValidHash(pieces[1])) BundleCache::ClearCachedVersion(pieces[0], *hash);
   }
-  Store::SetString(kUnclearedKey, "");
+  SetUnclearedAssetBundleCache("");
 }
 
 bool CheckForceRefreshHash(int forceRefreshHash) {
@@ -329,6 +344,27 @@ void StartDownload(std::string name, std::string folder, int retryCount,
       FetchAssetBundleAsync(std::move(name), std::move(folder), retryCount, 0, std::move(callbacks)));
 }
 
+std::shared_ptr<Bundle> FetchAssetBundleSyncFromCache(std::string_view bundleName, std::string_view folder,
+                                                      BundleData& entry) {
+  Core::Log::Info(Tag::ASSET, fmt::format("Started fetching bundle from cache: {}", bundleName));
+  const std::string path = GetPath(bundleName, folder);
+  const std::optional<BundleHash> hash = ValidHash(entry.Hash);
+  if (!hash || !BundleCache::IsVersionCached(path, *hash)) {
+    RemoveEntry(bundleName);
+    return nullptr;
+  }
+  const std::shared_ptr<Bundle> bundle = BundleCache::OpenCached(path, *hash);
+  if (!bundle) {
+    RemoveEntry(bundleName);
+    ClearCachedVersion(path, *hash);
+    return nullptr;
+  }
+  entry.LastUsage = Today();
+  State().hashtableChanged = true;
+  Core::Log::Info(Tag::ASSET, fmt::format("Retrieved from cache :{} hash: {}", bundleName, entry.Hash));
+  return State().loadedBundles.try_emplace(std::string(bundleName), bundle).first->second;
+}
+
 }  // namespace
 
 void AssetBundleManager::Init() {
@@ -390,23 +426,7 @@ std::shared_ptr<Bundle> AssetBundleManager::LoadSyncFromCache(std::string_view b
     Core::Log::Info(Tag::ASSET, fmt::format("Retrieved previously loaded bundle:{}", bundleName));
     return loaded->second;
   }
-  Core::Log::Info(Tag::ASSET, fmt::format("Started fetching bundle from cache: {}", bundleName));
-  const std::string path = GetPath(bundleName, folder);
-  const std::optional<BundleHash> hash = ValidHash(entry->Hash);
-  if (!hash || !BundleCache::IsVersionCached(path, *hash)) {
-    RemoveEntry(bundleName);
-    return nullptr;
-  }
-  const std::shared_ptr<Bundle> bundle = BundleCache::OpenCached(path, *hash);
-  if (!bundle) {
-    RemoveEntry(bundleName);
-    ClearCachedVersion(path, *hash);
-    return nullptr;
-  }
-  entry->LastUsage = Today();
-  State().hashtableChanged = true;
-  Core::Log::Info(Tag::ASSET, fmt::format("Retrieved from cache :{} hash: {}", bundleName, entry->Hash));
-  return State().loadedBundles.try_emplace(std::string(bundleName), bundle).first->second;
+  return FetchAssetBundleSyncFromCache(bundleName, folder, *entry);
 }
 
 std::optional<std::string> AssetBundleManager::GetAsset(std::string_view assetName, std::string_view bundleName,

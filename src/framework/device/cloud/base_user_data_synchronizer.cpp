@@ -1,6 +1,7 @@
 #include "framework/device/cloud/base_user_data_synchronizer.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -67,8 +68,8 @@ std::string NowTimestamp() {
 
 BaseUserDataSynchronizer::BaseUserDataSynchronizer()
     : CLOUD_DATA_KEY(SystemInfo::BundleId() + ".cloudData"),
-      trackedKeyConfigs(GetOstrelKeyConfigs()),
-      combinationRules(GetOstrelCombinationRules()) {
+      _trackedKeyConfigsDict(GetOstrelKeyConfigs()),
+      _combinationDict(GetOstrelCombinationRules()) {
   typeOperators[DataType::String] = std::make_unique<StringOperator>();
   typeOperators[DataType::Int] = std::make_unique<IntOperator>();
   typeOperators[DataType::Float] = std::make_unique<FloatOperator>();
@@ -92,7 +93,7 @@ bool BaseUserDataSynchronizer::IsRestMode() const {
 }
 
 const TypeOperator& BaseUserDataSynchronizer::OperatorOf(std::string_view key) const {
-  return *typeOperators.at(trackedKeyConfigs.At(key).dataType);
+  return *typeOperators.at(_trackedKeyConfigsDict.At(key).dataType);
 }
 
 void BaseUserDataSynchronizer::Init() {
@@ -124,15 +125,15 @@ void BaseUserDataSynchronizer::LockUserData() {
 void BaseUserDataSynchronizer::PrepareDataEntryRules() {
   const CloudPrefsConfig& prefs = *CloudPrefsConfig::Instance();
   for (const auto& [key, config] : prefs.TrackedKeys) {
-    if (!trackedKeyConfigs.contains(key)) trackedKeyConfigs[key] = config;
+    if (!_trackedKeyConfigsDict.contains(key)) _trackedKeyConfigsDict[key] = config;
   }
   const auto addRules = [this](const std::vector<KeyComparisonInfo>& rules, auto& table) {
     for (const KeyComparisonInfo& rule : rules) {
-      if (trackedKeyConfigs.contains(rule.key) && !table.contains(rule.key)) table[rule.key] = rule.comparisonType;
+      if (_trackedKeyConfigsDict.contains(rule.key) && !table.contains(rule.key)) table[rule.key] = rule.comparisonType;
     }
   };
-  addRules(prefs.CombinationRules, combinationRules);
-  addRules(prefs.SelectionRules, selectionRules);
+  addRules(prefs.CombinationRules, _combinationDict);
+  addRules(prefs.SelectionRules, _selectionDict);
 }
 
 void BaseUserDataSynchronizer::Setup() {
@@ -146,7 +147,17 @@ void BaseUserDataSynchronizer::Setup() {
         if (paused) SyncUserData(false);
       },
       "UserDataSynchronizer.OnPause");
-  onProgressChanged = Listener<int>([this](int) { SyncUserData(false); }, "UserDataSynchronizer.OnProgress");
+  // The progress moves in the middle of what the game records for a win; deciding once the game is through with it
+  // keeps a copy from going up with half of the win, which a reinstall would then get.
+  onProgressChanged = Listener<int>(
+      [this](int) {
+        if (std::exchange(isProgressSyncQueued, true)) return;
+        MainThreadDispatcher::Enqueue([this] {
+          isProgressSyncQueued = false;
+          SyncUserData(false);
+        });
+      },
+      "UserDataSynchronizer.OnProgress");
   Core::AppPauseTracker::AddPersistentPauseStateChangedListener(onPauseStateChanged);
   Core::UserData::AddProgressListener(onProgressChanged);
 }
@@ -185,7 +196,7 @@ void BaseUserDataSynchronizer::SetLocalDataAsLatestServerData() {
   const std::string pending = Store::GetString(LOCAL_DATA_SYNCED_VALUES_KEY, "{}");
   latestServerData = DataMap();
   if (pending == INITIALIZE_EMPTY_KEY) return;
-  for (const auto& [key, config] : trackedKeyConfigs) {
+  for (const auto& [key, config] : _trackedKeyConfigsDict) {
     if (Store::HasKey(key)) (*latestServerData)[key] = typeOperators.at(config.dataType)->GetPrefsUntyped(key);
   }
   // What is still to be sent was not in the cloud yet: the cloud holds the values that the record kept.
@@ -250,7 +261,7 @@ BaseUserDataSynchronizer::DataMap BaseUserDataSynchronizer::SetUserPrefs(const s
   };
 
   bool isServerNewer = false;
-  for (const auto& [key, rule] : selectionRules) {
+  for (const auto& [key, rule] : _selectionDict) {
     const JsonObject* value = cloud.Find(key);
     if (!value) {
       if (Store::HasKey(key)) break;
@@ -264,13 +275,13 @@ BaseUserDataSynchronizer::DataMap BaseUserDataSynchronizer::SetUserPrefs(const s
 
   if (isServerNewer) {
     for (const auto& [key, value] : cloud) {
-      if (!trackedKeyConfigs.contains(key) || combinationRules.contains(key)) continue;
+      if (!_trackedKeyConfigsDict.contains(key) || _combinationDict.contains(key)) continue;
       guarded(key, [&] {
         if (OperatorOf(key).SetPrefsIfDifferent(key, value)) changes[key] = value;
       });
     }
   }
-  for (const auto& [key, rule] : combinationRules) {
+  for (const auto& [key, rule] : _combinationDict) {
     const JsonObject* value = cloud.Find(key);
     if (!value) continue;
     guarded(key, [&] {
@@ -291,7 +302,7 @@ void BaseUserDataSynchronizer::SyncCloudData(bool force) {
   bool anyChanged = false;
   bool anyPrimaryKeyChanged = false;
   DataMap saved;
-  for (const auto& [key, config] : trackedKeyConfigs) {
+  for (const auto& [key, config] : _trackedKeyConfigsDict) {
     if (!Store::HasKey(key)) continue;
     const TypeOperator& type = *typeOperators.at(config.dataType);
     bool isChanged = true;
@@ -326,12 +337,12 @@ void BaseUserDataSynchronizer::SyncServerData(bool force) {
   bool anyPrimaryKeyChanged = false;
   DataMap changes;
   DataMap pending;
-  for (const auto& [key, config] : trackedKeyConfigs) {
+  for (const auto& [key, config] : _trackedKeyConfigsDict) {
     if (!Store::HasKey(key)) continue;
     const TypeOperator& type = *typeOperators.at(config.dataType);
     const JsonObject* cloud = latestServerData->Find(key);
     if (cloud) {
-      const auto rule = combinationRules.Find(key);
+      const auto rule = _combinationDict.Find(key);
       if (rule && *rule == ComparisonType::First) continue;
       try {
         if (!type.CheckIfDifferent(key, *cloud)) continue;
@@ -385,7 +396,7 @@ void BaseUserDataSynchronizer::SendDataSuccessCallback(const DataMap& sent) {
   for (const auto& [key, value] : sent) (*latestServerData)[key] = value;
   // What changed while the upload was on its way is still to be sent, so its record stays.
   DataMap stillDifferent;
-  for (const auto& [key, config] : trackedKeyConfigs) {
+  for (const auto& [key, config] : _trackedKeyConfigsDict) {
     if (!Store::HasKey(key)) continue;
     const JsonObject* cloud = latestServerData->Find(key);
     bool differs = true;

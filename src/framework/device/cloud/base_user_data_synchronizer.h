@@ -106,13 +106,15 @@ class BaseUserDataSynchronizer {
   Routine SendToServer(DataMap changes);
   std::string ItemAddress() const;
 
-  SerializableDictionary<KeyConfig> trackedKeyConfigs;
-  SerializableDictionary<ComparisonType> combinationRules;
-  SerializableDictionary<ComparisonType> selectionRules;
+  SerializableDictionary<KeyConfig> _trackedKeyConfigsDict;
+  SerializableDictionary<ComparisonType> _combinationDict;
+  SerializableDictionary<ComparisonType> _selectionDict;
   std::optional<DataMap> latestServerData;
   bool isRequesting = false;
   bool lockUserData = false;
   bool hasSetUp = false;
+  /// A progress change has asked for an upload decision that has not run yet.
+  bool isProgressSyncQueued = false;
   std::map<DataType, std::unique_ptr<TypeOperator>> typeOperators;
   /// Taken off again when the synchronizer ends.
   Listener<const SceneInfo&> onSceneUnloaded;

@@ -18,8 +18,8 @@
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {
 
-/// What the service is asked for: its status, the time zone's offset and the current time.
-constexpr std::string_view kFields = "24582";
+/// What the service is asked for: its status, the time zone's offset and the current time; the key follows.
+constexpr std::string_view kQuery = "fields=24582&key=";
 
 struct ClockState {
   DateTime sessionStartDateTime;
@@ -62,8 +62,7 @@ Routine Request() {
   co_await WaitUntil([] { return Core::ConnectionListener::Reachable(); });
   State().isRequesting = true;
   const std::string key = Settings::Text("geolocation.key");
-  const std::string address =
-      fmt::format("{}/json/?fields={}&key={}", Settings::Text("geolocation.url"), kFields, Url::Escape(key));
+  const std::string address = fmt::format("{}/json/?{}{}", Settings::Text("geolocation.url"), kQuery, Url::Escape(key));
   const Task<HttpResponse> sent = Http::Get(address);
   co_await sent;
   const HttpResponse& response = sent.Result();

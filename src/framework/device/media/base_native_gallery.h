@@ -12,6 +12,7 @@ class BaseNativeGallery {
   virtual ~BaseNativeGallery() = default;
   /// Answers the saved picture's address, where the platform gives one.
   virtual std::optional<std::string> SaveImageToGallery(std::string_view imageBytes, const std::string& imageName) = 0;
+  virtual void SetScreenResolution(int width, int height) = 0;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools::Internal
@@ -22,6 +23,8 @@ namespace Glimmet::Vorn::Ostrel {
 class NativeGalleryPlaceholder final : public Tools::Internal::BaseNativeGallery {
  public:
   std::optional<std::string> SaveImageToGallery(std::string_view imageBytes, const std::string& imageName) override;
+  /// The screen stays as it is.
+  void SetScreenResolution(int /*width*/, int /*height*/) override {}
 };
 
 }  // namespace Glimmet::Vorn::Ostrel

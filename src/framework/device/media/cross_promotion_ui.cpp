@@ -1,9 +1,9 @@
 #include "framework/device/media/cross_promotion_ui.h"
 
 #include "engine/render/sprites.h"
-#include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/core/config/templates.h"
+#include "framework/core/localization/localization.h"
 #include "framework/core/scheduling/periodic_updater.h"
 
 namespace Glimmet::Vorn::Ostrel {
@@ -15,18 +15,10 @@ constexpr Color kRowColor = Color::Hex(0xF3F1FB);
 constexpr Color kInk = Color::Hex(0x25213F);
 constexpr Color kAccent = Color::Hex(0x157A45);
 
-/// The row's button: its one listener is the one that the row sets last.
-class RowButton : public Component, public PointerClickHandler {
- public:
-  void OnPointerClick(const PointerEvent& /*event*/) override { CallIfSet(action); }
-
-  Callback action;
-};
-
 Node& AddRowButton(Node& parent, std::string name, const Place& place, const std::string& text) {
   Node& button = AddImage(parent, std::move(name), place, kAccent).GetNode();
   CatchTouches(button);
-  button.Add<RowButton>();
+  button.Add<CrossPromotionButton>();
   AddLabel(button, "Caption", Place::Stretch(Insets::All(8)), text, {.size = 34, .minSize = 20}, Color::White());
   return button;
 }
@@ -41,8 +33,12 @@ Node& BuildRow(Node& parent) {
   field.rewardText = AddLabel(row, "Reward", Place::Between({0, 0}, {1, 0.5f}, {150, 10, 250, 0}), "",
                               {.size = 30, .minSize = 18, .alignment = Alignment::Left}, kInk)
                          .GetNode();
-  field.downloadButtonObject = AddRowButton(row, "Download", Place::Right({-20, 0}, {210, 90}), "Get");
-  field.collectButtonObject = AddRowButton(row, "Collect", Place::Right({-20, 0}, {210, 90}), "Collect");
+  field.downloadButtonObject = AddRowButton(row, "Download", Place::Right({-20, 0}, {210, 90}),
+                                            Tools::Localization::GetText("CrossPromotionGet"));
+  field.downloadButton = field.downloadButtonObject->Get<CrossPromotionButton>();
+  field.collectButtonObject =
+      AddRowButton(row, "Collect", Place::Right({-20, 0}, {210, 90}), Tools::Localization::GetText("Collect"));
+  field.collectButton = field.collectButtonObject->Get<CrossPromotionButton>();
   field.itemCollectedSign =
       AddLabel(row, "Collected", Place::Right({-20, 0}, {210, 90}), "\u2713", {.size = 60}, kAccent).GetNode();
   return row;
@@ -65,13 +61,13 @@ void CrossPromotionField::Fill(const CrossPromotionItem& item) {
   collectButtonObject->SetActive(canCollect);
   downloadButtonObject->SetActive(item.Status == CrossPromotionItemStatus::NotInstalled);
   const std::string id = item.BundleId;
-  collectButtonObject->Get<RowButton>()->action = [this, id] {
+  collectButton->action = [this, id] {
     CrossPromotionManager::CollectReward(id);
     itemCollectedSign->SetActive(true);
     collectButtonObject->SetActive(false);
     downloadButtonObject->SetActive(false);
   };
-  downloadButtonObject->Get<RowButton>()->action = [id] { CrossPromotionManager::ShowDownloadPopup(id); };
+  downloadButton->action = [id] { CrossPromotionManager::ShowDownloadPopup(id); };
   if (!item.Icon.empty() && Sprites::Has(item.Icon)) iconImage->Get<Image>()->SetSprite(Sprites::Get(item.Icon));
   iconImage->SetActive(!item.Icon.empty() && Sprites::Has(item.Icon));
   rewardText->Get<Label>()->SetText(item.RewardText);

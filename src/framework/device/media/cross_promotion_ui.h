@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/base/listener.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
+#include "engine/ui/pointer_handlers.h"
 #include "framework/device/media/base_cross_promotion_manager.h"
 
 namespace Glimmet {
@@ -11,6 +13,14 @@ class Node;
 }
 
 namespace Glimmet::Vorn::Ostrel {
+
+/// A row's button: its one click listener is the one that the row set last.
+class CrossPromotionButton : public Component, public PointerClickHandler {
+ public:
+  void OnPointerClick(const PointerEvent& /*event*/) override { CallIfSet(action); }
+
+  Callback action;
+};
 
 /// One row of the list: what the item's status lets the player do, download or collect.
 class CrossPromotionField : public Component {
@@ -20,7 +30,9 @@ class CrossPromotionField : public Component {
   Ref<Node> iconImage;
   Ref<Node> titleText;
   Ref<Node> rewardText;
+  Ref<CrossPromotionButton> downloadButton;
   Ref<Node> downloadButtonObject;
+  Ref<CrossPromotionButton> collectButton;
   Ref<Node> collectButtonObject;
   Ref<Node> itemCollectedSign;
 };

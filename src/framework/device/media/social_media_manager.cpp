@@ -22,4 +22,8 @@ std::optional<std::string> NativeGallery::SaveImageToGallery(std::string_view im
                                                                                                    imageName);
 }
 
+void NativeGallery::SetScreenResolution(int width, int height) {
+  ReflectionHelper::SharedInstance<Tools::Internal::BaseNativeGallery>().SetScreenResolution(width, height);
+}
+
 }  // namespace Glimmet::Vorn::Ostrel

@@ -19,6 +19,8 @@ class NativeGallery {
  public:
   /// The saved picture's address, where the platform gives one.
   static std::optional<std::string> SaveImageToGallery(std::string_view imageBytes, const std::string& imageName);
+  /// The size in pixels that the game is drawn at, in a window, where the platform lets it change.
+  static void SetScreenResolution(int width, int height);
 };
 
 }  // namespace Glimmet::Vorn::Ostrel

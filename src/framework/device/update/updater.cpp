@@ -66,13 +66,15 @@ Palette CurrentPalette() {
 
 constexpr Color kAccent = Color::Hex(0x157A45);
 
-void AddTapButton(Node& parent, std::string name, const Place& place, Color color, Color ink, std::string text,
-                  Callback action) {
+/// Without an action, the button's taps are left to whoever owns it.
+Node& AddTapButton(Node& parent, std::string name, const Place& place, Color color, Color ink, std::string text,
+                   Callback action = {}) {
   Node& button = AddImage(parent, std::move(name), place, color).GetNode();
   CatchTouches(button);
-  button.Add<TapAction>(std::move(action));
+  if (action) button.Add<TapAction>(std::move(action));
   AddLabel(button, "Caption", Place::Stretch(Insets::Symmetric(16, 8)), std::move(text), {.size = 44, .minSize = 26},
            ink);
+  return button;
 }
 
 /// A card over a shade that takes every touch; the flexible one can be closed.
@@ -92,8 +94,8 @@ Node& BuildPrompt(Node& parent, bool isClosable) {
            Localization::GetText(isClosable ? "UpdateFlexibleMessage" : "UpdateImmediateMessage"),
            {.size = 44, .minSize = 26}, palette.ink);
   Node& update = AddRect(card, "UpdateArea", Place::BottomBand(isClosable ? 190 : 60, 140, 80));
-  AddTapButton(update, "Update", Place::Stretch(), kAccent, Color::White(), Localization::GetText("UpdateButton"),
-               [] { UrlOpener::Open(NativeData::StoreURL()); });
+  Node& updateButton =
+      AddTapButton(update, "Update", Place::Stretch(), kAccent, Color::White(), Localization::GetText("UpdateButton"));
   if (isClosable) {
     AddTapButton(card, "UpdateLater", Place::BottomBand(50, 120, 80), palette.quiet, palette.ink,
                  Localization::GetText("UpdateLater"), [] {
@@ -101,6 +103,7 @@ Node& BuildPrompt(Node& parent, bool isClosable) {
                    state->_UpdatePopup = nullptr;
                  });
   }
+  shade.Add<ForceUpdatePanel>(updateButton);
   return shade;
 }
 
@@ -125,6 +128,10 @@ std::string RunningVersion() {
 }
 
 }  // namespace
+
+void ForceUpdatePanel::OnCreate() {
+  if (_updateButton) _updateButton->Add<TapAction>([] { UrlOpener::Open(NativeData::StoreURL()); });
+}
 
 void Updater::RegisterTemplates() {
   Core::Templates::Register(std::string(kImmediateTemplate),

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "engine/base/listener.h"
+#include "engine/base/ref.h"
 #include "engine/base/types/enum_table.h"
+#include "engine/scene/component.h"
+
+namespace Glimmet {
+class Node;
+}
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 
@@ -26,6 +32,18 @@ class Updater {
 
   /// The built-in prompts' templates.
   static void RegisterTemplates();
+};
+
+/// The part of an update prompt that sends the player to the store: once the panel is made, a click on its update
+/// button opens this application's page there. The built-in prompts carry it, and so may a custom one.
+class ForceUpdatePanel : public Component {
+ public:
+  explicit ForceUpdatePanel(Ref<Node> updateButton) : _updateButton(std::move(updateButton)) {}
+
+ private:
+  void OnCreate() override;
+
+  Ref<Node> _updateButton;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools

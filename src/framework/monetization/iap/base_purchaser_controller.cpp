@@ -68,13 +68,14 @@ void BasePurchaserController::Init(std::vector<ProductRef> products) {
 void BasePurchaserController::AddToCatalogue(const std::vector<ProductRef>& products) {
   for (const ProductRef& product : products) {
     if (!product || product->Id.empty() || FindProduct(product->Id)) continue;
-    catalogue.push_back(product);
+    productInfoDict.push_back(product);
   }
 }
 
 ProductRef BasePurchaserController::FindProduct(const std::string& productId) const {
-  const auto found = std::ranges::find(catalogue, productId, [](const ProductRef& product) { return product->Id; });
-  return found == catalogue.end() ? nullptr : *found;
+  const auto found =
+      std::ranges::find(productInfoDict, productId, [](const ProductRef& product) { return product->Id; });
+  return found == productInfoDict.end() ? nullptr : *found;
 }
 
 void BasePurchaserController::BuyProduct(const std::string& productId, PurchaseCallback extraCallback) {
@@ -92,7 +93,7 @@ void BasePurchaserController::OnPurchaseStarted(const std::string& productId, Pu
   Log::Info(Tag::IAP, "Purchasing started: " + productId);
   AppPauseTracker::NotifyPause(PauseReason::Purchase);
   ShowLoadingBlocker(true);
-  extraCallbacks.insert_or_assign(productId, std::move(extraCallback));
+  _extraCallbackDict.insert_or_assign(productId, std::move(extraCallback));
 }
 
 void BasePurchaserController::OnPurchaseFailed(const std::string& productId, IAPAttemptResult result,
@@ -125,11 +126,11 @@ void BasePurchaserController::OnPurchaseSucceeded(const std::string& productId, 
 }
 
 void BasePurchaserController::InvokeExtraCallback(const std::string& productId, IAPAttemptResult result) {
-  const auto found = extraCallbacks.find(productId);
-  if (found == extraCallbacks.end()) return;
+  const auto found = _extraCallbackDict.find(productId);
+  if (found == _extraCallbackDict.end()) return;
   // Taken out first: the callback may start the next purchase of the same product.
   const PurchaseCallback callback = std::move(found->second);
-  extraCallbacks.erase(found);
+  _extraCallbackDict.erase(found);
   SafeInvoke(callback, result);
 }
 
@@ -211,19 +212,20 @@ void BasePurchaserController::LoadPurchaseRecord(bool updatePref) {
   isPurchaseRecordLoaded = true;
   if (!Glimmet::Store::HasKey(PURCHASE_RECORD_KEY)) return;
   try {
-    purchaseRecord =
+    _purchaseRecord =
         Tools::OstrelJson::Deserialize<std::vector<PurchaseData>>(Glimmet::Store::GetString(PURCHASE_RECORD_KEY))
             .value_or(std::vector<PurchaseData>());
   } catch (const Tools::JsonError& error) {
     Log::Error(Tag::IAP, fmt::format("The purchase record is unreadable and starts again: {}", error.what()));
-    purchaseRecord.clear();
+    _purchaseRecord.clear();
   }
-  if (purchaseRecord.empty()) return;
+  if (_purchaseRecord.empty()) return;
   const DateTime oldest = DateTime::Now().AddMonths(-kRecordMonths);
-  const size_t before = purchaseRecord.size();
-  while (!purchaseRecord.empty() && purchaseRecord.back().DateTime.ToLocalTime() <= oldest) purchaseRecord.pop_back();
-  if (updatePref && purchaseRecord.size() != before) {
-    Glimmet::Store::SetString(PURCHASE_RECORD_KEY, Tools::OstrelJson::Serialize(purchaseRecord));
+  const size_t before = _purchaseRecord.size();
+  while (!_purchaseRecord.empty() && _purchaseRecord.back().DateTime.ToLocalTime() <= oldest)
+    _purchaseRecord.pop_back();
+  if (updatePref && _purchaseRecord.size() != before) {
+    Glimmet::Store::SetString(PURCHASE_RECORD_KEY, Tools::OstrelJson::Serialize(_purchaseRecord));
   }
 }
 
@@ -231,26 +233,26 @@ void BasePurchaserController::RecordPurchase(const std::string& productId, const
                                              float price) {
   Glimmet::Store::SetInt(PURCHASE_COUNT_KEY, GetPurchaseCount() + 1);
   LoadPurchaseRecord(false);
-  purchaseRecord.insert(purchaseRecord.begin(), {productId, transactionId, price, DateTime::UtcNow()});
-  Glimmet::Store::SetString(PURCHASE_RECORD_KEY, Tools::OstrelJson::Serialize(purchaseRecord));
+  _purchaseRecord.insert(_purchaseRecord.begin(), {productId, transactionId, price, DateTime::UtcNow()});
+  Glimmet::Store::SetString(PURCHASE_RECORD_KEY, Tools::OstrelJson::Serialize(_purchaseRecord));
 }
 
 bool BasePurchaserController::IsRecorded(const std::string& transactionId) {
   LoadPurchaseRecord(false);
   return !transactionId.empty() &&
-         std::ranges::find(purchaseRecord, transactionId, &PurchaseData::TransactionId) != purchaseRecord.end();
+         std::ranges::find(_purchaseRecord, transactionId, &PurchaseData::TransactionId) != _purchaseRecord.end();
 }
 
 std::vector<PurchaseData> BasePurchaserController::GetLastPurchases(int count) {
   LoadPurchaseRecord(true);
-  const auto taken = std::min(purchaseRecord.size(), static_cast<size_t>(std::max(count, 0)));
-  return {purchaseRecord.begin(), purchaseRecord.begin() + static_cast<std::ptrdiff_t>(taken)};
+  const auto taken = std::min(_purchaseRecord.size(), static_cast<size_t>(std::max(count, 0)));
+  return {_purchaseRecord.begin(), _purchaseRecord.begin() + static_cast<std::ptrdiff_t>(taken)};
 }
 
 std::vector<PurchaseData> BasePurchaserController::GetLastPurchases(DateTime startTime, DateTime endTime) {
   LoadPurchaseRecord(true);
   std::vector<PurchaseData> found;
-  for (const PurchaseData& record : purchaseRecord) {
+  for (const PurchaseData& record : _purchaseRecord) {
     if (startTime <= record.DateTime && record.DateTime <= endTime) found.push_back(record);
   }
   return found;

@@ -81,7 +81,7 @@ class BasePurchaserController {
   /// The entry of that id, or null.
   ProductRef FindProduct(const std::string& productId) const;
   /// In the order of definition.
-  const std::vector<ProductRef>& Catalogue() const { return catalogue; }
+  const std::vector<ProductRef>& Catalogue() const { return productInfoDict; }
 
  protected:
   virtual void InitInternal(std::vector<ProductRef> products) = 0;
@@ -100,10 +100,12 @@ class BasePurchaserController {
   void LoadPurchaseRecord(bool updatePref);
   void RecordPurchase(const std::string& productId, const std::string& transactionId, float price);
 
-  std::vector<PurchaseData> purchaseRecord;
+  std::vector<PurchaseData> _purchaseRecord;
   bool isPurchaseRecordLoaded = false;
-  std::vector<ProductRef> catalogue;
-  std::map<std::string, PurchaseCallback> extraCallbacks;
+  /// The catalogue: the caller's own records, looked up by id and walked in the order of definition.
+  std::vector<ProductRef> productInfoDict;
+  /// The caller's callback of the purchase under way, by product id.
+  std::map<std::string, PurchaseCallback> _extraCallbackDict;
   std::optional<DateTime> velocitySessionStart;
 };
 

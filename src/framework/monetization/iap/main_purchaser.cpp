@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/engine_log.h"
 #include "engine/base/strings/number_text.h"
 #include "engine/base/system/system_info.h"
+#include "engine/base/types/type_name.h"
 #include "engine/base/types/type_registry.h"
 #include "engine/store/store.h"
 #include "framework/core/config/resource_data.h"
@@ -43,7 +45,7 @@ IAPAttemptResult ResultNamed(std::string_view name) {
 void MainPurchaserAndroid::RestorePurchases(RestoreCallback callback) {
   Log::Info(Tag::IAP, "Started restoring purchases");
   ShowLoadingBlocker(true);
-  Controller->StoreController().RestoreTransactions([callback](bool success, const std::string& reason) {
+  Controller->StoreExtensionProvider().RestoreTransactions([callback](bool success, const std::string& reason) {
     Log::Info(Tag::IAP, "Purchase restoration result: " + reason);
     ShowLoadingBlocker(false);
     if (callback) {
@@ -127,9 +129,8 @@ std::unique_ptr<BaseMainPurchaser> MainPurchaserReflectionHelper::GetServiceInst
   if (!locator) locator = TypeRegistry<BaseAssemblyLocator>::Create(name);
   if (!locator) locator = std::make_unique<AssemblyLocatorPlaceholder>();
   std::unique_ptr<BaseMainPurchaser> instance = locator->MainPurchaser();
-  Log::Any(Tag::IAP, "Instance created: " + std::string(dynamic_cast<MainPurchaserAndroid*>(instance.get())
-                                                            ? "MainPurchaserAndroid"
-                                                            : "MainPurchaserPlaceholder"));
+  const BaseMainPurchaser& made = *instance;
+  EngineLog::Info("Instance created: " + SimpleTypeName(typeid(made)));
   return instance;
 }
 
@@ -142,6 +143,10 @@ MainPurchaser::~MainPurchaser() {
 }
 
 StoreSdk& MainPurchaser::StoreController() const {
+  return Platform::Sdk<StoreSdk>::Get();
+}
+
+StoreSdk& MainPurchaser::StoreExtensionProvider() const {
   return Platform::Sdk<StoreSdk>::Get();
 }
 

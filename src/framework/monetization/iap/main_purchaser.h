@@ -90,6 +90,8 @@ class MainPurchaser final : public BasePurchaserController, public Platform::Sto
   void CheckSubscriptions();
   BaseMainPurchaser& PlatformPart();
   Platform::StoreSdk& StoreController() const;
+  /// The SDK's side for what is the store's own, such as restoring its transactions.
+  Platform::StoreSdk& StoreExtensionProvider() const;
 
  protected:
   void InitInternal(std::vector<ProductRef> products) override;

@@ -4,8 +4,9 @@
 
 #include "engine/base/strings/text_util.h"
 #include "engine/base/types/type_registry.h"
+#include "engine/scene/scenes.h"
 #include "framework/core/config/resource_data.h"
-#include "framework/core/events/listener_pair.h"
+#include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/log/log.h"
 #include "framework/device/location/geo_location.h"
 #include "framework/device/location/precise_locale.h"
@@ -18,11 +19,17 @@ namespace {
 
 using BackEnds = TypeRegistry<BasePurchaserController>;
 
+/// Made at the facade's first use in a run.
 struct State {
-  State() { initialized.ClearPlainOnSceneUnload(); }
+  State() {
+    Scenes::OnUnloaded.Add([this](const SceneInfo&) { OnInitializedEvent.Clear(); });
+  }
 
   std::unique_ptr<BasePurchaserController> instance;
-  ListenerPair<> initialized;
+  /// Emptied whenever a scene unloads.
+  Event<> OnInitializedEvent;
+  /// Kept for the whole run.
+  Event<> OnInitializedPersistentEvent;
 };
 
 Slot<State> state;
@@ -38,14 +45,28 @@ bool UsesRedirectPayments() {
          !YooKassaPurchaser::SecretKey().empty();
 }
 
+/// An optional module that sells subscriptions through a service of its own. No build of this game carries it, so
+/// looking it up finds nothing, but a build that registered it would sell through it.
+constexpr std::string_view kSubscriptionServiceTypeName =
+    "Vorn.Ostrel.IAP.Internal.RevenueCat.RevenueCatPurchaser, Ostrel.IAP.RevenueCat.Core, Version=1.0.0.0, "
+    "Culture=neutral, PublicKeyToken=null";
+
+/// The store's own back-end, unless the subscription module is there.
+std::string_view StoreBackEndName() {
+  return BackEnds::Contains(kSubscriptionServiceTypeName) ? kSubscriptionServiceTypeName
+                                                          : Internal::Main::MainPurchaser::kTypeName;
+}
+
 std::string_view BackEndName() {
   switch (Core::ResourceData::GetStore()) {
     case Core::Store::PlayStore:
-      return UsesRedirectPayments() ? YooKassaPurchaser::kTypeName : Internal::Main::MainPurchaser::kTypeName;
+      return UsesRedirectPayments() ? YooKassaPurchaser::kTypeName : StoreBackEndName();
     case Core::Store::AppStore:
-      return Internal::Main::MainPurchaser::kTypeName;
+      return StoreBackEndName();
     case Core::Store::Samsung:
       return Internal::Samsung::SamsungPurchaser::kTypeName;
+    case Core::Store::Amazon:
+      return BackEnds::Contains(kSubscriptionServiceTypeName) ? kSubscriptionServiceTypeName : std::string_view();
     default:
       return {};
   }
@@ -67,23 +88,24 @@ BasePurchaserController& Purchaser::Instance() {
 }
 
 void Purchaser::AddInitializeListener(Listener<> listener) {
-  state->initialized.plain.Add(std::move(listener));
+  state->OnInitializedEvent.Add(std::move(listener));
 }
 
 void Purchaser::RemoveInitializeListener(const Listener<>& listener) {
-  state->initialized.plain.Remove(listener);
+  state->OnInitializedEvent.Remove(listener);
 }
 
 void Purchaser::AddPersistentInitializeListener(Listener<> listener) {
-  state->initialized.persistent.Add(std::move(listener));
+  state->OnInitializedPersistentEvent.Add(std::move(listener));
 }
 
 void Purchaser::RemovePersistentInitializeListener(const Listener<>& listener) {
-  state->initialized.persistent.Remove(listener);
+  state->OnInitializedPersistentEvent.Remove(listener);
 }
 
 void Purchaser::NotifyInitialized() {
-  state->initialized.Raise();
+  SafeInvoke(state->OnInitializedEvent);
+  SafeInvoke(state->OnInitializedPersistentEvent);
 }
 
 void Purchaser::RegisterBackEnds() {

@@ -4,6 +4,7 @@
 
 #include "engine/base/strings/number_text.h"
 #include "engine/scene/node.h"
+#include "engine/store/store.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/core/config/templates.h"
 #include "framework/core/events/listener_control_extensions.h"
@@ -127,6 +128,9 @@ void SamsungPurchaser::OnPayment(const SamsungStoreSdk::Payment& answer) {
   const bool isSubscription = product && product->Type == ProductType::Subscription;
   SendToAnalytics(answer.purchase.purchaseId, id, isSubscription);
   OnPurchaseSucceeded(id, isSubscription);
+  // This store answers a payment once and never again: the grant goes to disk now, not with the frame, so that a kill
+  // in between does not lose what was paid.
+  Glimmet::Store::Flush();
 }
 
 void SamsungPurchaser::RestorePurchases(RestoreCallback callback) {

@@ -19,6 +19,7 @@
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/json/json_error.h"
 #include "framework/core/json/ostrel_json.h"
+#include "framework/core/localization/localization.h"
 #include "framework/core/log/log.h"
 #include "framework/core/scheduling/base_mono_manager.h"
 #include "framework/core/scheduling/coroutine_manager.h"
@@ -36,6 +37,8 @@ constexpr float kSecondsBetweenChecks = 1;
 /// A status read that hangs counts as undecided after this long.
 constexpr double kStatusTimeoutSeconds = 10;
 constexpr std::string_view kPaymentsPath = "/v3/payments";
+/// Followed by the payment's id.
+constexpr std::string_view kPaymentPath = "/v3/payments/";
 
 struct Amount {
   std::string value;
@@ -148,7 +151,7 @@ void RemovePending(const std::string& id) {
 }
 
 HttpRequest StatusRequest(const std::string& paymentId) {
-  return {.url = ApiBase() + std::string(kPaymentsPath) + "/" + Url::EscapeSegment(paymentId),
+  return {.url = ApiBase() + std::string(kPaymentPath) + Url::EscapeSegment(paymentId),
           .headers = {{"Authorization", Authorization()}},
           .timeoutSeconds = kStatusTimeoutSeconds};
 }
@@ -345,9 +348,9 @@ Routine YooKassaPurchaser::CheckPurchase(std::string paymentId) {
     if (!*isAlive) co_return;
   }
   if (_redirectedToStore && paymentId == _purchaseId) {
-    ShowPopup("Error",
-              "Failed to retrieve purchase data. Please use Restore Purchases button in settings if you have already "
-              "made a purchase.");
+    // The builds that pay this way offer no restore: the payment is looked at again when the game next starts.
+    ShowPopup(Tools::Localization::GetText("PaymentPendingTitle"),
+              Tools::Localization::GetText("PaymentPendingMessage"));
     GiveUpWaiting("The payment is still waiting");
   }
 }

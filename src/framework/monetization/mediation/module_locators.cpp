@@ -3,8 +3,8 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/statics.h"
 #include "engine/base/system/system_info.h"
+#include "engine/base/types/type_name.h"
 #include "engine/base/types/type_registry.h"
-#include "framework/core/tools/type_name.h"
 
 namespace Glimmet::Vorn::Ostrel::Monetization {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/core/hud/answers.h"
 #include "game/core/play/answer_circle.h"
 #include "game/core/play/difference_looks.h"
+#include "game/core/system/utility.h"
 #include "game/core/touch/click_handler.h"
 #include "game/core/touch/drag_handler.h"
 #include "game/core/touch/zoom_handler.h"
@@ -181,7 +182,7 @@ std::vector<Ref<Node>> GameplayManager::GetColliders(bool original) const {
 }
 
 bool GameplayManager::IsLevelReverse() const {
-  return activeLevel && activeLevel->originalLevel && GetLevel(true).GetNode().WorldScale().x < 0;
+  return activeLevel && activeLevel->originalLevel && Utility::GetGlobalScale(GetLevel(true).GetNode()).x < 0;
 }
 
 bool GameplayManager::IsFound(int index) const {

@@ -390,7 +390,7 @@ bool NotificationManager::DetermineNotificationTimes() {
     return false;
   }
 
-  appropriateTimes = NotificationRules::CandidateTimes(Timer::GetCurrentTime());
+  appropriateTimes = NotificationRules::NotificationTimeRulesBeforeSelection(Timer::GetCurrentTime());
   for (int slot = 0; slot < pattern.totalCount && !queue.empty(); ++slot) {
     if (pattern.template_[static_cast<size_t>(slot) % pattern.template_.size()] != 'R') continue;
     // With no candidates left the remaining slots stay empty.
@@ -407,7 +407,7 @@ bool NotificationManager::DetermineNotificationTimes() {
 void NotificationManager::DetermineNotificationTime(const std::shared_ptr<Notification>& notification, int hour) {
   const std::optional<DateTime> selected = NotificationRules::SelectAppropriateDate(appropriateTimes, hour);
   if (!selected) return;
-  NotificationRules::RulesAfterSelection(appropriateTimes, *selected);
+  NotificationRules::NotificationTimeRulesAfterSelection(appropriateTimes, *selected);
   DateTime fireTime = *selected;
   if (isDinamicTime) fireTime = selected->Date().AddHours(selected->Hour()).AddMinutes(entranceTime.Minute());
   notification->firstDelaySec = static_cast<int>((fireTime - Timer::GetCurrentTime()).TotalSeconds());

@@ -41,6 +41,10 @@ std::string TwoDigits(int value) {
   return value <= 9 ? fmt::format("0{}", value) : std::to_string(value);
 }
 
+void RemoveBeforeSelectedDate(std::vector<DateTime>& times, std::vector<DateTime>::iterator selected) {
+  times.erase(times.begin(), selected);
+}
+
 }  // namespace
 
 std::optional<NotificationPattern> ParsePattern(std::string_view text) {
@@ -69,7 +73,7 @@ std::optional<NotificationPattern> ParsePattern(std::string_view text) {
   return pattern;
 }
 
-std::vector<DateTime> CandidateTimes(DateTime now) {
+std::vector<DateTime> NotificationTimeRulesBeforeSelection(DateTime now) {
   const DateTime first = now.Date().AddHours(now.Hour() + 1);
   const DateTime end = first.AddDays(kDayCountBetweenMinAndMaxTime);
   std::vector<DateTime> times;
@@ -88,11 +92,11 @@ int DayDifference(DateTime from, DateTime to) {
 std::optional<DateTime> SelectAppropriateDate(std::vector<DateTime>& times, int hour) {
   const auto found = std::ranges::find_if(times, [hour](DateTime time) { return time.Hour() == hour; });
   if (found == times.end()) return std::nullopt;
-  times.erase(times.begin(), found);
+  RemoveBeforeSelectedDate(times, found);
   return times.front();
 }
 
-void RulesAfterSelection(std::vector<DateTime>& times, DateTime selected) {
+void NotificationTimeRulesAfterSelection(std::vector<DateTime>& times, DateTime selected) {
   if (times.size() < kMinTimeBetweenNotifications + 1) return times.clear();
   // Each step reads the list as the earlier steps have left it.
   for (size_t position = 0; position < kMinTimeBetweenNotifications && position < times.size(); ++position) {

@@ -32,7 +32,7 @@ constexpr int kMinHourAfterAppQuit = 2;
 constexpr int kMinTimeBetweenNotifications = 4;
 
 /// The whole hours from 9:00 to 22:00 of the coming 60 days, without the first two.
-std::vector<DateTime> CandidateTimes(DateTime now);
+std::vector<DateTime> NotificationTimeRulesBeforeSelection(DateTime now);
 
 /// Whole calendar days from `from` to `to`.
 int DayDifference(DateTime from, DateTime to);
@@ -42,7 +42,7 @@ int DayDifference(DateTime from, DateTime to);
 std::optional<DateTime> SelectAppropriateDate(std::vector<DateTime>& times, int hour);
 /// After a selection, which is the first candidate: drops it and the following hours of its day, as far as the next
 /// positions go.
-void RulesAfterSelection(std::vector<DateTime>& times, DateTime selected);
+void NotificationTimeRulesAfterSelection(std::vector<DateTime>& times, DateTime selected);
 /// Drops candidates up to and with the first one that lies `dayGap` days or more after the first candidate.
 void RemoveAfterTimesOfSelectedDate(std::vector<DateTime>& times, int dayGap);
 

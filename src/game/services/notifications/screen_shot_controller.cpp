@@ -1,6 +1,7 @@
 #include "game/services/notifications/screen_shot_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/base/strings/number_text.h"
@@ -142,17 +143,25 @@ Routine ScreenShotController::TakeScreenshot(std::string levelName) {
   const Role role = RoleOf(levelName);
   if (role == Role::None) co_return;
   const std::string folder = Strings::LocalPaths::notificationPath();
-  const std::string type = role == Role::Current ? "RegularCurrentLevel" : "RegularNextLevel";
-  for (const std::string& file : {folder + "large_icon" + type + ".png", folder + "bigPicture" + type + ".png"}) {
-    const Task<> write = WriteAllBytesAsync(file, png);
+  const bool isCurrent = role == Role::Current;
+  const std::array<std::string_view, 2> files =
+      isCurrent
+          ? std::array<std::string_view, 2>{"large_iconRegularCurrentLevel.png", "bigPictureRegularCurrentLevel.png"}
+          : std::array<std::string_view, 2>{"large_iconRegularNextLevel.png", "bigPictureRegularNextLevel.png"};
+  for (const std::string_view file : files) {
+    const Task<> write = WriteAllBytesAsync(folder + std::string(file), png);
     co_await write;
     if (!write.Succeeded()) {
       Logger::LogError("The notification picture cannot be written: " + write.Error(), LogTopic::SCREENSHOT);
       co_return;
     }
   }
-  Logger::Log("Screenshot is taken for " + type + ": " + levelName, LogTopic::SCREENSHOT);
-  if (role == Role::Current) Actions::CreateNotifications.Raise(NotificationType::RegularCurrentLevel);
+  if (!isCurrent) {
+    Logger::Log("Screenshot is taken for RegularNextLevel: " + levelName, LogTopic::SCREENSHOT);
+    co_return;
+  }
+  Logger::Log("Screenshot is taken for RegularCurrentLevel: " + levelName, LogTopic::SCREENSHOT);
+  Actions::CreateNotifications.Raise(NotificationType::RegularCurrentLevel);
 }
 
 void AddScreenShotController(Node& parent) {

@@ -1,4 +1,4 @@
-#include "framework/core/tools/type_name.h"
+#include "engine/base/types/type_name.h"
 
 #include <cstdlib>
 #include <memory>
@@ -7,7 +7,7 @@
 
 #include "engine/base/strings/text_util.h"
 
-namespace Glimmet::Vorn::Ostrel {
+namespace Glimmet {
 
 std::string DottedName(std::string_view qualifiedName) {
   return Replace(Replace(qualifiedName, "Glimmet::", ""), "::", ".");
@@ -27,4 +27,4 @@ std::string ExceptionText(const std::exception& exception) {
   return fmt::format("{}: {}", FullTypeName(typeid(exception)), exception.what());
 }
 
-}  // namespace Glimmet::Vorn::Ostrel
+}  // namespace Glimmet

@@ -1,13 +1,13 @@
 #pragma once
 
-/// The names under which the framework's logs show its types: "Vorn.Ostrel.Core.SessionTracker".
+/// The names under which logs and error texts show C++ types: "Vorn.Ostrel.Core.SessionTracker".
 
 #include <exception>
 #include <string>
 #include <string_view>
 #include <typeindex>
 
-namespace Glimmet::Vorn::Ostrel {
+namespace Glimmet {
 
 /// A qualified C++ name with dots between its scopes, and without the outermost namespace.
 std::string DottedName(std::string_view qualifiedName);
@@ -19,4 +19,4 @@ std::string SimpleTypeName(std::type_index type);
 /// The exception's type and its message.
 std::string ExceptionText(const std::exception& exception);
 
-}  // namespace Glimmet::Vorn::Ostrel
+}  // namespace Glimmet
