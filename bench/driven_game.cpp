@@ -17,17 +17,20 @@ constexpr const char* kSeenBefore[] = {"IsOweTutorialShown", "IsExplorerPlayTuto
 
 constexpr int kMostMoves = 1000;
 
-std::vector<std::string> CommandLine(const std::filesystem::path& dataFolder, DrivenGame::Time time) {
+std::vector<std::string> CommandLine(const std::filesystem::path& dataFolder, DrivenGame::Time time,
+                                     const std::vector<std::string>& settings) {
   std::vector<std::string> words = {
       GLIMMET_PROGRAMS "/glimmet-drive", "--data-dir", dataFolder, "--set", "device.language=English", "--set",
       "device.dark_mode=false"};
+  for (const std::string& setting : settings) words.insert(words.end(), {"--set", setting});
   if (time == DrivenGame::Time::Real) words.push_back("--real-time");
   return words;
 }
 
 }  // namespace
 
-DrivenGame::DrivenGame(const std::filesystem::path& dataFolder, Time time) : driver(CommandLine(dataFolder, time)) {}
+DrivenGame::DrivenGame(const std::filesystem::path& dataFolder, Time time, const std::vector<std::string>& settings)
+    : driver(CommandLine(dataFolder, time, settings)) {}
 
 void DrivenGame::PrepareReturningPlayer(const std::filesystem::path& dataFolder) {
   DrivenGame game(dataFolder, Time::Simulated);

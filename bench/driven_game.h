@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,8 @@ class DrivenGame {
  public:
   enum class Time { Real, Simulated };
 
-  DrivenGame(const std::filesystem::path& dataFolder, Time time);
+  /// `settings` are more "KEY=VALUE" for the game's `--set`.
+  DrivenGame(const std::filesystem::path& dataFolder, Time time, const std::vector<std::string>& settings = {});
 
   /// Leaves the data folder of a player who is past the tutorials and the built-in levels.
   static void PrepareReturningPlayer(const std::filesystem::path& dataFolder);

@@ -106,7 +106,8 @@ void MeasurePlay(const Run& run) {
 void MeasureGrowth(const Run& run) {
   const TempFolder folder;
   DrivenGame::PrepareReturningPlayer(folder.Path() / "data");
-  DrivenGame game(folder.Path() / "data", DrivenGame::Time::Simulated);
+  // An advertisement that opened over a level would take the taps meant for it; this measures what levels keep.
+  DrivenGame game(folder.Path() / "data", DrivenGame::Time::Simulated, {"sdk.mediation.fail=load"});
   const int early = run.isShort ? 2 : 20;
   const int late = early * 10;
   double earlyMb = 0;

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     QuitSignals::Catch();
     const SystemClock clock;
     WindowHost host;
-    GlWindow::PrepareDriver();
+    GlWindow::PrepareDriver(false);
     App::Launch launch(*options, clock, FreshSeed());
     host.Run(launch.GetRuntime(), App::Assemble(options->sample), "Glimmet", options->size);
   });

@@ -46,6 +46,8 @@ class Probe : public Component {
   void OnApplicationQuit() override { seen.push_back("quit"); }
 
   Routine Work() {
+    // The application starts while the window is being made, which is there for the first frame.
+    co_await NextFrame();
     display.FindWindow("Probe");
     co_await Do("mousemove --window %1 50 100 click 1");
     co_await Do("click 4");

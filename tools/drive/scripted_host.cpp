@@ -106,6 +106,7 @@ void ScriptedHost::OpenNotification(int32_t id) {
 }
 
 void ScriptedHost::SaveScreenshot(const std::filesystem::path& file) {
+  if (display) display->Create();
   const Picture picture = Graphics::Capture(Camera::Main().Get(), Screen::Width(), Screen::Height());
   if (!Files::Write(std::filesystem::absolute(file), picture.EncodePng()))
     throw DriveError("Cannot write " + file.string());
@@ -123,13 +124,14 @@ void ScriptedHost::Quit() {
 void ScriptedHost::Relaunch() {
   launch.reset();
   display.reset();
-  if (options.realTime) GlWindow::PrepareDriver();
+  if (options.realTime) GlWindow::PrepareDriver(true);
   launch.emplace(options.launch, clock, options.seed);
   started = false;
   if (const auto& size = options.launch.size) Screen::SetSize(size->x, size->y);
   if (options.realTime) {
     Sprites::DecodeAhead();
-    display = GlWindow::OpenWindowless(Screen::Size());
+    // Made after the start, which does not draw, while the graphics driver loads.
+    display = GlWindow::PlanWindowless(Screen::Size());
     Graphics::Attach(*display);
   }
 }
@@ -139,7 +141,9 @@ bool ScriptedHost::IsQuitRequested() const {
 }
 
 void ScriptedHost::Start() {
-  if (!std::exchange(started, true)) launch->GetRuntime().Start(app);
+  if (std::exchange(started, true)) return;
+  launch->GetRuntime().Start(app);
+  if (display) display->Create();
 }
 
 void ScriptedHost::RunFrame() {

@@ -18,7 +18,6 @@
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/scheduling/coroutine_manager.h"
 #include "framework/core/user/user_data.h"
-#include "framework/device/media/base_native_gallery.h"
 #include "framework/device/media/social_media_manager.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
@@ -209,7 +208,7 @@ Routine ScreenShotCapturer::CaptureAtAllSizes(std::string language, int level) {
     Picture picture = camera->Capture(size.width, size.height);
     const std::string name = FileName(size, DateTime::Now(), language, level, transparent);
     EngineLog::Info("Saving screenshot: " + name);
-    NativeGalleryPlaceholder().SaveImageToGallery(picture.EncodePng(), name);
+    NativeGallery::SaveImageToGallery(picture.EncodePng(), name);
   }
 }
 

@@ -150,6 +150,9 @@ void AdminPanelInOstrel::OnCreate() {
   useTestListToggle = AddAdminToggle(column, "Game.UseTestList", "Test level list");
   useDevListToggle = AddAdminToggle(column, "Game.UseDevList", "Development level list");
   AddAdminButton(column, "Game.InGamePanel", "In-game panel", on(&AdminPanelInOstrel::OpenInGamePanel));
+  AddAdminButton(column, "Game.InGameBar", "Fold or unfold the in-game bar", [] {
+    if (AdminController::Instance) AdminController::Instance->ToggleInGameBar();
+  });
   AddAdminButton(column, "Game.Cancel", "Cancel overrides", on(&AdminPanelInOstrel::Cancel));
   AddAdminButton(column, "Game.ClearData", "Clear data and quit", on(&AdminPanelInOstrel::ClearDataAndQuit),
                  AdminColors::Danger);

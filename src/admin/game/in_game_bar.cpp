@@ -56,6 +56,26 @@ std::string TrueFalse(bool value) {
   return value ? "True" : "False";
 }
 
+/// Keeps an index label over its difference's screen point, also while the picture is zoomed or dragged.
+class IndexLabelPlace : public Component {
+ public:
+  explicit IndexLabelPlace(Ref<Difference> difference) : difference(std::move(difference)) {}
+
+  void Follow() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Node> parent = GetNode().Parent();
+    if (!difference || !difference->collider || !camera || !parent) return;
+    const Vec2 screen(camera->WorldToScreenPoint(difference->collider->Position()));
+    GetNode().Require<RectTransform>().SetAnchoredPosition(parent->Require<RectTransform>().ScreenToLocal(screen));
+  }
+
+ protected:
+  void LateUpdate() override { Follow(); }
+
+ private:
+  Ref<Difference> difference;
+};
+
 }  // namespace
 
 InGameBar& InGameBar::Build(Node& parent) {
@@ -171,18 +191,15 @@ void InGameBar::RemoveOutlines() {
   difficultiesUI.clear();
 }
 
-/// A small badge with the difference's number, over the screen point of `difference` on the bar's canvas.
+/// A small badge with the difference's number on the bar's canvas, which follows the screen point of `difference`.
 void InGameBar::AddIndexLabel(const Ref<Difference>& difference, int index) {
-  const Ref<Camera> camera = Camera::Main();
   const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>();
-  if (!difference || !difference->collider || !camera || !canvas) return;
-  Node& parent = canvas->GetNode();
-  const Vec2 screen(camera->WorldToScreenPoint(difference->collider->Position()));
-  const Vec2 local = parent.Require<RectTransform>().ScreenToLocal(screen);
-  Image& badge = AddImage(parent, "IndexLabel", Place::Center(local, Vec2(kIndexLabelSide)), Sprites::Get("circle"),
-                          kIndexLabelBack);
+  if (!difference || !difference->collider || !canvas) return;
+  Image& badge = AddImage(canvas->GetNode(), "IndexLabel", Place::Center({0, 0}, Vec2(kIndexLabelSide)),
+                          Sprites::Get("circle"), kIndexLabelBack);
   AddLabel(badge.GetNode(), "Index", Place::Stretch(), std::to_string(index),
            {.size = 28, .minSize = 14, .wrap = false});
+  badge.GetNode().Add<IndexLabelPlace>(difference).Follow();
   difficultiesUI.emplace_back(badge.GetNode());
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -29,6 +30,22 @@ Vec2 FittingSize() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return phone;
   return glm::round(phone * std::min(usable.h * kShareOfDisplayHeight / phone.y, usable.w / phone.x));
+}
+
+void SetUpVideo(bool windowless) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (windowless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    // Left to itself, SDL falls back to a driver that shows nothing. The user's SDL_VIDEODRIVER still wins.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  }
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    Fail(windowless ? "Cannot draw without a window" : "There is no display");
 }
 
 /// Initialises the first graphics device, as SDL will: the driver's libraries are then loaded and set up, and SDL's
@@ -65,25 +82,19 @@ DriverLoading driverLoading;
 
 }  // namespace
 
-void GlWindow::PrepareDriver() {
+void GlWindow::PrepareDriver(bool windowless) {
+  // First, as it opens libraries too, which would wait for the driver's. A window system that cannot be set up fails
+  // where the window is planned, and the start records why.
+  try {
+    SetUpVideo(windowless);
+  } catch (const FatalError&) {
+    return;
+  }
   if (!driverLoading.thread.joinable()) driverLoading.thread = std::thread(LoadDriver);
 }
 
-GlWindow::GlWindow(bool windowless) : windowless(windowless) {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  if (windowless) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  } else {
-    // Left to itself, SDL falls back to a driver that shows nothing. The user's SDL_VIDEODRIVER still wins.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-  }
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    Fail(windowless ? "Cannot draw without a window" : "There is no display");
-}
+GlWindow::GlWindow(bool windowless, std::string title, Vec2 size)
+    : windowless(windowless), title(std::move(title)), plannedSize(size) {}
 
 GlWindow::~GlWindow() {
   if (context) SDL_GL_DeleteContext(context);
@@ -91,17 +102,25 @@ GlWindow::~GlWindow() {
 }
 
 std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, std::optional<Vec2> size) {
-  std::unique_ptr<GlWindow> opened(new GlWindow(false));
-  opened->Create(title, size ? *size : FittingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_SetWindowMinimumSize(opened->window, kLeastWindowSide, kLeastWindowSide);
-  SDL_GL_SetSwapInterval(1);
+  std::unique_ptr<GlWindow> opened = Plan(title, size);
+  opened->Create();
   return opened;
 }
 
 std::unique_ptr<GlWindow> GlWindow::OpenWindowless(Vec2 size) {
-  std::unique_ptr<GlWindow> opened(new GlWindow(true));
-  opened->Create("", size, SDL_WINDOW_HIDDEN);
+  std::unique_ptr<GlWindow> opened = PlanWindowless(size);
+  opened->Create();
   return opened;
+}
+
+std::unique_ptr<GlWindow> GlWindow::Plan(const std::string& title, std::optional<Vec2> size) {
+  SetUpVideo(false);
+  return std::unique_ptr<GlWindow>(new GlWindow(false, title, size ? *size : FittingSize()));
+}
+
+std::unique_ptr<GlWindow> GlWindow::PlanWindowless(Vec2 size) {
+  SetUpVideo(true);
+  return std::unique_ptr<GlWindow>(new GlWindow(true, "", size));
 }
 
 void GlWindow::UseWindowlessContext() {
@@ -110,6 +129,7 @@ void GlWindow::UseWindowlessContext() {
 }
 
 Vec2 GlWindow::SizeInPixels() const {
+  if (!window) return plannedSize;
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window, &width, &height);
@@ -131,13 +151,15 @@ Vec2 GlWindow::ToScreen(Vec2 windowPoint) const {
 }
 
 Vec2 GlWindow::SizeInWindowUnits() const {
+  if (!window) return plannedSize;
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window, &width, &height);
   return Vec2(width, height);
 }
 
-void GlWindow::Create(const std::string& title, Vec2 size, unsigned flags) {
+void GlWindow::Create() {
+  if (window) return;
   driverLoading.Await();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -145,12 +167,17 @@ void GlWindow::Create(const std::string& title, Vec2 size, unsigned flags) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  const unsigned flags = windowless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, plannedSize.x, plannedSize.y,
                             flags | SDL_WINDOW_OPENGL);
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) Fail("OpenGL ES 3.0 is not available");
   // The graphics driver stays loaded for the rest of the process: loading it is slow, and unloading it leaks.
   [[maybe_unused]] static const int held = SDL_GL_LoadLibrary(nullptr);
+  if (!windowless) {
+    SDL_SetWindowMinimumSize(window, kLeastWindowSide, kLeastWindowSide);
+    SDL_GL_SetSwapInterval(1);
+  }
 }
 
 }  // namespace Glimmet

@@ -11,21 +11,31 @@ struct SDL_Window;
 namespace Glimmet {
 
 /// A window with a current OpenGL ES 3.0 context. The factories throw `FatalError` when there is no display or no GL.
+///
+/// Making the window waits for the graphics driver. A host that has other work meanwhile plans the window, attaches
+/// it and starts the application, and then calls `Create`; until then, the window only knows the size it will have.
 class GlWindow final : public Display {
  public:
   /// On the desktop. Without a size it has a phone's shape and fits the display.
   static std::unique_ptr<GlWindow> Open(const std::string& title, std::optional<Vec2> size);
   /// In memory; it needs no display, and presenting waits until the frame is drawn.
   static std::unique_ptr<GlWindow> OpenWindowless(Vec2 size);
-  /// Starts loading the graphics driver on a worker, which is most of what opening the first window takes, so that it
-  /// overlaps the rest of the start. A window opened later waits for it; nothing fails here.
-  static void PrepareDriver();
+  /// As `Open` and `OpenWindowless`, but only the window system is set up: nothing is shown or drawn before `Create`.
+  static std::unique_ptr<GlWindow> Plan(const std::string& title, std::optional<Vec2> size);
+  static std::unique_ptr<GlWindow> PlanWindowless(Vec2 size);
+  /// Sets up the window system for a window of that kind, and starts loading the graphics driver on a worker, which is
+  /// most of what opening the first window takes, so that it overlaps the rest of the start. A window opened later
+  /// waits for it; nothing fails here.
+  static void PrepareDriver(bool windowless);
   /// Makes a windowless context current. Starting one is slow, so it is kept for the rest of the process.
   static void UseWindowlessContext();
 
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
   ~GlWindow() override;
+
+  /// Makes the planned window and its context, once the driver has loaded; throws `FatalError` as the factories do.
+  void Create();
 
   Vec2 SizeInPixels() const override;
   void Present() override;
@@ -36,10 +46,12 @@ class GlWindow final : public Display {
   SDL_Window* Handle() const { return window; }
 
  private:
-  explicit GlWindow(bool windowless);
-  void Create(const std::string& title, Vec2 size, unsigned flags);
+  GlWindow(bool windowless, std::string title, Vec2 size);
 
   bool windowless;
+  std::string title;
+  /// What it asks the window system for.
+  Vec2 plannedSize;
   SDL_Window* window = nullptr;
   void* context = nullptr;
 };

@@ -60,18 +60,25 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }  // namespace
 
 void WindowHost::Run(Runtime& runtime, const AppDefinition& app, const std::string& title, std::optional<Vec2> size) {
-  // Opening the window takes a while, in which the first frame's atlases can be decoded.
+  // Making the window waits for the graphics driver, which loads meanwhile: the first frame's atlases are decoded and
+  // the application starts first.
   Sprites::DecodeAhead();
-  try {
-    window = GlWindow::Open(title, size);
-  } catch (const FatalError& error) {
-    DataFolder::RecordFailedStart(error.what());
-    throw;
-  }
+  const auto recordingFailure = [](const auto& step) {
+    try {
+      step();
+    } catch (const FatalError& error) {
+      DataFolder::RecordFailedStart(error.what());
+      throw;
+    }
+  };
+  recordingFailure([&] { window = GlWindow::Plan(title, size); });
   Screen::SetSize(window->SizeInPixels().x, window->SizeInPixels().y);
   Graphics::Attach(*window);
   UrlOpener::SetLauncher(UrlOpener::LaunchOnDesktop);
   runtime.Start(app);
+  recordingFailure([&] { window->Create(); });
+  // A screen of high density has more pixels than the window asked for.
+  Screen::SetSize(window->SizeInPixels().x, window->SizeInPixels().y);
 
   FramePacer pacer;
   bool hasShownAFrame = false;

@@ -16,7 +16,8 @@ namespace Glimmet {
 /// pauses, and closing pauses and then quits. It must outlive the runtime, whose textures live in its window.
 class WindowHost {
  public:
-  /// Opens the window, starts the application and runs it until it is closed, asks to quit or gets a signal.
+  /// Starts the application while the window is made, which is there from the first frame on, and runs it until it is
+  /// closed, asks to quit or gets a signal.
   void Run(Runtime& runtime, const AppDefinition& app, const std::string& title, std::optional<Vec2> size);
 
  private:

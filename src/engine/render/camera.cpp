@@ -65,6 +65,10 @@ Picture Camera::Capture(int width, int height) const {
   return Graphics::Capture(this, width, height);
 }
 
+Task<Picture> Camera::CaptureOverFrames(int width, int height) const {
+  return Graphics::CaptureOverFrames(*this, width, height);
+}
+
 void Camera::OnEnable() {
   enabledCameras->push_back(this);
   SceneTree::Get().MarkChanged();

@@ -5,6 +5,7 @@
 #include "engine/base/math.h"
 #include "engine/render/color_matrix.h"
 #include "engine/render/picture.h"
+#include "engine/routine/task.h"
 #include "engine/scene/component.h"
 
 namespace Glimmet {
@@ -40,6 +41,8 @@ class Camera : public Component {
 
   /// Draws the view into a texture of the given size, now, and reads it back. The picture is opaque.
   Picture Capture(int width, int height) const;
+  /// The same, over the next frames, so that play goes on smoothly: see `Graphics::CaptureOverFrames`.
+  Task<Picture> CaptureOverFrames(int width, int height) const;
 
  protected:
   void OnEnable() override;

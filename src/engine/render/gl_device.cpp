@@ -187,6 +187,37 @@ Picture GlDevice::DrawToPicture(const DrawData& data, const ViewStyle& style) {
   return picture;
 }
 
+PictureInBands GlDevice::BeginPicture(int width, int height) {
+  PictureInBands picture{.width = width, .height = height, .target = Allocate(GL_RGBA8, width, height)};
+  picture.bytes.reserve(sizeof(Pixel) * width * height);
+  return picture;
+}
+
+bool GlDevice::ContinuePicture(PictureInBands& picture, const DrawData& data, const ViewStyle& style, int bandRows) {
+  const TextureTarget target(static_cast<const GlTexture&>(*picture.target).Id());
+  const size_t stride = sizeof(Pixel) * picture.width;
+  if (const int read = static_cast<int>(picture.bytes.size() / stride); read < picture.paintedRows) {
+    picture.bytes.resize(picture.paintedRows * stride);
+    glReadPixels(0, read, picture.width, picture.paintedRows - read, GL_RGBA, GL_UNSIGNED_BYTE,
+                 &picture.bytes[read * stride]);
+    // The clear made it opaque, but rounding in the blend may have undone that. Masking alpha while painting would
+    // need shaders of its own, compiled in the middle of play.
+    for (size_t alpha = read * stride + offsetof(Pixel, a); alpha < picture.bytes.size(); alpha += sizeof(Pixel))
+      picture.bytes[alpha] = 255;
+  }
+  if (picture.paintedRows == picture.height) return true;
+
+  const int rows = std::min(bandRows, picture.height - picture.paintedRows);
+  glViewport(0, 0, picture.width, picture.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, picture.paintedRows, picture.width, rows);
+  Clear(style);
+  DrawBatches(data, style, true);
+  glDisable(GL_SCISSOR_TEST);
+  picture.paintedRows += rows;
+  return false;
+}
+
 void GlDevice::Rehearse(const Material& material, bool isCopy, const ViewStyle& style) {
   constexpr int kCorners = 3;
   DrawBatches({Vec2(1), std::vector<DrawVertex>(kCorners), {{material, isCopy, 0, kCorners}}}, style, false);

@@ -21,6 +21,17 @@ struct ViewStyle {
   bool operator==(const ViewStyle&) const = default;
 };
 
+/// A picture that is painted and read back a band of rows at a time, from the top, so that no frame waits for all of
+/// it and its memory is touched a band at a time.
+struct PictureInBands {
+  int width = 0;
+  int height = 0;
+  std::shared_ptr<TextureStorage> target;
+  int paintedRows = 0;
+  /// Of the rows read back so far.
+  std::vector<uint8_t> bytes;
+};
+
 /// Paints draw data with OpenGL ES 3.0. A context must be current for as long as it lives.
 ///
 /// It is tuned for a software rasteriser, where each instruction for each pixel counts: every batch gets the least
@@ -36,6 +47,10 @@ class GlDevice {
   /// Paints into the window, at `corner` pixels from its bottom left. What the view leaves of `windowSize` is black.
   void Draw(const DrawData& data, const ViewStyle& style, Vec2 corner, Vec2 windowSize);
   Picture DrawToPicture(const DrawData& data, const ViewStyle& style);
+  PictureInBands BeginPicture(int width, int height);
+  /// Reads back the band that the call before painted, which has had a frame to finish, and paints the next
+  /// `bandRows` rows of `data`. Answers whether the picture is whole.
+  bool ContinuePicture(PictureInBands& picture, const DrawData& data, const ViewStyle& style, int bandRows);
   /// Paints a triangle without area, which makes the driver compile all that such a batch needs.
   void Rehearse(const Material& material, bool isCopy, const ViewStyle& style);
 

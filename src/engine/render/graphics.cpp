@@ -20,12 +20,23 @@ namespace Glimmet {
 namespace {
 
 constexpr size_t kPreloadBytesPerFrame = 1 << 20;
+/// Under half of the screen's pixels, so that a band costs a frame less than the screen does.
+constexpr int kCapturePixelsPerFrame = 1 << 18;
+
+struct CaptureInBands {
+  Ref<const Camera> camera;
+  int width = 0;
+  int height = 0;
+  TaskSource<Picture> result;
+  std::optional<PictureInBands> picture;
+};
 
 struct GraphicsState {
   Display* display = nullptr;
   std::optional<GlDevice> device;
   DrawList list;
   std::deque<std::weak_ptr<Texture>> preloads;
+  std::deque<CaptureInBands> captures;
   ShaderWarmUp warmUp;
   int lastDrawCalls = 0;
   bool hasShownAFrame = false;
@@ -89,6 +100,24 @@ void ContinuePreloads() {
   }
 }
 
+/// The first capture in line gets a band painted, and the one painted the frame before read back.
+void ContinueCaptures() {
+  if (state->captures.empty()) return;
+  CaptureInBands& capture = state->captures.front();
+  if (!capture.camera) {
+    capture.result.Fail("The camera is gone");
+    state->captures.pop_front();
+    return;
+  }
+  if (!capture.picture) capture.picture = Device().BeginPicture(capture.width, capture.height);
+  const ViewStyle style = Paint(capture.camera.Get(), Vec2(capture.width, capture.height),
+                                static_cast<float>(capture.width) / capture.height);
+  const int bandRows = std::max(kCapturePixelsPerFrame / capture.width, 1);
+  if (!Device().ContinuePicture(*capture.picture, state->list.Data(), style, bandRows)) return;
+  capture.result.Succeed(Picture::FromBytes(capture.width, capture.height, std::move(capture.picture->bytes)));
+  state->captures.pop_front();
+}
+
 }  // namespace
 
 void Graphics::Attach(Display& display) {
@@ -97,12 +126,14 @@ void Graphics::Attach(Display& display) {
 
 void Graphics::DrawFrame() {
   state->lastDrawCalls = 0;
-  if (!state->display) return;
-  if (const uint64_t revision = SceneTree::Get().Revision(); revision != state->shownRevision) {
-    DrawIfDifferent();
-    state->shownRevision = revision;
+  if (state->display) {
+    if (const uint64_t revision = SceneTree::Get().Revision(); revision != state->shownRevision) {
+      DrawIfDifferent();
+      state->shownRevision = revision;
+    }
+    ContinuePreloads();
   }
-  ContinuePreloads();
+  ContinueCaptures();
 }
 
 void Graphics::Invalidate() {
@@ -117,6 +148,11 @@ int Graphics::LastDrawCalls() {
 Picture Graphics::Capture(const Camera* camera, int width, int height) {
   const ViewStyle style = Paint(camera, Vec2(width, height), static_cast<float>(width) / height);
   return Device().DrawToPicture(state->list.Data(), style);
+}
+
+Task<Picture> Graphics::CaptureOverFrames(const Camera& camera, int width, int height) {
+  return state->captures.emplace_back(CaptureInBands{.camera = &camera, .width = width, .height = height})
+      .result.GetTask();
 }
 
 void Graphics::Preload(const std::shared_ptr<Texture>& texture) {

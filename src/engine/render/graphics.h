@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/picture.h"
+#include "engine/routine/task.h"
 
 namespace Glimmet {
 
@@ -25,6 +26,9 @@ class Graphics {
 
   /// What a camera sees, at any size; black for no camera.
   static Picture Capture(const Camera* camera, int width, int height);
+  /// The same, drawn and read back a band of rows in each of the next frames, one capture after the other, so that
+  /// no frame holds up play. The camera's view must not change meanwhile. Fails if the camera goes first.
+  static Task<Picture> CaptureOverFrames(const Camera& camera, int width, int height);
 
   /// Sends a texture to the graphics device a slice each frame, so that drawing it later causes no hitch.
   static void Preload(const std::shared_ptr<Texture>& texture);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <png.h>
 #include <webp/decode.h>
@@ -62,6 +63,15 @@ std::vector<uint8_t> Pack(std::span<const Pixel> pixels, int channels) {
 Picture::Picture(int width, int height, Pixel fill)
     : width(width), height(height), bytes(sizeof(Pixel) * width * height) {
   if (fill != Pixel{}) std::ranges::fill(Pixels(), fill);
+}
+
+Picture Picture::FromBytes(int width, int height, std::vector<uint8_t> bytes) {
+  if (bytes.size() != sizeof(Pixel) * width * height) throw std::invalid_argument("The bytes are not the picture's");
+  Picture picture;
+  picture.width = width;
+  picture.height = height;
+  picture.bytes = std::move(bytes);
+  return picture;
 }
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {

@@ -28,6 +28,8 @@ class Picture {
   /// Reads a PNG or WebP file's bytes. Answers nothing for any other data, and refuses a picture with a side beyond
   /// `kMaxSide` before allocating for it.
   static std::optional<Picture> Decode(std::string_view bytes);
+  /// Takes over rows of `width` pixels, from the top.
+  static Picture FromBytes(int width, int height, std::vector<uint8_t> bytes);
   /// The size that `Decode` would give, from the header alone.
   static std::optional<Size> Measure(std::string_view bytes);
 

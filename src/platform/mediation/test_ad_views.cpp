@@ -122,7 +122,9 @@ void TestAdScreen::ShowCountdown() {
   if (countdown) {
     std::string text;
     if (watched) {
-      text = setup.neverCloses ? "This ad does not close" : setup.rewarded ? "Reward earned" : "You can close the ad";
+      text = setup.neverCloses ? "No close button: press back to leave"
+             : setup.rewarded  ? "Reward earned"
+                               : "You can close the ad";
     } else {
       text = (setup.rewarded ? "Reward in " : "Close in ") + std::to_string(seconds) + " s";
     }
@@ -160,10 +162,8 @@ void TestBannerView::Start() {
   strip = image.GetNode();
   Node& node = image.GetNode();
   AddImage(node, "Edge", Place::TopBand(0, 2), palette.track);
-  AddBadge(node, Place::Between({0, 0.22f}, {0, 0.78f}, {}), palette, 18)
-      .GetNode()
-      .Get<RectTransform>()
-      ->SetOffsets({12, 0}, {96, 0});
+  badge = AddBadge(node, Place::Between({0, 0.22f}, {0, 0.78f}, {}), palette, 18).GetNode();
+  badge->Get<RectTransform>()->SetOffsets({12, 0}, {96, 0});
   title = AddLabel(node, "Title", Place::Between({0, 0.5f}, {1, 1}, {108, 2, 12, 2}), "Glimmet test banner",
                    {.size = 22, .minSize = 12, .alignment = Alignment::Left, .wrap = false}, palette.ink);
   detail = AddLabel(node, "Detail", Place::Between({0, 0}, {1, 0.5f}, {108, 2, 12, 2}), "",
@@ -184,7 +184,9 @@ void TestBannerView::Place(float left, float top, float width, float height, flo
   auto rect = strip->Get<RectTransform>();
   rect->SetAnchoredPosition({x, y});
   rect->SetSizeDelta({pixelWidth, pixelHeight});
+  // Laid out for a strip 50 pixels high, and grown with it.
   const float scale = pixelHeight / 50;
+  badge->Get<RectTransform>()->SetOffsets({12 * scale, 0}, {96 * scale, 0});
   title->GetNode().Get<RectTransform>()->SetOffsets({108 * scale, 2}, {-12, -2});
   detail->GetNode().Get<RectTransform>()->SetOffsets({108 * scale, 2}, {-12, -2});
 }

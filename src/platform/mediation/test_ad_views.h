@@ -80,6 +80,7 @@ class TestBannerView : public Component {
 
  private:
   Ref<Node> strip;
+  Ref<Node> badge;
   Ref<Label> title;
   Ref<Label> detail;
 };

@@ -182,6 +182,25 @@ TEST_F(Drawing, TheCameraConvertsBetweenScreenAndWorld) {
   EXPECT_EQ(camera.WorldToScreenPoint({-20, 10, 0}), Vec3(0, 200, 10));
 }
 
+TEST_F(Drawing, ACaptureOverFramesGivesWhatOneAtOnceGivesAndFailsWhenItsCameraGoes) {
+  for (const auto& [y, color] : {std::pair(-40, kRed), {0, kGreen}, {40, kBlue}})
+    AddBox(root, color, Vec2(60, 30)).GetNode().SetLocalPosition({10, static_cast<float>(y), 0});
+  // Tall enough for several bands, whose edges must not show.
+  const Task<Picture> banded = camera.CaptureOverFrames(500, 1200);
+  app.Step();
+  EXPECT_EQ(banded.Status(), TaskStatus::Running);
+  ASSERT_TRUE(app.StepUntil([&] { return banded.Status() != TaskStatus::Running; }, 1));
+  const Picture whole = camera.Capture(500, 1200);
+  ASSERT_TRUE(banded.Succeeded());
+  EXPECT_TRUE(std::ranges::equal(banded.Result().Pixels(), whole.Pixels()));
+
+  Camera& other = Node::Create("Other").Add<Camera>();
+  const Task<Picture> orphan = other.CaptureOverFrames(500, 1200);
+  app.Step();
+  other.GetNode().DestroyNow();
+  EXPECT_TRUE(app.StepUntil([&] { return orphan.Status() == TaskStatus::Faulted; }, 1));
+}
+
 TEST_F(Drawing, AFrameIsOnlyDrawnWhenItWouldLookDifferent) {
   display = GlWindow::OpenWindowless(Screen::Size());
   Graphics::Attach(*display);

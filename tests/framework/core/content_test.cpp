@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/strings/text_util.h"
 #include "engine/store/store.h"
 #include "framework/core/config/developer_data.h"
 #include "framework/core/config/ostrel_data.h"
@@ -10,6 +11,7 @@
 #include "framework/core/localization/base_localized_text.h"
 #include "framework/core/localization/internal_localized_text.h"
 #include "framework/core/localization/localization.h"
+#include "framework/core/localization/text_tables.h"
 #include "framework/core/services/device_classifier.h"
 
 namespace Glimmet::Vorn::Ostrel::Core {
@@ -122,6 +124,22 @@ TEST_F(LocalizationTest, TheFrameworksOwnLabelsFillTheirGaps) {
   EXPECT_EQ(label.Text(), "Datenschutzerklärung");
   node.Add<Tools::Internal::InternalPubLocalizedText>(label, "Nothing");
   EXPECT_EQ(label.Text(), "Vorn Games");
+}
+
+// A key that one language lacks shows its gap on the screen, as the framework's own screens are built.
+TEST(FrameworkTexts, EveryLanguageHasEachEnglishKey) {
+  TestApp app(CoreApp());
+  Tools::Internal::TextTables tables(ResourceData::Instance().InternalLocalizationData);
+  const Tools::StrStrDict& english = tables.TableOf(Language::English);
+  ASSERT_EQ(tables.Languages().size(), 10U);
+  for (const Language language : tables.Languages()) {
+    const Tools::StrStrDict& table = tables.TableOf(language);
+    EXPECT_EQ(table.size(), english.size()) << EnumName(language);
+    for (const auto& [key, text] : english) {
+      const std::string translated = Tools::Internal::TextTables::TextOf(table, key);
+      EXPECT_FALSE(IsBlank(translated) || translated == "%@") << EnumName(language) << " " << key;
+    }
+  }
 }
 
 }  // namespace

@@ -117,6 +117,35 @@ TEST(FlowController, KeepsOneBestFillASessionAndStartsTheNextFromTheirAverage) {
   EXPECT_EQ(Store::GetString("OSK.FlowFillData.Inter"), "8,2,1");
 }
 
+// A damaged stored time counts as no fill at all, and a damaged reference as the open ceiling, on every run.
+TEST(FlowController, SkipsAStoredTimeOrReferenceThatDoesNotParse) {
+  DataApp app;
+  app.Start();
+  auto flow = std::make_unique<Flow>();
+  flow->flow->OnAdLoaded("a", "net", 0.004);
+  app.Leave(1);
+  flow.reset();
+  ASSERT_EQ(Store::GetString("OSK.FlowFillData.Inter"), "4");
+
+  // The session would go on from 6: a new one starts from the history's average, 4.
+  Store::SetString("OSK.FlowECPM.Inter", "6");
+  Store::SetString("OSK.FlowTime.Inter", "soon");
+  app.Start(10 * kMinute);
+  flow = std::make_unique<Flow>();
+  EXPECT_EQ(flow->flow->GetCeilingReferenceECPM(), 4);
+  EXPECT_EQ(flow->Ceiling(), 20);
+  flow->flow->OnAdLoaded("b", "net", 0.004);
+  app.Leave(1);
+  flow.reset();
+
+  // The session goes on, from the reset value in place of the one that cannot be read.
+  Store::SetString("OSK.FlowECPM.Inter", "six");
+  app.Start(10 * kMinute);
+  flow = std::make_unique<Flow>();
+  EXPECT_EQ(flow->flow->GetCeilingReferenceECPM(), FlowController::CEILING_ECPM_RESET_VALUE);
+  EXPECT_EQ(flow->Ceiling(), 5000);
+}
+
 TEST(FlowController, KeepsElevenSessionsAndReopensTheCeilingAfterTheInSessionLimit) {
   DataApp app;
   WithRecord(app, R"({"out_session_time_limit":1,"in_session_time_limit":1})");

@@ -77,6 +77,16 @@ TEST(InGameBar, OutlinesEveryHitShapeOnBothPicturesUntilTheLevelEnds) {
   EXPECT_TRUE(player.Sees(std::to_string(differences - 1))) << "each difference shows its index";
   EXPECT_EQ(AdminController::Instance->InGameBar->difficultiesUI.size(), 2u * differences);
   EXPECT_TRUE(player.IsOffered("InGameBar.LevelTest"));
+  // Zoomed in, the first label still sits over the first difference of the upper picture.
+  const Vec2 center = player.State().level->upper.Center();
+  player.Pinch(center, 20, 160).EndPinch(center, 160).Wait(0.5);
+  ASSERT_GT(player.State().zoom, 1.5f);
+  const Ref<Difference> first = GameplayManager::Instance->GetDifference(0, true);
+  const Vec2 expected(Camera::Main()->WorldToScreenPoint(first->collider->Position()));
+  const Vec2 label =
+      AdminController::Instance->InGameBar->difficultiesUI.front()->Require<RectTransform>().ScreenBounds().Center();
+  EXPECT_NEAR(label.x, expected.x, 1);
+  EXPECT_NEAR(label.y, expected.y, 1);
   AdminController::Instance->InGameBar->SkipLevel();
   player.Do("until status LevelSuccess 20").Do("step 2");
   EXPECT_EQ(OutlineCount(), 0);

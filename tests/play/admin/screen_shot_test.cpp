@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string> Pictures() {
   std::vector<std::string> names;
-  const auto folder = Folders::Persistent() / "OstrelImages";
+  const auto folder = Folders::Persistent() / "gallery";
   if (!std::filesystem::exists(folder)) return names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
   std::ranges::sort(names);
@@ -28,8 +28,14 @@ TEST(ScreenShotCapturer, TakesEveryStoreSizeAndPutsTheScreenBack) {
   Player player = Player::AtLevel(3);
   EnterAdminCode(player);
   const Vec2 size = Screen::Size();
+  // A reload hook runs once the screen has its new size: what it sees is what each picture is laid out at.
+  std::vector<Vec2> laidOutAt;
+  ScreenShotCapturer::AddListener(
+      "probe", [] { return std::string(); }, [&](const std::string&) { laidOutAt.push_back(Screen::Size()); }, 0);
   const RoutineHandle capture = ScreenShotCapturer::CaptureScreenshots("def");
   ASSERT_TRUE(player.Host().StepUntil([&] { return !capture.IsRunning(); }, 10));
+  ScreenShotCapturer::RemoveListener("probe");
+  EXPECT_THAT(laidOutAt, testing::ElementsAre(Vec2(1080, 1920), Vec2(1242, 2688), Vec2(1242, 2208), Vec2(2048, 2732)));
   EXPECT_THAT(
       Pictures(),
       testing::ElementsAre(testing::StartsWith("screenshot_1080x1920_"), testing::StartsWith("screenshot_1242x2208_"),

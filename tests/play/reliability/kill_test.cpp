@@ -30,6 +30,7 @@ using Pexo::UserData;
 using std::chrono::milliseconds;
 
 constexpr char kVictimFolder[] = "GLIMMET_VICTIM_FOLDER";
+constexpr char kVictimAds[] = "GLIMMET_VICTIM_ADS";
 constexpr int kMostLostMilliseconds = 250;
 
 /// Every second level fills a chest of the same size, so the level says how many hints there must be.
@@ -37,6 +38,11 @@ const std::vector<std::string> kSettings = {
     R"(backend.remote_config.PEXO_chest_interval={"chestIntervals":[2],"loopIntervalCount":1})",
     R"(backend.remote_config.PEXO_chest_hint_amounts={"hintAmounts":[5,5]})",
     "backend.remote_config.PEXO_economy_segment=[0,0,0,0,0,0,0]", "backend.remote_config.PEXO_welcome_gift_level=1"};
+
+/// Each start of the victim meets the ads in another way: as they come, not filling, failing to show, never closing
+/// and paying late.
+constexpr const char* kAdBehaviours[] = {"", "sdk.mediation.fail=load", "sdk.mediation.fail=show",
+                                         "sdk.mediation.never_close=true", "sdk.mediation.pay_late=true"};
 
 int HintsEarnedBy(int levelsWon) {
   constexpr int kStartPack = 3;
@@ -94,10 +100,11 @@ std::filesystem::path CloudOf(const std::filesystem::path& folder) {
 
 /// Reports what it finds in the store, and then plays for as long as it lives. The cloud copy goes up at every win,
 /// so that kills fall inside its writes too.
-void BeTheVictim(const char* folder) {
+void BeTheVictim(const char* folder, const char* ads) {
   // Slow enough for commits to fall inside a payment, and not only around it.
   constexpr milliseconds kPausePerMove(8);
   std::vector<std::string> settings = kSettings;
+  if (ads && *ads) settings.emplace_back(ads);
   settings.push_back("cloud.folder=" + CloudOf(folder).string());
   settings.emplace_back(R"(backend.remote_config.OSK_user_data_config={"db_active":true,"days_before_initial_sync":0,)"
                         R"("secondary_cooldown":0})");
@@ -116,7 +123,7 @@ void BeTheVictim(const char* folder) {
 
 class Victim {
  public:
-  explicit Victim(const std::filesystem::path& folder) : process(Command(folder)) { ReadReport(); }
+  Victim(const std::filesystem::path& folder, int start) : process(Command(folder, start)) { ReadReport(); }
 
   const Report& AtStart() const { return reports.front(); }
 
@@ -139,10 +146,11 @@ class Victim {
   }
 
  private:
-  static std::vector<std::string> Command(const std::filesystem::path& folder) {
+  static std::vector<std::string> Command(const std::filesystem::path& folder, int start) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    return {"env", fmt::format("{}={}", kVictimFolder, folder.string()), GLIMMET_PROGRAMS "/play_tests",
-            fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())};
+    return {"env", fmt::format("{}={}", kVictimFolder, folder.string()),
+            fmt::format("{}={}", kVictimAds, kAdBehaviours[start % std::size(kAdBehaviours)]),
+            GLIMMET_PROGRAMS "/play_tests", fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())};
   }
 
   const Report& ReadReport() {
@@ -174,7 +182,7 @@ class Victim {
 class OneDevice : public testing::TestWithParam<int> {};
 
 TEST_P(OneDevice, KeepsItsLevelAndItsHints) {
-  if (const char* folder = std::getenv(kVictimFolder)) return BeTheVictim(folder);
+  if (const char* folder = std::getenv(kVictimFolder)) return BeTheVictim(folder, std::getenv(kVictimAds));
 
   // A find, a payment, a download and a win. A delay spreads the kills over what follows each.
   constexpr int Report::* kMoments[] = {&Report::finds, &Report::hints, &Report::downloads, &Report::levelsWon};
@@ -182,11 +190,11 @@ TEST_P(OneDevice, KeepsItsLevelAndItsHints) {
   SubtractiveRandom random(GetParam());
   const auto delay = [&random] { return milliseconds(random.Next(random.Next(2) == 0 ? 20 : 600)); };
 
-  Report safe = Victim(folder.Path()).KillAfter(milliseconds(random.Next(1500)));
+  Report safe = Victim(folder.Path(), GetParam()).KillAfter(milliseconds(random.Next(1500)));
   const int laterKills = IsSoaking() ? 9 : std::ssize(kMoments);
   for (int kill = 0; kill <= laterKills; ++kill) {
     SCOPED_TRACE(fmt::format("after kill {}", kill + 1));
-    Victim victim(folder.Path());
+    Victim victim(folder.Path(), GetParam() + kill + 1);
     const Report found = victim.AtStart();
     // How soon a commit ends is up to the machine, so only the soak holds the store to its time.
     if (IsSoaking()) EXPECT_GE(found.levelsWon, safe.levelsWon);

@@ -42,10 +42,19 @@ const Scenario kScenarios[] = {
 constexpr int kScenarioCount = std::ssize(kScenarios);
 constexpr int kRingVersions = 5;
 
+/// The ads as they come, and each way in which they can let the player down.
+constexpr const char* kAdBehaviours[] = {"", "sdk.mediation.fail=load", "sdk.mediation.fail=show",
+                                         "sdk.mediation.never_close=true", "sdk.mediation.pay_late=true"};
+constexpr int kAdBehaviourCount = std::ssize(kAdBehaviours);
+
 Player PlayerFor(int seed) {
   auto [level, settings] = kScenarios[seed % kScenarioCount];
   settings.push_back(
       fmt::format("backend.remote_config.PEXO_circle_version={}", seed / kScenarioCount % kRingVersions));
+  // Each scenario meets every behaviour of the ads over the soak's seeds.
+  if (const char* ads = kAdBehaviours[(seed + seed / kScenarioCount) % kAdBehaviourCount]; *ads) {
+    settings.emplace_back(ads);
+  }
   return level == 1 ? Player(settings) : Player::BeforeLevel(level, settings);
 }
 

@@ -11,19 +11,44 @@ namespace {
 constexpr int kIdleFrames = 6;
 constexpr double kPatienceSeconds = 90;
 constexpr double kHoldSeconds = 1.2;
+/// How long a screen may stay as it is before a person tries the back key.
+constexpr double kBackAfterSeconds = 3;
 /// Where no screen has anything to press.
 constexpr Vec2 kBlankSpot{2, 600};
 
 }  // namespace
 
 void Solver::Move(const Drive::GameState& state) {
-  if (std::ranges::count(state.panels, "Tutorial") > 0) {
+  if (HasStalled(state)) {
+    // As a person does when nothing on the screen moves on, such as a full-screen ad without a close button.
+    player.Do("key Escape");
+    player.Host().Step(kIdleFrames);
+  } else if (std::ranges::count(state.panels, "Tutorial") > 0) {
     player.Tap(kBlankSpot);
   } else if (state.status == "Gameplay" && state.popup == "None" && state.level) {
     if (!Press(kToolsAway)) FindDifference(state);
-  } else if (state.status == "Preload" || state.status == "Transition" || !PressWayOn()) {
+  } else if (state.status == "Preload" || state.status == "Transition") {
+    player.Host().Step(kIdleFrames);
+  } else if (!PressWayOn()) {
     player.Host().Step(kIdleFrames);
   }
+}
+
+bool Solver::HasStalled(const Drive::GameState& state) {
+  std::string look = fmt::format("{} {} {} {} {}", state.status, state.menu, state.popup, fmt::join(state.panels, ","),
+                                 state.level ? state.level->id : "-");
+  if (state.level)
+    look += fmt::format(" {}", std::ranges::count(state.level->differences, true, &Drive::DifferenceState::found));
+  for (const Drive::ButtonState& button : Drive::OfferedButtons()) look += " " + button.name;
+  const double now = player.Host().clock.RealSeconds();
+  if (look != lastLook) {
+    lastLook = std::move(look);
+    lookSince = now;
+    return false;
+  }
+  if (now - lookSince < kBackAfterSeconds) return false;
+  lookSince = now;
+  return true;
 }
 
 void Solver::PlayUntil(const std::function<bool(const Drive::GameState&)>& goal) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "play/player.h"
@@ -28,8 +29,12 @@ class Solver {
   /// The first of these that is offered; false when none is.
   bool Press(std::span<const std::string_view> names);
   void FindDifference(const Drive::GameState& state);
+  /// Whether the screen has looked the same for a while; then it starts to count again.
+  bool HasStalled(const Drive::GameState& state);
 
   Player& player;
+  std::string lastLook;
+  double lookSince = 0;
 };
 
 }  // namespace Glimmet

@@ -41,5 +41,51 @@ TEST(TestAds, TheHintWithoutHintsPaysOnlyForARewardedAdWatchedToTheEnd) {
   player.Find();
 }
 
+// On a phone the ad's own screen takes the back key: the game beneath must not open its settings.
+TEST(TestAds, TheBackKeyBelongsToAFullScreenAdWhileItCoversTheGame) {
+  Player player = Player::BeforeLevel(17, {"backend.remote_config.PEXO_rate_us_level=99"});
+  player.Wait(3).Do("pause").Host().clock.Advance(700);
+  player.Do("resume").Wait(1).Do("key Escape").Wait(1);
+  EXPECT_EQ(player.State().popup, "None");
+  player.Press("AdClose").Wait(1).Do("key Escape").Wait(1);
+  EXPECT_EQ(player.State().popup, "Settings");
+}
+
+/// How the SDK lets the player down, whether an ad comes on the screen, and whether the hint is then paid.
+struct AdTrouble {
+  const char* setting;
+  bool shows;
+  bool pays;
+};
+
+class RewardedHintWhenTheAd : public testing::TestWithParam<AdTrouble> {};
+
+// Watched to its end and then left alone: paid once whatever the SDK does, never twice, and the level takes taps.
+TEST_P(RewardedHintWhenTheAd, PaysAtMostOnceAndGivesThePlayBack) {
+  Player player = Player::AtLevel(15, {"backend.remote_config.PEXO_start_pack_hint_amount=0", GetParam().setting});
+  player.Press("Hint").Wait(12);
+  // An ad without a close button gives way to the back key once it has been watched.
+  if (player.IsOffered("AdClose")) {
+    player.Press("AdClose");
+  } else if (GetParam().shows) {
+    player.Do("key Escape");
+  }
+  player.Wait(4);
+  // Without a fill the game waits for one, until the player gives up.
+  if (player.IsOffered("PopupClose")) player.Press("PopupClose");
+  EXPECT_EQ(UserData::RegularRewardedCount(), GetParam().pays ? 1 : 0);
+  EXPECT_EQ(GameplayManager::Instance->IsHintActive(), GetParam().pays);
+  EXPECT_FALSE(player.IsOffered("AdClose"));
+  player.Do("until status Gameplay").Find(2).Wait(20);
+  EXPECT_EQ(UserData::RegularRewardedCount(), GetParam().pays ? 1 : 0);
+  EXPECT_EQ(player.FoundCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(TestAds, RewardedHintWhenTheAd,
+                         testing::Values(AdTrouble{"sdk.mediation.pay_late=true", true, true},
+                                         AdTrouble{"sdk.mediation.never_close=true", true, true},
+                                         AdTrouble{"sdk.mediation.fail=show", false, false},
+                                         AdTrouble{"sdk.mediation.fail=load", false, false}));
+
 }  // namespace
 }  // namespace Glimmet::Pexo

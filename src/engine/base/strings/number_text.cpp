@@ -23,14 +23,24 @@ std::string NonFiniteText(double value) {
   return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
 }
 
+void AppendSignificantText(std::string& text, double value, int digits) {
+  if (!std::isfinite(value)) {
+    text += NonFiniteText(value);
+  } else if (value == 0) {
+    text += '0';
+  } else {
+    // Many times quicker than fmt at a given precision, which matters to the JSON writer.
+    std::array<char, 32> digitsText;
+    char* end = std::to_chars(digitsText.begin(), digitsText.end(), value, std::chars_format::general, digits).ptr;
+    std::replace(digitsText.begin(), end, 'e', 'E');
+    text.append(digitsText.begin(), end);
+  }
+}
+
 std::string SignificantText(double value, int digits) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  if (value == 0) return "0";
-  // Many times quicker than fmt at a given precision, which matters to the JSON writer.
-  std::array<char, 32> text;
-  char* end = std::to_chars(text.begin(), text.end(), value, std::chars_format::general, digits).ptr;
-  std::replace(text.begin(), end, 'e', 'E');
-  return {text.begin(), end};
+  std::string text;
+  AppendSignificantText(text, value, digits);
+  return text;
 }
 
 template <class Real>
@@ -101,6 +111,14 @@ std::string NumberText(float value) {
 
 std::string NumberText(double value) {
   return SignificantText(value, kDoubleDigits);
+}
+
+void AppendNumberText(std::string& text, float value) {
+  AppendSignificantText(text, value, kFloatDigits);
+}
+
+void AppendNumberText(std::string& text, double value) {
+  AppendSignificantText(text, value, kDoubleDigits);
 }
 
 std::string ShortestText(float value) {

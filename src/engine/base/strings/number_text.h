@@ -13,6 +13,9 @@ namespace Glimmet {
 /// The default text of a real: at most 7 significant digits for a float, 15 for a double.
 std::string NumberText(float value);
 std::string NumberText(double value);
+/// The same text at the end of `text`, with nothing allocated on the way: a writer of many numbers wants that.
+void AppendNumberText(std::string& text, float value);
+void AppendNumberText(std::string& text, double value);
 
 /// The shortest text that reads back as exactly this value.
 std::string ShortestText(float value);

@@ -43,7 +43,7 @@ class Serializer {
     if constexpr (std::same_as<T, bool>) {
       text += BoolText(value);
     } else if constexpr (std::floating_point<T>) {
-      text += NumberText(value);
+      AppendNumberText(text, value);
     } else {
       const fmt::format_int digits(+value);
       text.append(digits.data(), digits.size());

@@ -120,6 +120,8 @@ class BaseUserDataSynchronizer {
   Listener<const SceneInfo&> onSceneUnloaded;
   Listener<bool> onPauseStateChanged;
   Listener<int> onProgressChanged;
+  /// A progress change is sent once its frame has ended, with all else that the frame recorded.
+  RoutineHandle progressSync;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools::Cloud

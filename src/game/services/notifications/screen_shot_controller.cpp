@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/base/strings/number_text.h"
 #include "engine/base/system/files.h"
@@ -126,11 +127,14 @@ Routine ScreenShotController::TakeScreenshot(std::string levelName) {
     ssCamera->SetOrthographicSize(std::max(bounds.height, bounds.width / aspect) / 2);
   }
   ssCamera->SetEnabled(true);
-  const Picture picture = ssCamera->Capture(kWidth, kHeight);
+  const Task<Picture> capture = ssCamera->CaptureOverFrames(kWidth, kHeight);
+  co_await capture;
+  if (!capture.Succeeded() || !ssCamera) co_return;
+  Picture picture = std::move(capture.Result());
   if (SystemInfo::IsDebugBuild()) {
     png = picture.EncodePng();
   } else {
-    const Task<std::string> encoding = Tasks::Run([picture] { return picture.EncodePng(); });
+    const Task<std::string> encoding = Tasks::Run([picture = std::move(picture)] { return picture.EncodePng(); });
     co_await encoding;
     if (encoding.Succeeded()) png = encoding.Result();
   }

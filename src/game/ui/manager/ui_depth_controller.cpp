@@ -1,6 +1,7 @@
 #include "game/ui/manager/ui_depth_controller.h"
 
 #include "engine/input/input.h"
+#include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/support/help_center.h"
 #include "game/core/level_end/canvas_regular_level_end.h"
 #include "game/core/state/game_manager.h"
@@ -33,11 +34,18 @@ bool OffersSettings(const UIManager& ui) {
   return false;
 }
 
+/// The FAQ and a full-screen ad lie over every screen of the game, and take the back key themselves.
+bool IsCovered() {
+  using Vorn::Ostrel::Core::PauseReason;
+  const PauseReason reasons = Vorn::Ostrel::Core::AppPauseTracker::PauseReason();
+  return Vorn::Ostrel::Tools::Support::HelpCenter::FAQPanel() ||
+         HasAny(reasons, PauseReason::Interstitial | PauseReason::RewardedVideo);
+}
+
 }  // namespace
 
 void UIDepthController::Update() {
-  // The FAQ lies over every screen of the game and takes the back key itself.
-  if (Input::GetKeyDown(Key::Escape) && !Vorn::Ostrel::Tools::Support::HelpCenter::FAQPanel()) Back();
+  if (Input::GetKeyDown(Key::Escape) && !IsCovered()) Back();
 }
 
 void UIDepthController::Back() {

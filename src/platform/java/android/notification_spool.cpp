@@ -85,15 +85,16 @@ void NotificationSpool::Cancel(Sender sender, int32_t id) {
 void NotificationSpool::CancelScheduled(Sender sender) {
   const std::scoped_lock lock(mutex);
   Load();
-  std::erase_if(Loaded().entries, [&](const Entry& entry) { return !entry.isShown && entry.sender == sender; });
-  Save();
+  // A start cancels what is left; with nothing to cancel, the file on the disk is already right.
+  if (std::erase_if(Loaded().entries, [&](const Entry& entry) { return !entry.isShown && entry.sender == sender; }))
+    Save();
 }
 
 void NotificationSpool::CancelShown(Sender sender) {
   const std::scoped_lock lock(mutex);
   Load();
-  std::erase_if(Loaded().entries, [&](const Entry& entry) { return entry.isShown && entry.sender == sender; });
-  Save();
+  if (std::erase_if(Loaded().entries, [&](const Entry& entry) { return entry.isShown && entry.sender == sender; }))
+    Save();
 }
 
 bool NotificationSpool::IsScheduled(Sender sender, int32_t id) const {

@@ -1,5 +1,6 @@
 #include "engine/render/sprites.h"
 #include "engine/ui/ui_builder.h"
+#include "framework/core/localization/internal_localization.h"
 #include "framework/device/native_data/native_data.h"
 #include "framework/monetization/ads/banner/bottom_area.h"
 #include "framework/monetization/penalty/penalty_skin.h"
@@ -39,13 +40,14 @@ Image& AddCard(Node& parent, std::string name, Color color) {
   return card;
 }
 
-/// A picture at the left of a card, and the message beside it.
-Image& AddMessage(Node& card, std::string_view sprite, const std::string& text, Color color) {
+/// A picture at the left of a card, and beside it the framework's text of that key, in the device's language.
+Image& AddMessage(Node& card, std::string_view sprite, std::string_view textKey, Color color) {
   Image& picture = AddImage(card, "Picture", {{0, 0}, {0, 1}, {0, 0.5f}, {kPictureMargin, 0}, {kPictureWidth, -24}},
                             Sprites::Get(sprite));
   picture.SetPreserveAspect(true);
   const float textStart = kPictureMargin * 2 + kPictureWidth;
-  AddLabel(card, "Message", Place::Stretch({textStart, 6, 16, 6}), text, kMessage, color);
+  AddLabel(card, "Message", Place::Stretch({textStart, 6, 16, 6}),
+           Tools::Internal::InternalLocalization::GetText(textKey), kMessage, color);
   return picture;
 }
 
@@ -60,10 +62,9 @@ Node& BuildSafeAreaTemplate(Node& parent) {
   Node& skinNode = AddRect(region, "PenaltySkin");
   Tools::PenaltySkin& skin = skinNode.Add<Tools::PenaltySkin>();
   Image& soft = AddCard(skinNode, "SoftBanner", kSoftCard.Pick());
-  AddMessage(soft.GetNode(), "icon_ad", "You are offline. Ads keep Glimmet free: please connect again.", kText.Pick());
+  AddMessage(soft.GetNode(), "icon_ad", "PenaltySoftBanner", kText.Pick());
   Image& hard = AddCard(skinNode, "HardBanner", kHardCard.Pick());
-  Image& hardPicture =
-      AddMessage(hard.GetNode(), "heart", "No connection. Go online to keep playing for free.", kOnRed);
+  Image& hardPicture = AddMessage(hard.GetNode(), "heart", "PenaltyHardBanner", kOnRed);
   auto& cycle = hardPicture.GetNode().Add<Tools::NoConnectionHardBanner>();
   cycle._bannerImage = hardPicture;
   for (const std::string_view sprite : {"heart", "bulb", "star", "chest_closed"}) {

@@ -1,14 +1,12 @@
 #include "framework/monetization/ads/interstitial/base_interstitial_controller.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/base/statics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/log/log.h"
-#include "framework/core/scheduling/coroutine_manager.h"
 #include "framework/core/startup/super_user.h"
 #include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/core/tracking/connection_listener.h"
@@ -17,7 +15,6 @@
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/remote_config/rc.h"
 #include "framework/data/remote_config/remote_config_manager.h"
-#include "framework/data/revenue/revenue_tracker.h"
 #include "framework/monetization/ad_callbacks.h"
 #include "framework/monetization/ads/ads.h"
 #include "framework/monetization/ads/flow/flow_controller.h"
@@ -31,7 +28,6 @@ using Core::AppPauseTracker;
 using Core::Log;
 using Core::PauseReason;
 using Core::UserData;
-using Core::Internal::CoroutineManager;
 using GameData::Analytics;
 using GameData::RemoteConfigManager;
 using Tools::PenaltyManager;
@@ -43,12 +39,12 @@ constexpr float kRequiredAwayShare = 0.75f;
 
 Slot<std::string> screenName;
 
-float RealNow() {
-  return static_cast<float>(Time::RealSinceStartup());
-}
-
 void Note(std::string_view message) {
   Log::InfoSilent(Tag::INT, message);
+}
+
+float RealNow() {
+  return static_cast<float>(Time::RealSinceStartup());
 }
 
 /// The level term of a rule that changes every `period` levels; none without a period.
@@ -62,10 +58,9 @@ std::string BaseInterstitialController::ScreenName() {
   return *screenName;
 }
 
-BaseInterstitialController::BaseInterstitialController() = default;
-BaseInterstitialController::~BaseInterstitialController() {
-  _retryRoutine.Stop();
-}
+BaseInterstitialController::BaseInterstitialController()
+    : FullscreenAdLoader(AdType::Inter, Tag::INT, "Request is invoked") {}
+BaseInterstitialController::~BaseInterstitialController() = default;
 
 void BaseInterstitialController::Initialize() {
   ParseRemoteValues();
@@ -84,9 +79,7 @@ void BaseInterstitialController::ParseRemoteValues() {
 
 // The flow sets the first ceiling and floor as it is made, which needs the SDK ready.
 void BaseInterstitialController::OnInitialized() {
-  _flowController = std::make_unique<FlowController>(
-      AdType::Inter, [this](double ceiling) { SetCeilingInternal(ceiling); },
-      [this](double floor) { SetFloorInternal(floor); });
+  CreateFlow();
   Activate();
 }
 
@@ -114,14 +107,6 @@ void BaseInterstitialController::Deactivate() {
 
 void BaseInterstitialController::Toggle(bool connected) {
   if (connected) Request();
-}
-
-void BaseInterstitialController::Request() {
-  if (_activeRequest) return;
-  _activeRequest = true;
-  RequestInternal();
-  Analytics::LogAdRequestEvent(AdType::Inter, _flowController ? _flowController->GetCeilingReferenceECPM() : 0);
-  Note("Request is invoked");
 }
 
 float BaseInterstitialController::Cooldown(const AdConditionModifier& modifier, int progress) const {
@@ -228,10 +213,6 @@ Listener<AdAttemptResult> BaseInterstitialController::CurrentCallback() {
   return std::exchange(_currentCallback, {});
 }
 
-float BaseInterstitialController::GetRetryIntervalInternal() const {
-  return std::pow(2.0f, static_cast<float>(std::min(requestCount, 7))) + 5;
-}
-
 void BaseInterstitialController::WillPlay(const std::string& message) {
   AppPauseTracker::NotifyPause(PauseReason::Interstitial);
   Note("Will be shown: " + message);
@@ -246,13 +227,7 @@ void BaseInterstitialController::EndShow() {
 void BaseInterstitialController::OnInterstitialLoaded(const std::string& adID, const std::string& networkName,
                                                       double revenue, int64_t latencyMillis,
                                                       const std::string& message) {
-  _activeRequest = false;
-  _loadedAdRevenue = revenue;
-  ++_fillCount;
-  requestCount = 0;
-  if (_flowController) _flowController->OnAdLoaded(adID, networkName, revenue);
-  if (!_isActivated) UnsetRequestEventsInternal();
-  Analytics::LogAdLoadedEvent(AdType::Inter, networkName, revenue, static_cast<double>(latencyMillis));
+  RegisterFill(adID, networkName, revenue, latencyMillis);
   AdCallbacks::ListenerLists& lists = AdCallbacks::Lists();
   const auto asFloat = static_cast<float>(revenue);
   lists.OnInterstitialAdLoaded.Raise(asFloat);
@@ -261,20 +236,7 @@ void BaseInterstitialController::OnInterstitialLoaded(const std::string& adID, c
 }
 
 void BaseInterstitialController::OnInterstitialFailedToLoad(const std::string& message) {
-  _activeRequest = false;
-  ++requestCount;
-  if (_flowController) _flowController->OnAdFailedToLoad(requestCount);
-  if (_isActivated) {
-    _retryRoutine.Stop();
-    _retryRoutine = CoroutineManager::InvokeAfterSecondsRealtime(
-        [this] {
-          if (_isActivated) Request();
-        },
-        GetRetryIntervalInternal());
-  } else {
-    UnsetRequestEventsInternal();
-  }
-  Note("Failed to load: " + message);
+  RegisterFailedLoad(message);
 }
 
 void BaseInterstitialController::OnInterstitialShown(const std::string& adID, const std::string& message) {
@@ -284,25 +246,16 @@ void BaseInterstitialController::OnInterstitialShown(const std::string& adID, co
 }
 
 void BaseInterstitialController::OnInterstitialImpressionTracked(float ecpm) {
-  Analytics::LogFullscreenAdImpressionEvent(AdType::Inter, ecpm, *screenName);
-  GameData::RevenueTracker::AddAdRevenue(ecpm, AdType::Inter);
+  RegisterImpression(ecpm, *screenName);
 }
 
 void BaseInterstitialController::OnInterstitialClicked(const std::string& networkName, const std::string& placementName,
                                                        const std::string& creativeId, double revenue) {
-  Note("Clicked on ad");
-  Analytics::LogFullscreenAdClickEvent(AdType::Inter, networkName, placementName, creativeId, revenue);
+  RegisterClick(networkName, placementName, creativeId, revenue);
 }
 
 void BaseInterstitialController::OnInterstitialFailedToPlay(const std::string& adID, const std::string& message) {
-  if (_flowController) _flowController->OnAdShown(adID);
-  Request();
-  if (!_retriedAfterFailedToPlay && IsReadyInternal()) {
-    _retriedAfterFailedToPlay = true;
-    ShowInternal();
-    return;
-  }
-  _retriedAfterFailedToPlay = false;
+  if (RetryFailedShow(adID)) return;
   Analytics::LogInterAdAttemptEvent(AdType::Inter, *screenName, AdAttemptResult::FailedToPlay);
   EndShow();
   SafeInvoke(CurrentCallback(), AdAttemptResult::FailedToPlay);

@@ -10,18 +10,17 @@
 #include "engine/routine/routine.h"
 #include "framework/core/json/json_markers.h"
 #include "framework/monetization/ads/ad_interfaces.h"
+#include "framework/monetization/ads/fullscreen_ad_loader.h"
 
 namespace Glimmet::Vorn::Ostrel::Monetization::Internal {
 
-class FlowController;
-
 /// The part of a mediation's interstitial that needs no SDK: the ordered show rules and their codes, the show with
-/// its analytics, penalty and pause bookkeeping, one ad always requested (retried with a growing delay), loads
-/// reported to the eCPM flow and to `AdCallbacks`, and the interstitial shown when the player comes back to the game.
+/// its analytics, penalty and pause bookkeeping, loads reported to `AdCallbacks`, and the interstitial shown when the
+/// player comes back to the game. Its loads are kept as `FullscreenAdLoader` keeps them.
 ///
 /// The mediation derives from it and fills the slots that end in `Internal`. A started show answers its callback
 /// when the ad is dismissed (`Success`) or cannot play (`FailedToPlay`); a refusal answers inside `Show`. Main thread.
-class BaseInterstitialController : public IInterstitialController {
+class BaseInterstitialController : public IInterstitialController, public FullscreenAdLoader {
  public:
   /// The interval rules: "OSK_interstitial_interval". All zero when the record is missing.
   struct InterConfig {
@@ -108,16 +107,8 @@ class BaseInterstitialController : public IInterstitialController {
   virtual void OnInitialized();
   virtual void SetRequestEventsInternal() = 0;
   virtual void SetEventsInternal() = 0;
-  virtual void UnsetRequestEventsInternal() = 0;
   virtual void UnsetEventsInternal() = 0;
-  virtual void RequestInternal() = 0;
-  virtual bool IsReadyInternal() const = 0;
-  virtual void ShowInternal() = 0;
   virtual void DelayedCloseInternal(int delay) = 0;
-  virtual void SetCeilingInternal(double ceiling) = 0;
-  virtual void SetFloorInternal(double floor) = 0;
-  /// Seconds until a failed load is tried again.
-  virtual float GetRetryIntervalInternal() const;
 
   // The mediation's events.
   void OnInterstitialLoaded(const std::string& adID, const std::string& networkName, double revenue,
@@ -131,14 +122,9 @@ class BaseInterstitialController : public IInterstitialController {
   void OnInterstitialDismissed(const std::string& message);
   void OnInterstitialExpired();
 
-  void Request();
   void Toggle(bool connected);
   /// Hands out the waiting callback and forgets it, so that it is answered once.
   Listener<AdAttemptResult> CurrentCallback();
-
-  FlowController* Flow() const { return _flowController.get(); }
-  int RequestCount() const { return requestCount; }
-  int FillCount() const { return _fillCount; }
 
  private:
   float Cooldown(const AdConditionModifier& modifier, int progress) const;
@@ -147,24 +133,16 @@ class BaseInterstitialController : public IInterstitialController {
   /// The show has ended: the display events go when the component was deactivated meanwhile.
   void EndShow();
 
-  std::unique_ptr<FlowController> _flowController;
   InterConfig _interConfig;
   CloseButtonParams _closeButtonParams;
   BGInterConfig _bgInterConfig;
-  bool _isActivated = false;
-  bool _activeRequest = false;
-  bool _retriedAfterFailedToPlay = false;
   /// From a started show until its ad is dismissed or fails to play.
   bool _isShowing = false;
   /// Whether the display events are routed here.
   bool _eventsSet = false;
-  int _fillCount = 0;
-  int requestCount = 0;
   float _lastImpressionTime = -1000;
   int _lastImpressionLevel = 0;
-  double _loadedAdRevenue = 0;
   Listener<AdAttemptResult> _currentCallback;
-  RoutineHandle _retryRoutine;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Monetization::Internal

@@ -1,7 +1,6 @@
 #include "framework/monetization/ads/rewarded/base_rewarded_controller.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "engine/base/statics.h"
 #include "engine/scene/time.h"
@@ -12,7 +11,6 @@
 #include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/core/tracking/connection_listener.h"
 #include "framework/data/analytics/analytics.h"
-#include "framework/data/revenue/revenue_tracker.h"
 #include "framework/monetization/ad_callbacks.h"
 #include "framework/monetization/ads/ads.h"
 #include "framework/monetization/ads/flow/flow_controller.h"
@@ -46,9 +44,9 @@ std::string BaseRewardedController::ScreenName() {
   return *screenName;
 }
 
-BaseRewardedController::BaseRewardedController() = default;
+BaseRewardedController::BaseRewardedController()
+    : FullscreenAdLoader(AdType::Rewarded, Tag::RWD, "Request for rewarded video is invoked") {}
 BaseRewardedController::~BaseRewardedController() {
-  _retryRoutine.Stop();
   _abortRoutine.Stop();
 }
 
@@ -62,9 +60,7 @@ void BaseRewardedController::Initialize() {
 
 // The flow sets the first ceiling and floor as it is made, which needs the SDK ready.
 void BaseRewardedController::OnInitialized() {
-  _flowController = std::make_unique<FlowController>(
-      AdType::Rewarded, [this](double ceiling) { SetCeilingInternal(ceiling); },
-      [this](double floor) { SetFloorInternal(floor); });
+  CreateFlow();
   Activate();
 }
 
@@ -89,14 +85,6 @@ void BaseRewardedController::Deactivate() {
 
 void BaseRewardedController::Toggle(bool connected) {
   if (connected) Request();
-}
-
-void BaseRewardedController::Request() {
-  if (_activeRequest) return;
-  _activeRequest = true;
-  RequestInternal();
-  Analytics::LogAdRequestEvent(AdType::Rewarded, _flowController ? _flowController->GetCeilingReferenceECPM() : 0);
-  Note("Request for rewarded video is invoked");
 }
 
 void BaseRewardedController::Show(const std::string& name, Listener<RewardedAttemptResult> callback) {
@@ -156,10 +144,6 @@ Listener<RewardedAttemptResult> BaseRewardedController::CurrentCallback() {
   return std::exchange(_currentCallback, {});
 }
 
-float BaseRewardedController::GetRetryIntervalInternal() const {
-  return std::pow(2.0f, static_cast<float>(std::min(requestCount, 7))) + 5;
-}
-
 void BaseRewardedController::EndShow() {
   _isShowing = false;
   AppPauseTracker::NotifyResume(PauseReason::RewardedVideo);
@@ -210,13 +194,7 @@ void BaseRewardedController::ReportAbort() {
 
 void BaseRewardedController::OnRewardedVideoLoaded(const std::string& adID, const std::string& networkName,
                                                    double revenue, int64_t latencyMillis, const std::string& message) {
-  _activeRequest = false;
-  _loadedAdRevenue = revenue;
-  ++_fillCount;
-  requestCount = 0;
-  if (_flowController) _flowController->OnAdLoaded(adID, networkName, revenue);
-  if (!_isActivated) UnsetRequestEventsInternal();
-  Analytics::LogAdLoadedEvent(AdType::Rewarded, networkName, revenue, static_cast<double>(latencyMillis));
+  RegisterFill(adID, networkName, revenue, latencyMillis);
   AdCallbacks::ListenerLists& lists = AdCallbacks::Lists();
   const auto asFloat = static_cast<float>(revenue);
   lists.OnRewardedAdLoaded.Raise(asFloat);
@@ -225,31 +203,11 @@ void BaseRewardedController::OnRewardedVideoLoaded(const std::string& adID, cons
 }
 
 void BaseRewardedController::OnRewardedVideoFailedToLoad(const std::string& message) {
-  _activeRequest = false;
-  ++requestCount;
-  if (_flowController) _flowController->OnAdFailedToLoad(requestCount);
-  if (_isActivated) {
-    _retryRoutine.Stop();
-    _retryRoutine = CoroutineManager::InvokeAfterSecondsRealtime(
-        [this] {
-          if (_isActivated) Request();
-        },
-        GetRetryIntervalInternal());
-  } else {
-    UnsetRequestEventsInternal();
-  }
-  Note("Failed to load: " + message);
+  RegisterFailedLoad(message);
 }
 
 void BaseRewardedController::OnRewardedVideoFailedToPlay(const std::string& adID, const std::string& message) {
-  if (_flowController) _flowController->OnAdShown(adID);
-  Request();
-  if (!_retriedAfterFailedToPlay && IsReadyInternal()) {
-    _retriedAfterFailedToPlay = true;
-    ShowInternal();
-    return;
-  }
-  _retriedAfterFailedToPlay = false;
+  if (RetryFailedShow(adID)) return;
   Attempt(*screenName, RewardedAttemptResult::FailedToPlay);
   EndShow();
   SafeInvoke(CurrentCallback(), RewardedAttemptResult::FailedToPlay);
@@ -264,14 +222,12 @@ void BaseRewardedController::OnRewardedVideoShown(const std::string& adID, const
 }
 
 void BaseRewardedController::OnRewardedVideoImpressionTracked(float ecpm) {
-  Analytics::LogFullscreenAdImpressionEvent(AdType::Rewarded, ecpm, *screenName);
-  GameData::RevenueTracker::AddAdRevenue(ecpm, AdType::Rewarded);
+  RegisterImpression(ecpm, *screenName);
 }
 
 void BaseRewardedController::OnRewardedVideoClicked(const std::string& networkName, const std::string& placementName,
                                                     const std::string& creativeId, double revenue) {
-  Note("Clicked on ad");
-  Analytics::LogFullscreenAdClickEvent(AdType::Rewarded, networkName, placementName, creativeId, revenue);
+  RegisterClick(networkName, placementName, creativeId, revenue);
 }
 
 void BaseRewardedController::OnRewardedVideoLeavingApplication() {

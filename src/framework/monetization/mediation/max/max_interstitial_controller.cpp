@@ -24,31 +24,13 @@ std::vector<std::string> InterstitialAdUnits() {
 
 MaxInterstitialController::MaxInterstitialController(std::shared_ptr<BaseMaxInterpreter> interpreter,
                                                      std::shared_ptr<BaseAmazonInterpreter> amazonInterpreter)
-    : _adUnitIds(InterstitialAdUnits()),
-      _instance(std::move(interpreter)),
-      _amazonInstance(std::move(amazonInterpreter)) {
-  _amazonAdUnitId = _adUnitIds.Last();
-  _loadedAdUnitId = _adUnitIds.Ids().front();
+    : MaxFullscreenController(InterstitialAdUnits(), std::move(interpreter), std::move(amazonInterpreter)) {
   AmazonRequest();
 }
 
 MaxInterstitialController::~MaxInterstitialController() {
-  Events::OnSdkInitialized.Remove(Bind<&MaxInterstitialController::OnSdkInitialized>(this));
   UnsetRequestEventsInternal();
   UnsetEventsInternal();
-}
-
-bool MaxInterstitialController::InitializedInternal() const {
-  return _instance->IsInitialized();
-}
-
-void MaxInterstitialController::SetInitializationEventInternal(Callback onInitialized) {
-  onSdkInitialized = std::move(onInitialized);
-  Events::OnSdkInitialized.Add(Bind<&MaxInterstitialController::OnSdkInitialized>(this));
-}
-
-void MaxInterstitialController::OnSdkInitialized() {
-  if (onSdkInitialized) onSdkInitialized();
 }
 
 void MaxInterstitialController::OnInitialized() {
@@ -87,50 +69,29 @@ void MaxInterstitialController::RequestInternal() {
   _instance->LoadInterstitial(activeAdUnitId());
 }
 
-bool MaxInterstitialController::IsReadyInternal() const {
-  return !_adUnitIds.FirstReady([this](const std::string& id) { return _instance->IsInterstitialReady(id); }).empty();
-}
-
 void MaxInterstitialController::ShowInternal() {
-  // The unit of the last loaded ad, unless another one holds the ad that is ready.
-  std::string adUnitId = _loadedAdUnitId;
-  if (!_instance->IsInterstitialReady(adUnitId)) {
-    const std::string ready =
-        _adUnitIds.FirstReady([this](const std::string& id) { return _instance->IsInterstitialReady(id); });
-    if (!ready.empty()) adUnitId = ready;
-  }
-  _instance->ShowInterstitial(adUnitId, SystemInfo::AppVersion(), "");
+  _instance->ShowInterstitial(AdUnitToShow(), SystemInfo::AppVersion(), "");
 }
 
 void MaxInterstitialController::DelayedCloseInternal(int delay) {
   _instance->DelayedCloseFullscreenAd(delay);
 }
 
-void MaxInterstitialController::SetPrice(std::string_view key, double price) {
-  if (MaxAdManager::multipleAdUnitConfig->interstitialActive) return;
-  _instance->SetInterstitialExtraParameter(activeAdUnitId(), std::string(key), PriceText(price));
+bool MaxInterstitialController::IsAdUnitReady(const std::string& adUnitId) const {
+  return _instance->IsInterstitialReady(adUnitId);
 }
 
-void MaxInterstitialController::SetCeilingInternal(double ceiling) {
-  SetPrice(MaxAdManager::PRICE_CEILING_KEY, ceiling);
+void MaxInterstitialController::SetAdUnitExtraParameter(const std::string& adUnitId, const std::string& key,
+                                                        const std::string& value) {
+  _instance->SetInterstitialExtraParameter(adUnitId, key, value);
 }
 
-void MaxInterstitialController::SetFloorInternal(double floor) {
-  SetPrice(MaxAdManager::PRICE_FLOOR_KEY, floor);
-}
-
-float MaxInterstitialController::GetRetryIntervalInternal() const {
-  return _adUnitIds.RetryInterval(RequestCount());
-}
-
-void MaxInterstitialController::CheckAutoRetriesDisabling() {
-  if (!MaxAdManager::multipleAdUnitConfig->interstitialActive) return;
-  for (const std::string& id : _adUnitIds.Ids())
-    _instance->SetInterstitialExtraParameter(id, "disable_auto_retries", "true");
+bool MaxInterstitialController::HasAlternativeAdUnits() const {
+  return MaxAdManager::multipleAdUnitConfig->interstitialActive;
 }
 
 void MaxInterstitialController::CheckB2BDisabling() {
-  if (MaxAdManager::multipleAdUnitConfig->interstitialActive || !GetInterConfig().disableB2B) return;
+  if (HasAlternativeAdUnits() || !GetInterConfig().disableB2B) return;
   _instance->SetExtraParameter("disable_b2b_ad_unit_ids", _loadedAdUnitId);
 }
 

@@ -22,29 +22,13 @@ std::vector<std::string> RewardedAdUnits() {
 
 MaxRewardedController::MaxRewardedController(std::shared_ptr<BaseMaxInterpreter> interpreter,
                                              std::shared_ptr<BaseAmazonInterpreter> amazonInterpreter)
-    : _adUnitIds(RewardedAdUnits()), _instance(std::move(interpreter)), _amazonInstance(std::move(amazonInterpreter)) {
-  _amazonAdUnitId = _adUnitIds.Last();
-  _loadedAdUnitId = _adUnitIds.Ids().front();
+    : MaxFullscreenController(RewardedAdUnits(), std::move(interpreter), std::move(amazonInterpreter)) {
   AmazonRequest();
 }
 
 MaxRewardedController::~MaxRewardedController() {
-  Events::OnSdkInitialized.Remove(Bind<&MaxRewardedController::OnSdkInitialized>(this));
   UnsetRequestEventsInternal();
   UnsetEventsInternal();
-}
-
-bool MaxRewardedController::InitializedInternal() const {
-  return _instance->IsInitialized();
-}
-
-void MaxRewardedController::SetInitializationEventInternal(Callback onInitialized) {
-  onSdkInitialized = std::move(onInitialized);
-  Events::OnSdkInitialized.Add(Bind<&MaxRewardedController::OnSdkInitialized>(this));
-}
-
-void MaxRewardedController::OnSdkInitialized() {
-  if (onSdkInitialized) onSdkInitialized();
 }
 
 void MaxRewardedController::OnInitialized() {
@@ -84,42 +68,21 @@ void MaxRewardedController::RequestInternal() {
   _instance->LoadRewardedAd(activeAdUnitId());
 }
 
-bool MaxRewardedController::IsReadyInternal() const {
-  return !_adUnitIds.FirstReady([this](const std::string& id) { return _instance->IsRewardedAdReady(id); }).empty();
-}
-
 void MaxRewardedController::ShowInternal() {
-  // The unit of the last loaded ad, unless another one holds the ad that is ready.
-  std::string adUnitId = _loadedAdUnitId;
-  if (!_instance->IsRewardedAdReady(adUnitId)) {
-    const std::string ready =
-        _adUnitIds.FirstReady([this](const std::string& id) { return _instance->IsRewardedAdReady(id); });
-    if (!ready.empty()) adUnitId = ready;
-  }
-  _instance->ShowRewardedAd(adUnitId, SystemInfo::AppVersion(), "");
+  _instance->ShowRewardedAd(AdUnitToShow(), SystemInfo::AppVersion(), "");
 }
 
-void MaxRewardedController::SetPrice(std::string_view key, double price) {
-  if (MaxAdManager::multipleAdUnitConfig->rewardedActive) return;
-  _instance->SetRewardedAdExtraParameter(activeAdUnitId(), std::string(key), PriceText(price));
+bool MaxRewardedController::IsAdUnitReady(const std::string& adUnitId) const {
+  return _instance->IsRewardedAdReady(adUnitId);
 }
 
-void MaxRewardedController::SetCeilingInternal(double ceiling) {
-  SetPrice(MaxAdManager::PRICE_CEILING_KEY, ceiling);
+void MaxRewardedController::SetAdUnitExtraParameter(const std::string& adUnitId, const std::string& key,
+                                                    const std::string& value) {
+  _instance->SetRewardedAdExtraParameter(adUnitId, key, value);
 }
 
-void MaxRewardedController::SetFloorInternal(double floor) {
-  SetPrice(MaxAdManager::PRICE_FLOOR_KEY, floor);
-}
-
-float MaxRewardedController::GetRetryIntervalInternal() const {
-  return _adUnitIds.RetryInterval(RequestCount());
-}
-
-void MaxRewardedController::CheckAutoRetriesDisabling() {
-  if (!MaxAdManager::multipleAdUnitConfig->rewardedActive) return;
-  for (const std::string& id : _adUnitIds.Ids())
-    _instance->SetRewardedAdExtraParameter(id, "disable_auto_retries", "true");
+bool MaxRewardedController::HasAlternativeAdUnits() const {
+  return MaxAdManager::multipleAdUnitConfig->rewardedActive;
 }
 
 void MaxRewardedController::AmazonRequest() {
