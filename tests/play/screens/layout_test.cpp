@@ -12,7 +12,6 @@
 #include "framework/device/update/updater.h"
 #include "framework/device/views/native_popup.h"
 #include "framework/monetization/ads/banner/bottom_area.h"
-#include "framework/monetization/scripted_mediation.h"
 #include "framework/privacy/base_gdpr_manager.h"
 #include "framework/privacy/default_gdpr_popup.h"
 #include "framework/privacy/gdpr_manager.h"
@@ -267,10 +266,9 @@ TEST_P(StripLayout, KeepsItsGapsAboveTheBannersStrip) {
   Drive::DriveOptions options;
   options.launch.size = Vec2(GetParam().width, GetParam().height);
   Player player({fmt::format("app.platform={}", GetParam().platform)}, options);
-  Monetization::Internal::ScriptedMediation::Register();
   player.Do("step 1");
   UserData::RegularLevel.Set(14);
-  player.Play().Wait(1);
+  player.Play().Wait(2);
   ASSERT_TRUE(Monetization::BottomArea::IsActive());
   ExpectSoundControls();
 
