@@ -88,6 +88,20 @@ TEST(HomePage, ClearingKeepsTheFrameworksKeysWithTheirKindsAndTheTestersMode) {
   EXPECT_TRUE(SuperUser::IsActive());
 }
 
+TEST(HomePage, ClearingLeavesTheGamePlayingOnTheClearedStore) {
+  Player player = Player::AtLevel(5);
+  EnterAdminCode(player);
+  player.Find(1);
+  OpenAdminPanel(player);
+  player.Press("Admin.ClearPrefs").Press("AdminClose");
+  EXPECT_FALSE(Store::HasKey("PEXO_RegularLevel"));
+  player.Win();
+  EXPECT_LT(Pexo::UserData::RegularLevel(), 5) << "the win counts on from the cleared store";
+  player.Restart().Do("until status Gameplay");
+  EXPECT_LT(Pexo::UserData::RegularLevel(), 5);
+  EXPECT_TRUE(SuperUser::IsActive());
+}
+
 TEST(RemoteConfigPage, AnOverrideIsUsedStoredAndDroppedWhenItEqualsTheValue) {
   Player player = Player::BeforeLevel(2);
   EnterAdminCode(player);
