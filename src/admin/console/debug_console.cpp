@@ -1,8 +1,11 @@
 #include "admin/console/debug_console.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "admin/panel/admin_kit.h"
+#include "admin/super_user/super_user_mode.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/statics.h"
 #include "engine/store/store.h"
@@ -62,6 +65,8 @@ void DebugConsole::Open() {
     console->root = root;
   }
   console->root->SetActive(true);
+  // The admin panel lies on the framework's canvas, which the console does not cover once it is sorted anew.
+  SuperUserMode::CloseAdminPanel();
 }
 
 void DebugConsole::Close() {
@@ -118,6 +123,18 @@ void DebugConsole::OnEnable() {
 
 void DebugConsole::OnDestroy() {
   if (console->root.Get() == &GetNode()) console->root = nullptr;
+}
+
+void DebugConsole::SortCanvasesFrom(int order) {
+  const std::function<void(Node&, int)> sort = [&sort](Node& node, int parentOrder) {
+    int order = parentOrder;
+    if (const Ref<Canvas> canvas = node.Get<Canvas>()) {
+      order = parentOrder + 1;
+      canvas->SetSortingOrder(order);
+    }
+    for (const Ref<Node>& child : node.Children()) sort(*child, order);
+  };
+  sort(*GetNode().Find("Canvas"), order - 1);
 }
 
 void DebugConsole::SelectTab(int index) {

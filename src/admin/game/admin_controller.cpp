@@ -23,8 +23,8 @@
 namespace Glimmet::Pexo {
 namespace {
 
-/// Under the framework's canvas, so that the admin panel covers it.
-constexpr int kSortingOrder = 29000;
+/// Over the game's screens and under its splash, so that the admin panel and the debug console cover it.
+constexpr int kSortingOrder = 995;
 constexpr float kBarSeconds = 0.35f;
 /// World units.
 constexpr float kBarAboveTopMarker = 1.5f;

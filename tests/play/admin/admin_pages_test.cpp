@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "admin/console/debug_console.h"
 #include "admin/game/admin_page_rules.h"
 #include "admin/panel/admin_panel_button.h"
 #include "admin/panel/home_admin_panel.h"
@@ -11,7 +12,9 @@
 #include "brask/example/example_admin_settings.h"
 #include "drive/state.h"
 #include "engine/net/url_opener.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/store/store.h"
+#include "engine/ui/ui_builder.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/super_user.h"
 #include "framework/data/remote_config/remote_config_manager.h"
@@ -100,6 +103,27 @@ TEST(HomePage, ClearingLeavesTheGamePlayingOnTheClearedStore) {
   player.Restart().Do("until status Gameplay");
   EXPECT_LT(Pexo::UserData::RegularLevel(), 5);
   EXPECT_TRUE(SuperUser::IsActive());
+}
+
+TEST(AdminPanel, TheConsoleTabOpensTheConsoleOnTopAndSortsItsCanvasesAnewOnce) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("AdminTab.Console").Do("step 2");
+  EXPECT_TRUE(DebugConsole::IsOpen());
+  EXPECT_FALSE(Core::Internal::UIElements::AdminPanel().IsActiveSelf());
+  const Ref<DebugConsole> console = SceneTree::Get().FindAll<DebugConsole>().front();
+  Node& canvas = *console->GetNode().Find("Canvas");
+  Canvas& nested = AddCanvas(*canvas.Find("Back"), "Nested", 0);
+  nested.SetOverrideSorting(true);
+  player.Press("Console.Report").Do("step 2");
+  EXPECT_EQ(canvas.Require<Canvas>().SortingOrder(), 1001);
+  EXPECT_EQ(nested.SortingOrder(), 1002);
+  EXPECT_TRUE(player.IsOffered("Console.Log")) << "the console still lies over everything that it covers";
+  nested.SetSortingOrder(7);
+  player.Press("Console.Log").Do("step 2");
+  EXPECT_EQ(nested.SortingOrder(), 7) << "only the first change of tab sorts";
+  player.Press("Console.Close");
 }
 
 TEST(RemoteConfigPage, AnOverrideIsUsedStoredAndDroppedWhenItEqualsTheValue) {
