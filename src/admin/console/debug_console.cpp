@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "admin/panel/admin_kit.h"
-#include "admin/super_user/super_user_mode.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/statics.h"
 #include "engine/store/store.h"
@@ -65,8 +64,6 @@ void DebugConsole::Open() {
     console->root = root;
   }
   console->root->SetActive(true);
-  // The admin panel lies on the framework's canvas, which the console does not cover once it is sorted anew.
-  SuperUserMode::CloseAdminPanel();
 }
 
 void DebugConsole::Close() {

@@ -21,7 +21,7 @@ class DebugConsole : public Component {
   /// Where the report form keeps the last address that a tester typed.
   static constexpr std::string_view REPORT_MAIL_KEY = "OSK.DebugConsole.ReportMail";
   static constexpr size_t kKeptLines = 200;
-  /// Where the console opens: above the framework's canvas, whose admin panel closes when the console opens.
+  /// Where the console opens: above the framework's canvas.
   static constexpr int kSortingOrder = 30500;
 
   /// Starts collecting the log; harmless when called again.

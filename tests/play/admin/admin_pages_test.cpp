@@ -105,13 +105,12 @@ TEST(HomePage, ClearingLeavesTheGamePlayingOnTheClearedStore) {
   EXPECT_TRUE(SuperUser::IsActive());
 }
 
-TEST(AdminPanel, TheConsoleTabOpensTheConsoleOnTopAndSortsItsCanvasesAnewOnce) {
+TEST(AdminPanel, TheConsoleTabOpensTheConsoleAndSortsItsCanvasesAnewOnceOverTheGameAndItsBar) {
   Player player = Player::BeforeLevel(2);
   EnterAdminCode(player);
   OpenAdminPanel(player);
   player.Press("AdminTab.Console").Do("step 2");
   EXPECT_TRUE(DebugConsole::IsOpen());
-  EXPECT_FALSE(Core::Internal::UIElements::AdminPanel().IsActiveSelf());
   const Ref<DebugConsole> console = SceneTree::Get().FindAll<DebugConsole>().front();
   Node& canvas = *console->GetNode().Find("Canvas");
   Canvas& nested = AddCanvas(*canvas.Find("Back"), "Nested", 0);
@@ -119,7 +118,8 @@ TEST(AdminPanel, TheConsoleTabOpensTheConsoleOnTopAndSortsItsCanvasesAnewOnce) {
   player.Press("Console.Report").Do("step 2");
   EXPECT_EQ(canvas.Require<Canvas>().SortingOrder(), 1001);
   EXPECT_EQ(nested.SortingOrder(), 1002);
-  EXPECT_TRUE(player.IsOffered("Console.Log")) << "the console still lies over everything that it covers";
+  player.Press("AdminClose").Do("step 2");
+  EXPECT_TRUE(player.IsOffered("Console.Log")) << "over the game's screens and the testers' bar";
   nested.SetSortingOrder(7);
   player.Press("Console.Log").Do("step 2");
   EXPECT_EQ(nested.SortingOrder(), 7) << "only the first change of tab sorts";
