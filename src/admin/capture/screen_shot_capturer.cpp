@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/routine/wait.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
 #include "framework/core/config/screen_shot_data.h"
@@ -52,6 +53,68 @@ std::vector<std::string> KeysByPriority() {
 void RaiseGuarded(const Event<int>& event, int level) {
   for (const Listener<int>& listener : event.Listeners()) Guarded("a screenshot level hook", [&] { listener(level); });
 }
+
+/// The time scale while a scene reloads or a batch runs, so that what the scenes start settles at once.
+constexpr float kFastScale = 100;
+
+bool HasScreenHooks() {
+  return !hooks->onSaveScreen.empty() || !hooks->onReloadScreen.empty();
+}
+
+std::map<std::string, std::string> SaveScreen() {
+  std::map<std::string, std::string> saved;
+  for (const std::string& key : KeysByPriority()) {
+    if (const auto& save = hooks->onSaveScreen[key]) saved[key] = save();
+  }
+  return saved;
+}
+
+void ReloadScreen(const std::map<std::string, std::string>& saved) {
+  for (const std::string& key : KeysByPriority()) {
+    const auto found = saved.find(key);
+    Guarded("a screenshot reload hook", [&] {
+      if (const auto& reload = hooks->onReloadScreen[key]) reload(found == saved.end() ? "" : found->second);
+    });
+  }
+}
+
+/// A scene of the configuration; one that the application lacks ends the capture.
+int SceneIndex(const std::string& name) {
+  const int index = Scenes::IndexOf(name);
+  if (index < 0) throw std::runtime_error("There is no scene named " + name);
+  return index;
+}
+
+/// Keeps the time scale at the fast one in every frame while it lives; a capture's own time stands still again after
+/// it.
+class FastTime {
+ public:
+  explicit FastTime(bool stillAfter)
+      : stillAfter(stillAfter), routine(Core::Internal::CoroutineManager::Invoke(Keep())) {}
+  FastTime(const FastTime&) = delete;
+  FastTime& operator=(const FastTime&) = delete;
+  ~FastTime() {
+    routine.Stop();
+    if (stillAfter) Time::SetScale(0);
+  }
+
+ private:
+  static Routine Keep() {
+    while (true) {
+      Time::SetScale(kFastScale);
+      co_await NextFrame();
+    }
+  }
+
+  bool stillAfter;
+  RoutineHandle routine;
+};
+
+/// Drops the scene-loaded listener of a reload, however the reload ends.
+struct SceneGuard {
+  Listener<const SceneInfo&> listener;
+  ~SceneGuard() { Scenes::OnLoaded.Remove(listener); }
+};
 
 /// Puts back what a capture changed, whenever the capture ends: also when a step throws or the routine is stopped.
 class CaptureScope {
@@ -187,18 +250,22 @@ RoutineHandle ScreenShotCapturer::CaptureAllScreenshots() {
 Routine ScreenShotCapturer::CaptureAtAllSizes(std::string language, int level) {
   const CaptureScope scope;
   const bool transparent = Store::GetInt(SS_REMOVE_BG_KEY) == 1;
-  std::map<std::string, std::string> saved;
-  for (const std::string& key : KeysByPriority()) saved[key] = hooks->onSaveScreen[key]();
-  for (const Resolution& size : Resolutions()) {
+  std::vector<Resolution> sizes = Resolutions();
+  // The last pass only gives the device its own size back, and the game its screen.
+  sizes.push_back({static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y)});
+  for (size_t pass = 0; pass < sizes.size(); ++pass) {
+    const Resolution& size = sizes[pass];
+    const std::map<std::string, std::string> saved = SaveScreen();
+    co_await EndOfFrame();
     co_await EndOfFrame();
     CaptureScope::SetResolution(size.width, size.height);
     co_await EndOfFrame();
     co_await EndOfFrame();
-    for (const std::string& key : KeysByPriority()) {
-      const auto found = saved.find(key);
-      Guarded("a screenshot reload hook",
-              [&] { hooks->onReloadScreen[key](found == saved.end() ? "" : found->second); });
-    }
+    if (HasScreenHooks()) co_await ReloadScene();
+    ReloadScreen(saved);
+    if (pass + 1 == sizes.size()) break;
+    co_await EndOfFrame();
+    co_await EndOfFrame();
     if (transparent) {
       for (const Listener<>& listener : hooks->removeBackground.Listeners()) Guarded("a background hook", listener);
     }
@@ -206,10 +273,24 @@ Routine ScreenShotCapturer::CaptureAtAllSizes(std::string language, int level) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) throw std::runtime_error("No camera to capture");
     Picture picture = camera->Capture(size.width, size.height);
+    co_await EndOfFrame();
     const std::string name = FileName(size, DateTime::Now(), language, level, transparent);
     EngineLog::Info("Saving screenshot: " + name);
     NativeGallery::SaveImageToGallery(picture.EncodePng(), name);
   }
+}
+
+/// A scene reload runs the game at full speed, so that what the scene starts has settled before the picture.
+Routine ScreenShotCapturer::ReloadScene() {
+  Time::SetScale(kFastScale);
+  bool loaded = false;
+  const Listener<const SceneInfo&> onLoaded([&loaded](const SceneInfo&) { loaded = true; }, "ScreenShotCapturer");
+  Scenes::OnLoaded.Add(onLoaded);
+  const SceneGuard guard{onLoaded};
+  (void)Scenes::LoadAsync(SceneIndex(Scenes::Active().name));
+  co_await WaitUntil([&loaded] { return loaded; });
+  const FastTime fast(/*stillAfter=*/true);
+  co_await WaitRealSeconds(Core::ScreenShotData::Instance().ReloadTime);
 }
 
 Routine ScreenShotCapturer::CaptureAll() {
@@ -228,6 +309,8 @@ Routine ScreenShotCapturer::CaptureAll() {
     }
     co_await LanguageBatch(levels, EnumName(language));
     co_await WaitRealSeconds(1);
+    (void)Scenes::LoadAsync(SceneIndex(data.MenuSceneName));
+    co_await WaitRealSeconds(1);
   }
 }
 
@@ -235,16 +318,19 @@ Routine ScreenShotCapturer::LanguageBatch(std::vector<int> levels, std::string l
   if (hooks->setLanguage) co_await hooks->setLanguage(language);
   if (levels.empty()) co_return;
   const Core::ScreenShotData& data = Core::ScreenShotData::Instance();
+  const FastTime fast(/*stillAfter=*/false);
   co_await ScenePictures(levels.front(), data.MenuSceneName, language, true);
   for (const int level : levels) co_await ScenePictures(level, data.GameSceneName, language, false);
 }
 
-/// This game's scenes hold both its menu and its play, so the pictures are of the screen as it stands.
-Routine ScreenShotCapturer::ScenePictures(int level, std::string /*sceneName*/, std::string language, bool longerWait) {
+Routine ScreenShotCapturer::ScenePictures(int level, std::string sceneName, std::string language, bool longerWait) {
   RaiseGuarded(hooks->setLevelBefore, level);
   co_await EndOfFrame();
+  co_await EndOfFrame();
+  (void)Scenes::LoadAsync(SceneIndex(sceneName));
   co_await WaitRealSeconds(Core::ScreenShotData::Instance().ReloadTime + (longerWait ? 1 : 0));
   RaiseGuarded(hooks->setLevelAfter, level);
+  co_await EndOfFrame();
   co_await EndOfFrame();
   co_await CaptureAtAllSizes(language, level);
 }

@@ -60,6 +60,7 @@ class ScreenShotCapturer {
 
  private:
   static Routine CaptureAtAllSizes(std::string language, int level);
+  static Routine ReloadScene();
   static Routine CaptureAll();
   static Routine LanguageBatch(std::vector<int> levels, std::string language);
   static Routine ScenePictures(int level, std::string sceneName, std::string language, bool longerWait);

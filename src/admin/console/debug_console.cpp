@@ -1,5 +1,7 @@
 #include "admin/console/debug_console.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "admin/panel/admin_kit.h"
@@ -118,6 +120,18 @@ void DebugConsole::OnEnable() {
 
 void DebugConsole::OnDestroy() {
   if (console->root.Get() == &GetNode()) console->root = nullptr;
+}
+
+void DebugConsole::SortCanvasesFrom(int order) {
+  const std::function<void(Node&, int)> sort = [&sort](Node& node, int parentOrder) {
+    int order = parentOrder;
+    if (const Ref<Canvas> canvas = node.Get<Canvas>()) {
+      order = parentOrder + 1;
+      canvas->SetSortingOrder(order);
+    }
+    for (const Ref<Node>& child : node.Children()) sort(*child, order);
+  };
+  sort(*GetNode().Find("Canvas"), order - 1);
 }
 
 void DebugConsole::SelectTab(int index) {

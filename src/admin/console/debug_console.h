@@ -21,6 +21,7 @@ class DebugConsole : public Component {
   /// Where the report form keeps the last address that a tester typed.
   static constexpr std::string_view REPORT_MAIL_KEY = "OSK.DebugConsole.ReportMail";
   static constexpr size_t kKeptLines = 200;
+  /// Where the console opens: above the framework's canvas.
   static constexpr int kSortingOrder = 30500;
 
   /// Starts collecting the log; harmless when called again.
@@ -30,6 +31,8 @@ class DebugConsole : public Component {
   static bool IsOpen();
   static const std::deque<std::string>& Lines();
 
+  /// Gives the console's canvas `order` and each canvas nested below it one more than its parent's.
+  void SortCanvasesFrom(int order);
   void SelectTab(int index);
   int ActiveTab() const { return activeTab; }
   /// Shows the newest lines of the log.

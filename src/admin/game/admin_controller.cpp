@@ -14,6 +14,8 @@
 #include "game/core/buttons/button_hint.h"
 #include "game/core/clock/timer.h"
 #include "game/core/data/user_data.h"
+#include "game/core/play/gameplay_manager.h"
+#include "game/core/startup/preload_manager.h"
 #include "game/core/system/logger.h"
 #include "game/ui/base/screen_resolver.h"
 #include "game/ui/manager/ui_manager.h"
@@ -21,8 +23,8 @@
 namespace Glimmet::Pexo {
 namespace {
 
-/// Under the framework's canvas, so that the admin panel covers it.
-constexpr int kSortingOrder = 29000;
+/// Over the game's screens and under its splash, so that the admin panel and the debug console cover it.
+constexpr int kSortingOrder = 995;
 constexpr float kBarSeconds = 0.35f;
 /// World units.
 constexpr float kBarAboveTopMarker = 1.5f;
@@ -48,6 +50,7 @@ void AdminController::OnCreate() {
     return Instance && Instance->InGameBar && Instance->InGameBar->GetNode().IsActiveInHierarchy();
   };
   AdminHooks::OnInfoPanelRow.Add(Bind<&AdminController::AddInfoPanelInfo>(this));
+  Scenes::OnLoaded.Add(Bind<&AdminController::OnSceneLoaded>(this));
 }
 
 void AdminController::Start() {
@@ -59,6 +62,7 @@ void AdminController::Start() {
 
 void AdminController::OnDestroy() {
   AdminHooks::OnInfoPanelRow.Remove(Bind<&AdminController::AddInfoPanelInfo>(this));
+  Scenes::OnLoaded.Remove(Bind<&AdminController::OnSceneLoaded>(this));
   *AdminHooks::isInGameBarActive = nullptr;
   if (InGamePanel) InGamePanel->Destroy();
 }
@@ -117,6 +121,12 @@ void AdminController::SetDate(DateTime time) {
 void AdminController::RefreshMainMenu(bool resetRegular) {
   if (resetRegular) UserData::RegularResetSavedLevel();
   if (UIManager::Instance) UIManager::Instance->RefreshTheGame();
+}
+
+void AdminController::OnSceneLoaded(const SceneInfo& /*scene*/) {
+  if (!PreloadManager::HasFinished() || !GameplayManager::Instance) return;
+  Actions::OnCalledToPrepareLevels.Raise();
+  RefreshMainMenu(false);
 }
 
 void AdminController::Cancel() {

@@ -4,6 +4,7 @@
 
 #include "engine/base/time/date_time.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 
 namespace Glimmet::Pexo {
@@ -43,6 +44,9 @@ class AdminController : public Component {
 
  private:
   void PlaceInGameBar();
+  /// The testers' tools load the main scene anew (store screenshots, a test scene change): its levels are built again
+  /// and the game opens its main menu, as at a start.
+  void OnSceneLoaded(const SceneInfo& scene);
 
   Tween barTween;
 };

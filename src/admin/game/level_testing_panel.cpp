@@ -13,10 +13,10 @@
 #include "engine/base/system/settings.h"
 #include "engine/base/time/date_time.h"
 #include "engine/net/http.h"
-#include "engine/physics/polygon_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/ring_renderer.h"
 #include "engine/render/screen.h"
-#include "engine/render/sprites.h"
 #include "engine/routine/wait.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -25,6 +25,7 @@
 #include "engine/ui/ui_builder.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
+#include "game/core/play/answer_circle.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/system/logger.h"
@@ -49,7 +50,17 @@ using Vorn::Ostrel::Admin::kAdminRowHeight;
 /// The testers who judge levels; invented for the stand-in team.
 const std::vector<std::string> kTesters = {"Ayla Demir", "Bora Kaya", "Cem Yıldız", "Derya Şahin", "Elif Öztürk"};
 constexpr int kHighestScore = 5;
-constexpr float kRingSide = 120;
+/// World units, before the difference's own ring scale, as a found difference's ring has it.
+constexpr float kRingRadius = 1;
+constexpr float kRingThickness = 0.12f;
+/// Over the level's sprites, which take 0 to 49, and its effects.
+constexpr int kProblemRingOrder = 120;
+constexpr int kFormOrder = 130;
+/// Canvas units: the index stands beside its ring, up and to the right.
+constexpr Vec2 kIndexOffset{70, 70};
+constexpr float kIndexSide = 140;
+/// No camera of the game looks there.
+constexpr Vec3 kStagePlace{20000, 0, 0};
 constexpr double kRequestSeconds = 30;
 constexpr TextFormat kDropdownFormat{.size = 30, .minSize = 14, .wrap = false};
 constexpr Color kRingColor = Color::Hex(0xFF5A70);
@@ -171,6 +182,37 @@ void LevelTestingPanel::OnCreate() {
       },
       AdminColors::Danger);
   panel->SetActive(false);
+  BuildScreenshotStage();
+}
+
+/// Far from every view; its camera draws only while a report is taken.
+void LevelTestingPanel::BuildScreenshotStage() {
+  Node& stage = Node::Create("LevelTestingStage");
+  stage.KeepAcrossScenes();
+  stage.SetPosition(kStagePlace);
+  Node& cameraNode = stage.AddChild("Camera");
+  ssCamera = cameraNode.Add<Camera>();
+  ssCamera->SetOffScreen(true);
+  Canvas& canvas = AddCanvas(stage, "Form", kFormOrder);
+  canvas.SetCamera(ssCamera);
+  ssForm = canvas.GetNode();
+  Node& note = AddImage(*ssForm, "Note", Place::BottomBand(20, 380, 30), AdminColors::Back.WithAlpha(0.85f)).GetNode();
+  note.Add<VerticalLayout>(
+      LinearOptions{.spacing = 4, .padding = Insets::All(16), .alignment = Alignment::TopLeft, .stretch = true});
+  const auto line = [&](std::string name) {
+    return Ref<Label>(AddLabel(note, std::move(name), Place::TopLeft({0, 0}, {0, 0}), "",
+                               {.size = 28, .minSize = 14, .alignment = Alignment::Left}));
+  };
+  ssLevelOrderText = line("LevelOrder");
+  ssLevelIdText = line("LevelId");
+  ssGameModeText = line("GameMode");
+  ssTester = line("Tester");
+  ssLevelScore = line("LevelScore");
+  ssLevelComment = line("LevelComment");
+  ssLevelListText = line("LevelList");
+  ssProblematicIndexes = line("ProblematicIndexes");
+  cameraNode.SetActive(false);
+  stage.SetActive(false);
 }
 
 void LevelTestingPanel::OnEnable() {
@@ -304,62 +346,84 @@ void LevelTestingPanel::PopulateDropdown(Dropdown& dropdown, int min, int max) {
   dropdown.SetOptions(std::move(texts));
 }
 
+/// The level on screen, both pictures, as the screenshot camera sees it: framed as the main camera frames the live one,
+/// without its rings and the in-game bar's outlines.
+Ref<Node> LevelTestingPanel::CopyActiveLevel(Node& stage) const {
+  const Ref<Node> live = GameplayManager::GetActiveLevelObject();
+  const Ref<Camera> main = Camera::Main();
+  if (!live || !main) return nullptr;
+  Node& copy = live->Copy(stage);
+  copy.SetPosition(ssCamera->GetNode().Position() + (live->Position() - main->GetNode().Position()));
+  for (const Ref<AnswerCircle>& ring : copy.GetAllInChildren<AnswerCircle>()) ring->GetNode().SetActive(false);
+  for (const Ref<LineRenderer>& line : copy.GetAllInChildren<LineRenderer>()) line->GetNode().SetActive(false);
+  return copy;
+}
+
+/// Rings around each named difference on both copies, with the row's index beside the form.
+void LevelTestingPanel::MarkProblems(Node& copy, Node& marks) const {
+  const Ref<Node> live = GameplayManager::GetActiveLevelObject();
+  if (!GameplayManager::Instance || !live) return;
+  GameplayManager& play = *GameplayManager::Instance;
+  for (const Ref<ProblematicIndex>& row : problematicIndexes) {
+    if (!row) continue;
+    const int index = row->indexDropdown->Value();
+    if (index < 0 || index >= play.GetDifferenceCount()) continue;
+    for (const bool original : {true, false}) {
+      const Ref<Difference> difference = play.GetDifference(index, original);
+      if (!difference) continue;
+      const Vec3 onLive = GameplayManager::GetCirclePos(*difference, play.GetLevel(original));
+      const Vec3 onCopy = copy.Position() + (onLive - live->Position());
+      Node& ring = copy.AddChild("ProblemRing");
+      ring.SetPosition({onCopy.x, onCopy.y, 0});
+      const Vec2 scale = difference->circleScale.x == 0 ? Vec2(1) : difference->circleScale;
+      ring.SetLocalScale({scale.x, scale.y, 0});
+      ring.Add<RingRenderer>(RingStyle{.radius = kRingRadius,
+                                       .ringThickness = kRingThickness,
+                                       .outlineThickness = 0,
+                                       .ringColor = kRingColor,
+                                       .outlineColor = Color::Clear()})
+          .SetSortingOrder(kProblemRingOrder);
+      const Vec3 at = marks.InverseTransformPoint(onCopy);
+      AddLabel(marks, "Index", Place::Center(Vec2(at.x, at.y) + kIndexOffset, Vec2(kIndexSide)), row->IndexText(),
+               {.size = 56, .minSize = 28}, kRingColor);
+    }
+  }
+}
+
 Routine LevelTestingPanel::Send() {
   const std::string json = FormJson();
   const std::string fileName = ScreenshotName(DateTime::Now().ToString("yyyyMMdd_HHmmss"));
   std::string problems;
-  Node& marks = AddRect(GetNode(), "ScreenshotMarks");
-  const RectTransform& area = marks.Require<RectTransform>();
-  const Camera* camera = Camera::Main().Get();
-  bool first = true;
   for (const Ref<ProblematicIndex>& row : problematicIndexes) {
     if (!row) continue;
-    if (!first) problems += ", ";
-    first = false;
+    if (!problems.empty()) problems += ", ";
     problems += row->IndexText() + ": " + row->ProblemText();
-    const int index = row->indexDropdown->Value();
-    if (!GameplayManager::Instance || !camera || index < 0 ||
-        index >= GameplayManager::Instance->GetDifferenceCount()) {
-      continue;
-    }
-    for (const bool original : {true, false}) {
-      const Ref<Difference> difference = GameplayManager::Instance->GetDifference(index, original);
-      if (!difference || !difference->collider) continue;
-      const Vec2 world = difference->collider->Require<PolygonCollider>().Bounds().Center();
-      const Vec2 screen = Vec2(camera->WorldToScreenPoint(Vec3(world, 0)));
-      Image& ring = AddImage(marks, "Ring", Place::Center(area.ScreenToLocal(screen), Vec2(kRingSide)),
-                             Sprites::Get("ring"), kRingColor);
-      AddLabel(ring.GetNode(), "Index", Place::Stretch(), row->IndexText(), {.size = 40}, kRingColor);
-    }
   }
-  Node& note = AddImage(marks, "Form", Place::BottomBand(40, 420, 30), AdminColors::Back.WithAlpha(0.85f)).GetNode();
-  note.Add<VerticalLayout>(
-      LinearOptions{.spacing = 4, .padding = Insets::All(16), .alignment = Alignment::TopLeft, .stretch = true});
-  const auto line = [&](std::string name, std::string text) {
-    return Ref<Label>(AddLabel(note, std::move(name), Place::TopLeft({0, 0}, {0, 0}), std::move(text),
-                               {.size = 28, .minSize = 14, .alignment = Alignment::Left}));
-  };
-  ssLevelOrderText = line("LevelOrder", levelOrderText->Text());
-  ssLevelIdText = line("LevelId", levelIdText->Text());
-  ssGameModeText = line("GameMode", gameModeText->Text());
-  ssTester = line("Tester", "Tester: " + Chosen(*testerDropdown));
-  ssLevelScore = line("LevelScore", "Level Score: " + Chosen(*levelScoreDropdown));
-  ssLevelComment = line("LevelComment", "Level Comment: " + levelCommentInputField->Text());
-  ssLevelListText = line("LevelList", "Level List: " + LevelListMechanism::LevelListName());
-  ssProblematicIndexes = line("ProblematicIndexes", "Problematic Indexes: " + problems);
-  panel->SetActive(false);
-  // The status overlays would sit under the form's text; the report has no use for them.
-  const Ref<Node> parent = GetNode().Parent();
-  const Ref<Node> overlays = parent ? parent->Find("StatusOverlays") : Ref<Node>{};
-  const bool overlaysShown = overlays && overlays->IsActiveSelf();
-  if (overlays) overlays->SetActive(false);
+  ssLevelOrderText->SetText(levelOrderText->Text());
+  ssLevelIdText->SetText(levelIdText->Text());
+  ssGameModeText->SetText(gameModeText->Text());
+  ssTester->SetText("Tester: " + Chosen(*testerDropdown));
+  ssLevelScore->SetText("Level Score: " + Chosen(*levelScoreDropdown));
+  ssLevelComment->SetText("Level Comment: " + levelCommentInputField->Text());
+  ssLevelListText->SetText("Level List: " + LevelListMechanism::LevelListName());
+  ssProblematicIndexes->SetText("Problematic Indexes: " + problems);
+
+  // The form's canvas fits itself to the camera as the stage comes on, so the camera frames as the main one first.
+  if (const Ref<Camera> main = Camera::Main()) {
+    ssCamera->SetOrthographicSize(main->OrthographicSize());
+    ssCamera->SetBackgroundColor(main->BackgroundColor());
+  }
+  Node& stage = *ssCamera->GetNode().Parent();
+  stage.SetActive(true);
+  Canvas::UpdateAll();
+  const Ref<Node> copy = CopyActiveLevel(stage);
+  Node& marks = AddRect(*ssForm, "Marks");
+  if (copy) MarkProblems(*copy, marks);
+  ssCamera->GetNode().SetActive(true);
   co_await NextFrame();
-  co_await EndOfFrame();
 
   const fs::path path = fs::path(Strings::LocalPaths::adminPath()) / fileName;
-  const std::string png = camera ? camera->Capture(Screen::Width(), Screen::Height()).EncodePng() : std::string();
-  marks.Destroy();
-  if (overlays) overlays->SetActive(overlaysShown);
+  const std::string png = ssCamera->Capture(Screen::Width(), Screen::Height()).EncodePng();
   WriteFileWhole(path, png);
   Logger::Log("SS Path: " + path.string(), LogTopic::INFO);
 
@@ -370,6 +434,10 @@ Routine LevelTestingPanel::Send() {
                   .headers = {{"Content-Type", "multipart/form-data; boundary=" + boundary}},
                   .body = MultipartBody(boundary, json, fileName, png),
                   .timeoutSeconds = kRequestSeconds});
+  if (copy) copy->Destroy();
+  marks.Destroy();
+  ssCamera->GetNode().SetActive(false);
+  stage.SetActive(false);
   ClosePanel();
   co_await posted;
   if (!posted.Succeeded()) {

@@ -10,6 +10,7 @@
 
 namespace Glimmet {
 class Button;
+class Camera;
 class Dropdown;
 class Image;
 class Label;
@@ -76,7 +77,9 @@ class LevelTestingPanel : public Component {
   Ref<TextField> levelCommentInputField;
   Ref<Node> indexParent;
   std::vector<Ref<ProblematicIndex>> problematicIndexes;
-  /// The form as the screenshot shows it, beside the level; there only while a report is taken.
+  /// Draws the report's picture: a copy of the level and the form beside it, on a stage of their own.
+  Ref<Camera> ssCamera;
+  /// The form as the screenshot shows it, beside the level.
   Ref<Label> ssLevelOrderText;
   Ref<Label> ssLevelIdText;
   Ref<Label> ssGameModeText;
@@ -94,8 +97,12 @@ class LevelTestingPanel : public Component {
  private:
   void StatusChanged(GameStatus status);
   Routine Send();
+  void BuildScreenshotStage();
+  Ref<Node> CopyActiveLevel(Node& stage) const;
+  void MarkProblems(Node& copy, Node& marks) const;
   std::string LevelId() const;
 
+  Ref<Node> ssForm;
   int testerIndex = 0;
   bool sending = false;
 };

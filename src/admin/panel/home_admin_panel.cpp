@@ -11,7 +11,6 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/system_info.h"
-#include "engine/scene/application.h"
 #include "engine/store/store.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/core/log/log.h"
@@ -119,12 +118,6 @@ void HomeAdminPanel::ClearPreferences() {
   for (const auto& [key, value] : kept) Store::Set(key, value);
 }
 
-void HomeAdminPanel::ClearPreferencesAndQuit() {
-  ClearPreferences();
-  Store::Save();
-  Application::Quit();
-}
-
 void HomeAdminPanel::LogServiceStatus() {
   LogStatus("ANALYTICS", GameData::Analytics::GetServiceLog());
   LogStatus("REMOTE CONFIG", GameData::RemoteConfigManager::GetServiceLog());
@@ -187,8 +180,7 @@ void HomeAdminPanel::OnCreate() {
                           if (self) self->penalty->SetText(EnumName(Tools::PenaltyManager::Status()));
                         });
   }
-  AddAdminButton(column, "Admin.ClearPrefs", "Clear preferences and quit", ClearPreferencesAndQuit,
-                 AdminColors::Danger);
+  AddAdminButton(column, "Admin.ClearPrefs", "Clear preferences", ClearPreferences, AdminColors::Danger);
   AddAdminButton(column, "Admin.Bait", "Leave tester mode for good", DisableAdminForever, AdminColors::Danger);
 }
 

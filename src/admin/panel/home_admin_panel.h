@@ -21,8 +21,6 @@ class HomeAdminPanel : public Component {
   static const std::vector<std::string>& KeepList();
   /// Deletes every key but those of `KeepList`, the subscriptions' keys and the debug console's mail address.
   static void ClearPreferences();
-  /// The running game holds what the store held, so it closes: the next start reads the cleared store.
-  static void ClearPreferencesAndQuit();
 
   static void LogServiceStatus();
   /// Composes a support mail whose topic asks to copy the advertising id from it; the body's coded lines carry it.

@@ -9,6 +9,7 @@
 #include "brask/admin/admin_empty_checker.h"
 #include "brask/admin/brask_admin_panel.h"
 #include "engine/base/statics.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/core/config/developer_data.h"
@@ -24,8 +25,15 @@ constexpr Color kTabText = Color::Hex(0x1E1A2B);
 constexpr std::string_view kGameTab = "Game";
 constexpr std::string_view kConsoleTab = "Console";
 constexpr std::string_view kBraskTab = "Brask";
+/// The debug console's canvas after its first change of tab, just above the game's splash.
+constexpr int kConsoleSortingOrder = 1001;
 
 Slot<std::vector<RootAdminPanel::PageEntry>> extraPages;
+
+Ref<DebugConsole> TheConsole() {
+  const std::vector<Ref<DebugConsole>> found = SceneTree::Get().FindAll<DebugConsole>();
+  return found.empty() ? nullptr : found.front();
+}
 
 std::vector<RootAdminPanel::PageEntry> OwnPages() {
   return {{"Ads", [](Node& page) { page.Add<MonetizationAdminPanel>(); }},
@@ -184,6 +192,18 @@ void RootAdminPanel::CreateCustomPage(const Tab& tab) {
 
 void RootAdminPanel::OpenDebugConsole() {
   DebugConsole::Open();
+  const Ref<DebugConsole> console = TheConsole();
+  if (!console) return;
+  // Once: at its next change of tab the console's canvases are sorted anew, over the game's screens.
+  console->OnActiveTabChanged.Remove(Bind<&RootAdminPanel::SortConsoleOnce>());
+  console->OnActiveTabChanged.Add(Bind<&RootAdminPanel::SortConsoleOnce>());
+}
+
+void RootAdminPanel::SortConsoleOnce(int /*tab*/) {
+  const Ref<DebugConsole> console = TheConsole();
+  if (!console) return;
+  console->SortCanvasesFrom(kConsoleSortingOrder);
+  console->OnActiveTabChanged.Remove(Bind<&RootAdminPanel::SortConsoleOnce>());
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Admin

@@ -79,6 +79,7 @@ class RootAdminPanel : public Component {
   void CreateCustomPage(const Tab& tab);
   Ref<Button> TabButton(const std::string& name) const;
   static void OpenDebugConsole();
+  static void SortConsoleOnce(int tab);
 
   void AddTab(Node& bar, Tab tab);
   void AddBraskTab(Node& bar, Node& pages);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "admin/console/debug_console.h"
 #include "admin/game/admin_page_rules.h"
 #include "admin/panel/admin_panel_button.h"
 #include "admin/panel/home_admin_panel.h"
@@ -11,7 +12,9 @@
 #include "brask/example/example_admin_settings.h"
 #include "drive/state.h"
 #include "engine/net/url_opener.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/store/store.h"
+#include "engine/ui/ui_builder.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/super_user.h"
 #include "framework/data/remote_config/remote_config_manager.h"
@@ -86,6 +89,41 @@ TEST(HomePage, ClearingKeepsTheFrameworksKeysWithTheirKindsAndTheTestersMode) {
   EXPECT_EQ(std::get<std::string>(Store::All().at("OSK.Progress")), "not an integer");
   EXPECT_FALSE(Store::HasKey("PEXO_RegularLevel"));
   EXPECT_TRUE(SuperUser::IsActive());
+}
+
+TEST(HomePage, ClearingLeavesTheGamePlayingOnTheClearedStore) {
+  Player player = Player::AtLevel(5);
+  EnterAdminCode(player);
+  player.Find(1);
+  OpenAdminPanel(player);
+  player.Press("Admin.ClearPrefs").Press("AdminClose");
+  EXPECT_FALSE(Store::HasKey("PEXO_RegularLevel"));
+  player.Win();
+  EXPECT_LT(Pexo::UserData::RegularLevel(), 5) << "the win counts on from the cleared store";
+  player.Restart().Do("until status Gameplay");
+  EXPECT_LT(Pexo::UserData::RegularLevel(), 5);
+  EXPECT_TRUE(SuperUser::IsActive());
+}
+
+TEST(AdminPanel, TheConsoleTabOpensTheConsoleAndSortsItsCanvasesAnewOnceOverTheGameAndItsBar) {
+  Player player = Player::BeforeLevel(2);
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("AdminTab.Console").Do("step 2");
+  EXPECT_TRUE(DebugConsole::IsOpen());
+  const Ref<DebugConsole> console = SceneTree::Get().FindAll<DebugConsole>().front();
+  Node& canvas = *console->GetNode().Find("Canvas");
+  Canvas& nested = AddCanvas(*canvas.Find("Back"), "Nested", 0);
+  nested.SetOverrideSorting(true);
+  player.Press("Console.Report").Do("step 2");
+  EXPECT_EQ(canvas.Require<Canvas>().SortingOrder(), 1001);
+  EXPECT_EQ(nested.SortingOrder(), 1002);
+  player.Press("AdminClose").Do("step 2");
+  EXPECT_TRUE(player.IsOffered("Console.Log")) << "over the game's screens and the testers' bar";
+  nested.SetSortingOrder(7);
+  player.Press("Console.Log").Do("step 2");
+  EXPECT_EQ(nested.SortingOrder(), 7) << "only the first change of tab sorts";
+  player.Press("Console.Close");
 }
 
 TEST(RemoteConfigPage, AnOverrideIsUsedStoredAndDroppedWhenItEqualsTheValue) {

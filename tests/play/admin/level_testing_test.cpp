@@ -8,6 +8,10 @@
 #include "admin/game/in_game_bar.h"
 #include "admin/game/level_testing_panel.h"
 #include "backend/local_backend.h"
+#include "engine/base/system/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "game/core/play/gameplay_manager.h"
@@ -18,8 +22,11 @@
 namespace Glimmet::Pexo {
 namespace {
 
-TEST(LevelTesting, TheFormReachesTheServerWithItsScreenshot) {
+TEST(LevelTesting, TheFormReachesTheServerWithAPictureOfTheLevelAlone) {
   Player player = Player::AtLevel(3, {"app.version=1.2.3"});
+  const std::optional<Drive::ButtonState> bar = Drive::FindButton("InGameBar.LevelTest");
+  ASSERT_TRUE(bar);
+  const Picture live = Camera::Main()->Capture(Screen::Width(), Screen::Height());
   player.Press("InGameBar.LevelTest").Do("step 2").Press("LevelTest.AddIndex").Do("step 2");
   player.Press("LevelTest.Comment").Do("type Ring \"too\" small").Do("step 1").Do("key Return");
   player.Press("LevelTest.Send").Do("step 10");
@@ -35,8 +42,19 @@ TEST(LevelTesting, TheFormReachesTheServerWithItsScreenshot) {
   ASSERT_EQ(form["problematicIndexesDetails"].size(), 1u);
   EXPECT_EQ(form["problematicIndexesDetails"][0]["indexNumber"], "0");
   EXPECT_GT(reports[0].screenshotBytes, 10'000u);
-  EXPECT_TRUE(
-      std::filesystem::exists(std::filesystem::path(Strings::LocalPaths::adminPath()) / reports[0].screenshotName));
+  const std::optional<std::string> file =
+      Files::Read(std::filesystem::path(Strings::LocalPaths::adminPath()) / reports[0].screenshotName);
+  ASSERT_TRUE(file);
+  const std::optional<Picture> report = Picture::Decode(*file);
+  ASSERT_TRUE(report);
+  ASSERT_EQ(report->Width(), live.Width());
+  const auto pixel = [](const Picture& picture, Vec2 point) {
+    return picture.At(static_cast<int>(point.x), static_cast<int>(point.y));
+  };
+  EXPECT_NE(pixel(*report, bar->box.Center()), pixel(live, bar->box.Center())) << "the tester's bar is not in it";
+  const Rect upper = player.State().level->upper;
+  const Vec2 onPicture = Vec2(upper.x, upper.y) + upper.Size() * Vec2(0.9f, 0.9f);
+  EXPECT_EQ(pixel(*report, onPicture), pixel(live, onPicture)) << "the level is, framed as on the screen";
 }
 
 TEST(LevelTesting, AProblemRowShowsThePictureOfItsDifference) {

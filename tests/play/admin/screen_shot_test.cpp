@@ -6,6 +6,7 @@
 #include "engine/base/system/files.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
 #include "framework/core/config/screen_shot_data.h"
@@ -24,18 +25,34 @@ std::vector<std::string> Pictures() {
   return names;
 }
 
+/// Counts the scenes that load while it lives.
+struct SceneLoads {
+  SceneLoads() { Scenes::OnLoaded.Add(listener); }
+  ~SceneLoads() { Scenes::OnLoaded.Remove(listener); }
+  int count = 0;
+  Listener<const SceneInfo&> listener{[this](const SceneInfo&) { ++count; }, "SceneLoads"};
+};
+
 TEST(ScreenShotCapturer, TakesEveryStoreSizeAndPutsTheScreenBack) {
   Player player = Player::AtLevel(3);
   EnterAdminCode(player);
   const Vec2 size = Screen::Size();
-  // A reload hook runs once the screen has its new size: what it sees is what each picture is laid out at.
-  std::vector<Vec2> laidOutAt;
+  // A screen hook runs once the scene has reloaded at the new size: what it sees is what each picture is laid out at.
+  std::vector<std::pair<Vec2, std::string>> laidOutAt;
+  int saves = 0;
   ScreenShotCapturer::AddListener(
-      "probe", [] { return std::string(); }, [&](const std::string&) { laidOutAt.push_back(Screen::Size()); }, 0);
+      "probe", [&] { return std::to_string(++saves); },
+      [&](const std::string& saved) { laidOutAt.emplace_back(Screen::Size(), saved); }, 0);
+  const SceneLoads loads;
   const RoutineHandle capture = ScreenShotCapturer::CaptureScreenshots("def");
   ASSERT_TRUE(player.Host().StepUntil([&] { return !capture.IsRunning(); }, 10));
   ScreenShotCapturer::RemoveListener("probe");
-  EXPECT_THAT(laidOutAt, testing::ElementsAre(Vec2(1080, 1920), Vec2(1242, 2688), Vec2(1242, 2208), Vec2(2048, 2732)));
+  using Pass = std::pair<Vec2, std::string>;
+  EXPECT_THAT(laidOutAt,
+              testing::ElementsAre(Pass(Vec2(1080, 1920), "1"), Pass(Vec2(1242, 2688), "2"),
+                                   Pass(Vec2(1242, 2208), "3"), Pass(Vec2(2048, 2732), "4"), Pass(size, "5")))
+      << "the last reload, at the device's own size, gets the game's screen back too";
+  EXPECT_EQ(loads.count, 5);
   EXPECT_THAT(
       Pictures(),
       testing::ElementsAre(testing::StartsWith("screenshot_1080x1920_"), testing::StartsWith("screenshot_1242x2208_"),
@@ -50,8 +67,11 @@ TEST(ScreenShotCapturer, KeepsABoughtNoAdsAndNamesItsFiles) {
   Player player = Player::AtLevel(3);
   EnterAdminCode(player);
   Core::UserData::SetNoAds();
+  const SceneLoads loads;
   const RoutineHandle capture = ScreenShotCapturer::CaptureScreenshots("def");
   ASSERT_TRUE(player.Host().StepUntil([&] { return !capture.IsRunning(); }, 10));
+  EXPECT_EQ(loads.count, 0) << "without screen hooks the screen is taken as it is";
+  EXPECT_EQ(Pictures().size(), 4u);
   EXPECT_TRUE(Core::UserData::HasPermanentNoAds());
   EXPECT_EQ(ScreenShotCapturer::FileName({1080, 1920}, DateTime(2027, 3, 1, 14, 5, 9), "def", -1, false),
             "screenshot_1080x1920_20270301_140509_def.png");
@@ -59,19 +79,29 @@ TEST(ScreenShotCapturer, KeepsABoughtNoAdsAndNamesItsFiles) {
             "screenshot_1242x2688_20270301_140509_English_level5_transparent.png");
 }
 
-TEST(ScreenShotCapturer, ABatchSkipsWhatIsNoLevelAndPutsTheTimeScaleBack) {
+TEST(ScreenShotCapturer, ABatchLoadsItsScenesAtFullSpeedSkipsWhatIsNoLevelAndPutsTheTimeScaleBack) {
   Player player = Player::AtLevel(3);
   EnterAdminCode(player);
   Core::ScreenShotData::Instance().LanguageValues = {"2,x"};
   Time::SetScale(2);
   player.Do("step 1");
+  const SceneLoads loads;
+  float fastest = 0;
   const RoutineHandle batch = ScreenShotCapturer::CaptureAllScreenshots();
-  ASSERT_TRUE(player.Host().StepUntil([&] { return !batch.IsRunning(); }, 60));
+  ASSERT_TRUE(player.Host().StepUntil(
+      [&] {
+        fastest = std::max(fastest, Time::Scale());
+        return !batch.IsRunning();
+      },
+      60));
+  EXPECT_EQ(loads.count, 3) << "the menu's pictures, level 2's, and the menu after the language";
+  EXPECT_EQ(fastest, 100);
   const std::vector<std::string> pictures = Pictures();
   EXPECT_GE(pictures.size(), 4u) << "the menu and level 2 share their names within one second";
   EXPECT_TRUE(std::ranges::all_of(
       pictures, [](const std::string& name) { return name.find("_English_level2") != std::string::npos; }));
   EXPECT_EQ(Time::Scale(), 2);
+  player.Do("until menu Main").Play().Win();
 }
 
 TEST(ScreenShotButton, ThePressAndThePulseReturnToOneRestScale) {
