@@ -56,8 +56,10 @@ Image& AddMessage(Node& card, std::string_view sprite, std::string_view textKey,
 Node& BuildSafeAreaTemplate(Node& parent) {
   Node& region = AddStripRegion(parent, "SafeArea");
   SafeArea& safeArea = region.Add<SafeArea>();
-  AddImage(region, "Background", Place::Stretch(), kStrip.Pick());
-  AddImage(region, "Edge", Place::TopBand(0, kEdgeHeight), kEdge.Pick());
+  Node& backdrop = AddRect(region, "Backdrop");
+  AddImage(backdrop, "Background", Place::Stretch(), kStrip.Pick());
+  AddImage(backdrop, "Edge", Place::TopBand(0, kEdgeHeight), kEdge.Pick());
+  safeArea._backdrop = backdrop;
 
   Node& skinNode = AddRect(region, "PenaltySkin");
   Tools::PenaltySkin& skin = skinNode.Add<Tools::PenaltySkin>();
