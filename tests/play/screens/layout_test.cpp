@@ -11,6 +11,7 @@
 #include "framework/core/config/ui_elements.h"
 #include "framework/device/update/updater.h"
 #include "framework/device/views/native_popup.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
 #include "framework/privacy/base_gdpr_manager.h"
 #include "framework/privacy/default_gdpr_popup.h"
 #include "framework/privacy/gdpr_manager.h"
@@ -243,6 +244,57 @@ TEST_P(Layout, HoldsInTheConsentScreensOfTheFramework) {
   }
 }
 
+/// What the player sees of a node and all below it, in pixels from the screen's bottom left.
+Rect DrawnBounds(const Node& node) {
+  std::optional<Rect> bounds;
+  for (const auto& image : node.GetAllInChildren<Image>()) {
+    if (!image->IsVisible()) continue;
+    const Rect drawn = image->GetRect().ScreenBounds();
+    bounds =
+        bounds ? Rect::FromCorners(glm::min(bounds->Min(), drawn.Min()), glm::max(bounds->Max(), drawn.Max())) : drawn;
+  }
+  return bounds.value();
+}
+
+/// The gameplay screen with the banner's strip, on the shapes of the other screens and the squarer ones between.
+class StripLayout : public Layout {};
+
+/// Every screen shape keeps clear space between the bar, the pictures, the hint button with its badge and the strip:
+/// the hint below the pictures, or beside the lower one where there is no room below.
+TEST_P(StripLayout, KeepsItsGapsAboveTheBannersStrip) {
+  namespace Monetization = Vorn::Ostrel::Monetization;
+  Drive::DriveOptions options;
+  options.launch.size = Vec2(GetParam().width, GetParam().height);
+  Player player({fmt::format("app.platform={}", GetParam().platform)}, options);
+  player.Do("step 1");
+  UserData::RegularLevel.Set(14);
+  player.Play().Wait(2);
+  ASSERT_TRUE(Monetization::BottomArea::IsActive());
+  ExpectSoundControls();
+
+  const float pixelsPerUnit = CanvasScaler().PixelsPerUnit(Screen::Size());
+  const float leastGap = 16 * pixelsPerUnit - kPixelTolerance;
+  const auto fromBottom = [](Rect box) { return Rect{box.x, Screen::Size().y - box.Max().y, box.width, box.height}; };
+  const Drive::LevelState level = *player.State().level;
+  const Rect upper = fromBottom(level.upper);
+  const Rect lower = fromBottom(level.lower);
+  const Rect bar =
+      DrawnBounds(UIManager::Instance->GetUIElementGameObjectFromCanvas(CanvasName::TopArea, UIElementName::Answers));
+  const Rect hint =
+      DrawnBounds(UIManager::Instance->GetUIButtonFromCanvas(CanvasName::BottomArea, ButtonName::Hint).GetNode());
+  const float stripTop = Screen::Size().y * Monetization::BottomArea::RelativeSafeHeight();
+
+  EXPECT_GE(bar.y - upper.Max().y, leastGap);
+  EXPECT_GE(lower.y - stripTop, leastGap);
+  EXPECT_GT(hint.y - stripTop, kPixelTolerance);
+  if (hint.x >= lower.Max().x) {
+    EXPECT_GE(hint.x - lower.Max().x, leastGap);
+    EXPECT_GE(Screen::Size().x - hint.Max().x, leastGap);
+  } else {
+    EXPECT_GE(lower.y - hint.Max().y, leastGap);
+  }
+}
+
 /// How far the arrow's art stands off the edge of `item` that it points at, in canvas units, over a whole swing.
 std::pair<float, float> ArrowGap(Player& player, const Node& item, bool isAbove) {
   const auto& tutorial = UIManager::Instance->GetCanvas<CanvasTutorial>(CanvasName::Tutorial);
@@ -337,10 +389,19 @@ TEST_P(Layout, HoldsInTheSystemsAlerts) {
   Settings::Set("device.dark_mode", "false");
 }
 
+std::string ShapeName(const testing::TestParamInfo<Device>& info) {
+  return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,
                          testing::Values(Device{1080, 1920, "Android"}, Device{1080, 2340, "Android"},
                                          Device{1536, 2048, "IOS"}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         ShapeName);
+INSTANTIATE_TEST_SUITE_P(Screens, StripLayout,
+                         testing::Values(Device{1080, 1920, "Android"}, Device{1080, 2340, "Android"},
+                                         Device{1536, 2048, "IOS"}, Device{720, 1080, "Android"},
+                                         Device{756, 1080, "Android"}, Device{810, 1080, "Android"}),
+                         ShapeName);
 
 }  // namespace
 }  // namespace Glimmet::Pexo

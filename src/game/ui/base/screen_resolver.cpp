@@ -89,4 +89,10 @@ float ScreenResolver::GetLevelWidthOnCanvas(const Canvas& canvas) const {
   return localX(kPictureHalfWidth) - localX(-kPictureHalfWidth);
 }
 
+std::optional<Vec2> ScreenResolver::FixedPicturesOnCanvas(float canvasHeight) const {
+  if (hasNotch) return std::nullopt;
+  const float unitsPerWorld = canvasHeight / (2 * kShortScreenSize);
+  return Vec2(PlayField::kPictureSize.x, 2 * PlayField::kWindowOffset + PlayField::kPictureSize.y) * unitsPerWorld;
+}
+
 }  // namespace Glimmet::Pexo

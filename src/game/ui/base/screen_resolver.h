@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "game/ui/ui_names.h"
@@ -22,7 +24,8 @@ class ScreenResolver : public Component {
   void Init();
   void Resolve();
 
-  /// Raises the bottom of the play field by that many canvas units, as the banner's strip needs.
+  /// Raises the lower edge of the play field's band by that many canvas units, or lowers it when negative, as the
+  /// banner's strip asks.
   void SetBottomShift(float shift);
 
   /// Whether the screen is tall.
@@ -34,6 +37,9 @@ class ScreenResolver : public Component {
   /// The camera's size for a free band that is `ratio` times as high as the play field is wide.
   float GetSize(float ratio) const;
   float GetLevelWidthOnCanvas(const Canvas& canvas) const;
+  /// The size of the two pictures together on a canvas of that height, where the camera's size does not follow the
+  /// free band, as on screens that are not tall; nothing where it does.
+  std::optional<Vec2> FixedPicturesOnCanvas(float canvasHeight) const;
 
   /// Set by the builder: the lower edge of the top bar, the upper edge of the bottom bar, and the play field's sides.
   Ref<RectTransform> topMin;

@@ -72,7 +72,7 @@ void CanvasTopArea::Rehome(bool besidePictures) const {
 CanvasTopArea& AddCanvasTopArea(Node& parent) {
   auto& canvas = AddScreen<CanvasTopArea>(parent, "TopArea", SortingOrder::kBars);
   Node& content = *canvas.content;
-  auto& answers = AddAnswers(content, Place::Top({0, -Bands::kAnswersRow}, {1000, 92}).Centered());
+  auto& answers = AddAnswers(content, Place::Top({0, -Bands::kAnswersRow}, {1000, Bands::kAnswersHeight}).Centered());
   auto& health = AddHealth(content, Place::TopLeft({40, -Bands::kTopRow}, {140, 128}).WithPivot({0, 0.5f}));
   canvas.uiElements = {
       {UIElementName::Answers, WithTransition(answers, AnimationStyle::Move, UIGroup::TopLow).GetNode()},
