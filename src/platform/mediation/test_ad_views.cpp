@@ -74,7 +74,8 @@ void TestAdScreen::Build() {
 
   AddBadge(root, Place::TopLeft({48, -72}, {220, 72}), palette, 34);
 
-  Image& card = AddImage(root, "Card", Place::Stretch({60, 420, 60, 380}), Sprites::Get("round_48"), palette.card);
+  // As tall as what it holds, in the middle of any screen.
+  Image& card = AddImage(root, "Card", Place::Band(0.5f, -20, 1180, 60), Sprites::Get("round_48"), palette.card);
   Node& cardNode = card.GetNode();
   AddImage(cardNode, "Art", Place::Top({0, -60}, {520, 520}), Sprites::Get("art_ad_loading")).SetPreserveAspect(true);
   std::string title = setup.rewarded ? "Rewarded test ad" : "Test ad";

@@ -46,6 +46,13 @@ struct BannerApp {
   std::vector<std::pair<float, float>> heard;
 };
 
+/// Whether the strip shows its own background, rather than what lies beneath it.
+bool BackdropShown() {
+  const Ref<SafeArea> safeArea =
+      Core::Internal::UIElements::CanvasTransform().GetNode().GetInChildren<SafeArea>(Inactive::Include);
+  return safeArea && safeArea->GetNode().IsActiveSelf() && safeArea->_backdrop->IsActiveSelf();
+}
+
 /// Drives loading itself, so that the timers of the controller show.
 constexpr const char* kManualFlow = R"({"timer": 20})";
 
@@ -62,12 +69,16 @@ TEST(BannerController, StaysHiddenUntilTheGameAsksAndKeepsItsStripMeanwhile) {
   strip.banner->Load();
   EXPECT_FALSE(strip.banner->visible);
   EXPECT_FALSE(strip.banner->OnScreen());
+  EXPECT_FALSE(BackdropShown());
   strip.banner->Show();
   EXPECT_TRUE(strip.banner->visible);
+  EXPECT_TRUE(BackdropShown());
   EXPECT_NEAR(BottomArea::RelativeBannerHeight(), share, 0.002f);
   strip.banner->Hide();
   EXPECT_FALSE(strip.banner->visible);
   EXPECT_TRUE(strip.banner->OnScreen());
+  EXPECT_FALSE(BackdropShown());
+  EXPECT_NEAR(BottomArea::RelativeSafeHeight(), share, 0.002f);
   EXPECT_FALSE(BannerPlaceholder::wishes->ManualDestroy);
   EXPECT_TRUE(BannerPlaceholder::wishes->ManualHide);
 }
@@ -213,6 +224,8 @@ TEST(BottomArea, TheStripWearsThePenaltySkinThatTheConfigurationAllows) {
     std::string shown;
     if (skin->GetNode().IsActiveSelf()) shown = skin->_softBanner->IsActiveSelf() ? "SoftBanner" : "HardBanner";
     EXPECT_EQ(shown, rule.skin) << rule.background << " " << static_cast<int>(rule.status);
+    // The banner is hidden: the strip has a background of its own only under a skin.
+    EXPECT_EQ(BackdropShown(), !shown.empty());
     strip.SetOnline(true);
     EXPECT_FALSE(skin->GetNode().IsActiveSelf());
   }

@@ -110,6 +110,26 @@ TEST(BannerStripBlocker, GoesWhenNoAdsTakesTheStripAway) {
   EXPECT_THAT(SdkCalls("java", "CustomNativeView.destroyView"), testing::SizeIs(1));
 }
 
+// The main menu hides the banner but keeps its strip: it shows the menu's scenery through it, and a popup dims it too.
+TEST(BannerStrip, KeptForAHiddenBannerIsEmptyAndUnderThePopupsDim) {
+  Player player = Player::BeforeLevel(15, kOnlyAdsCover);
+  player.Wait(3);
+  ASSERT_TRUE(BottomArea::IsActive());
+  EXPECT_GT(BottomArea::RelativeSafeHeight(), 0.05f);
+  EXPECT_FALSE(Shown("Backdrop"));
+  // The menu's scenery, lifted above the strip, still reaches the bottom of the screen.
+  const Ref<RectTransform> ground = Shown("Ground");
+  ASSERT_TRUE(ground);
+  EXPECT_LE(ground->ScreenBounds().y, 0);
+
+  player.Press("NoAds").Wait(2);
+  const Ref<RectTransform> dim = Shown("ClosableBackground");
+  ASSERT_TRUE(dim);
+  const Rect covered = dim->ScreenBounds();
+  EXPECT_LE(covered.y, 0);
+  EXPECT_GE(covered.y + covered.height, static_cast<float>(Screen::Height()));
+}
+
 /// A player far into the game who has lost most interstitials of ten sessions to a missing connection, and the skin
 /// that the strip takes when the connection goes again.
 struct Dodger {

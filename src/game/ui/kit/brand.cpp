@@ -1,5 +1,7 @@
 #include "game/ui/kit/brand.h"
 
+#include "game/ui/theme/ui_resolver.h"
+
 namespace Glimmet::Pexo {
 namespace {
 
@@ -7,6 +9,7 @@ const Vec2 kLogoSize{460};
 constexpr float kNameScale = 1.3f;
 /// As wide as the widest screen.
 const Vec2 kHillsSize{1440, 560};
+constexpr float kGroundBelow = 600;
 
 }  // namespace
 
@@ -26,8 +29,12 @@ Node& AddWordmark(Node& parent, const Place& place) {
 Node& AddScenery(Node& parent) {
   Node& scenery = AddRect(parent, "Scenery");
   AddThemedImage(scenery, "Far", Place::Bottom({0, 0}, kHillsSize), "hills_far", {UIColor::P_600, UIColor::Dark});
-  AddThemedImage(scenery, "Near", Place::Bottom({0, 0}, {kHillsSize.x, 360}), "hills_near",
-                 {UIColor::P_500, UIColor::Dark_100});
+  const ColorPair nearColors{UIColor::P_500, UIColor::Dark_100};
+  AddThemedImage(scenery, "Near", Place::Bottom({0, 0}, {kHillsSize.x, 360}), "hills_near", nearColors);
+  // Where the screen is lifted above the banner's strip, the near hills' ground goes on down to the screen's edge.
+  Image& ground = AddImage(scenery, "Ground", Place::Bottom({0, 0}, {kHillsSize.x, kGroundBelow}).WithPivot({0.5f, 1}),
+                           Color::White());
+  ground.GetNode().Add<UIResolver>(nearColors);
   return scenery;
 }
 

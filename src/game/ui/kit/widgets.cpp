@@ -55,7 +55,10 @@ Label& AddLocalizedLabel(Node& parent, const std::string& key, const Place& plac
 }
 
 Image& AddDim(Node& parent) {
-  Image& dim = AddImage(parent, "Dim", Place::Stretch(), kDimColor.WithAlpha(kDimOpacity));
+  // Screens are lifted above a tall banner strip; their dim still reaches the bottom of the screen, over the strip.
+  constexpr float kBelowLiftedContent = 600;
+  Image& dim =
+      AddImage(parent, "Dim", Place::Stretch({0, 0, 0, -kBelowLiftedContent}), kDimColor.WithAlpha(kDimOpacity));
   dim.SetRaycastTarget(true);
   return dim;
 }

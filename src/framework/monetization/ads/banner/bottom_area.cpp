@@ -93,6 +93,18 @@ void SafeArea::ApplySkin(Tools::Penalty status) {
   } else {
     _penaltySkin->DeactivateAll();
   }
+  ShowBackdrop();
+}
+
+void SafeArea::SetBannerPresent(bool present) {
+  _bannerPresent = present;
+  ShowBackdrop();
+}
+
+void SafeArea::ShowBackdrop() {
+  if (!_backdrop) return;
+  const bool skinShown = _penaltySkin && _penaltySkin->GetNode().IsActiveSelf();
+  _backdrop->SetActive(_bannerPresent || skinShown);
 }
 
 void BannerArea::Init(const BannerBackgroundConfig& background) {
@@ -269,6 +281,7 @@ void BottomArea::Deactivate() {
 
 void BottomArea::SetBannerArea(bool isActive, BannerSize size) {
   _bannerArea->SetSize(size);
+  _safeArea->SetBannerPresent(isActive);
   _blockedArea.SetActive(isActive);
 }
 

@@ -42,11 +42,19 @@ class SafeArea : public Component {
   void Init(const BannerBackgroundConfig& background);
   void SetSize(BannerSize size);
   void ApplySkin(Tools::Penalty status);
+  /// With the banner hidden the strip keeps its place, but shows only what lies beneath it, unless a skin is on.
+  void SetBannerPresent(bool present);
 
   Ref<Tools::PenaltySkin> _penaltySkin;
+  Ref<Node> _backdrop;
   bool _softPenaltyActive = false;
   bool _hardPenaltyActive = false;
   float relativeHeight = 0;
+
+ private:
+  void ShowBackdrop();
+
+  bool _bannerPresent = true;
 };
 
 /// The banner's own frame: a background and a close button that shows while anyone listens to it. Made from the

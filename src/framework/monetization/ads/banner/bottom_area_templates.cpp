@@ -1,3 +1,4 @@
+#include "engine/base/system/system_info.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/core/localization/internal_localization.h"
@@ -40,14 +41,27 @@ Image& AddCard(Node& parent, std::string name, Color color) {
   return card;
 }
 
-/// A picture at the left of a card, and beside it the framework's text of that key, in the device's language.
+bool ReadsRightToLeft() {
+  const SystemLanguage language = SystemInfo::Language();
+  return language == SystemLanguage::Arabic || language == SystemLanguage::Hebrew;
+}
+
+/// A picture at the start of a card, and beside it the framework's text of that key, in the device's language: from
+/// the left, or from the right in a language read that way.
 Image& AddMessage(Node& card, std::string_view sprite, std::string_view textKey, Color color) {
-  Image& picture = AddImage(card, "Picture", {{0, 0}, {0, 1}, {0, 0.5f}, {kPictureMargin, 0}, {kPictureWidth, -24}},
-                            Sprites::Get(sprite));
+  const bool rightToLeft = ReadsRightToLeft();
+  const float side = rightToLeft ? 1.0f : 0.0f;
+  Image& picture = AddImage(
+      card, "Picture",
+      {{side, 0}, {side, 1}, {side, 0.5f}, {rightToLeft ? -kPictureMargin : kPictureMargin, 0}, {kPictureWidth, -24}},
+      Sprites::Get(sprite));
   picture.SetPreserveAspect(true);
   const float textStart = kPictureMargin * 2 + kPictureWidth;
-  AddLabel(card, "Message", Place::Stretch({textStart, 6, 16, 6}),
-           Tools::Internal::InternalLocalization::GetText(textKey), kMessage, color);
+  const Insets insets = rightToLeft ? Insets{16, 6, textStart, 6} : Insets{textStart, 6, 16, 6};
+  TextFormat format = kMessage;
+  if (rightToLeft) format.alignment = Alignment::Right;
+  AddLabel(card, "Message", Place::Stretch(insets), Tools::Internal::InternalLocalization::GetText(textKey), format,
+           color);
   return picture;
 }
 
@@ -56,8 +70,10 @@ Image& AddMessage(Node& card, std::string_view sprite, std::string_view textKey,
 Node& BuildSafeAreaTemplate(Node& parent) {
   Node& region = AddStripRegion(parent, "SafeArea");
   SafeArea& safeArea = region.Add<SafeArea>();
-  AddImage(region, "Background", Place::Stretch(), kStrip.Pick());
-  AddImage(region, "Edge", Place::TopBand(0, kEdgeHeight), kEdge.Pick());
+  Node& backdrop = AddRect(region, "Backdrop");
+  AddImage(backdrop, "Background", Place::Stretch(), kStrip.Pick());
+  AddImage(backdrop, "Edge", Place::TopBand(0, kEdgeHeight), kEdge.Pick());
+  safeArea._backdrop = backdrop;
 
   Node& skinNode = AddRect(region, "PenaltySkin");
   Tools::PenaltySkin& skin = skinNode.Add<Tools::PenaltySkin>();
