@@ -8,6 +8,7 @@
 #include "admin/super_user/super_user_mode.h"
 #include "engine/base/system/system_info.h"
 #include "engine/render/camera.h"
+#include "engine/routine/wait.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/ui_builder.h"
 #include "game/core/admin_hooks.h"
@@ -16,6 +17,7 @@
 #include "game/core/data/user_data.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/startup/preload_manager.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/system/logger.h"
 #include "game/ui/base/screen_resolver.h"
 #include "game/ui/manager/ui_manager.h"
@@ -28,6 +30,10 @@ constexpr int kSortingOrder = 995;
 constexpr float kBarSeconds = 0.35f;
 /// World units.
 constexpr float kBarAboveTopMarker = 1.5f;
+
+bool IsScreenChanging() {
+  return GameManager::Instance && GameManager::Instance->GetGameStatus() == GameStatus::Transition;
+}
 
 }  // namespace
 
@@ -121,6 +127,16 @@ void AdminController::SetDate(DateTime time) {
 void AdminController::RefreshMainMenu(bool resetRegular) {
   if (resetRegular) UserData::RegularResetSavedLevel();
   if (UIManager::Instance) UIManager::Instance->RefreshTheGame();
+}
+
+void AdminController::AfterScreenChange(Callback action) {
+  if (!IsScreenChanging()) return action();
+  StartRoutine(RunAfterScreenChange(std::move(action)));
+}
+
+Routine AdminController::RunAfterScreenChange(Callback action) {
+  co_await WaitUntil([] { return !IsScreenChanging(); });
+  action();
 }
 
 void AdminController::OnSceneLoaded(const SceneInfo& /*scene*/) {

@@ -28,6 +28,8 @@ class AdminController : public Component {
   void GetHint();
   void SetDate(DateTime time);
   void RefreshMainMenu(bool resetRegular);
+  /// Runs `action` now, or once the screen that is changing has come in.
+  void AfterScreenChange(Callback action);
   void Cancel();
 
   Ref<Node> InGamePanel;
@@ -43,6 +45,7 @@ class AdminController : public Component {
   void OnDestroy() override;
 
  private:
+  Routine RunAfterScreenChange(Callback action);
   void PlaceInGameBar();
   /// The testers' tools load the main scene anew (store screenshots, a test scene change): its levels are built again
   /// and the game opens its main menu, as at a start.

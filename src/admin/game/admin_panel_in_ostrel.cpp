@@ -308,31 +308,28 @@ void AdminPanelInOstrel::SetLevelOnClick() {
   if (!lists) return;
   const std::string text = levelJumpInputField->Text();
   const int regularCount = lists->RegularLevelList().Count();
-  if (IsLevelIDToggle->IsOn()) {
-    if (text.size() != kLevelIdLength) {
-      levelJumpInputField->SetText("");
-      return;
-    }
+  std::optional<LevelPosition> jump;
+  if (!IsLevelIDToggle->IsOn()) {
+    jump = JumpByNumber(text, regularCount);
+  } else if (text.size() == kLevelIdLength) {
     const bool explorer = explorerToggle->IsOn();
     const int position =
         lists->GetLevelOrderWithId(GameMode::Regular, explorer ? ListMode::Explorer : ListMode::Regular, text);
     if (position < 0) return;
-    UserData::RegularLevel.Set(explorer ? regularCount : position);
-    UserData::ExplorerLevel.Set(explorer ? position : 0);
-  } else {
-    const std::optional<LevelPosition> jump = JumpByNumber(text, regularCount);
-    if (!jump) {
-      levelJumpInputField->SetText("");
-      return;
-    }
-    UserData::RegularLevel.Set(jump->regular);
-    UserData::ExplorerLevel.Set(jump->explorer);
+    jump = explorer ? LevelPosition{regularCount, position} : LevelPosition{position, 0};
   }
-  Actions::OnLevelOverriden.Raise();
-  if (GameplayManager::Instance) GameplayManager::Instance->CloseHint();
-  AdminController::Instance->RefreshMainMenu(true);
-  UpdateInfo(AdminPanelType::RegularLevel);
   levelJumpInputField->SetText("");
+  if (!jump) return;
+  // A screen that is opening places the level at the position it reads as it goes: the jump waits for it to open.
+  const Ref<AdminPanelInOstrel> self = GetNode().Get<AdminPanelInOstrel>();
+  AdminController::Instance->AfterScreenChange([self, jump = *jump] {
+    UserData::RegularLevel.Set(jump.regular);
+    UserData::ExplorerLevel.Set(jump.explorer);
+    Actions::OnLevelOverriden.Raise();
+    if (GameplayManager::Instance) GameplayManager::Instance->CloseHint();
+    AdminController::Instance->RefreshMainMenu(true);
+    if (self) self->UpdateInfo(AdminPanelType::RegularLevel);
+  });
 }
 
 void AdminPanelInOstrel::ChangeLevelIDToggle() {

@@ -47,6 +47,26 @@ TEST(GameAdminPage, ItsControlsJumpHideAdsAndScaleTime) {
   EXPECT_EQ(UserData::CurrentTimeScale(), 1);
 }
 
+TEST(GameAdminPage, AJumpWhileALevelOpensWaitsForItThenLeadsToTheMenu) {
+  // Before the level is placed, and while the play screen comes in.
+  for (const int frames : {7, 19}) {
+    Player player = Player::BeforeLevel(2);
+    EnterAdminCode(player);
+    OpenAdminPanel(player);
+    player.Press("AdminTab.Game").Do("step 5");
+    Type(player, "Game.LevelJump", "7");
+    player.Press("AdminClose").Do("step 2");
+    player.Press("RegularPlay").Do(fmt::format("step {}", frames));
+    ASSERT_EQ(player.State().status, "Transition");
+    player.Host().Press("AdminPanelButton");
+    player.Do("step 1").Host().Press("Game.Jump");
+    player.Press("AdminClose").Do("until status MainMenu");
+    EXPECT_EQ(UserData::RegularLevel(), 7);
+    player.Play().Find();
+    EXPECT_EQ(player.FoundCount(), 1) << "after " << frames << " frames";
+  }
+}
+
 TEST(InGameBar, KeepsOnlyTheNewestLogRowsAndNoneForAnOrdinaryPlayer) {
   Player player = Player::BeforeLevel(2);
   for (int i = 0; i < 100; ++i) Logger::Log(fmt::format("line {}", i), LogTopic::INFO, ImportanceDegree::High);

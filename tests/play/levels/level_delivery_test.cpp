@@ -2,6 +2,7 @@
 
 #include "engine/assets/folders.h"
 #include "engine/base/system/files.h"
+#include "game/core/actions.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/lists/level_list_mechanism.h"
 #include "play/player.h"
@@ -134,6 +135,18 @@ TEST(LevelDelivery, PlayCrossesIntoTheExplorerListAndBackWhenLevelsAreReleased) 
   player.Press("SideRegularLevel").Press("LetsGo").Wait(2).Play();
   EXPECT_EQ(player.State().level->name, *Levels(12, 13).begin() + "_Regular_Regular_12");
   EXPECT_EQ(player.FoundCount(), 0);
+}
+
+TEST(LevelDelivery, ALevelRefreshDuringTheChangeToPlayWaitsForItAndLeadsBackToTheMenu) {
+  // Through the whole change of screen: before the level is placed, and while the play screen comes in.
+  for (int frames = 1;; frames += 6) {
+    Player player = Player::BeforeLevel(3);
+    player.Press("RegularPlay").Do(fmt::format("step {}", frames));
+    if (player.State().status != "Transition") break;
+    Actions::OnLevelOverriden.Raise();
+    player.Do("until status MainMenu").Play().Find();
+    EXPECT_EQ(player.FoundCount(), 1) << "after " << frames << " frames";
+  }
 }
 
 }  // namespace

@@ -1,18 +1,27 @@
 #include "game/levels/bundles/level_load_mechanism.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/routine/wait.h"
 #include "game/core/actions.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/system/utility.h"
 #include "game/levels/building/level_create_mechanism.h"
 #include "game/levels/bundles/level_asset_bundle_mechanism.h"
 #include "game/levels/lists/level_list_mechanism.h"
+#include "game/ui/manager/ui_manager.h"
 
 namespace Glimmet::Pexo {
 namespace {
 
 std::vector<UpcomingLevel> WantedLevels() {
   return LevelListMechanism::Instance->GetUpcomingLevels(LevelLoadMechanism::kFutureRegularLevelCount);
+}
+
+/// A screen that is opening may be about to show the current level, or be showing it already.
+bool IsScreenChanging() {
+  return GameManager::Instance && GameManager::Instance->GetGameStatus() == GameStatus::Transition;
 }
 
 }  // namespace
@@ -82,6 +91,20 @@ void LevelLoadMechanism::OnRefreshLevelsForAdmin() {
 }
 
 void LevelLoadMechanism::OnLevelOverriden() {
+  if (!IsScreenChanging()) return RefreshLevels();
+  if (std::exchange(isRefreshHeld, true)) return;
+  StartRoutine(RefreshAfterScreenChange());
+}
+
+Routine LevelLoadMechanism::RefreshAfterScreenChange() {
+  co_await WaitUntil([] { return !IsScreenChanging(); });
+  isRefreshHeld = false;
+  RefreshLevels();
+  // Whatever the change led to was built on the levels that are now gone.
+  UIManager::Instance->RefreshTheGame();
+}
+
+void LevelLoadMechanism::RefreshLevels() {
   OnRefreshLevelsForAdmin();
   LevelAssetBundleMechanism::Instance->OnLevelOverriden();
   if (LevelCreateMechanism::Instance) LevelCreateMechanism::Instance->OnLevelOverriden();

@@ -8,7 +8,8 @@
 namespace Glimmet::Pexo {
 
 /// Decides when the bundles of the current and the next level are opened: after every event by which either may have
-/// changed or arrived. When the level list is overridden, it resets the bundle step and the builder.
+/// changed or arrived. When the level list is overridden, it resets the bundle step and the builder; while the screen
+/// is changing, it does so once the change is over, and then sends the game to the main menu anew.
 class LevelLoadMechanism : public Component {
  public:
   /// The current level and the next.
@@ -27,11 +28,14 @@ class LevelLoadMechanism : public Component {
   void OnCorruptedFileDeleted(const std::string& levelID);
   void OnRefreshLevelsForAdmin();
   void OnLevelOverriden();
+  void RefreshLevels();
+  Routine RefreshAfterScreenChange();
 
   /// The ids that are still to be opened, that are being opened, and that are open.
   NameList check;
   NameList inProgress;
   NameList completed;
+  bool isRefreshHeld = false;
 };
 
 }  // namespace Glimmet::Pexo
