@@ -19,6 +19,7 @@
 #include "framework/core/startup/super_user.h"
 #include "framework/data/remote_config/remote_config_manager.h"
 #include "game/core/data/user_data.h"
+#include "game/core/startup/install_controller.h"
 #include "play/admin/admin_access.h"
 
 namespace Glimmet::Vorn::Ostrel::Admin {
@@ -99,9 +100,11 @@ TEST(HomePage, ClearingLeavesTheGamePlayingOnTheClearedStore) {
   player.Press("Admin.ClearPrefs").Press("AdminClose");
   EXPECT_FALSE(Store::HasKey("PEXO_RegularLevel"));
   player.Win();
-  EXPECT_LT(Pexo::UserData::RegularLevel(), 5) << "the win counts on from the cleared store";
+  EXPECT_EQ(Pexo::UserData::RegularLevel(), 1) << "the win counts on from the cleared store";
   player.Restart().Do("until status Gameplay");
-  EXPECT_LT(Pexo::UserData::RegularLevel(), 5);
+  // The game's list of versions went with the rest: the next start is a new install's, which begins at the start.
+  EXPECT_EQ(Pexo::InstallController::Instance->GetVersionStatus(), Pexo::VersionStatus::Install);
+  EXPECT_EQ(Pexo::UserData::RegularLevel(), 0);
   EXPECT_TRUE(SuperUser::IsActive());
 }
 
