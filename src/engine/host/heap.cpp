@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include "engine/routine/tasks.h"
+
 namespace Glimmet {
 namespace {
 
@@ -15,6 +17,11 @@ constexpr int kKeptFreeBytes = 8 << 20;
 void TuneHeap() {
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+}
+
+void GiveBackFreeMemory() {
+  // What a frame frees again at once sits at the top of the heap, which this keeps as the threshold above asks.
+  (void)Tasks::Run([] { malloc_trim(kKeptFreeBytes); });
 }
 
 }  // namespace Glimmet
