@@ -11,6 +11,8 @@ namespace {
 /// a picture then keeps a picture's worth of memory for good.
 constexpr int kOwnMappingBytes = 256 << 10;
 constexpr int kKeptFreeBytes = 8 << 20;
+/// What a frame takes and frees again at once, which stays at the top of the heap when the rest goes back.
+constexpr int kFrameScratchBytes = 1 << 20;
 
 }  // namespace
 
@@ -20,8 +22,7 @@ void TuneHeap() {
 }
 
 void GiveBackFreeMemory() {
-  // What a frame frees again at once sits at the top of the heap, which this keeps as the threshold above asks.
-  (void)Tasks::Run([] { malloc_trim(kKeptFreeBytes); });
+  (void)Tasks::Run([] { malloc_trim(kFrameScratchBytes); });
 }
 
 }  // namespace Glimmet
