@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include "engine/routine/tasks.h"
+
 namespace Glimmet {
 namespace {
 
@@ -9,12 +11,18 @@ namespace {
 /// a picture then keeps a picture's worth of memory for good.
 constexpr int kOwnMappingBytes = 256 << 10;
 constexpr int kKeptFreeBytes = 8 << 20;
+/// What a frame takes and frees again at once, which stays at the top of the heap when the rest goes back.
+constexpr int kFrameScratchBytes = 1 << 20;
 
 }  // namespace
 
 void TuneHeap() {
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+}
+
+void GiveBackFreeMemory() {
+  (void)Tasks::Run([] { malloc_trim(kFrameScratchBytes); });
 }
 
 }  // namespace Glimmet

@@ -6,4 +6,9 @@ namespace Glimmet {
 /// soon as they are freed, and the scratch memory that each frame takes and frees does not.
 void TuneHeap();
 
+/// Gives the system back the free pages scattered through the heap, which the allocator only returns from its top. A
+/// worker does it, so no frame waits for it; call it when a large piece of work has ended and its memory is not
+/// wanted again soon, such as the building of a level.
+void GiveBackFreeMemory();
+
 }  // namespace Glimmet

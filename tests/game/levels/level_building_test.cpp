@@ -57,6 +57,47 @@ TEST(LevelBundle, IsUnreadableWhenMalformedOrBeyondTheLimits) {
   EXPECT_EQ(Read(Edited("[8,24]", "[-50,24]")).value().differences.size(), 9u);
 }
 
+Picture Gradient(int width, int height) {
+  Picture picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture.At(x, y) = {uint8_t(20 * x), uint8_t(30 * y), 100, 255};
+  }
+  return picture;
+}
+
+TEST(LevelBundle, DrawsThePatchesFromOneSheetEachAsOnItsOwnTexture) {
+  ZipEntries entries = Edited(R"("index":1,"patch":"patch.png")", R"("index":1,"patch":"other.png")");
+  entries["patch.png"] = Gradient(5, 3).EncodePng();
+  entries["other.png"] = Gradient(7, 4).EncodePng();
+  const LevelContent content = Read(entries).value();
+  const Sprite& first = content.differences[0].sprite;
+  Picture sheet = first.texture->ReadPixels();
+  EXPECT_TRUE(first.texture->IsOpaque());
+  for (const LevelContent::Patch& patch : content.differences) {
+    EXPECT_EQ(patch.sprite.texture, first.texture);
+    const Picture expected = Gradient(patch.index == 1 ? 7 : 5, patch.index == 1 ? 4 : 3);
+    const glm::ivec2 corner = patch.sprite.rect.Min();
+    ASSERT_EQ(glm::ivec2(patch.sprite.rect.Size()), glm::ivec2(expected.Width(), expected.Height()));
+    // Each starts where every level of detail has a pixel of its own, and its edge goes on into the gap around it.
+    EXPECT_EQ(corner % 8, glm::ivec2(0));
+    for (int y = -8; y < expected.Height() + 8; ++y) {
+      for (int x = -8; x < expected.Width() + 8; ++x) {
+        ASSERT_EQ(sheet.At(corner.x + x, corner.y + y),
+                  expected.At(std::clamp(x, 0, expected.Width() - 1), std::clamp(y, 0, expected.Height() - 1)))
+            << patch.index << " at " << x << ", " << y;
+      }
+    }
+  }
+
+  // A patch wider than any sheet keeps a texture of its own.
+  entries["other.png"] = Gradient(1100, 4).EncodePng();
+  const LevelContent wide = Read(entries).value();
+  const Sprite& alone = wide.differences[1].sprite;
+  EXPECT_NE(alone.texture, wide.differences[0].sprite.texture);
+  EXPECT_EQ(alone.rect.Size(), Vec2(1100, 4));
+  EXPECT_EQ(wide.differences[2].sprite.texture, wide.differences[0].sprite.texture);
+}
+
 TEST(DifferenceChoice, FollowsTheLoopAndIsClampedToWhatThereIs) {
   EXPECT_THAT(FindIndexes(10, 5, 1), ElementsAre(2, 0, 5, 8, 6));
   EXPECT_THAT(FindIndexes(10, 5, 2), ElementsAre(7, 3, 1, 9, 0));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/strings/text_util.h"
+#include "engine/host/heap.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
 #include "game/core/system/internet_checker.h"
@@ -147,6 +148,8 @@ void LevelCreateMechanism::CreateLevel(const std::string& levelName, const Node&
   current[levelName] = built;
   Actions::OnLevelLoaded.Raise();
   AnnounceBuiltLevels();
+  // Opening and copying the bundle left small pieces all over the heap, which no frame of play takes again.
+  GiveBackFreeMemory();
 }
 
 void LevelCreateMechanism::AnnounceBuiltLevels() const {

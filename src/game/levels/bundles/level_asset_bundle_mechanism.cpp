@@ -1,6 +1,7 @@
 #include "game/levels/bundles/level_asset_bundle_mechanism.h"
 
 #include "engine/base/system/files.h"
+#include "engine/host/heap.h"
 #include "engine/routine/tasks.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
@@ -72,6 +73,8 @@ Routine LevelAssetBundleMechanism::DeleteAssetBundle(std::string levelID) {
   asset.level->DestroyNow();
   current.erase(levelID);
   Actions::OnAssetBundleDeleted.Raise(levelID);
+  // The level that was played has gone, with the pieces of the heap that it held.
+  GiveBackFreeMemory();
 }
 
 void LevelAssetBundleMechanism::CorruptedFile(const std::string& levelID) {
