@@ -34,7 +34,6 @@ class DebugConsole : public Component {
   /// Gives the console's canvas `order` and each canvas nested below it one more than its parent's.
   void SortCanvasesFrom(int order);
   void SelectTab(int index);
-  int ActiveTab() const { return activeTab; }
   /// Shows the newest lines of the log.
   void Refresh();
   /// Raised with the new tab's position.

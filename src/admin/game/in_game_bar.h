@@ -30,13 +30,11 @@ class InGameBar : public Component {
   void AddInfo(const std::string& text);
   const std::deque<std::string>& InfoRows() const { return infoRows; }
   void ToggleInfo();
-  bool IsInfoOpen() const { return isInfoOpen; }
   void SkipLevel();
   bool IsSkipping() const { return isSkipping; }
   void SetLevelForAdmin();
   /// Outlines of every hit shape, blinking, and a marker at every tap.
   void ToggleColliders();
-  bool CanShowColliders() const { return canShowColliders; }
   void SetColliders();
   void ClickOnLevel(Vec3 point);
   void OnGameStatusChanged(GameStatus status);

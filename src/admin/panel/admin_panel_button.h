@@ -30,8 +30,6 @@ class AdminPanelButton : public UiComponent,
   /// "x,y"; anything else is (0, 0).
   static Vec2 ParsePosition(std::string_view text);
 
-  bool IsStrip() const { return invisible; }
-
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   /// The release decides; this only lets the button be offered to a tap.

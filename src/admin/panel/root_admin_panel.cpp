@@ -157,13 +157,6 @@ void RootAdminPanel::TogglePage(const std::string& name) {
   if (!tab.customTemplate.empty()) CreateCustomPage(tab);
 }
 
-std::string RootAdminPanel::OpenTab() const {
-  for (const Tab& tab : tabs) {
-    if (tab.page && tab.page->IsActiveSelf()) return tab.name;
-  }
-  return {};
-}
-
 Ref<Node> RootAdminPanel::Page(const std::string& name) const {
   const auto found = std::ranges::find(tabs, name, &Tab::name);
   return found == tabs.end() ? nullptr : found->page;

@@ -43,8 +43,6 @@ class RootAdminPanel : public Component {
 
   /// Opens the tab's page, or goes home when it is open.
   void TogglePage(const std::string& tab);
-  /// The open page's tab, or empty while home shows.
-  std::string OpenTab() const;
   Ref<Node> Page(const std::string& tab) const;
 
   /// The pages and tab buttons by their place in the panel; `_gmHolder` is the game's tab page and `_gmContent` the

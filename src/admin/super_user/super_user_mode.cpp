@@ -180,10 +180,6 @@ void SuperUserMode::SetModifiedRemoteConfigString(std::string_view value) {
   Store::SetString(REMOTE_CONFIG_KEY, value);
 }
 
-bool SuperUserMode::IsWatching() {
-  return mode->watcher.IsRunning();
-}
-
 void SuperUserMode::ConfigureAdminComponents() {
   RemoteConfigPanel::ParseCustomRemoteConfigParams();
   Core::Log::SetLogRate(Core::LogLevel::Info);

@@ -54,9 +54,6 @@ class SuperUserMode {
   static std::string GetModifiedRemoteConfigString();
   static void SetModifiedRemoteConfigString(std::string_view value);
 
-  /// Whether a watcher of the touch sequence is running.
-  static bool IsWatching();
-
  private:
   static void ConfigureAdminComponents();
   static void CheckCodeAfterFetch();

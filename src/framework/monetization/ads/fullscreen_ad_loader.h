@@ -53,7 +53,6 @@ class FullscreenAdLoader {
 
   FlowController* Flow() const { return _flowController.get(); }
   int RequestCount() const { return requestCount; }
-  int FillCount() const { return _fillCount; }
 
   std::unique_ptr<FlowController> _flowController;
   bool _isActivated = false;

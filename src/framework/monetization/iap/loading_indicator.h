@@ -16,8 +16,6 @@ class LoadingIndicator : public Component {
   static constexpr float ANGLE_STEP = 30;
   static constexpr float ANGULAR_SPEED = 480;
 
-  float Angle() const { return _angle; }
-
  private:
   void OnCreate() override;
   void Update() override;
