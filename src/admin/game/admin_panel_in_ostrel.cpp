@@ -402,9 +402,17 @@ void AdminPanelInOstrel::RefreshLevelSource(AdminPanelType row, bool refreshList
   UpdateInfo(row);
   DeleteLocalBundles();
   if (!refreshLists) return;
-  Actions::OnCalledToPrepareLevels.Raise();
-  Actions::OnRefreshLevelsForAdmin.Raise();
-  AdminController::Instance->RefreshMainMenu(true);
+  RefreshLevelsAfterScreenChange();
+}
+
+void AdminPanelInOstrel::RefreshLevelsAfterScreenChange() {
+  // A screen that is opening builds on the levels it found: they are rebuilt once it has come in.
+  if (!AdminController::Instance) return;
+  AdminController::Instance->AfterScreenChange([] {
+    Actions::OnCalledToPrepareLevels.Raise();
+    Actions::OnRefreshLevelsForAdmin.Raise();
+    if (AdminController::Instance) AdminController::Instance->RefreshMainMenu(true);
+  });
 }
 
 void AdminPanelInOstrel::SetUseTestLevelsToggle() {
@@ -447,11 +455,7 @@ void AdminPanelInOstrel::SetUseDevListToggle() {
 
 void AdminPanelInOstrel::DownloadListAgain() {
   if (!LevelListMechanism::Instance) return;
-  LevelListMechanism::Instance->DownloadListForAdmin([] {
-    Actions::OnCalledToPrepareLevels.Raise();
-    Actions::OnRefreshLevelsForAdmin.Raise();
-    if (AdminController::Instance) AdminController::Instance->RefreshMainMenu(true);
-  });
+  LevelListMechanism::Instance->DownloadListForAdmin(&AdminPanelInOstrel::RefreshLevelsAfterScreenChange);
 }
 
 void AdminPanelInOstrel::OverrideInternet() {

@@ -97,6 +97,8 @@ class AdminPanelInOstrel : public Component {
   void RefreshClockPicker();
   void RefreshLevelSource(AdminPanelType row, bool refreshLists);
   void DownloadListAgain();
+  /// Through the level builder once no screen is changing.
+  static void RefreshLevelsAfterScreenChange();
   Routine AfterDifferenceOverride();
   bool CanSwitchLevelSource() const;
   static void DeleteLocalBundles();

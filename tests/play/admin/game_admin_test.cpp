@@ -67,6 +67,23 @@ TEST(GameAdminPage, AJumpWhileALevelOpensWaitsForItThenLeadsToTheMenu) {
   }
 }
 
+TEST(GameAdminPage, ALevelSourceToggledWhileALevelOpensWaitsForItThenLeadsToTheMenu) {
+  for (const int frames : {7, 19}) {
+    Player player = Player::BeforeLevel(2);
+    EnterAdminCode(player);
+    OpenAdminPanel(player);
+    player.Press("AdminTab.Game").Do("step 5").Press("AdminClose").Do("step 2");
+    player.Press("RegularPlay").Do(fmt::format("step {}", frames));
+    ASSERT_EQ(player.State().status, "Transition");
+    player.Host().Press("AdminPanelButton");
+    player.Do("step 1").Host().Press("Game.UseTestLevels");
+    player.Press("AdminClose").Do("until status MainMenu");
+    EXPECT_TRUE(UserData::UseTestLevels());
+    player.Play().Find();
+    EXPECT_EQ(player.FoundCount(), 1) << "after " << frames << " frames";
+  }
+}
+
 TEST(InGameBar, KeepsOnlyTheNewestLogRowsAndNoneForAnOrdinaryPlayer) {
   Player player = Player::BeforeLevel(2);
   for (int i = 0; i < 100; ++i) Logger::Log(fmt::format("line {}", i), LogTopic::INFO, ImportanceDegree::High);

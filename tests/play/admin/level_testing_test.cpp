@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "game/core/play/gameplay_manager.h"
@@ -55,6 +57,24 @@ TEST(LevelTesting, TheFormReachesTheServerWithAPictureOfTheLevelAlone) {
   const Rect upper = player.State().level->upper;
   const Vec2 onPicture = Vec2(upper.x, upper.y) + upper.Size() * Vec2(0.9f, 0.9f);
   EXPECT_EQ(pixel(*report, onPicture), pixel(live, onPicture)) << "the level is, framed as on the screen";
+
+  // The row's index stands up and to the right of its ring, in the ring's colour.
+  const GameplayManager& play = *GameplayManager::Instance;
+  const Vec3 ring = Camera::Main()->WorldToScreenPoint(
+      GameplayManager::GetCirclePos(*play.GetDifference(0, true), play.GetLevel(true)));
+  const Vec2 index =
+      Vec2(ring.x, Screen::Size().y - ring.y) + Vec2(70, -70) * CanvasScaler{}.PixelsPerUnit(Screen::Size());
+  const auto inkAroundIndex = [&](const Picture& picture) {
+    int count = 0;
+    for (int dy = -14; dy <= 14; ++dy) {
+      for (int dx = -14; dx <= 14; ++dx) {
+        const Pixel& at = pixel(picture, index + Vec2(dx, dy));
+        count += std::abs(at.r - 0xFF) + std::abs(at.g - 0x5A) + std::abs(at.b - 0x70) < 60;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(inkAroundIndex(*report), inkAroundIndex(live) + 20) << "the index is beside its ring";
 }
 
 TEST(LevelTesting, AProblemRowShowsThePictureOfItsDifference) {
