@@ -14,6 +14,17 @@ constexpr int kKeptFreeBytes = 8 << 20;
 /// What a frame takes and frees again at once, which stays at the top of the heap when the rest goes back.
 constexpr int kFrameScratchBytes = 1 << 20;
 
+/// Under a sanitizer, memory comes from the sanitizer's own allocator, and the C library's heap was never set up.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool kOwnsTheHeap = false;
+#else
+constexpr bool kOwnsTheHeap = true;
+#endif
+#else
+constexpr bool kOwnsTheHeap = true;
+#endif
+
 }  // namespace
 
 void TuneHeap() {
@@ -22,6 +33,7 @@ void TuneHeap() {
 }
 
 void GiveBackFreeMemory() {
+  if (!kOwnsTheHeap) return;
   (void)Tasks::Run([] { malloc_trim(kFrameScratchBytes); });
 }
 
