@@ -24,11 +24,17 @@ void Type(Player& player, std::string_view field, std::string_view text) {
   player.Press(field).Do("type " + std::string(text)).Do("step 1").Do("key Return").Do("step 1");
 }
 
-TEST(GameAdminPage, ItsControlsJumpHideAdsAndScaleTime) {
+/// A tester before level 2, with the admin panel open on the game's page.
+Player OnTheGamePage() {
   Player player = Player::BeforeLevel(2);
   EnterAdminCode(player);
   OpenAdminPanel(player);
   player.Press("AdminTab.Game").Do("step 5");
+  return player;
+}
+
+TEST(GameAdminPage, ItsControlsJumpHideAdsAndScaleTime) {
+  Player player = OnTheGamePage();
   Type(player, "Game.LevelJump", "7");
   player.Press("Game.Jump").Do("step 5");
   EXPECT_EQ(UserData::RegularLevel(), 7);
@@ -50,10 +56,7 @@ TEST(GameAdminPage, ItsControlsJumpHideAdsAndScaleTime) {
 TEST(GameAdminPage, AJumpWhileALevelOpensWaitsForItThenLeadsToTheMenu) {
   // Before the level is placed, and while the play screen comes in.
   for (const int frames : {7, 19}) {
-    Player player = Player::BeforeLevel(2);
-    EnterAdminCode(player);
-    OpenAdminPanel(player);
-    player.Press("AdminTab.Game").Do("step 5");
+    Player player = OnTheGamePage();
     Type(player, "Game.LevelJump", "7");
     player.Press("AdminClose").Do("step 2");
     player.Press("RegularPlay").Do(fmt::format("step {}", frames));
@@ -69,10 +72,8 @@ TEST(GameAdminPage, AJumpWhileALevelOpensWaitsForItThenLeadsToTheMenu) {
 
 TEST(GameAdminPage, ALevelSourceToggledWhileALevelOpensWaitsForItThenLeadsToTheMenu) {
   for (const int frames : {7, 19}) {
-    Player player = Player::BeforeLevel(2);
-    EnterAdminCode(player);
-    OpenAdminPanel(player);
-    player.Press("AdminTab.Game").Do("step 5").Press("AdminClose").Do("step 2");
+    Player player = OnTheGamePage();
+    player.Press("AdminClose").Do("step 2");
     player.Press("RegularPlay").Do(fmt::format("step {}", frames));
     ASSERT_EQ(player.State().status, "Transition");
     player.Host().Press("AdminPanelButton");
