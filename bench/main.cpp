@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -68,13 +70,15 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
   using namespace Glimmet::Bench;
   return Glimmet::App::ExitStatusOf([&] {
-    const bool isShort = argc > 1 && std::string_view(argv[1]) == "--short";
+    std::vector<std::string_view> words(argv + 1, argv + argc);
+    const bool isShort = std::erase(words, "--short") > 0;
+    const auto isAsked = [&](std::string_view part) { return words.empty() || std::ranges::count(words, part) > 0; };
     const Run run{MeasureFloor(isShort ? 1 : 7), isShort};
     fmt::print("floor: first frame {:.0f} ms, frame {:.2f} ms, picture upload {:.1f} ms, {:.0f} MB\n",
                run.floor.firstFrameMs, run.floor.frameMs, run.floor.uploadMs, run.floor.residentMb);
-    MeasureStartUp(run);
-    MeasurePlay(run);
-    MeasureGrowth(run);
-    MeasureJson();
+    if (isAsked("start")) MeasureStartUp(run);
+    if (isAsked("play")) MeasurePlay(run);
+    if (isAsked("growth")) MeasureGrowth(run);
+    if (isAsked("json")) MeasureJson();
   });
 }
