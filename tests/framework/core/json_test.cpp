@@ -56,6 +56,24 @@ TEST(JsonReader, KeepsTheOrderOfALargeObject) {
   EXPECT_EQ(Rewritten(R"({"first":0)" + members + R"(,"first":1})"), R"({"first":1)" + members + "}");
 }
 
+TEST(JsonReader, MakesEachArrayAtItsSize) {
+  // Brackets, commas and quotes inside strings are no entries; stray commas, words and empty containers are counted
+  // as the reader takes them.
+  const JsonObject read =
+      OstrelJson::Deserialize(R"([ "a,]", "\"[,", [1, [], {"b": [true, "}", 2]}] ,, 3e1, null, [ ], Null])");
+  const auto expectExact = [](const JsonArray& array, size_t size) {
+    EXPECT_EQ(array.size(), size);
+    EXPECT_EQ(array.capacity(), size);
+  };
+  const JsonArray& outer = read.ArrayValue();
+  expectExact(outer, 7);
+  expectExact(outer[2].ArrayValue(), 3);
+  expectExact(outer[2].ArrayValue()[1].ArrayValue(), 0);
+  expectExact(outer[2].ArrayValue()[2]["b"].ArrayValue(), 3);
+  expectExact(outer[5].ArrayValue(), 0);
+  EXPECT_EQ(Rewritten(R"([1,[2,)"), "null");
+}
+
 TEST(JsonObject, GettersConvertLoosely) {
   EXPECT_TRUE(JsonObject("on").BoolValue());
   EXPECT_FALSE(JsonObject("TRUE").BoolValue());

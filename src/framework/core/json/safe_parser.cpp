@@ -12,17 +12,6 @@
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {
 
-/// Room for this many spares most containers from growing.
-constexpr size_t kUsualEntries = 8;
-
-/// Containers are made first and filled in place. A document then lies in memory in the order in which it is walked.
-template <class Container>
-Container& ContainerToFill(const JsonObject& json) {
-  Container& container = *std::get<std::shared_ptr<Container>>(json.Value());
-  container.reserve(kUsualEntries);
-  return container;
-}
-
 bool IsAscii(char byte) {
   return (byte & 0x80) == 0;
 }
@@ -76,7 +65,64 @@ JsonObject ReadDecoratedInteger(std::string_view word) {
 
 JsonObject SafeParser::Execute(std::string_view text) {
   SafeParser parser(text);
+  parser.CountEntries();
   return parser.ParseByToken(parser.NextToken(), 0);
+}
+
+void SafeParser::CountEntries() {
+  std::vector<size_t> open;
+  bool isInString = false;
+  bool hasEntry = false;
+  for (size_t place = 0; place < text.size(); ++place) {
+    const char byte = text[place];
+    if (isInString) {
+      if (byte == '\\') {
+        ++place;
+      } else if (byte == '"') {
+        isInString = false;
+      }
+      continue;
+    }
+    switch (byte) {
+      case '[':
+      case '{':
+        if (!open.empty()) sizes[open.back()].entries += hasEntry ? 0 : 1;
+        open.push_back(sizes.size());
+        sizes.push_back({place, 0});
+        hasEntry = false;
+        break;
+      case ']':
+      case '}':
+        if (open.empty()) break;
+        open.pop_back();
+        hasEntry = true;
+        break;
+      case ',':
+        hasEntry = false;
+        break;
+      case ' ':
+      case '\t':
+      case '\n':
+      case '\r':
+        break;
+      default:
+        isInString = byte == '"';
+        if (!hasEntry && !open.empty()) ++sizes[open.back()].entries;
+        hasEntry = true;
+    }
+  }
+}
+
+size_t SafeParser::EntriesAt(size_t start) {
+  while (nextSize < sizes.size() && sizes[nextSize].start < start) ++nextSize;
+  return nextSize < sizes.size() && sizes[nextSize].start == start ? sizes[nextSize].entries : 0;
+}
+
+template <class Container>
+Container& SafeParser::ContainerToFill(const JsonObject& json) {
+  Container& container = *std::get<std::shared_ptr<Container>>(json.Value());
+  container.reserve(EntriesAt(offset - 1));
+  return container;
 }
 
 void SafeParser::SkipCharacter() {
