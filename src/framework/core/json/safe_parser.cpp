@@ -70,35 +70,39 @@ JsonObject SafeParser::Execute(std::string_view text) {
 }
 
 void SafeParser::CountEntries() {
+  // The places in `sizes` of the containers that are open, and the count of the innermost, which is kept here.
   std::vector<size_t> open;
-  bool isInString = false;
-  bool hasEntry = false;
+  size_t entries = 0;
+  bool isEntryCounted = false;
+  const auto countEntry = [&] {
+    entries += isEntryCounted ? 0 : 1;
+    isEntryCounted = true;
+  };
   for (size_t place = 0; place < text.size(); ++place) {
-    const char byte = text[place];
-    if (isInString) {
-      if (byte == '\\') {
-        ++place;
-      } else if (byte == '"') {
-        isInString = false;
-      }
-      continue;
-    }
-    switch (byte) {
+    switch (text[place]) {
+      case '"':
+        countEntry();
+        while (++place < text.size() && text[place] != '"') place += text[place] == '\\' ? 1 : 0;
+        break;
       case '[':
       case '{':
-        if (!open.empty()) sizes[open.back()].entries += hasEntry ? 0 : 1;
+        countEntry();
+        if (!open.empty()) sizes[open.back()].entries = entries;
         open.push_back(sizes.size());
         sizes.push_back({place, 0});
-        hasEntry = false;
+        entries = 0;
+        isEntryCounted = false;
         break;
       case ']':
       case '}':
         if (open.empty()) break;
+        sizes[open.back()].entries = entries;
         open.pop_back();
-        hasEntry = true;
+        entries = open.empty() ? 0 : sizes[open.back()].entries;
+        isEntryCounted = true;
         break;
       case ',':
-        hasEntry = false;
+        isEntryCounted = false;
         break;
       case ' ':
       case '\t':
@@ -106,11 +110,11 @@ void SafeParser::CountEntries() {
       case '\r':
         break;
       default:
-        isInString = byte == '"';
-        if (!hasEntry && !open.empty()) ++sizes[open.back()].entries;
-        hasEntry = true;
+        countEntry();
     }
   }
+  // A container that the text leaves open.
+  if (!open.empty()) sizes[open.back()].entries = entries;
 }
 
 size_t SafeParser::EntriesAt(size_t start) {
