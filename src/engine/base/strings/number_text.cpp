@@ -35,13 +35,14 @@ void AppendExactText(std::string& text, double value, int digits) {
 
 /// Significant digits, with `exponent` the power of ten of the first.
 struct Decimal {
-  std::array<char, 24> digits;
+  std::array<char, kDoubleDigits> digits;
   int count = 0;
   int exponent = 0;
 };
 
 /// A double's first 15 significant digits, correctly rounded, for the values that "%.15G" writes without an exponent
-/// or with a small one: from 1E-13 up to 1E+15. Nothing for others, and for a value that lies just halfway.
+/// or with a small one: from 1E-13 up to 1E+15. Nothing for others, and for one that lies just halfway between two
+/// roundings.
 ///
 /// A normal double is its mantissa times a power of two, and ten to the power of n is five to that power times two to
 /// it. Up to n = 27 the mantissa times the power of five fits 128 bits, so the value scaled into [1E+14, 1E+15) comes
@@ -144,9 +145,8 @@ void AppendSignificantText(std::string& text, double value, int digits) {
     text += NonFiniteText(value);
   } else if (value == 0) {
     text += '0';
-  } else if (digits != kDoubleDigits || std::abs(value) < std::numeric_limits<double>::min()) {
-    AppendExactText(text, value, digits);
-  } else if (const std::optional<Decimal> decimal = ScaledDigits(std::abs(value))) {
+  } else if (const std::optional<Decimal> decimal =
+                 digits == kDoubleDigits ? ScaledDigits(std::abs(value)) : std::nullopt) {
     if (value < 0) text += '-';
     AppendDecimal(text, *decimal);
   } else {
