@@ -86,6 +86,8 @@ void SafeParser::CountEntries() {
         break;
       case '[':
       case '{':
+        // The reader goes no deeper.
+        if (open.size() == static_cast<size_t>(kMaxDepth)) return;
         countEntry();
         if (!open.empty()) sizes[open.back()].entries = entries;
         open.push_back(sizes.size());
