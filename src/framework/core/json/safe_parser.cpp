@@ -16,6 +16,17 @@ bool IsAscii(char byte) {
   return (byte & 0x80) == 0;
 }
 
+/// The place of the quote that ends the string whose characters start at `place`, or the end of the text. It looks
+/// for the quote and the backslash together, so that where it reads next never waits for the byte it reads now.
+size_t StringEnd(std::string_view text, size_t place) {
+  while (place < text.size()) {
+    while (place < text.size() && text[place] != '"' && text[place] != '\\') ++place;
+    if (place == text.size() || text[place] == '"') return place;
+    place += 2;
+  }
+  return text.size();
+}
+
 bool IsWordBreakMark(char byte) {
   return byte == ',' || byte == '}' || byte == ']' || byte == '{' || byte == '[' || byte == ':' || byte == '"';
 }
@@ -82,7 +93,7 @@ void SafeParser::CountEntries() {
     switch (text[place]) {
       case '"':
         countEntry();
-        while (++place < text.size() && text[place] != '"') place += text[place] == '\\' ? 1 : 0;
+        place = StringEnd(text, place + 1);
         break;
       case '[':
       case '{':
