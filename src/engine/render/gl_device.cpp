@@ -188,10 +188,13 @@ Picture GlDevice::DrawToPicture(const DrawData& data, const ViewStyle& style) {
 }
 
 PictureInBands GlDevice::BeginPicture(int width, int height, int bandRows) {
-  // One band's target, painted again for each band: a whole picture's would stay in the driver's memory.
+  // One band's target, painted again for each band: a whole picture's would stay in the driver's memory. The next
+  // picture paints on it again, for fresh memory would lengthen the frame that begins it.
   bandRows = std::min(bandRows, height);
-  PictureInBands picture{
-      .width = width, .height = height, .bandRows = bandRows, .target = Allocate(GL_RGBA8, width, bandRows)};
+  const bool isSpare =
+      pictureTarget.use_count() == 1 && static_cast<const GlTexture&>(*pictureTarget).Is(GL_RGBA8, width, bandRows);
+  if (!isSpare) pictureTarget = std::make_shared<GlTexture>(GL_RGBA8, width, bandRows);
+  PictureInBands picture{.width = width, .height = height, .bandRows = bandRows, .target = pictureTarget};
   picture.bytes.reserve(sizeof(Pixel) * width * height);
   return picture;
 }

@@ -82,6 +82,8 @@ class GlDevice {
   std::map<unsigned, Program> programs;
   /// Those that only this list still holds are spare.
   std::vector<std::shared_ptr<TextureStorage>> largeTextures;
+  /// The band of the last picture painted over frames.
+  std::shared_ptr<TextureStorage> pictureTarget;
 };
 
 }  // namespace Glimmet
