@@ -187,18 +187,24 @@ Picture GlDevice::DrawToPicture(const DrawData& data, const ViewStyle& style) {
   return picture;
 }
 
-PictureInBands GlDevice::BeginPicture(int width, int height) {
-  PictureInBands picture{.width = width, .height = height, .target = Allocate(GL_RGBA8, width, height)};
+PictureInBands GlDevice::BeginPicture(int width, int height, int bandRows) {
+  // One band's target, painted again for each band: a whole picture's would stay in the driver's memory. The next
+  // picture paints on it again, for fresh memory would lengthen the frame that begins it.
+  bandRows = std::min(bandRows, height);
+  const bool isSpare =
+      pictureTarget.use_count() == 1 && static_cast<const GlTexture&>(*pictureTarget).Is(GL_RGBA8, width, bandRows);
+  if (!isSpare) pictureTarget = std::make_shared<GlTexture>(GL_RGBA8, width, bandRows);
+  PictureInBands picture{.width = width, .height = height, .bandRows = bandRows, .target = pictureTarget};
   picture.bytes.reserve(sizeof(Pixel) * width * height);
   return picture;
 }
 
-bool GlDevice::ContinuePicture(PictureInBands& picture, const DrawData& data, const ViewStyle& style, int bandRows) {
+bool GlDevice::ContinuePicture(PictureInBands& picture, const DrawData& data, const ViewStyle& style) {
   const TextureTarget target(static_cast<const GlTexture&>(*picture.target).Id());
   const size_t stride = sizeof(Pixel) * picture.width;
   if (const int read = static_cast<int>(picture.bytes.size() / stride); read < picture.paintedRows) {
     picture.bytes.resize(picture.paintedRows * stride);
-    glReadPixels(0, read, picture.width, picture.paintedRows - read, GL_RGBA, GL_UNSIGNED_BYTE,
+    glReadPixels(0, 0, picture.width, picture.paintedRows - read, GL_RGBA, GL_UNSIGNED_BYTE,
                  &picture.bytes[read * stride]);
     // The clear made it opaque, but rounding in the blend may have undone that. Masking alpha while painting would
     // need shaders of its own, compiled in the middle of play.
@@ -207,14 +213,11 @@ bool GlDevice::ContinuePicture(PictureInBands& picture, const DrawData& data, co
   }
   if (picture.paintedRows == picture.height) return true;
 
-  const int rows = std::min(bandRows, picture.height - picture.paintedRows);
-  glViewport(0, 0, picture.width, picture.height);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, picture.paintedRows, picture.width, rows);
+  // The band's first row falls on the target's first.
+  glViewport(0, -picture.paintedRows, picture.width, picture.height);
   Clear(style);
   DrawBatches(data, style, true);
-  glDisable(GL_SCISSOR_TEST);
-  picture.paintedRows += rows;
+  picture.paintedRows += std::min(picture.bandRows, picture.height - picture.paintedRows);
   return false;
 }
 

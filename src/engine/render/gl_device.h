@@ -26,6 +26,7 @@ struct ViewStyle {
 struct PictureInBands {
   int width = 0;
   int height = 0;
+  int bandRows = 0;
   std::shared_ptr<TextureStorage> target;
   int paintedRows = 0;
   /// Of the rows read back so far.
@@ -47,10 +48,10 @@ class GlDevice {
   /// Paints into the window, at `corner` pixels from its bottom left. What the view leaves of `windowSize` is black.
   void Draw(const DrawData& data, const ViewStyle& style, Vec2 corner, Vec2 windowSize);
   Picture DrawToPicture(const DrawData& data, const ViewStyle& style);
-  PictureInBands BeginPicture(int width, int height);
-  /// Reads back the band that the call before painted, which has had a frame to finish, and paints the next
-  /// `bandRows` rows of `data`. Answers whether the picture is whole.
-  bool ContinuePicture(PictureInBands& picture, const DrawData& data, const ViewStyle& style, int bandRows);
+  PictureInBands BeginPicture(int width, int height, int bandRows);
+  /// Reads back the band that the call before painted, which has had a frame to finish, and paints the next band of
+  /// `data`. Answers whether the picture is whole.
+  bool ContinuePicture(PictureInBands& picture, const DrawData& data, const ViewStyle& style);
   /// Paints a triangle without area, which makes the driver compile all that such a batch needs.
   void Rehearse(const Material& material, bool isCopy, const ViewStyle& style);
 
@@ -81,6 +82,8 @@ class GlDevice {
   std::map<unsigned, Program> programs;
   /// Those that only this list still holds are spare.
   std::vector<std::shared_ptr<TextureStorage>> largeTextures;
+  /// The band of the last picture painted over frames.
+  std::shared_ptr<TextureStorage> pictureTarget;
 };
 
 }  // namespace Glimmet

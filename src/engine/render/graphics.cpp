@@ -109,11 +109,13 @@ void ContinueCaptures() {
     state->captures.pop_front();
     return;
   }
-  if (!capture.picture) capture.picture = Device().BeginPicture(capture.width, capture.height);
+  if (!capture.picture) {
+    const int bandRows = std::max(kCapturePixelsPerFrame / capture.width, 1);
+    capture.picture = Device().BeginPicture(capture.width, capture.height, bandRows);
+  }
   const ViewStyle style = Paint(capture.camera.Get(), Vec2(capture.width, capture.height),
                                 static_cast<float>(capture.width) / capture.height);
-  const int bandRows = std::max(kCapturePixelsPerFrame / capture.width, 1);
-  if (!Device().ContinuePicture(*capture.picture, state->list.Data(), style, bandRows)) return;
+  if (!Device().ContinuePicture(*capture.picture, state->list.Data(), style)) return;
   capture.result.Succeed(Picture::FromBytes(capture.width, capture.height, std::move(capture.picture->bytes)));
   state->captures.pop_front();
 }

@@ -183,16 +183,27 @@ TEST_F(Drawing, TheCameraConvertsBetweenScreenAndWorld) {
 }
 
 TEST_F(Drawing, ACaptureOverFramesGivesWhatOneAtOnceGivesAndFailsWhenItsCameraGoes) {
-  for (const auto& [y, color] : {std::pair(-40, kRed), {0, kGreen}, {40, kBlue}})
-    AddBox(root, color, Vec2(60, 30)).GetNode().SetLocalPosition({10, static_cast<float>(y), 0});
-  // Tall enough for several bands, whose edges must not show.
-  const Task<Picture> banded = camera.CaptureOverFrames(500, 1200);
-  app.Step();
-  EXPECT_EQ(banded.Status(), TaskStatus::Running);
-  ASSERT_TRUE(app.StepUntil([&] { return banded.Status() != TaskStatus::Running; }, 1));
-  const Picture whole = camera.Capture(500, 1200);
-  ASSERT_TRUE(banded.Succeeded());
-  EXPECT_TRUE(std::ranges::equal(banded.Result().Pixels(), whole.Pixels()));
+  std::vector<Node*> boxes;
+  for (const auto& [y, color] : {std::pair(-40, kRed), {0, kGreen}, {40, kBlue}}) {
+    boxes.push_back(&AddBox(root, color, Vec2(60, 30)).GetNode());
+    boxes.back()->SetLocalPosition({10, static_cast<float>(y), 0});
+  }
+  // A stretched picture across the bands' edges, which samples between its pixels there.
+  Picture gradient(9, 7);
+  for (int i = 0; Pixel & pixel : gradient.Pixels())
+    pixel = {static_cast<uint8_t>(i * 4), static_cast<uint8_t>(i++ * 7), 90, 255};
+  root.AddChild("Gradient").Add<SpriteRenderer>(SpriteOf(gradient)).SetSize(Vec2(23, 97));
+  // Tall enough for several bands, whose edges must not show; the second paints where the first did.
+  for (const float x : {10.0f, -30.0f}) {
+    boxes.front()->SetLocalPosition({x, -40, 0});
+    const Task<Picture> banded = camera.CaptureOverFrames(500, 1200);
+    app.Step();
+    EXPECT_EQ(banded.Status(), TaskStatus::Running);
+    ASSERT_TRUE(app.StepUntil([&] { return banded.Status() != TaskStatus::Running; }, 1));
+    const Picture whole = camera.Capture(500, 1200);
+    ASSERT_TRUE(banded.Succeeded());
+    EXPECT_TRUE(std::ranges::equal(banded.Result().Pixels(), whole.Pixels())) << x;
+  }
 
   Camera& other = Node::Create("Other").Add<Camera>();
   const Task<Picture> orphan = other.CaptureOverFrames(500, 1200);
