@@ -56,6 +56,24 @@ TEST(JsonReader, KeepsTheOrderOfALargeObject) {
   EXPECT_EQ(Rewritten(R"({"first":0)" + members + R"(,"first":1})"), R"({"first":1)" + members + "}");
 }
 
+TEST(JsonReader, MakesEachArrayAtItsSize) {
+  // Brackets, commas and quotes inside strings are no entries; stray commas, words and empty containers are counted
+  // as the reader takes them.
+  const JsonObject read =
+      OstrelJson::Deserialize(R"([ "a,]", "\"[,", [1, [], {"b": [true, "}", 2]}] ,, 3e1, null, [ ], Null])");
+  const auto expectExact = [](const JsonArray& array, size_t size) {
+    EXPECT_EQ(array.size(), size);
+    EXPECT_EQ(array.capacity(), size);
+  };
+  const JsonArray& outer = read.ArrayValue();
+  expectExact(outer, 7);
+  expectExact(outer[2].ArrayValue(), 3);
+  expectExact(outer[2].ArrayValue()[1].ArrayValue(), 0);
+  expectExact(outer[2].ArrayValue()[2]["b"].ArrayValue(), 3);
+  expectExact(outer[5].ArrayValue(), 0);
+  EXPECT_EQ(Rewritten(R"([1,[2,)"), "null");
+}
+
 TEST(JsonObject, GettersConvertLoosely) {
   EXPECT_TRUE(JsonObject("on").BoolValue());
   EXPECT_FALSE(JsonObject("TRUE").BoolValue());
@@ -105,6 +123,22 @@ TEST(JsonWriter, WritesTheDialectExactly) {
   EXPECT_EQ(OstrelJson::Serialize(std::stack<int>({1, 2, 3})), "[3,2,1]");
   EXPECT_EQ(OstrelJson::Serialize(MultiArray<int, 2>{{2, 0}, {}}), "[[],[]]");
   EXPECT_THROW(OstrelJson::Serialize(Clash()), JsonError);
+}
+
+TEST(JsonWriter, WritesBackWhatItReadsByteForByte) {
+  // Stored files and the backend rely on every byte of this.
+  const std::string_view written =
+      R"({"text":"\"\\\b\f\n\r\t\u0001\u007f \u00e9\u20ac\ud83d\ude00\ud800 plain/","empty":"",)"
+      R"("integers":[0,-1,9223372036854775807,-9223372036854775808,2147483648],)"
+      R"("reals":[0.5,-2.25,0.1,1E-05,0.0001,1.5E-13,1E+20,123456789012345,0.333333333333333,)"
+      R"(0.0714285714285714,-9478.18166939443,4.94065645841247E-324,-1.5E+300],)"
+      R"("literals":[True,False,null],"nested":[[],{},[[{"a":[{}]}]],{"":{"b":[]}}]})";
+  EXPECT_EQ(Rewritten(written), written);
+  // Values made in code are written as read ones are.
+  JsonDict members{{"n", JsonObject(int64_t{-9223372036854775807 - 1})}, {"r", JsonObject(1.0 / 14)}};
+  members["list"] = JsonObject(JsonArray{JsonObject("\U0001F600"), JsonObject(JsonArray()), JsonObject(true)});
+  EXPECT_EQ(OstrelJson::Serialize(JsonObject(std::move(members))),
+            R"({"n":-9223372036854775808,"r":0.0714285714285714,"list":["\ud83d\ude00",[],True]})");
 }
 
 TEST(JsonWriter, PrettifiesAndUglifiesOutsideStringsOnly) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -23,17 +24,133 @@ std::string NonFiniteText(double value) {
   return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
 }
 
+/// Writes `value` as printf's "%.*G" would, digits given, without the C library's locale.
+void AppendExactText(std::string& text, double value, int digits) {
+  // Many times quicker than fmt at a given precision, which matters to the JSON writer.
+  std::array<char, 32> digitsText;
+  char* end = std::to_chars(digitsText.begin(), digitsText.end(), value, std::chars_format::general, digits).ptr;
+  std::replace(digitsText.begin(), end, 'e', 'E');
+  text.append(digitsText.begin(), end);
+}
+
+/// Significant digits, with `exponent` the power of ten of the first.
+struct Decimal {
+  std::array<char, kDoubleDigits> digits;
+  int count = 0;
+  int exponent = 0;
+};
+
+/// A double's first 15 significant digits, correctly rounded, for the values that "%.15G" writes without an exponent
+/// or with a small one: from 1E-13 up to 1E+15. Nothing for others, and for one that lies just halfway between two
+/// roundings.
+///
+/// A normal double is its mantissa times a power of two, and ten to the power of n is five to that power times two to
+/// it. Up to n = 27 the mantissa times the power of five fits 128 bits, so the value scaled into [1E+14, 1E+15) comes
+/// out exactly, as a whole number and a rest.
+std::optional<Decimal> ScaledDigits(double value) {
+#ifdef __SIZEOF_INT128__
+  using Wide = unsigned __int128;
+  constexpr int kLeast = -13;
+  constexpr int kMost = kDoubleDigits - 1;
+  static constexpr auto kFives = [] {
+    std::array<uint64_t, kMost - kLeast + 1> powers{};
+    uint64_t power = 1;
+    for (uint64_t& entry : powers) {
+      entry = power;
+      power *= 5;
+    }
+    return powers;
+  }();
+  constexpr uint64_t kFirst = 100'000'000'000'000;
+  constexpr uint64_t kEnd = kFirst * 10;
+
+  constexpr int kMantissaBits = std::numeric_limits<double>::digits - 1;
+  constexpr uint64_t kMantissaMask = (uint64_t{1} << kMantissaBits) - 1;
+  constexpr int kExponentMask = 0x7FF;
+  constexpr int kExponentBias = std::numeric_limits<double>::max_exponent - 1;
+  const auto bits = std::bit_cast<uint64_t>(value);
+  const int binaryExponent = static_cast<int>(bits >> kMantissaBits & kExponentMask) - kExponentBias;
+  const uint64_t mantissa = (bits & kMantissaMask) | (kMantissaMask + 1);
+
+  // The whole part of the value times ten to the power of `14 - exponent`, and whether the rest is above, at or below
+  // one half.
+  struct Scaled {
+    uint64_t whole = 0;
+    int rest = 0;
+  };
+  const auto scale = [&](int exponent) {
+    const int tens = kMost - exponent;
+    const Wide product = Wide{mantissa} * kFives[tens];
+    const int shift = kMantissaBits - binaryExponent - tens;
+    if (shift <= 0) return Scaled{static_cast<uint64_t>(product << -shift), -1};
+    const Wide half = Wide{1} << (shift - 1);
+    const Wide rest = product & ((half << 1) - 1);
+    return Scaled{static_cast<uint64_t>(product >> shift), rest > half ? 1 : rest == half ? 0 : -1};
+  };
+
+  // The power of ten of the first digit, from the power of two: that or one more.
+  constexpr int kLog10Of2Scaled = 78913;
+  constexpr int kLog10Of2Shift = 18;
+  int exponent = (binaryExponent * kLog10Of2Scaled) >> kLog10Of2Shift;
+  if (exponent < kLeast - 1 || exponent > kMost) return std::nullopt;
+  exponent = std::max(exponent, kLeast);
+  Scaled scaled = scale(exponent);
+  if (scaled.whole >= kEnd) {
+    if (++exponent > kMost) return std::nullopt;
+    scaled = scale(exponent);
+  }
+  if (scaled.whole < kFirst || scaled.rest == 0) return std::nullopt;
+  uint64_t digits = scaled.whole + (scaled.rest > 0 ? 1 : 0);
+  if (digits == kEnd) {
+    digits = kFirst;
+    ++exponent;
+  }
+
+  Decimal decimal;
+  const fmt::format_int text(digits);
+  std::copy_n(text.data(), text.size(), decimal.digits.begin());
+  decimal.count = static_cast<int>(text.size());
+  decimal.exponent = exponent;
+  while (decimal.digits[decimal.count - 1] == '0') --decimal.count;
+  return decimal;
+#else
+  return std::nullopt;
+#endif
+}
+
+/// As "%.15G" lays out the digits: plainly from 1E-05 up to 15 digits before the point, and otherwise with an
+/// exponent of at least two digits.
+void AppendDecimal(std::string& text, const Decimal& decimal) {
+  const std::string_view digits(decimal.digits.data(), decimal.count);
+  const int exponent = decimal.exponent;
+  if (exponent < -4 || exponent >= kDoubleDigits) {
+    text += digits[0];
+    if (digits.size() > 1) (text += '.').append(digits.substr(1));
+    const int size = std::abs(exponent);
+    text += {'E', exponent < 0 ? '-' : '+'};
+    if (size < 10) text += '0';
+    const fmt::format_int exponentDigits(size);
+    text.append(exponentDigits.data(), exponentDigits.size());
+  } else if (exponent < 0) {
+    text.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits);
+  } else if (static_cast<size_t>(exponent) + 1 < digits.size()) {
+    text.append(digits.substr(0, exponent + 1)).append(".").append(digits.substr(exponent + 1));
+  } else {
+    text.append(digits).append(exponent + 1 - digits.size(), '0');
+  }
+}
+
 void AppendSignificantText(std::string& text, double value, int digits) {
   if (!std::isfinite(value)) {
     text += NonFiniteText(value);
   } else if (value == 0) {
     text += '0';
+  } else if (const std::optional<Decimal> decimal =
+                 digits == kDoubleDigits ? ScaledDigits(std::abs(value)) : std::nullopt) {
+    if (value < 0) text += '-';
+    AppendDecimal(text, *decimal);
   } else {
-    // Many times quicker than fmt at a given precision, which matters to the JSON writer.
-    std::array<char, 32> digitsText;
-    char* end = std::to_chars(digitsText.begin(), digitsText.end(), value, std::chars_format::general, digits).ptr;
-    std::replace(digitsText.begin(), end, 'e', 'E');
-    text.append(digitsText.begin(), end);
+    AppendExactText(text, value, digits);
   }
 }
 

@@ -12,19 +12,19 @@
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {
 
-/// Room for this many spares most containers from growing.
-constexpr size_t kUsualEntries = 8;
-
-/// Containers are made first and filled in place. A document then lies in memory in the order in which it is walked.
-template <class Container>
-Container& ContainerToFill(const JsonObject& json) {
-  Container& container = *std::get<std::shared_ptr<Container>>(json.Value());
-  container.reserve(kUsualEntries);
-  return container;
-}
-
 bool IsAscii(char byte) {
   return (byte & 0x80) == 0;
+}
+
+/// The place of the quote that ends the string whose characters start at `place`, or the end of the text. It looks
+/// for the quote and the backslash together, so that where it reads next never waits for the byte it reads now.
+size_t StringEnd(std::string_view text, size_t place) {
+  while (place < text.size()) {
+    while (place < text.size() && text[place] != '"' && text[place] != '\\') ++place;
+    if (place == text.size() || text[place] == '"') return place;
+    place += 2;
+  }
+  return text.size();
 }
 
 bool IsWordBreakMark(char byte) {
@@ -76,7 +76,70 @@ JsonObject ReadDecoratedInteger(std::string_view word) {
 
 JsonObject SafeParser::Execute(std::string_view text) {
   SafeParser parser(text);
+  parser.CountEntries();
   return parser.ParseByToken(parser.NextToken(), 0);
+}
+
+void SafeParser::CountEntries() {
+  // The places in `sizes` of the containers that are open, and the count of the innermost, which is kept here.
+  std::vector<size_t> open;
+  size_t entries = 0;
+  bool isEntryCounted = false;
+  const auto countEntry = [&] {
+    entries += isEntryCounted ? 0 : 1;
+    isEntryCounted = true;
+  };
+  for (size_t place = 0; place < text.size(); ++place) {
+    switch (text[place]) {
+      case '"':
+        countEntry();
+        place = StringEnd(text, place + 1);
+        break;
+      case '[':
+      case '{':
+        // The reader goes no deeper.
+        if (open.size() == static_cast<size_t>(kMaxDepth)) return;
+        countEntry();
+        if (!open.empty()) sizes[open.back()].entries = entries;
+        open.push_back(sizes.size());
+        sizes.push_back({place, 0});
+        entries = 0;
+        isEntryCounted = false;
+        break;
+      case ']':
+      case '}':
+        if (open.empty()) break;
+        sizes[open.back()].entries = entries;
+        open.pop_back();
+        entries = open.empty() ? 0 : sizes[open.back()].entries;
+        isEntryCounted = true;
+        break;
+      case ',':
+        isEntryCounted = false;
+        break;
+      case ' ':
+      case '\t':
+      case '\n':
+      case '\r':
+        break;
+      default:
+        countEntry();
+    }
+  }
+  // A container that the text leaves open.
+  if (!open.empty()) sizes[open.back()].entries = entries;
+}
+
+size_t SafeParser::EntriesAt(size_t start) {
+  while (nextSize < sizes.size() && sizes[nextSize].start < start) ++nextSize;
+  return nextSize < sizes.size() && sizes[nextSize].start == start ? sizes[nextSize].entries : 0;
+}
+
+template <class Container>
+Container& SafeParser::ContainerToFill(const JsonObject& json) {
+  Container& container = *std::get<std::shared_ptr<Container>>(json.Value());
+  container.reserve(EntriesAt(offset - 1));
+  return container;
 }
 
 void SafeParser::SkipCharacter() {

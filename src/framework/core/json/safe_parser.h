@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/json/json_object.h"
 
@@ -32,7 +33,24 @@ class SafeParser {
     Null,
   };
 
+  /// Where a container opens in the text, and how many entries it seems to hold.
+  struct ContainerSize {
+    size_t start = 0;
+    size_t entries = 0;
+  };
+
   explicit SafeParser(std::string_view text) : text(text) {}
+
+  /// Containers are made at the size that this finds, before their entries, and filled in place. A document then lies
+  /// in memory in the order in which it is written, without gaps: walking it, as the writer does, reads memory
+  /// straight on. The count is a quick look that does not judge the text, so an ill-formed container may get less
+  /// room or more than it takes.
+  void CountEntries();
+  /// The count for the container that opens at `start`; 0 when it has none. Containers are asked in the order of the
+  /// text.
+  size_t EntriesAt(size_t start);
+  template <class Container>
+  Container& ContainerToFill(const JsonObject& json);
 
   bool AtEnd() const { return offset >= text.size(); }
   void SkipCharacter();
@@ -52,6 +70,9 @@ class SafeParser {
 
   std::string_view text;
   size_t offset = 0;
+  std::vector<ContainerSize> sizes;
+  /// The first of `sizes` that no container has asked for yet.
+  size_t nextSize = 0;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools
