@@ -1,6 +1,6 @@
 // The least that any program must do to show this game: clear a 540 x 1170 screen, draw a picture on it twice and
-// present it, frame after frame as the game does. Prints a line after its first frame, then one with the median frame
-// (ms), the upload (ms) and the memory (MB).
+// present it, frame after frame as the game does: a present waits only for the frame before, as a swap chain lets it.
+// Prints a line after its first frame, then one with the median frame (ms), the upload (ms) and the memory (MB).
 
 #include <algorithm>
 #include <chrono>
@@ -82,6 +82,19 @@ void DrawFrame() {
   SDL_GL_SwapWindow(window);
 }
 
+GLsync lastFrame = nullptr;
+
+double PresentedFrameMilliseconds() {
+  const auto begin = std::chrono::steady_clock::now();
+  DrawFrame();
+  const GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  glClientWaitSync(lastFrame, 0, GL_TIMEOUT_IGNORED);
+  glDeleteSync(lastFrame);
+  lastFrame = frame;
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
 }  // namespace
 
 int main(int, char**) {
@@ -94,7 +107,8 @@ int main(int, char**) {
   std::fflush(stdout);
 
   std::vector<double> frames(kFrames);
-  for (double& frame : frames) frame = Milliseconds(DrawFrame);
+  lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  for (double& frame : frames) frame = PresentedFrameMilliseconds();
   std::ranges::sort(frames);
   long size = 0;
   long resident = 0;

@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 
 #include "engine/base/fatal_error.h"
-#include "engine/render/gl_device.h"
 #include "engine/render/screen.h"
 
 namespace Glimmet {
@@ -97,6 +96,7 @@ GlWindow::GlWindow(bool windowless, std::string title, Vec2 size)
     : windowless(windowless), title(std::move(title)), plannedSize(size) {}
 
 GlWindow::~GlWindow() {
+  frames.reset();
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);
 }
@@ -138,7 +138,7 @@ Vec2 GlWindow::SizeInPixels() const {
 
 void GlWindow::Present() {
   if (windowless) {
-    GlDevice::Finish();
+    frames->Present();
   } else {
     SDL_GL_SwapWindow(window);
   }
@@ -174,7 +174,9 @@ void GlWindow::Create() {
   if (!context) Fail("OpenGL ES 3.0 is not available");
   // The graphics driver stays loaded for the rest of the process: loading it is slow, and unloading it leaks.
   [[maybe_unused]] static const int held = SDL_GL_LoadLibrary(nullptr);
-  if (!windowless) {
+  if (windowless) {
+    frames.emplace();
+  } else {
     SDL_SetWindowMinimumSize(window, kLeastWindowSide, kLeastWindowSide);
     SDL_GL_SetSwapInterval(1);
   }

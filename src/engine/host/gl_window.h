@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/display.h"
+#include "engine/render/gl_device.h"
 
 struct SDL_Window;
 
@@ -18,7 +19,7 @@ class GlWindow final : public Display {
  public:
   /// On the desktop. Without a size it has a phone's shape and fits the display.
   static std::unique_ptr<GlWindow> Open(const std::string& title, std::optional<Vec2> size);
-  /// In memory; it needs no display, and presenting waits until the frame is drawn.
+  /// In memory; it needs no display, and presenting waits until the frame before is drawn, as a swap chain does.
   static std::unique_ptr<GlWindow> OpenWindowless(Vec2 size);
   /// As `Open` and `OpenWindowless`, but only the window system is set up: nothing is shown or drawn before `Create`.
   static std::unique_ptr<GlWindow> Plan(const std::string& title, std::optional<Vec2> size);
@@ -54,6 +55,8 @@ class GlWindow final : public Display {
   Vec2 plannedSize;
   SDL_Window* window = nullptr;
   void* context = nullptr;
+  /// Of a windowless one, whose presents the window system does not pace.
+  std::optional<FramesInFlight> frames;
 };
 
 }  // namespace Glimmet

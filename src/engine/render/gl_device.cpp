@@ -138,6 +138,20 @@ void Clear(const ViewStyle& style) {
 
 }  // namespace
 
+FramesInFlight::~FramesInFlight() {
+  glDeleteSync(static_cast<GLsync>(lastFrame));
+}
+
+void FramesInFlight::Present() {
+  const GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  if (lastFrame) {
+    glClientWaitSync(static_cast<GLsync>(lastFrame), 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(static_cast<GLsync>(lastFrame));
+  }
+  lastFrame = frame;
+}
+
 GlDevice::GlDevice() {
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
@@ -238,10 +252,6 @@ size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudg
   level.staleFrom += rows;
   if (isColor && !level.IsStale()) level.bytes = std::vector<uint8_t>();
   return rows * stride;
-}
-
-void GlDevice::Finish() {
-  glFinish();
 }
 
 std::shared_ptr<TextureStorage> GlDevice::Allocate(unsigned format, int width, int height) {

@@ -33,6 +33,23 @@ struct PictureInBands {
   std::vector<uint8_t> bytes;
 };
 
+/// Presents frames to the rasteriser as a swap chain does: a frame's work is sent off, and only the frame before it is
+/// waited for, so that the next frame is put together while this one is painted. Whatever is read back later still
+/// sees the whole frame. Its context must be current for as long as it lives.
+class FramesInFlight {
+ public:
+  FramesInFlight() = default;
+  FramesInFlight(const FramesInFlight&) = delete;
+  FramesInFlight& operator=(const FramesInFlight&) = delete;
+  ~FramesInFlight();
+
+  void Present();
+
+ private:
+  /// The fence after the frame that was presented last.
+  void* lastFrame = nullptr;
+};
+
 /// Paints draw data with OpenGL ES 3.0. A context must be current for as long as it lives.
 ///
 /// It is tuned for a software rasteriser, where each instruction for each pixel counts: every batch gets the least
@@ -57,8 +74,6 @@ class GlDevice {
 
   /// Sends stale rows of the level, about `byteBudget` bytes at most, and answers how many bytes it sent.
   size_t Upload(Texture& texture, Texture::Level& level, size_t byteBudget = SIZE_MAX);
-  /// Waits until all painting is done.
-  static void Finish();
 
  private:
   struct Program {
