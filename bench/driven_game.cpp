@@ -44,6 +44,19 @@ void DrivenGame::PrepareReturningPlayer(const std::filesystem::path& dataFolder)
 
 nlohmann::json DrivenGame::Do(const std::string& command) {
   driver.Write(command + "\n");
+  return Answer(command);
+}
+
+nlohmann::json DrivenGame::DoAtOnce(const std::vector<std::string>& commands) {
+  std::string text;
+  for (const std::string& command : commands) text += command + "\n";
+  driver.Write(text);
+  nlohmann::json answer;
+  for (const std::string& command : commands) answer = Answer(command);
+  return answer;
+}
+
+nlohmann::json DrivenGame::Answer(const std::string& command) {
   // The driver's standard error comes through the same pipe.
   for (std::string line; !(line = driver.ReadLine()).empty();) {
     if (line.starts_with(R"({"ok":true)")) return nlohmann::json::parse(line);

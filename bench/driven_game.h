@@ -23,6 +23,9 @@ class DrivenGame {
 
   /// Any command of the driver's protocol, and its answer.
   nlohmann::json Do(const std::string& command);
+  /// Sends them all before it reads an answer, so that the frames that they run follow each other without a rest, as a
+  /// played game's do; the last answer.
+  nlohmann::json DoAtOnce(const std::vector<std::string>& commands);
 
   /// Takes what is given, leaves popups and presses play, until a level takes taps.
   void ReachLevel();
@@ -32,6 +35,8 @@ class DrivenGame {
   double ResidentMb();
 
  private:
+  nlohmann::json Answer(const std::string& command);
+
   ChildProcess driver;
 };
 

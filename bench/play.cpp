@@ -21,13 +21,15 @@ constexpr int kFramesPerPinch = 60;
 void Pinch(DrivenGame& game, int times) {
   const auto [x, y, width, height] = game.Do("state")["level"]["upper"].get<std::array<double, 4>>();
   const int frames = times * kFramesPerPinch;
+  std::vector<std::string> commands;
   for (int frame = 0; frame <= frames; ++frame) {
     const char* phase = frame == 0 ? "down" : frame == frames ? "up" : "move";
     const double reach = width * (0.2 - 0.1 * std::cos(2 * std::numbers::pi * frame / kFramesPerPinch));
-    game.Do(fmt::format("touch 0 {} {} {}", phase, x + width / 2 - reach, y + height / 2));
-    game.Do(fmt::format("touch 1 {} {} {}", phase, x + width / 2 + reach, y + height / 2));
-    game.Do("step 1");
+    commands.push_back(fmt::format("touch 0 {} {} {}", phase, x + width / 2 - reach, y + height / 2));
+    commands.push_back(fmt::format("touch 1 {} {} {}", phase, x + width / 2 + reach, y + height / 2));
+    commands.emplace_back("step 1");
   }
+  game.DoAtOnce(commands);
 }
 
 /// Floors taken in turn with the game's own measures, while it waits, so that a busy spell of the machine slows both.
