@@ -292,6 +292,22 @@ TEST_F(Drawing, ALargeTextureIsUploadedOverSeveralFramesAndIsWholeWhenNeededEarl
   EXPECT_EQ(Texture::TotalBytes(), bytesBefore);
 }
 
+TEST_F(Drawing, ACaptureOverFramesWaitsWhileFramesSendATexture) {
+  display = GlWindow::OpenWindowless(Screen::Size());
+  Graphics::Attach(*display);
+  root.SetLocalPosition({9000, 0, 0});
+  const Texture::Level& full =
+      root.Add<SpriteRenderer>(SpriteOf(Picture(1024, 1024, kRed))).GetSprite().texture->Levels()[0];
+  // One band and its reading back would take two frames.
+  const Task<Picture> capture = camera.CaptureOverFrames(100, 100);
+  app.Step(2);
+  EXPECT_TRUE(full.IsStale());
+  EXPECT_EQ(capture.Status(), TaskStatus::Running);
+  ASSERT_TRUE(app.StepUntil([&] { return capture.Status() != TaskStatus::Running; }, 1));
+  EXPECT_TRUE(capture.Succeeded());
+  EXPECT_FALSE(full.IsStale());
+}
+
 TEST_F(Drawing, AtlasesDecodedAheadReachTheGraphicsDeviceBeforeTheyAreDrawn) {
   display = GlWindow::OpenWindowless(Screen::Size());
   Graphics::Attach(*display);
