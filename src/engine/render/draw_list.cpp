@@ -82,7 +82,18 @@ void DrawList::PopClip() {
 }
 
 void DrawList::AddRect(Rect rect, Color color) {
-  Add({}, Quad(rect, {}, color));
+  const ClipPolygon quad = Quad(rect, {}, color);
+  // Nothing that was drawn before shows through an opaque rectangle over all of the target, such as a full-screen ad.
+  const bool isUpright = xAxis.y == 0 && yAxis.x == 0;
+  if (clips.empty() && color.a >= 1 && isUpright) {
+    const Vec2 low = glm::min(quad.corners[0].position, quad.corners[2].position);
+    const Vec2 high = glm::max(quad.corners[0].position, quad.corners[2].position);
+    if (low.x <= 0 && low.y <= 0 && high.x >= data.size.x && high.y >= data.size.y) {
+      data.vertices.clear();
+      data.batches.clear();
+    }
+  }
+  Add({}, quad);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color color, std::optional<int> level) {

@@ -88,16 +88,18 @@ void DrawIfDifferent() {
   state->lastDrawCalls = 1 + data.batches.size();
 }
 
-void ContinuePreloads() {
+/// Gives the number of bytes sent.
+size_t ContinuePreloads() {
   size_t sent = 0;
   for (; !state->preloads.empty(); state->preloads.pop_front()) {
     const std::shared_ptr<Texture> texture = state->preloads.front().lock();
     if (!texture) continue;
     for (Texture::Level& level : std::views::reverse(texture->Levels())) {
       if (sent < kPreloadBytesPerFrame) sent += Device().Upload(*texture, level, kPreloadBytesPerFrame - sent);
-      if (level.IsStale()) return;
+      if (level.IsStale()) return sent;
     }
   }
+  return sent;
 }
 
 /// The first capture in line gets a band painted, and the one painted the frame before read back.
@@ -128,14 +130,16 @@ void Graphics::Attach(Display& display) {
 
 void Graphics::DrawFrame() {
   state->lastDrawCalls = 0;
+  size_t sent = 0;
   if (state->display) {
     if (const uint64_t revision = SceneTree::Get().Revision(); revision != state->shownRevision) {
       DrawIfDifferent();
       state->shownRevision = revision;
     }
-    ContinuePreloads();
+    sent = ContinuePreloads();
   }
-  ContinueCaptures();
+  // A band of a capture costs about what a slice of a texture does, so a frame takes one or the other.
+  if (sent == 0) ContinueCaptures();
 }
 
 void Graphics::Invalidate() {

@@ -2,6 +2,7 @@
 
 #include "engine/host/gl_window.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/ring_renderer.h"
@@ -262,6 +263,29 @@ TEST_F(Drawing, ShapesOfAKindShareADrawCallWhenNothingBetweenThemOverlaps) {
   EXPECT_EQ(At(-28, -8), kRed);
 }
 
+TEST_F(Drawing, AnOpaqueRectangleOverTheWholeTargetLeavesOutWhatWasDrawnUnderIt) {
+  const Sprite red = SpriteOf(Picture(2, 2, kRed));
+  struct Case {
+    const char* what;
+    Rect cover;
+    float alpha;
+    bool isClipped;
+    size_t batches;
+  };
+  for (const Case& check : {Case{"over all of it", {-60, -60, 120, 120}, 1, false, 1},
+                            {"translucent", {-60, -60, 120, 120}, 0.5f, false, 2},
+                            {"a pixel short", {-49, -50, 99, 100}, 1, false, 2},
+                            {"inside a clip", {-60, -60, 120, 120}, 1, true, 2}}) {
+    DrawList list;
+    list.Begin({-50, -50, 100, 100}, Vec2(100));
+    list.AddSprite(red, {-10, -10, 20, 20}, Color::White());
+    if (check.isClipped) list.PushClip({-60, -60, 120, 120});
+    list.AddRect(check.cover, Color{0, 1, 0, check.alpha});
+    EXPECT_EQ(list.Data().batches.size(), check.batches) << check.what;
+    if (check.batches == 1) EXPECT_EQ(list.Data().vertices.size(), 6u) << check.what;
+  }
+}
+
 TEST_F(Drawing, ALargeTextureIsUploadedOverSeveralFramesAndIsWholeWhenNeededEarlier) {
   display = GlWindow::OpenWindowless(Screen::Size());
   Graphics::Attach(*display);
@@ -277,6 +301,22 @@ TEST_F(Drawing, ALargeTextureIsUploadedOverSeveralFramesAndIsWholeWhenNeededEarl
   root.DestroyNow();
   app.Step();
   EXPECT_EQ(Texture::TotalBytes(), bytesBefore);
+}
+
+TEST_F(Drawing, ACaptureOverFramesWaitsWhileFramesSendATexture) {
+  display = GlWindow::OpenWindowless(Screen::Size());
+  Graphics::Attach(*display);
+  root.SetLocalPosition({9000, 0, 0});
+  const Texture::Level& full =
+      root.Add<SpriteRenderer>(SpriteOf(Picture(1024, 1024, kRed))).GetSprite().texture->Levels()[0];
+  // One band and its reading back would take two frames.
+  const Task<Picture> capture = camera.CaptureOverFrames(100, 100);
+  app.Step(2);
+  EXPECT_TRUE(full.IsStale());
+  EXPECT_EQ(capture.Status(), TaskStatus::Running);
+  ASSERT_TRUE(app.StepUntil([&] { return capture.Status() != TaskStatus::Running; }, 1));
+  EXPECT_TRUE(capture.Succeeded());
+  EXPECT_FALSE(full.IsStale());
 }
 
 TEST_F(Drawing, AtlasesDecodedAheadReachTheGraphicsDeviceBeforeTheyAreDrawn) {
