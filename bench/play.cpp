@@ -21,7 +21,8 @@ constexpr int kFramesPerPinch = 60;
 void Pinch(DrivenGame& game, int times) {
   const auto [x, y, width, height] = game.Do("state")["level"]["upper"].get<std::array<double, 4>>();
   const int frames = times * kFramesPerPinch;
-  std::vector<std::string> commands;
+  // Paced frames would leave the rasteriser a rest, in which a present that waits only for the frame before hides it.
+  std::vector<std::string> commands = {"pace off"};
   for (int frame = 0; frame <= frames; ++frame) {
     const char* phase = frame == 0 ? "down" : frame == frames ? "up" : "move";
     const double reach = width * (0.2 - 0.1 * std::cos(2 * std::numbers::pi * frame / kFramesPerPinch));
@@ -29,6 +30,7 @@ void Pinch(DrivenGame& game, int times) {
     commands.push_back(fmt::format("touch 1 {} {} {}", phase, x + width / 2 + reach, y + height / 2));
     commands.emplace_back("step 1");
   }
+  commands.emplace_back("pace on");
   game.DoAtOnce(commands);
 }
 

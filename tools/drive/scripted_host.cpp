@@ -162,7 +162,7 @@ void ScriptedHost::AwaitFrame() {
     clock.Advance(kFrameSeconds);
     return;
   }
-  pacer.WaitForNextFrame();
+  if (isPaced) pacer.WaitForNextFrame();
   const double now = machineClock.RealSeconds();
   clock.Advance(lastFrameTime ? now - *lastFrameTime : kFrameSeconds);
   lastFrameTime = now;

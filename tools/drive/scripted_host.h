@@ -61,6 +61,8 @@ class ScriptedHost {
   void SaveScreenshot(const std::filesystem::path& file);
   /// Since the last call.
   FrameStats TakeStats();
+  /// In real time, whether a frame waits for its time; without, frames follow each other as fast as they are made.
+  void SetPaced(bool paced) { isPaced = paced; }
 
   /// Pauses and quits; nothing but `Relaunch` may follow.
   void Quit();
@@ -84,6 +86,7 @@ class ScriptedHost {
   AppDefinition app;
   SystemClock machineClock;
   FramePacer pacer;
+  bool isPaced = true;
   FrameStats stats;
   /// When the last frame began, by the machine's clock; nothing after a break between two commands.
   std::optional<double> lastFrameTime;
