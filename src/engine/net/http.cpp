@@ -3,6 +3,7 @@
 #include <chrono>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "engine/base/statics.h"
 #include "engine/base/time/clock.h"
@@ -25,10 +26,22 @@ struct Flight {
 struct HttpState {
   std::map<HttpTransport::Id, Flight> flights;
   HttpTransport::Id nextId = 0;
+  int framesBegun = 0;
+  /// The transport may open the HTTP library (see LetTransportOpen), has been made, and has been told.
+  bool mayOpen = false;
+  bool hasTransport = false;
+  bool hasLetOpen = false;
 };
 
 Slot<HttpState> state;
 Slot<HttpTransport> transport;
+
+/// The HTTP library is opened once the first frame has been drawn, or when a host waits for the responses. While it
+/// loads, the C library holds up every thread that is made, and the start makes many; and the first frame would
+/// share the cores with it.
+void LetTransportOpen() {
+  if (state->mayOpen && state->hasTransport && !std::exchange(state->hasLetOpen, true)) transport->LetOpen();
+}
 
 /// Nothing while the request goes on.
 std::optional<HttpResponse> Outcome(Flight& flight) {
@@ -46,11 +59,17 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
   const HttpTransport::Id id = state->nextId++;
   Flight& flight = state->flights[id];
   if (request.timeoutSeconds > 0) flight.deadline = Clock::Current().RealSeconds() + request.timeoutSeconds;
-  if (Network::IsReachable()) flight.response = transport->Start(id, std::move(request));
+  if (Network::IsReachable()) {
+    flight.response = transport->Start(id, std::move(request));
+    state->hasTransport = true;
+    LetTransportOpen();
+  }
   return flight.source.GetTask();
 }
 
 void Http::Update() {
+  if (++state->framesBegun > 1) state->mayOpen = true;
+  LetTransportOpen();
   // Continuations may send requests, so none runs until the walk is over.
   std::vector<std::pair<TaskSource<HttpResponse>, HttpResponse>> ended;
   for (auto entry = state->flights.begin(); entry != state->flights.end();) {
@@ -68,6 +87,8 @@ void Http::Update() {
 }
 
 void Http::Settle() {
+  state->mayOpen = true;
+  LetTransportOpen();
   if (!Network::IsReachable()) return;
   const auto limit = std::chrono::steady_clock::now() + kSettleTime;
   for (auto& [id, flight] : state->flights) {
