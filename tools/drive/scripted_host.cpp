@@ -127,9 +127,9 @@ void ScriptedHost::Relaunch() {
   if (options.realTime) GlWindow::PrepareDriver(true);
   launch.emplace(options.launch, clock, options.seed);
   started = false;
+  hasDrawn = false;
   if (const auto& size = options.launch.size) Screen::SetSize(size->x, size->y);
   if (options.realTime) {
-    Sprites::DecodeAhead();
     // Made after the start, which does not draw, while the graphics driver loads.
     display = GlWindow::PlanWindowless(Screen::Size());
     Graphics::Attach(*display);
@@ -153,6 +153,8 @@ void ScriptedHost::RunFrame() {
   const double begin = machineClock.RealSeconds();
   launch->GetRuntime().RunFrame();
   stats.Add((machineClock.RealSeconds() - begin) * 1000, Graphics::LastDrawCalls());
+  // As the window does: decoded earlier, the atlases would slow the graphics driver's loading.
+  if (options.realTime && !std::exchange(hasDrawn, true)) Sprites::DecodeAhead();
 }
 
 void ScriptedHost::AwaitFrame() {
