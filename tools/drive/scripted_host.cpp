@@ -130,6 +130,7 @@ void ScriptedHost::Relaunch() {
   hasDrawn = false;
   if (const auto& size = options.launch.size) Screen::SetSize(size->x, size->y);
   if (options.realTime) {
+    if (!app.firstAtlas.empty()) Sprites::DecodeAhead(app.firstAtlas);
     // Made after the start, which does not draw, while the graphics driver loads.
     display = GlWindow::PlanWindowless(Screen::Size());
     Graphics::Attach(*display);

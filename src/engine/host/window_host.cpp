@@ -61,6 +61,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 
 void WindowHost::Run(Runtime& runtime, const AppDefinition& app, const std::string& title, std::optional<Vec2> size) {
   // Making the window waits for the graphics driver, which loads meanwhile: the application starts first.
+  if (!app.firstAtlas.empty()) Sprites::DecodeAhead(app.firstAtlas);
   const auto recordingFailure = [](const auto& step) {
     try {
       step();
