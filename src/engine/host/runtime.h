@@ -63,6 +63,7 @@ class Runtime {
 
   StaticsOwner statics;
   bool hasQuit = false;
+  bool hasRunAFrame = false;
 };
 
 }  // namespace Glimmet

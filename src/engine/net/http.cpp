@@ -26,8 +26,7 @@ struct Flight {
 struct HttpState {
   std::map<HttpTransport::Id, Flight> flights;
   HttpTransport::Id nextId = 0;
-  int framesBegun = 0;
-  /// The transport may open the HTTP library (see LetTransportOpen), has been made, and has been told.
+  /// Transfers may begin, the transport has been made, and it has been told.
   bool mayOpen = false;
   bool hasTransport = false;
   bool hasLetOpen = false;
@@ -36,9 +35,6 @@ struct HttpState {
 Slot<HttpState> state;
 Slot<HttpTransport> transport;
 
-/// The HTTP library is opened once the first frame has been drawn, or when a host waits for the responses. While it
-/// loads, the C library holds up every thread that is made, and the start makes many; and the first frame would
-/// share the cores with it.
 void LetTransportOpen() {
   if (state->mayOpen && state->hasTransport && !std::exchange(state->hasLetOpen, true)) transport->LetOpen();
 }
@@ -68,8 +64,6 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
 }
 
 void Http::Update() {
-  if (++state->framesBegun > 1) state->mayOpen = true;
-  LetTransportOpen();
   // Continuations may send requests, so none runs until the walk is over.
   std::vector<std::pair<TaskSource<HttpResponse>, HttpResponse>> ended;
   for (auto entry = state->flights.begin(); entry != state->flights.end();) {
@@ -87,13 +81,17 @@ void Http::Update() {
 }
 
 void Http::Settle() {
-  state->mayOpen = true;
-  LetTransportOpen();
+  BeginTransfers();
   if (!Network::IsReachable()) return;
   const auto limit = std::chrono::steady_clock::now() + kSettleTime;
   for (auto& [id, flight] : state->flights) {
     if (flight.response.valid() && !std::exchange(flight.hasSettled, true)) flight.response.wait_until(limit);
   }
+}
+
+void Http::BeginTransfers() {
+  state->mayOpen = true;
+  LetTransportOpen();
 }
 
 }  // namespace Glimmet
