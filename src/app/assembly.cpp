@@ -86,7 +86,8 @@ AppDefinition Assemble(bool sample) {
   return {.beforeSplash = BeforeSplash,
           .beforeFirstScene = BeforeFirstScene,
           .afterFirstScene = Core::Initializer::LateInitializeSystems,
-          .scenes = {{"Preload", BuildPreloadScene}, {"Game", BuildGameScene}}};
+          .scenes = {{"Preload", BuildPreloadScene}, {"Game", BuildGameScene}},
+          .firstAtlas = "splash"};
 }
 
 }  // namespace Glimmet::App

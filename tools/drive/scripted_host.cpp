@@ -127,9 +127,10 @@ void ScriptedHost::Relaunch() {
   if (options.realTime) GlWindow::PrepareDriver(true);
   launch.emplace(options.launch, clock, options.seed);
   started = false;
+  hasDrawn = false;
   if (const auto& size = options.launch.size) Screen::SetSize(size->x, size->y);
   if (options.realTime) {
-    Sprites::DecodeAhead();
+    if (!app.firstAtlas.empty()) Sprites::DecodeAhead(app.firstAtlas);
     // Made after the start, which does not draw, while the graphics driver loads.
     display = GlWindow::PlanWindowless(Screen::Size());
     Graphics::Attach(*display);
@@ -153,6 +154,8 @@ void ScriptedHost::RunFrame() {
   const double begin = machineClock.RealSeconds();
   launch->GetRuntime().RunFrame();
   stats.Add((machineClock.RealSeconds() - begin) * 1000, Graphics::LastDrawCalls());
+  // As the window does: decoded earlier, the atlases would slow the graphics driver's loading.
+  if (options.realTime && !std::exchange(hasDrawn, true)) Sprites::DecodeAhead();
 }
 
 void ScriptedHost::AwaitFrame() {

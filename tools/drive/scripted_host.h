@@ -91,6 +91,7 @@ class ScriptedHost {
   /// When the last frame began, by the machine's clock; nothing after a break between two commands.
   std::optional<double> lastFrameTime;
   bool started = false;
+  bool hasDrawn = false;
   std::unique_ptr<GlWindow> display;
   std::optional<App::Launch> launch;
 };

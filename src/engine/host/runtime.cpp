@@ -100,6 +100,7 @@ void Runtime::RunFrame() {
   routines.ReleaseEnded();
   tree.ReleaseMemory();
   Store::EndFrame();
+  if (!std::exchange(hasRunAFrame, true)) Http::BeginTransfers();
 }
 
 void Runtime::SetPaused(bool paused) {
@@ -107,7 +108,10 @@ void Runtime::SetPaused(bool paused) {
   // Also on a resume: a touch made during the pause was not meant for this application.
   InputQueue::CancelTouches();
   SceneTree::Get().NotifyPause(paused);
-  if (paused) Store::Flush();
+  if (!paused) return;
+  Store::Flush();
+  // The responses may come in meanwhile.
+  Http::BeginTransfers();
 }
 
 void Runtime::SetFocused(bool focused) {

@@ -27,6 +27,8 @@ struct AppDefinition {
   Callback beforeFirstScene;
   Callback afterFirstScene;
   std::vector<SceneDefinition> scenes;
+  /// The atlas that the first frame shows, if any: a host that draws decodes it while its window opens.
+  std::string firstAtlas;
 };
 
 /// One run of an application, from launch to quit: it owns all statics and fixes the order of a frame.
@@ -61,6 +63,7 @@ class Runtime {
 
   StaticsOwner statics;
   bool hasQuit = false;
+  bool hasRunAFrame = false;
 };
 
 }  // namespace Glimmet

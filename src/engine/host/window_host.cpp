@@ -60,9 +60,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }  // namespace
 
 void WindowHost::Run(Runtime& runtime, const AppDefinition& app, const std::string& title, std::optional<Vec2> size) {
-  // Making the window waits for the graphics driver, which loads meanwhile: the first frame's atlases are decoded and
-  // the application starts first.
-  Sprites::DecodeAhead();
+  // Making the window waits for the graphics driver, which loads meanwhile: the application starts first.
+  if (!app.firstAtlas.empty()) Sprites::DecodeAhead(app.firstAtlas);
   const auto recordingFailure = [](const auto& step) {
     try {
       step();
@@ -168,6 +167,8 @@ void WindowHost::HandlePointerEvent(const SDL_Event& event) {
 }
 
 void WindowHost::FinishStartUp() {
+  // Decoding them while the graphics driver loads would slow it down more than the first frame takes to decode its own.
+  Sprites::DecodeAhead();
   Audio::Connect(std::make_unique<SdlAudioOutput>());
   ShowIcon();
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "engine/base/statics.h"
 #include "engine/base/time/clock.h"
@@ -25,10 +26,18 @@ struct Flight {
 struct HttpState {
   std::map<HttpTransport::Id, Flight> flights;
   HttpTransport::Id nextId = 0;
+  /// Transfers may begin, the transport has been made, and it has been told.
+  bool mayOpen = false;
+  bool hasTransport = false;
+  bool hasLetOpen = false;
 };
 
 Slot<HttpState> state;
 Slot<HttpTransport> transport;
+
+void LetTransportOpen() {
+  if (state->mayOpen && state->hasTransport && !std::exchange(state->hasLetOpen, true)) transport->LetOpen();
+}
 
 /// Nothing while the request goes on.
 std::optional<HttpResponse> Outcome(Flight& flight) {
@@ -46,7 +55,11 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
   const HttpTransport::Id id = state->nextId++;
   Flight& flight = state->flights[id];
   if (request.timeoutSeconds > 0) flight.deadline = Clock::Current().RealSeconds() + request.timeoutSeconds;
-  if (Network::IsReachable()) flight.response = transport->Start(id, std::move(request));
+  if (Network::IsReachable()) {
+    flight.response = transport->Start(id, std::move(request));
+    state->hasTransport = true;
+    LetTransportOpen();
+  }
   return flight.source.GetTask();
 }
 
@@ -68,11 +81,17 @@ void Http::Update() {
 }
 
 void Http::Settle() {
+  BeginTransfers();
   if (!Network::IsReachable()) return;
   const auto limit = std::chrono::steady_clock::now() + kSettleTime;
   for (auto& [id, flight] : state->flights) {
     if (flight.response.valid() && !std::exchange(flight.hasSettled, true)) flight.response.wait_until(limit);
   }
+}
+
+void Http::BeginTransfers() {
+  state->mayOpen = true;
+  LetTransportOpen();
 }
 
 }  // namespace Glimmet

@@ -20,6 +20,10 @@ class Http {
   /// Blocks until each request in flight has finished or has had 2 real seconds, which a request gets only once.
   /// A host that simulates time calls it before each frame.
   static void Settle();
+  /// Until then, requests wait for the HTTP library, which is opened for the first. While it loads, every thread that
+  /// is made waits for it, and the first frame would share the cores with it: so the runtime calls this once its first
+  /// frame has been drawn, or when it pauses before. `Settle` calls it too.
+  static void BeginTransfers();
 };
 
 }  // namespace Glimmet

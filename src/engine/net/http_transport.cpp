@@ -42,6 +42,10 @@ void HttpTransport::Abandon(Id id) {
   Order([&] { orders.abandoned.push_back(id); });
 }
 
+void HttpTransport::LetOpen() {
+  Order([&] { mayOpen = true; });
+}
+
 HttpTransport::Orders HttpTransport::TakeOrders() {
   const std::scoped_lock lock(mutex);
   return std::exchange(orders, {});
@@ -49,7 +53,7 @@ HttpTransport::Orders HttpTransport::TakeOrders() {
 
 bool HttpTransport::AwaitFirstTransfer() {
   std::unique_lock lock(mutex);
-  ordered.wait(lock, [&] { return orders.stop || !orders.started.empty(); });
+  ordered.wait(lock, [&] { return orders.stop || (mayOpen && !orders.started.empty()); });
   if (orders.stop) return false;
   // Opening the library takes a while: orders given meanwhile wait for the first round.
   lock.unlock();

@@ -13,8 +13,8 @@
 
 namespace Glimmet {
 
-/// The one thread on which all transfers run. It sleeps while there are none, and opens the HTTP library only for
-/// the first. Internal to the HTTP client.
+/// The one thread on which all transfers run. It sleeps while there are none, and opens the HTTP library for the
+/// first once it has been let. Internal to the HTTP client.
 class HttpTransport {
  public:
   using Id = uint64_t;
@@ -26,6 +26,8 @@ class HttpTransport {
   std::future<HttpResponse> Start(Id id, HttpRequest request);
   /// Drops a transfer, whose future must not be asked any more. Harmless when it has ended.
   void Abandon(Id id);
+  /// Until then, transfers wait for the library. Harmless when it is open.
+  void LetOpen();
 
  private:
   using Transfers = std::map<Id, std::unique_ptr<HttpTransfer>>;
@@ -53,6 +55,7 @@ class HttpTransport {
   std::mutex mutex;
   std::condition_variable ordered;
   Orders orders;
+  bool mayOpen = false;
   std::thread thread;
 };
 

@@ -1,9 +1,13 @@
 #include "engine/render/sprites.h"
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <numeric>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +57,7 @@ struct Atlases {
   }
 
   void Add(const Files::Path& index) {
+    names.push_back(index.stem().string());
     const std::shared_ptr<Texture> texture = OpenTexture(Files::Path(index).replace_extension(".png"));
     try {
       const nlohmann::json atlas = nlohmann::json::parse(Files::Read(index).value_or(""));
@@ -73,8 +78,19 @@ struct Atlases {
 
   std::map<std::string, Sprite, std::less<>> sprites;
   std::vector<std::shared_ptr<Texture>> textures;
+  /// Each is let go once a worker has been given it.
   std::vector<Decoding> decodings;
+  std::vector<std::string> names;
 };
+
+void DecodeOnWorker(Atlases& atlases, size_t atlas) {
+  Decoding decoding = std::exchange(atlases.decodings[atlas], {});
+  if (!decoding.valid()) return;
+  // A screen that opens later would otherwise send its atlas to the graphics device in the frame that shows it.
+  Tasks::Run([decoding] { decoding.wait(); }).Then([texture = std::weak_ptr(atlases.textures[atlas])](const Task<>&) {
+    Graphics::Preload(texture.lock());
+  });
+}
 
 }  // namespace
 
@@ -84,13 +100,14 @@ void Sprites::DecodeAhead() {
   std::iota(smallestFirst.begin(), smallestFirst.end(), 0);
   std::ranges::sort(smallestFirst, std::less(),
                     [&](size_t i) { return atlases.textures[i]->Width() * atlases.textures[i]->Height(); });
-  for (const size_t i : smallestFirst) {
-    // A screen that opens later would otherwise send its atlas to the graphics device in the frame that shows it.
-    Tasks::Run([decoding = atlases.decodings[i]] {
-      decoding.wait();
-    }).Then([texture = std::weak_ptr(atlases.textures[i])](const Task<>&) { Graphics::Preload(texture.lock()); });
-  }
-  atlases.decodings.clear();
+  for (const size_t i : smallestFirst) DecodeOnWorker(atlases, i);
+}
+
+void Sprites::DecodeAhead(std::string_view atlas) {
+  Atlases& atlases = Static<Atlases>();
+  const auto found = std::ranges::find(atlases.names, atlas);
+  if (found == atlases.names.end()) throw std::out_of_range("There is no atlas \"" + std::string(atlas) + "\"");
+  DecodeOnWorker(atlases, found - atlases.names.begin());
 }
 
 const Sprite& Sprites::Get(std::string_view name) {

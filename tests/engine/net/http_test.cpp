@@ -1,5 +1,8 @@
 #include "engine/net/http.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "backend/web_server.h"
@@ -100,6 +103,25 @@ TEST_F(HttpClient, SignsARequestWithTemporaryKeys) {
               testing::MatchesRegex("AWS4-HMAC-SHA256 Credential=KEY/[0-9]{8}/eu-central-1/s3/aws4_request, "
                                     "SignedHeaders=.*x-amz-security-token.*, Signature=[0-9a-f]{64}"));
   EXPECT_EQ(response.Header("got-x-amz-content-sha256"), Sha256Hex("log"));
+}
+
+TEST_F(HttpClient, RequestsOfTheStartLeaveOnceTheFirstFrameIsDrawnOrTheApplicationPauses) {
+  const auto reached = [&](int count, std::chrono::milliseconds patience = std::chrono::seconds(5)) {
+    for (const auto end = std::chrono::steady_clock::now() + patience;
+         server.RequestCount("/echo") < count && std::chrono::steady_clock::now() < end;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return server.RequestCount("/echo") == count;
+  };
+  const Task<HttpResponse> beforeTheFrame = Http::Get(echo);
+  EXPECT_FALSE(reached(1, std::chrono::milliseconds(200)));
+  app.GetRuntime().RunFrame();
+  EXPECT_TRUE(reached(1));
+
+  app.Restart();
+  const Task<HttpResponse> beforeThePause = Http::Get(echo);
+  app.GetRuntime().SetPaused(true);
+  EXPECT_TRUE(reached(2));
 }
 
 TEST_F(HttpClient, ASilentServerIsWaitedForOnceAndTimesOutOnTheEngineClock) {

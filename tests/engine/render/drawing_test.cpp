@@ -322,9 +322,17 @@ TEST_F(Drawing, ACaptureOverFramesWaitsWhileFramesSendATexture) {
 TEST_F(Drawing, AtlasesDecodedAheadReachTheGraphicsDeviceBeforeTheyAreDrawn) {
   display = GlWindow::OpenWindowless(Screen::Size());
   Graphics::Attach(*display);
+  const auto isSent = [](std::string_view sprite) {
+    return std::ranges::none_of(Sprites::Get(sprite).texture->Levels(), &Texture::Level::IsStale);
+  };
+  Sprites::DecodeAhead("shapes");
+  EXPECT_TRUE(app.StepUntil([&] { return isSent("circle"); }, 5));
+  app.Step(3);
+  EXPECT_FALSE(isSent("logo"));
   Sprites::DecodeAhead();
-  const std::shared_ptr<Texture>& atlas = Sprites::Get("circle").texture;
-  EXPECT_TRUE(app.StepUntil([&] { return std::ranges::none_of(atlas->Levels(), &Texture::Level::IsStale); }, 5));
+  EXPECT_TRUE(app.StepUntil([&] { return isSent("logo"); }, 5));
+  EXPECT_THAT([] { Sprites::DecodeAhead("unicorns"); },
+              testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("unicorns")));
 }
 
 TEST_F(Drawing, AtlasSpritesAreFoundByNameAndAMissingOneIsNamed) {
