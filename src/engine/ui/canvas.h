@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Glimmet {
+
+class CanvasGroup;
+class Graphic;
+class RectMask;
 
 /// How a root canvas turns the screen's pixels into canvas units.
 struct CanvasScaler {
@@ -40,6 +48,17 @@ struct ScreenMapping {
 /// still faded by the groups above it but no longer clipped by the masks. A disabled canvas hides its subtree.
 class Canvas : public Renderer {
  public:
+  /// One node of the layer, with what it draws, as the layer's walk finds it.
+  struct Step {
+    const Node* node = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Graphic* graphic = nullptr;
+    /// Only on a node with children.
+    const RectMask* mask = nullptr;
+    /// The step after its subtree.
+    size_t end = 0;
+  };
+
   explicit Canvas(const CanvasScaler& scaler = {}) : scaler(scaler) {}
 
   /// The main camera, unless another was set.
@@ -49,7 +68,7 @@ class Canvas : public Renderer {
   bool OverridesSorting() const { return overrideSorting; }
   void SetOverrideSorting(bool value);
 
-  bool IsRoot() const { return RootOf(GetNode()) == this; }
+  bool IsRoot() const;
   /// Whether it is sorted by its own order.
   bool IsLayer() const { return overrideSorting || IsRoot(); }
   /// The root canvas's screen pixels to one canvas unit.
@@ -76,9 +95,21 @@ class Canvas : public Renderer {
   void Enlist();
   void FitToCamera();
 
+  /// The walk of the layer, kept while the tree keeps its shape. A copy's is stale at once, as it joins the tree.
+  struct DrawnLayer {
+    uint64_t shapeRevision = 0;
+    bool isLayer = false;
+    /// From the nearest up; a canvas that is switched off above hides the layer, and leaves this empty.
+    std::vector<const CanvasGroup*> groupsAbove;
+    std::vector<Step> steps;
+  };
+
   CanvasScaler scaler;
   Ref<Camera> camera;
   bool overrideSorting = false;
+  /// Whether it is a root, as of a shape of the tree.
+  mutable std::pair<uint64_t, bool> rootness{0, false};
+  DrawnLayer drawn;
 };
 
 }  // namespace Glimmet
