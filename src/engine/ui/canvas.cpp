@@ -142,7 +142,7 @@ void Canvas::Draw(DrawList& list) {
 }
 
 void Canvas::OnAttach() {
-  GetNode().GetOrAdd<RectTransform>();
+  rect = GetNode().GetOrAdd<RectTransform>();
   Enlist();
 }
 
@@ -160,22 +160,33 @@ void Canvas::Enlist() {
 void Canvas::FitToCamera() {
   if (!IsRoot()) return;
   Node& node = GetNode();
-  const float pixelsPerUnit = scaler.PixelsPerUnit(Screen::Size());
   const Ref<Camera> viewer = GetCamera();
-  // As `MappingFor` finds it, without looking for the root.
-  ScreenMapping mapping;
-  if (viewer) {
-    const Rect view = viewer->View();
-    mapping = {view.Min(), view.height / Screen::Size().y};
-  }
   const Ref<Node> parent = node.Parent();
+  // Most frames that change something leave the screen, the camera and the canvas where they were.
+  Fit fit{.screenSize = Screen::Size(),
+          .pixelsPerUnit = scaler.PixelsPerUnit(Screen::Size()),
+          .view = viewer ? viewer->View() : Rect{},
+          .depth = viewer ? viewer->GetNode().Position().z + kPlaneDistance : 0,
+          .parentToWorld = parent ? parent->LocalToWorld() : Mat4(1),
+          .localPosition = node.LocalPosition(),
+          .localScale = node.LocalScale(),
+          .size = rect->Size(),
+          .pivot = rect->Pivot()};
+  if (fit == fitted) return;
 
-  RectOf(node).SetSize(Screen::Size() / pixelsPerUnit);
+  // As `MappingFor` finds it, without looking for the root.
+  const ScreenMapping mapping =
+      viewer ? ScreenMapping{fit.view.Min(), fit.view.height / fit.screenSize.y} : ScreenMapping{};
+  rect->SetSize(fit.screenSize / fit.pixelsPerUnit);
   const Vec3 parentScale = parent ? parent->WorldScale() : Vec3(1);
-  if (parentScale.x * parentScale.y * parentScale.z == 0) return;
-  node.SetLocalScale(pixelsPerUnit * mapping.unitsPerPixel / parentScale);
-  const float depth = viewer ? viewer->GetNode().Position().z + kPlaneDistance : 0;
-  node.SetPosition(Vec3(mapping.ToWorld(Screen::Size() * RectOf(node).Pivot()), depth));
+  if (parentScale.x * parentScale.y * parentScale.z != 0) {
+    node.SetLocalScale(fit.pixelsPerUnit * mapping.unitsPerPixel / parentScale);
+    node.SetPosition(Vec3(mapping.ToWorld(fit.screenSize * rect->Pivot()), fit.depth));
+  }
+  fit.localPosition = node.LocalPosition();
+  fit.localScale = node.LocalScale();
+  fit.size = rect->Size();
+  fitted = fit;
 }
 
 }  // namespace Glimmet

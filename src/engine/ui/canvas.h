@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,21 @@ class Canvas : public Renderer {
   void Enlist();
   void FitToCamera();
 
+  /// What a root canvas's place followed when it was last fitted, and the place that it was given.
+  struct Fit {
+    Vec2 screenSize{};
+    float pixelsPerUnit = 0;
+    Rect view{};
+    float depth = 0;
+    Mat4 parentToWorld{};
+    Vec3 localPosition{};
+    Vec3 localScale{};
+    Vec2 size{};
+    Vec2 pivot{};
+
+    bool operator==(const Fit&) const = default;
+  };
+
   /// The walk of the layer, kept while the tree keeps its shape. A copy's is stale at once, as it joins the tree.
   struct DrawnLayer {
     uint64_t shapeRevision = 0;
@@ -109,6 +125,8 @@ class Canvas : public Renderer {
   bool overrideSorting = false;
   /// Whether it is a root, as of a shape of the tree.
   mutable std::pair<uint64_t, bool> rootness{0, false};
+  Ref<RectTransform> rect;
+  std::optional<Fit> fitted;
   DrawnLayer drawn;
 };
 
