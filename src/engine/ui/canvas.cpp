@@ -127,13 +127,14 @@ void Canvas::UpdateAll() {
 
 void Canvas::Draw(DrawList& list) {
   if (drawn.shapeRevision != SceneTree::Get().ShapeRevision()) {
-    drawn = {.shapeRevision = SceneTree::Get().ShapeRevision(), .isLayer = IsLayer()};
+    drawn = {.shapeRevision = SceneTree::Get().ShapeRevision()};
+    const bool isLayer = IsLayer();
     bool isHidden = false;
-    for (const Node* above = GetNode().Parent().Get(); above && drawn.isLayer; above = above->Parent().Get()) {
+    for (const Node* above = GetNode().Parent().Get(); above && isLayer; above = above->Parent().Get()) {
       if (const auto* canvas = above->FindComponent<Canvas>(); canvas && !canvas->IsEnabled()) isHidden = true;
       if (const auto* group = FindEnabled<CanvasGroup>(*above)) drawn.groupsAbove.push_back(group);
     }
-    if (drawn.isLayer && !isHidden) ListSteps(GetNode(), drawn.steps);
+    if (isLayer && !isHidden) ListSteps(GetNode(), drawn.steps);
   }
   if (drawn.steps.empty()) return;
   float opacity = 1;

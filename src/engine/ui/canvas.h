@@ -114,9 +114,9 @@ class Canvas : public Renderer {
   /// The walk of the layer, kept while the tree keeps its shape. A copy's is stale at once, as it joins the tree.
   struct DrawnLayer {
     uint64_t shapeRevision = 0;
-    bool isLayer = false;
-    /// From the nearest up; a canvas that is switched off above hides the layer, and leaves this empty.
+    /// From the nearest up.
     std::vector<const CanvasGroup*> groupsAbove;
+    /// Empty unless it is a layer, and while a canvas above it is switched off.
     std::vector<Step> steps;
   };
 
