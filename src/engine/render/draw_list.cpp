@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,7 @@ namespace {
 /// A level serves from 0.84 to 1.68 of its texels to a pixel: neither blurred nor skipping any.
 constexpr float kLevelBias = 0.25f;
 constexpr int kRingSegments = 10;
+constexpr float kRingStep = 2 * std::numbers::pi_v<float> / kRingSegments;
 /// How many batches a shape may be drawn before, when it overlaps none of them, to join an earlier batch of its kind.
 /// Each of them costs a shift of its vertices.
 constexpr int kMostBatchesPassed = 8;
@@ -179,14 +181,20 @@ void DrawList::AddRing(const RingStyle& style) {
   const Vec4 measuresAsColor(measures, 1);
 
   // A coarse band that covers the lines and their soft edges, and leaves the middle unpainted.
-  const float step = 2 * std::numbers::pi_v<float> / kRingSegments;
+  static const std::array<Vec2, kRingSegments> kSpokes = [] {
+    std::array<Vec2, kRingSegments> spokes;
+    for (int spoke = 0; spoke < kRingSegments; ++spoke) {
+      const float angle = spoke * kRingStep;
+      spokes[spoke] = {std::cos(angle), std::sin(angle)};
+    }
+    return spokes;
+  }();
   const float inner = std::max(measures.x - measures.z - 1, 0.0f);
-  const float outer = (measures.x + measures.z + 1) / std::cos(step / 2);
+  const float outer = (measures.x + measures.z + 1) / std::cos(kRingStep / 2);
   for (int segment = 0; segment < kRingSegments; ++segment) {
     ClipPolygon piece;
     for (const auto& [side, distance] : {std::pair(0, inner), {0, outer}, {1, outer}, {1, inner}}) {
-      const float angle = (segment + side) % kRingSegments * step;
-      const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * distance;
+      const Vec2 offset = kSpokes[(segment + side) % kRingSegments] * distance;
       piece.Add({ToPixels(offset / scale), offset, measuresAsColor});
     }
     Add(material, piece);

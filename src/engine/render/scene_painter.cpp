@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/statics.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_mask.h"
@@ -16,9 +17,17 @@ namespace {
 
 struct Entry {
   Renderer* renderer;
+  /// The nearest above it, which clips it while it is masked.
   const SpriteMask* mask;
-  float z;
   size_t treeOrder;
+  /// Read afresh in every frame.
+  std::tuple<int, float, size_t> key;
+};
+
+/// The enabled renderers, kept until the tree changes its shape, in the order of the last frame drawn.
+struct PaintOrder {
+  std::vector<Entry> entries;
+  uint64_t shapeRevision = 0;
 };
 
 void Collect(const Node& node, const SpriteMask* mask, std::vector<Entry>& entries) {
@@ -27,7 +36,7 @@ void Collect(const Node& node, const SpriteMask* mask, std::vector<Entry>& entri
     Component& part = *component;
     if (!part.IsActiveAndEnabled()) continue;
     if (auto* renderer = dynamic_cast<Renderer*>(&part)) {
-      entries.push_back({renderer, renderer->IsMasked() ? mask : nullptr, node.Position().z, entries.size()});
+      entries.push_back({renderer, mask, entries.size(), {}});
     } else if (typeid(part) == typeid(SpriteMask)) {
       childMask = static_cast<const SpriteMask*>(&part);
     }
@@ -37,19 +46,29 @@ void Collect(const Node& node, const SpriteMask* mask, std::vector<Entry>& entri
   }
 }
 
+std::vector<Entry>& Entries() {
+  PaintOrder& order = Static<PaintOrder>();
+  const SceneTree& tree = SceneTree::Get();
+  if (order.shapeRevision != tree.ShapeRevision()) {
+    order.entries.clear();
+    Collect(tree.PersistentRoot(), nullptr, order.entries);
+    Collect(tree.SceneRoot(), nullptr, order.entries);
+    order.shapeRevision = tree.ShapeRevision();
+  }
+  // Orders and depths change without a change of shape, but seldom: the last frame's order mostly still holds.
+  for (Entry& entry : order.entries) {
+    entry.key = {entry.renderer->SortingOrder(), -entry.renderer->GetNode().Position().z, entry.treeOrder};
+  }
+  if (!std::ranges::is_sorted(order.entries, {}, &Entry::key)) std::ranges::sort(order.entries, {}, &Entry::key);
+  return order.entries;
+}
+
 }  // namespace
 
 void PaintScene(DrawList& list) {
-  std::vector<Entry> entries;
-  Collect(SceneTree::Get().PersistentRoot(), nullptr, entries);
-  Collect(SceneTree::Get().SceneRoot(), nullptr, entries);
-  std::ranges::sort(entries, {}, [](const Entry& entry) {
-    return std::tuple(entry.renderer->SortingOrder(), -entry.z, entry.treeOrder);
-  });
-
-  for (const Entry& entry : entries) {
+  for (const Entry& entry : Entries()) {
     list.ClearClips();
-    if (entry.mask) {
+    if (entry.mask && entry.renderer->IsMasked()) {
       list.SetTransform(entry.mask->GetNode().LocalToWorld());
       list.PushClip(entry.mask->LocalBounds(), entry.mask->CornerRadius());
     }

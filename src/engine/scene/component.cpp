@@ -13,7 +13,7 @@ namespace Glimmet {
 Component::Component(const Component& original) : Object(original), clone(original.clone), enabled(original.enabled) {}
 
 void Component::SetEnabled(bool value) {
-  enabled = value;
+  if (std::exchange(enabled, value) != value) SceneTree::Get().MarkReshaped();
   if (node) RefreshEnabled();
 }
 
@@ -28,6 +28,7 @@ void Component::RemoveNow() {
   const auto place = std::ranges::find(node->components, this, &std::unique_ptr<Component>::get);
   SceneTree::Get().ReleaseLater(std::move(*place));
   node->components.erase(place);
+  SceneTree::Get().MarkReshaped();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -49,6 +50,7 @@ void Component::RefreshEnabled() {
   if (shouldRun == isRunning) return;
   isRunning = shouldRun;
   node->MarkChanged();
+  SceneTree::Get().MarkReshaped();
   if (isRunning) {
     SceneTree::Get().ListForUpdates(*this);
     Call("OnEnable", [this] { OnEnable(); });

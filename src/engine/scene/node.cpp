@@ -139,6 +139,7 @@ void Node::SpreadActive(std::vector<Component*>& affected) {
   if (active == activeInHierarchy) return;
   activeInHierarchy = active;
   SceneTree::Get().MarkChanged();
+  SceneTree::Get().MarkReshaped();
   for (const auto& component : components) {
     if (!active) component->StopAllRoutines();
     affected.push_back(component.get());
@@ -168,6 +169,7 @@ void Node::SetParent(const Ref<Node>& newParent, Keep keep) {
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->parent = this;
   child->OnTransformChanged();
+  SceneTree::Get().MarkReshaped();
   return *children.emplace_back(std::move(child));
 }
 
@@ -176,6 +178,7 @@ std::unique_ptr<Node> Node::Detach() {
   std::unique_ptr<Node> self = std::move(*place);
   parent->children.erase(place);
   parent = nullptr;
+  SceneTree::Get().MarkReshaped();
   return self;
 }
 
@@ -216,6 +219,7 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = Detach();
   parent = &owner;
   owner.children.insert(owner.children.begin() + std::clamp(index, 0, owner.ChildCount()), std::move(self));
+  SceneTree::Get().MarkReshaped();
   MarkChanged();
 }
 
@@ -283,6 +287,7 @@ void Node::MarkChanged() const {
 void Node::Attach(std::unique_ptr<Component> component) {
   Component& added = *components.emplace_back(std::move(component));
   added.node = this;
+  SceneTree::Get().MarkReshaped();
   if (IsDestroyed()) added.Expire();
   added.OnAttach();
   added.CreateIfActive();

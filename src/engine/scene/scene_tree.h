@@ -32,6 +32,10 @@ class SceneTree {
   /// Grows whenever something may look different. A frame with the revision of the last one need not be drawn.
   uint64_t Revision() const { return revision; }
   void MarkChanged() { ++revision; }
+  /// Grows whenever a node joins, leaves or moves within the tree, or is switched on or off, and whenever a component
+  /// is added, removed, enabled or disabled: what depends only on the tree's shape can be kept until then.
+  uint64_t ShapeRevision() const { return shapeRevision; }
+  void MarkReshaped() { ++shapeRevision; }
 
   void RunStarts();
   void RunUpdates();
@@ -73,6 +77,7 @@ class SceneTree {
   std::vector<Destruction> destructions;
   std::vector<std::unique_ptr<Object>> destroyed;
   uint64_t revision = 1;
+  uint64_t shapeRevision = 1;
   bool isEnding = false;
 };
 

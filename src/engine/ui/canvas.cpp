@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <span>
 
 #include "engine/base/statics.h"
 #include "engine/render/draw_list.h"
@@ -24,25 +26,36 @@ struct CanvasState {
   uint64_t updatedRevision = 0;
 };
 
-void DrawSubtree(DrawList& list, const Node& node, float opacity) {
-  if (const auto* group = FindEnabled<CanvasGroup>(node)) opacity *= group->Alpha();
-  if (opacity <= 0) return;
-
-  if (const auto* graphic = FindEnabled<Graphic>(node)) {
-    list.SetTransform(node.LocalToWorld());
-    graphic->Draw(list, opacity);
-  }
-  if (node.ChildCount() == 0) return;
-
-  const auto* mask = FindEnabled<RectMask>(node);
-  if (mask) {
-    list.SetTransform(node.LocalToWorld());
-    list.PushClip(mask->GetRect().LocalRect(), mask->CornerRadius());
-  }
+/// Lists the nodes of a layer depth first, with what each of them draws.
+void ListSteps(const Node& node, std::vector<Canvas::Step>& steps) {
+  const size_t index = steps.size();
+  steps.push_back({.node = &node,
+                   .group = FindEnabled<CanvasGroup>(node),
+                   .graphic = FindEnabled<Graphic>(node),
+                   .mask = node.ChildCount() > 0 ? FindEnabled<RectMask>(node) : nullptr});
   for (const auto& child : node.OwnedChildren()) {
-    if (Canvas::SharesParentLayer(*child)) DrawSubtree(list, *child, opacity);
+    if (Canvas::SharesParentLayer(*child)) ListSteps(*child, steps);
   }
-  if (mask) list.PopClip();
+  steps[index].end = steps.size();
+}
+
+/// Draws the step at `index` and those below it, and tells where the next one begins.
+size_t DrawSteps(DrawList& list, std::span<const Canvas::Step> steps, size_t index, float opacity) {
+  const Canvas::Step& step = steps[index];
+  if (step.group) opacity *= step.group->Alpha();
+  if (opacity <= 0) return step.end;
+
+  if (step.graphic) {
+    list.SetTransform(step.node->LocalToWorld());
+    step.graphic->Draw(list, opacity);
+  }
+  if (step.mask) {
+    list.SetTransform(step.node->LocalToWorld());
+    list.PushClip(step.mask->GetRect().LocalRect(), step.mask->CornerRadius());
+  }
+  for (size_t child = index + 1; child < step.end;) child = DrawSteps(list, steps, child, opacity);
+  if (step.mask) list.PopClip();
+  return step.end;
 }
 
 }  // namespace
@@ -69,11 +82,18 @@ void Canvas::SetScaler(const CanvasScaler& value) {
 
 void Canvas::SetOverrideSorting(bool value) {
   overrideSorting = value;
+  SceneTree::Get().MarkReshaped();
   GetNode().MarkChanged();
 }
 
 float Canvas::ScaleFactor() const {
   return RootOf(GetNode())->scaler.PixelsPerUnit(Screen::Size());
+}
+
+bool Canvas::IsRoot() const {
+  if (const uint64_t shape = SceneTree::Get().ShapeRevision(); rootness.first != shape)
+    rootness = {shape, RootOf(GetNode()) == this};
+  return rootness.second;
 }
 
 const Canvas* Canvas::RootOf(const Node& node) {
@@ -106,13 +126,24 @@ void Canvas::UpdateAll() {
 }
 
 void Canvas::Draw(DrawList& list) {
-  if (!IsLayer()) return;
-  const Ref<Node> parent = GetNode().Parent();
-  DrawSubtree(list, GetNode(), parent ? CanvasGroup::EffectOn(*parent).opacity : 1);
+  if (drawn.shapeRevision != SceneTree::Get().ShapeRevision()) {
+    drawn = {.shapeRevision = SceneTree::Get().ShapeRevision()};
+    const bool isLayer = IsLayer();
+    bool isHidden = false;
+    for (const Node* above = GetNode().Parent().Get(); above && isLayer; above = above->Parent().Get()) {
+      if (const auto* canvas = above->FindComponent<Canvas>(); canvas && !canvas->IsEnabled()) isHidden = true;
+      if (const auto* group = FindEnabled<CanvasGroup>(*above)) drawn.groupsAbove.push_back(group);
+    }
+    if (isLayer && !isHidden) ListSteps(GetNode(), drawn.steps);
+  }
+  if (drawn.steps.empty()) return;
+  float opacity = 1;
+  for (const CanvasGroup* group : std::views::reverse(drawn.groupsAbove)) opacity *= group->Alpha();
+  DrawSteps(list, drawn.steps, 0, opacity);
 }
 
 void Canvas::OnAttach() {
-  GetNode().GetOrAdd<RectTransform>();
+  rect = GetNode().GetOrAdd<RectTransform>();
   Enlist();
 }
 
@@ -130,17 +161,33 @@ void Canvas::Enlist() {
 void Canvas::FitToCamera() {
   if (!IsRoot()) return;
   Node& node = GetNode();
-  const float pixelsPerUnit = scaler.PixelsPerUnit(Screen::Size());
-  const ScreenMapping mapping = MappingFor(node);
   const Ref<Camera> viewer = GetCamera();
   const Ref<Node> parent = node.Parent();
+  // Most frames that change something leave the screen, the camera and the canvas where they were.
+  Fit fit{.screenSize = Screen::Size(),
+          .pixelsPerUnit = scaler.PixelsPerUnit(Screen::Size()),
+          .view = viewer ? viewer->View() : Rect{},
+          .depth = viewer ? viewer->GetNode().Position().z + kPlaneDistance : 0,
+          .parentToWorld = parent ? parent->LocalToWorld() : Mat4(1),
+          .localPosition = node.LocalPosition(),
+          .localScale = node.LocalScale(),
+          .size = rect->Size(),
+          .pivot = rect->Pivot()};
+  if (fit == fitted) return;
 
-  RectOf(node).SetSize(Screen::Size() / pixelsPerUnit);
+  // As `MappingFor` finds it, without looking for the root.
+  const ScreenMapping mapping =
+      viewer ? ScreenMapping{fit.view.Min(), fit.view.height / fit.screenSize.y} : ScreenMapping{};
+  rect->SetSize(fit.screenSize / fit.pixelsPerUnit);
   const Vec3 parentScale = parent ? parent->WorldScale() : Vec3(1);
-  if (parentScale.x * parentScale.y * parentScale.z == 0) return;
-  node.SetLocalScale(pixelsPerUnit * mapping.unitsPerPixel / parentScale);
-  const float depth = viewer ? viewer->GetNode().Position().z + kPlaneDistance : 0;
-  node.SetPosition(Vec3(mapping.ToWorld(Screen::Size() * RectOf(node).Pivot()), depth));
+  if (parentScale.x * parentScale.y * parentScale.z != 0) {
+    node.SetLocalScale(fit.pixelsPerUnit * mapping.unitsPerPixel / parentScale);
+    node.SetPosition(Vec3(mapping.ToWorld(fit.screenSize * rect->Pivot()), fit.depth));
+  }
+  fit.localPosition = node.LocalPosition();
+  fit.localScale = node.LocalScale();
+  fit.size = rect->Size();
+  fitted = fit;
 }
 
 }  // namespace Glimmet

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Glimmet {
+
+class CanvasGroup;
+class Graphic;
+class RectMask;
 
 /// How a root canvas turns the screen's pixels into canvas units.
 struct CanvasScaler {
@@ -40,6 +49,17 @@ struct ScreenMapping {
 /// still faded by the groups above it but no longer clipped by the masks. A disabled canvas hides its subtree.
 class Canvas : public Renderer {
  public:
+  /// One node of the layer, with what it draws, as the layer's walk finds it.
+  struct Step {
+    const Node* node = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Graphic* graphic = nullptr;
+    /// Only on a node with children.
+    const RectMask* mask = nullptr;
+    /// The step after its subtree.
+    size_t end = 0;
+  };
+
   explicit Canvas(const CanvasScaler& scaler = {}) : scaler(scaler) {}
 
   /// The main camera, unless another was set.
@@ -49,7 +69,7 @@ class Canvas : public Renderer {
   bool OverridesSorting() const { return overrideSorting; }
   void SetOverrideSorting(bool value);
 
-  bool IsRoot() const { return RootOf(GetNode()) == this; }
+  bool IsRoot() const;
   /// Whether it is sorted by its own order.
   bool IsLayer() const { return overrideSorting || IsRoot(); }
   /// The root canvas's screen pixels to one canvas unit.
@@ -76,9 +96,38 @@ class Canvas : public Renderer {
   void Enlist();
   void FitToCamera();
 
+  /// What a root canvas's place followed when it was last fitted, and the place that it was given.
+  struct Fit {
+    Vec2 screenSize{};
+    float pixelsPerUnit = 0;
+    Rect view{};
+    float depth = 0;
+    Mat4 parentToWorld{};
+    Vec3 localPosition{};
+    Vec3 localScale{};
+    Vec2 size{};
+    Vec2 pivot{};
+
+    bool operator==(const Fit&) const = default;
+  };
+
+  /// The walk of the layer, kept while the tree keeps its shape. A copy's is stale at once, as it joins the tree.
+  struct DrawnLayer {
+    uint64_t shapeRevision = 0;
+    /// From the nearest up.
+    std::vector<const CanvasGroup*> groupsAbove;
+    /// Empty unless it is a layer, and while a canvas above it is switched off.
+    std::vector<Step> steps;
+  };
+
   CanvasScaler scaler;
   Ref<Camera> camera;
   bool overrideSorting = false;
+  /// Whether it is a root, as of a shape of the tree.
+  mutable std::pair<uint64_t, bool> rootness{0, false};
+  Ref<RectTransform> rect;
+  std::optional<Fit> fitted;
+  DrawnLayer drawn;
 };
 
 }  // namespace Glimmet

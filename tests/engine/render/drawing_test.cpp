@@ -66,6 +66,32 @@ TEST_F(Drawing, SortsByOrderThenFromFarToNearThenByTheTree) {
   EXPECT_THAT(At(0, 0), IsNear(Pixel{128, 0, 0}));
 }
 
+TEST_F(Drawing, WhatIsDrawnFollowsEveryChangeOfTheTreesShape) {
+  SpriteRenderer& red = AddBox(root, kRed, Vec2(20));
+  Node& later = root.AddChild("Later");
+  later.SetActive(false);
+  SpriteRenderer& green = AddBox(later, kGreen, Vec2(20));
+  Node& window = root.AddChild("Window");
+  window.Add<SpriteMask>(Vec2(4), 0).GetNode().SetLocalPosition({30, 0, 0});
+  EXPECT_EQ(At(0, 0), kRed);
+
+  later.SetActive(true);
+  EXPECT_EQ(At(0, 0), kGreen);
+  green.GetNode().SetParent(window);
+  EXPECT_EQ(At(0, 0), kRed) << "clipped by the mask that it moved under";
+  green.SetMasked(false);
+  EXPECT_EQ(At(0, 0), kGreen);
+  window.SetSiblingIndex(0);
+  EXPECT_EQ(At(0, 0), kRed) << "now first in the tree";
+  SpriteRenderer& blue = AddBox(root, kBlue, Vec2(20));
+  EXPECT_EQ(At(0, 0), kBlue);
+  blue.RemoveNow();
+  EXPECT_EQ(At(0, 0), kRed);
+  red.GetNode().Destroy();
+  app.Step();
+  EXPECT_EQ(At(0, 0), kGreen);
+}
+
 TEST_F(Drawing, ALargePictureTakesOverOnlyTheMemoryOfOneThatIsGone) {
   const auto show = [&](Pixel color, float x) -> SpriteRenderer& {
     SpriteRenderer& picture = root.AddChild("Picture").Add<SpriteRenderer>(SpriteOf(Picture(600, 600, color)));

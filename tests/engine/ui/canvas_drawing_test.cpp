@@ -46,6 +46,33 @@ TEST_F(CanvasDrawing, ALiftedElementRisesAboveASpriteAndLeavesItsMaskButNotItsGr
   EXPECT_NEAR(At(shot, 350, 0).r, 128, 2);
 }
 
+TEST_F(CanvasDrawing, ALayerFollowsEveryChangeOfItsTreeAndOfTheGroupsAboveIt) {
+  Node& fader = root.AddChild("Fader");
+  CanvasGroup& outer = fader.Add<CanvasGroup>();
+  Node& layer = AddCanvas(fader, "Layer", 1).GetNode();
+  Node& box = AddRect(layer, "Box", Place::Center({200, 200}));
+  Image& image = AddImage(box, "Image", Place::Center({200, 200}), kRed);
+  EXPECT_EQ(At(Shot(), 0, 0), kRedPixel);
+
+  outer.SetAlpha(0);
+  EXPECT_EQ(At(Shot(), 0, 0), kBlackPixel);
+  outer.SetAlpha(1);
+  image.SetColor(kGreen);
+  EXPECT_EQ(At(Shot(), 0, 0), kGreenPixel);
+  image.GetNode().SetActive(false);
+  EXPECT_EQ(At(Shot(), 0, 0), kBlackPixel);
+  image.GetNode().SetActive(true);
+  box.Add<CanvasGroup>(0.0f);
+  EXPECT_EQ(At(Shot(), 0, 0), kBlackPixel);
+  image.GetNode().SetParent(layer);
+  EXPECT_EQ(At(Shot(), 0, 0), kGreenPixel);
+  image.GetNode().SetLocalPosition({300, 0, 0});
+  EXPECT_EQ(At(Shot(), 0, 0), kBlackPixel);
+  EXPECT_EQ(At(Shot(), 300, 0), kGreenPixel);
+  layer.Require<Canvas>().SetEnabled(false);
+  EXPECT_EQ(At(Shot(), 300, 0), kBlackPixel);
+}
+
 TEST_F(CanvasDrawing, ImagesFillKeepTheirAspectAndTakeAnOutline) {
   Image& image = AddImage(canvas, "Image", Place::Center({800, 400}), Square(kRedPixel));
   image.SetPreserveAspect(true);

@@ -49,6 +49,11 @@ TEST_F(RectTransformTest, ACanvasStaysOnScreenWhenItsCameraMovesAndGrowsOnATallS
 
   Screen::SetSize(540, 1170);
   EXPECT_EQ(RectOf(AddCanvas(root, "Tall", 0)).Size(), Vec2(1080, 2340));
+  app.Step();
+  EXPECT_EQ(RectOf(canvas).Size(), Vec2(1080, 2340));
+  root.SetLocalPosition({5, 0, 0});
+  app.Step();
+  EXPECT_THAT(marker.ScreenBounds(), IsBox(260, 1100, 20, 20)) << "also after its parent moved";
 }
 
 TEST_F(RectTransformTest, TweensOfOneAxisLeaveTheOtherAloneAndAreKilledByNode) {

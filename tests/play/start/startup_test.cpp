@@ -160,6 +160,17 @@ TEST(ErrorHandler, KeepsADailyLogWithoutChatterAndTestersErrorsApart) {
               AllOf(HasSubstr("\nan error\n"), Not(HasSubstr("warning"))));
 }
 
+TEST(ErrorHandler, WritesTheDailyLogOutWithinASecondOfPlay) {
+  Player player;
+  Started(player);
+  const std::string file = Strings::LocalPaths::adminPath() + ErrorHandler::Instance->LogsName();
+  for (const std::string line : {"first line", "second line"}) {
+    EngineLog::Info(line);
+    player.Do("wait 1.1");
+    EXPECT_THAT(Files::Read(file).value_or(""), HasSubstr(line));
+  }
+}
+
 TEST(ErrorHandler, UploadsTheDailyLogAndCapturesAgainAfterwards) {
   Player player;
   Started(player);

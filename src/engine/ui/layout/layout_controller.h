@@ -18,9 +18,6 @@ class LayoutController : public UiComponent {
 
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  static void Run(const std::vector<Ref<LayoutController>>& controllers);
 };
 
 }  // namespace Glimmet

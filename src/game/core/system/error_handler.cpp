@@ -4,6 +4,7 @@
 
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/system_info.h"
+#include "engine/scene/time.h"
 #include "game/core/clock/timer.h"
 #include "game/core/system/platform_detect.h"
 #include "game/core/system/strings.h"
@@ -11,6 +12,8 @@
 
 namespace Glimmet::Pexo {
 namespace {
+
+constexpr double kSaveInterval = 1;
 
 /// Lines that come so often that they would push everything else out of the daily file.
 constexpr std::string_view kChatter[] = {"PEXO/NOTIFICATION", "Invoking event: OnBannerAd",
@@ -49,6 +52,10 @@ void ErrorHandler::Start() {
 }
 
 void ErrorHandler::Update() {
+  // A finger on the screen logs a line in every frame: the worker that writes them out is woken once a second, and a
+  // pause or the quit saves at once.
+  if (Time::UnscaledElapsed() < nextSave) return;
+  nextSave = Time::UnscaledElapsed() + kSaveInterval;
   dailyLog->SaveInBackground();
 }
 

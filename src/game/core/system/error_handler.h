@@ -36,6 +36,8 @@ class ErrorHandler : public Component {
   std::string filePath;
   std::string logsName;
   std::optional<DailyLog> dailyLog;
+  /// In unscaled time.
+  double nextSave = 0;
   bool isUploading = false;
 };
 
