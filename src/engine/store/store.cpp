@@ -32,10 +32,14 @@ T PlausibleOrZero(T amount) {
   return amount >= 0 && amount <= kMost ? amount : 0;
 }
 
+Files::Path ReserveOf(const Files::Path& database) {
+  return database.parent_path() / "store.reserve";
+}
+
 void Load(const Files::Path& path) {
   StoreFile file(path);
   state->values = file.Load();
-  state->writer = std::make_unique<StoreWriter>(std::move(file), path.parent_path() / "store.reserve");
+  state->writer = std::make_unique<StoreWriter>(std::move(file), ReserveOf(path));
 }
 
 /// Gives the database and its log a name that no earlier damaged store has.
@@ -120,10 +124,20 @@ void Store::Save() {
 }
 
 void Store::Open(const std::filesystem::path& file) {
-  try {
-    LoadOrReplace(file);
-  } catch (const StoreFile::Error& error) {
-    throw FatalError(fmt::format("The store {} cannot be opened: {}", file.string(), error.what()));
+  for (bool mayRetry = true;; mayRetry = false) {
+    try {
+      LoadOrReplace(file);
+      return;
+    } catch (const StoreFile::Error& error) {
+      // A disk that filled up while the game was away leaves no room to open the database in, which the reserve
+      // keeps too.
+      const Files::Path reserve = ReserveOf(file);
+      if (mayRetry && !error.IsDamage() && Files::Exists(reserve) && Files::Delete(reserve)) {
+        EngineLog::Warning(fmt::format("The store gives up its reserve to be opened: {}", error.what()));
+        continue;
+      }
+      throw FatalError(fmt::format("The store {} cannot be opened: {}", file.string(), error.what()));
+    }
   }
 }
 

@@ -40,7 +40,8 @@ class Store {
   // For the frame loop.
 
   /// Loads the file, or makes it; until then the store lives in memory alone. A damaged file is moved aside and the
-  /// store starts empty. Throws FatalError when no file can be used.
+  /// store starts empty. On a disk too full to open it, the reserve's room is given up to it. Throws FatalError when
+  /// no file can be used.
   static void Open(const std::filesystem::path& file);
   static void EndFrame();
   /// Ends the frame and waits for the disk, for pause and quit. False when the writes could not be committed; they

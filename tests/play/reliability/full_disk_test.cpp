@@ -44,5 +44,25 @@ TEST(FullDisk, KeepsProgressInTheReserveThenTellsThePlayerAndFailsTheQuit) {
   EXPECT_FALSE(player.Sees(kNotSaved));
 }
 
+TEST(FullDisk, AStartAfterTheDiskFilledUpOpensTheStoreInTheReserve) {
+  SmallFileSystem disk(64 << 20);
+  if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a small disk takes the superuser";
+  {
+    Player player = OnDisk(disk);
+    player.Do("step 1");
+    Pexo::UserData::RegularLevel.Set(2);
+    player.Do("until status MainMenu").Play().Find();
+  }
+
+  disk.Fill();
+  Player player = OnDisk(disk);
+  player.Do("until status MainMenu").Play();
+  EXPECT_EQ(player.FoundCount(), 1);
+  player.Find().Do("pause").Do("resume").Wait(0.5);
+  EXPECT_FALSE(player.Sees(kNotSaved));
+  player.Restart().Do("until status MainMenu").Play();
+  EXPECT_EQ(player.FoundCount(), 2);
+}
+
 }  // namespace
 }  // namespace Glimmet
