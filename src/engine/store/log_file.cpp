@@ -16,11 +16,13 @@ constexpr std::string_view kFailedStart = "The start failed: ";
 /// Enough for the last line of a failed start; a reason is one line.
 constexpr off_t kTailBytes = 4096;
 
-/// Whether the log's last line tells of a failed start.
-bool EndsWithFailedStart(const std::filesystem::path& log) {
+/// Whether the log tells of no run that started: its last line is a failed start's, or a start on a full disk left it
+/// empty.
+bool IsOfAFailedStart(const std::filesystem::path& log) {
   const FileDescriptor file(open(log.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status{};
-  if (!file || fstat(file.Number(), &status) != 0 || status.st_size == 0) return false;
+  if (!file || fstat(file.Number(), &status) != 0) return false;
+  if (status.st_size == 0) return true;
   const off_t from = std::max<off_t>(0, status.st_size - kTailBytes);
   std::string tail(status.st_size - from, '\0');
   const ssize_t got = pread(file.Number(), tail.data(), tail.size(), from);
@@ -34,7 +36,7 @@ bool EndsWithFailedStart(const std::filesystem::path& log) {
 }  // namespace
 
 bool LogFile::Begin() {
-  return Open(!EndsWithFailedStart(folder / "player.log"));
+  return Open(!IsOfAFailedStart(folder / "player.log"));
 }
 
 void LogFile::Write(const LogMessage& message) {

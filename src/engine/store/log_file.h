@@ -11,8 +11,8 @@ namespace Glimmet {
 
 /// Writes "player.log". The log of the run before, or the earlier part of a very long one, is "player-previous.log".
 ///
-/// A start that failed ends its log with the reason. The next run's log takes the place of such a log instead of
-/// pushing it to "player-previous.log", which so keeps the last run that started.
+/// A start that failed ends its log with the reason, or leaves it empty when the disk is full. The next run's log takes
+/// the place of such a log instead of pushing it to "player-previous.log", which so keeps the last run that started.
 class LogFile {
  public:
   explicit LogFile(std::filesystem::path folder) : folder(std::move(folder)) {}

@@ -12,6 +12,7 @@
 
 #include "engine/base/system/file_descriptor.h"
 #include "engine/base/system/files.h"
+#include "engine/store/log_file.h"
 #include "engine/store/store_file.h"
 #include "support/file_size_limit.h"
 #include "support/small_file_system.h"
@@ -190,6 +191,26 @@ TEST(DataFolder, IsPrivateAndRefusedWhenInUseOrUnwritable) {
   const FileDescriptor otherInstance(open(folder.c_str(), O_RDONLY));
   ASSERT_EQ(flock(otherInstance.Number(), LOCK_EX | LOCK_NB), 0);
   EXPECT_THAT(launchIn(folder), ThrowsMessage<FatalError>(HasSubstr("in use by another instance")));
+}
+
+TEST(LogFile, KeepsTheLastRunThatStartedAsThePreviousLog) {
+  const struct {
+    std::string current;
+    std::string previousAfter;
+  } cases[] = {
+      {"played\n", "played\n"},
+      {"played\nThe start failed: no store\n", "good\n"},
+      // A start on a full disk cannot even write its reason.
+      {"", "good\n"},
+  };
+  for (const auto& [current, previousAfter] : cases) {
+    const TempFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "player-previous.log", "good\n"));
+    ASSERT_TRUE(Files::Write(folder / "player.log", current));
+    ASSERT_TRUE(LogFile(folder.Path()).Begin());
+    EXPECT_EQ(Files::Read(folder / "player-previous.log"), previousAfter) << current;
+    EXPECT_EQ(Files::Read(folder / "player.log"), "") << current;
+  }
 }
 
 }  // namespace
