@@ -291,12 +291,14 @@ Routine LevelListMechanism::DownloadList(GameMode gameMode) {
 }
 
 Routine LevelListMechanism::OnListDownloadEnded(DownloadInfo download) {
+  const float downloadTime = Timer::GetMultipleTime(kDownloadProcess);
+  // Whether it comes in time is weighed against the list that the device held; and on a first start the built-in
+  // list is written in place of the file, which the download must not overtake.
+  co_await WaitUntil([this] { return isStoredListRead; });
   const Task<std::optional<LevelList>> checking = CheckDownload(download);
   co_await checking;
   if (checking.Result()) {
-    UserData::DownloadLevelListTimeAvg.AddSample(Timer::GetMultipleTime(kDownloadProcess));
-    // Whether it comes in time is weighed against the list that the device held.
-    co_await WaitUntil([this] { return isStoredListRead; });
+    UserData::DownloadLevelListTimeAvg.AddSample(downloadTime);
     StartRoutine(ListDownloaded(*std::move(checking.Result())));
   }
   Actions::OnProcessFinished.Raise(kDownloadProcess);
