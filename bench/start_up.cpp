@@ -33,6 +33,8 @@ void MeasureStartUp(const Run& run) {
     const double begin = clock.RealSeconds();
     DrivenGame game(folder.Path(), DrivenGame::Time::Real);
     game.Do("step 1");
+    // As the floor's first frame, the splash counts once it is painted.
+    game.Do("painted");
     toSplash.push_back((clock.RealSeconds() - begin) * 1000);
     game.Do(kAwaitMenu);
     toMenu.push_back((clock.RealSeconds() - begin) * 1000);

@@ -154,6 +154,7 @@ const std::map<std::string_view, Reader> kCommands = {
   {"resume",     [](Arguments&) { return Doing([](auto& host) { host.SetPaused(false); }); }},
   {"focus",      [](Arguments& a) { return Doing([on = a.Switch()](auto& host) { host.SetFocused(on); }); }},
   {"network",    [](Arguments& a) { return Doing([on = a.Switch()](auto&) { Network::SetReachable(on); }); }},
+  {"painted",    [](Arguments&) { return Doing([](auto& host) { host.AwaitPainted(); }); }},
   {"pace",       [](Arguments& a) { return Doing([on = a.Switch()](auto& host) { host.SetPaced(on); }); }},
   {"clock",      [](Arguments& a) {
                    return Doing([seconds = a.Number("seconds")](auto& host) { host.clock.ShiftWallClock(seconds); });

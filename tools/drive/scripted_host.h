@@ -61,6 +61,10 @@ class ScriptedHost {
   void SaveScreenshot(const std::filesystem::path& file);
   /// Since the last call.
   FrameStats TakeStats();
+  /// In real time, until the frames drawn so far are painted.
+  void AwaitPainted() {
+    if (display) display->AwaitPainted();
+  }
   /// In real time, whether a frame waits for its time; without, frames follow each other as fast as they are made.
   void SetPaced(bool paced) { isPaced = paced; }
 

@@ -144,6 +144,10 @@ void GlWindow::Present() {
   }
 }
 
+void GlWindow::AwaitPainted() {
+  if (frames) frames->AwaitPainted();
+}
+
 Vec2 GlWindow::ToScreen(Vec2 windowPoint) const {
   const Vec2 share = windowPoint / SizeInWindowUnits();
   const Rect viewport = Viewport();

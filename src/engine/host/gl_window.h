@@ -40,6 +40,8 @@ class GlWindow final : public Display {
 
   Vec2 SizeInPixels() const override;
   void Present() override;
+  /// Until the frames presented so far are painted, as a screen shows them.
+  void AwaitPainted();
 
   /// From the window system's units, which count from the top left, to a point of the screen.
   Vec2 ToScreen(Vec2 windowPoint) const;

@@ -152,6 +152,10 @@ void FramesInFlight::Present() {
   lastFrame = frame;
 }
 
+void FramesInFlight::AwaitPainted() {
+  if (lastFrame) glClientWaitSync(static_cast<GLsync>(lastFrame), 0, GL_TIMEOUT_IGNORED);
+}
+
 GlDevice::GlDevice() {
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);

@@ -44,6 +44,8 @@ class FramesInFlight {
   ~FramesInFlight();
 
   void Present();
+  /// Until the frames presented so far are painted.
+  void AwaitPainted();
 
  private:
   /// The fence after the frame that was presented last.
