@@ -12,19 +12,29 @@ namespace {
 
 constexpr char kNotSaved[] = "Your progress cannot be saved: the device's storage is full.";
 
-Player OnDisk(const SmallFileSystem& disk) {
-  return Player({}, {.launch = {.dataFolder = disk / "data"}});
-}
+/// A small disk with a player on it, one difference found on the level after the first.
+class FullDisk : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a small disk takes the superuser";
+  }
 
-TEST(FullDisk, KeepsProgressInTheReserveThenTellsThePlayerAndFailsTheQuit) {
-  SmallFileSystem disk(64 << 20);
-  if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a small disk takes the superuser";
-  {
-    Player player = OnDisk(disk);
+  Player OnDisk() const { return Player({}, {.launch = {.dataFolder = disk / "data"}}); }
+
+  Player StartedWithAFind() const {
+    Player player = OnDisk();
     player.Do("step 1");
     Pexo::UserData::RegularLevel.Set(2);
     player.Do("until status MainMenu").Play().Find();
+    return player;
+  }
 
+  SmallFileSystem disk{64 << 20};
+};
+
+TEST_F(FullDisk, KeepsProgressInTheReserveThenTellsThePlayerAndFailsTheQuit) {
+  {
+    Player player = StartedWithAFind();
     disk.Fill();
     // The pause saves at once.
     player.Find().Do("pause").Do("resume").Wait(0.5);
@@ -38,24 +48,17 @@ TEST(FullDisk, KeepsProgressInTheReserveThenTellsThePlayerAndFailsTheQuit) {
   }
 
   disk.Empty();
-  Player player = OnDisk(disk);
+  Player player = OnDisk();
   player.Do("until status MainMenu").Play();
   EXPECT_EQ(player.FoundCount(), 2);
   EXPECT_FALSE(player.Sees(kNotSaved));
 }
 
-TEST(FullDisk, AStartAfterTheDiskFilledUpOpensTheStoreInTheReserve) {
-  SmallFileSystem disk(64 << 20);
-  if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a small disk takes the superuser";
-  {
-    Player player = OnDisk(disk);
-    player.Do("step 1");
-    Pexo::UserData::RegularLevel.Set(2);
-    player.Do("until status MainMenu").Play().Find();
-  }
+TEST_F(FullDisk, AStartAfterTheDiskFilledUpOpensTheStoreInTheReserve) {
+  StartedWithAFind();
 
   disk.Fill();
-  Player player = OnDisk(disk);
+  Player player = OnDisk();
   player.Do("until status MainMenu").Play();
   EXPECT_EQ(player.FoundCount(), 1);
   player.Find().Do("pause").Do("resume").Wait(0.5);
