@@ -14,6 +14,7 @@
 #include "game/ui/canvases/canvas_transition.h"
 #include "game/ui/canvases/canvas_tutorial.h"
 #include "game/ui/canvases/save_warning.h"
+#include "game/ui/canvases/video_notice.h"
 #include "game/ui/kit/bands.h"
 #include "game/ui/kit/brand.h"
 #include "game/ui/manager/ui_depth_controller.h"
@@ -128,6 +129,7 @@ void AddScreens(Pexo::PreloadManager& preload) {
   Pexo::AddPopups(ui);
   ui.GetNode().Add<Pexo::BannerSpace>();
   Pexo::AddSaveWarning(ui.GetNode());
+  Pexo::AddVideoNotice(ui.GetNode());
   Pexo::AddSplash(preload);
 }
 

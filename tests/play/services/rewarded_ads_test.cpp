@@ -70,5 +70,23 @@ TEST_F(RewardedAds, RefillTheLivesOnlyWhenWatchedToTheEnd) {
   EXPECT_EQ(player.FoundCount(), 2);
 }
 
+// A video that did not play says so for a while; one that the player closed early, or that paid, says nothing.
+TEST_F(RewardedAds, TellThePlayerWhenTheVideoDidNotPlay) {
+  constexpr std::string_view kNotice = "The video couldn’t play. Try again later.";
+  const std::pair<RewardedAttemptResult, bool> cases[] = {{RewardedAttemptResult::FailedToPlay, true},
+                                                          {RewardedAttemptResult::NoConnection, true},
+                                                          {static_cast<RewardedAttemptResult>(-921), true},
+                                                          {RewardedAttemptResult::Aborted, false},
+                                                          {RewardedAttemptResult::Success, false}};
+  for (const auto& [result, told] : cases) {
+    player.Press("Hint").Wait(1);
+    Answer(result);
+    EXPECT_EQ(player.Sees(kNotice), told) << static_cast<int>(result);
+    player.Wait(4);
+    EXPECT_FALSE(player.Sees(kNotice)) << static_cast<int>(result);
+  }
+  EXPECT_TRUE(GameplayManager::Instance->IsHintActive());
+}
+
 }  // namespace
 }  // namespace Glimmet::Pexo

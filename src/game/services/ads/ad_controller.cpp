@@ -13,6 +13,7 @@
 #include "game/core/economy/canvas_rewards.h"
 #include "game/core/state/application_pause_controller.h"
 #include "game/core/system/platform_detect.h"
+#include "game/ui/canvases/video_notice.h"
 #include "game/ui/manager/ui_manager.h"
 #include "platform/mediation/fullscreen_ad_events.h"
 
@@ -30,6 +31,12 @@ constexpr float kHoldPollSeconds = 1.1f;
 
 void ShowBannerUnlessTurnedOff() {
   if (!UserData::TurnOffAds()) Advertisement::Banner::Show();
+}
+
+/// A player who closed the video early knows why no reward came; of every other failure they are told.
+void TellIfTheVideoFailed(RewardedAttemptResult result) {
+  if (result == RewardedAttemptResult::Success || result == RewardedAttemptResult::Aborted) return;
+  if (VideoNotice::Instance) VideoNotice::Instance->Show();
 }
 
 }  // namespace
@@ -80,12 +87,14 @@ void AdController::ShowInter(ButtonName buttonName, AdReason adReason) {
 
 void AdController::ShowRewarded(ButtonName buttonName, RewardedCallback callback) {
   if (!isConsentRequestDone) {
+    TellIfTheVideoFailed(RewardedAttemptResult::NotReady);
     CallIfSet(callback, RewardedAttemptResult::NotReady);
     return;
   }
   lastButtonName = buttonName;
   const auto onResult = [buttonName, callback = std::move(callback)](RewardedAttemptResult result) {
     if (result == RewardedAttemptResult::Success) GiveReward(buttonName);
+    TellIfTheVideoFailed(result);
     CallIfSet(callback, result);
   };
   if (UserData::TurnOffAds()) {
@@ -168,6 +177,7 @@ void AdController::OnRewardedHidden() {
 
 void AdController::OnRewardedInEditor(RewardedAttemptResult result) {
   const bool isEarned = result == RewardedAttemptResult::Success;
+  TellIfTheVideoFailed(result);
   CallIfSet(originalCallbackForEditor, isEarned);
   Logger::Log(isEarned ? "Reward is received" : "Reward is not received", LogTopic::ADSYSTEM);
   if (isEarned) GiveReward(lastButtonName);
