@@ -4,6 +4,7 @@
 
 #include "engine/base/random.h"
 #include "engine/base/strings/digest.h"
+#include "engine/base/strings/html.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/files.h"
 
@@ -28,31 +29,11 @@ std::string TextIn(const nlohmann::json& object, const char* key, std::string_vi
   return found != object.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
 }
 
+/// What the payment page escapes in the values that it shows.
+constexpr std::string_view kPageSpecial = "&<>\"";
+
 std::string NewPaymentId() {
   return fmt::format("{:08x}-000f-5000-9000-{:012x}", Random::Bits() & 0xFFFFFFFF, Random::Bits() & 0xFFFFFFFFFFFF);
-}
-
-std::string HtmlEscape(std::string_view text) {
-  std::string escaped;
-  for (const char character : text) {
-    switch (character) {
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += character;
-    }
-  }
-  return escaped;
 }
 
 }  // namespace
@@ -180,15 +161,16 @@ Response PaymentService::Page(const std::string& id, const std::string& action) 
       "<!doctype html><meta charset=utf-8><title>Test payment</title>"
       "<body style=\"font-family:sans-serif;max-width:30em;margin:3em auto\">"
       "<p style=\"background:#e8a317;padding:.5em\">TEST PAYMENT - no money is taken</p>";
-  html += fmt::format("<h1>{} {}</h1><p>{}</p>", HtmlEscape(payment.amountValue), HtmlEscape(payment.currency),
-                      HtmlEscape(payment.description));
+  html += fmt::format("<h1>{} {}</h1><p>{}</p>", Html::Escape(payment.amountValue, kPageSpecial),
+                      Html::Escape(payment.currency, kPageSpecial), Html::Escape(payment.description, kPageSpecial));
   if (payment.status == "pending") {
     html += fmt::format(
         "<p><a href=\"{0}/pay\">Pay</a> &middot; <a href=\"{0}/cancel\">Cancel</a></p>"
         "<p>Or close this page to leave the payment waiting.</p>",
         link);
   } else {
-    html += fmt::format("<p>The payment is {}. You may go back to the game.</p>", HtmlEscape(payment.status));
+    html += fmt::format("<p>The payment is {}. You may go back to the game.</p>",
+                        Html::Escape(payment.status, kPageSpecial));
   }
   return {.contentType = "text/html; charset=utf-8", .body = html};
 }

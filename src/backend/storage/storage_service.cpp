@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/strings/digest.h"
+#include "engine/base/strings/html.h"
 #include "engine/base/strings/number_text.h"
-#include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Backend {
 namespace {
@@ -35,10 +35,6 @@ bool IsRead(const Request& request) {
 
 std::string EntityTag(std::string_view content) {
   return '"' + Md5Hex(content) + '"';
-}
-
-std::string Escaped(std::string_view text) {
-  return Replace(Replace(Replace(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
 }
 
 std::string Parameter(const Request& request, const std::string& name) {
@@ -85,7 +81,8 @@ Response StorageService::List(const Request& request) const {
   const int maxKeys = std::clamp(ParseInt(Parameter(request, "max-keys")).value_or(kMaxListedKeys), 0, kMaxListedKeys);
   const size_t count = std::min<size_t>(keys.size(), maxKeys);
   std::string contents;
-  for (size_t i = 0; i < count; ++i) contents += fmt::format("<Contents><Key>{}</Key></Contents>", Escaped(keys[i]));
+  for (size_t i = 0; i < count; ++i)
+    contents += fmt::format("<Contents><Key>{}</Key></Contents>", Html::Escape(keys[i], "&<>"));
   return Xml(200,
              fmt::format("<ListBucketResult><KeyCount>{}</KeyCount><IsTruncated>{}</IsTruncated>{}</ListBucketResult>",
                          count, count < keys.size(), contents));

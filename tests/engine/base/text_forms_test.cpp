@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/strings/digest.h"
+#include "engine/base/strings/html.h"
 #include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/strings/url.h"
@@ -98,6 +99,25 @@ TEST(Encodings, MatchTheirStandards) {
            {"2f9b-1.x", "2f9b-1.x"}, {"a b/c?d#", "a%20b%2Fc%3Fd%23"}, {"..", "%2E%2E"}, {".", "%2E"}, {"", ""}}) {
     EXPECT_EQ(Url::EscapeSegment(segment), escaped) << segment;
   }
+}
+
+TEST(Html, EscapesWhatItIsToldAndReadsEachReferenceOnce) {
+  EXPECT_EQ(Html::Escape("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&#39;");
+  EXPECT_EQ(Html::Escape("a<b>&\"c'", "&<"), "a&lt;b>&amp;\"c'");
+  for (const auto& [text, decoded] : std::vector<std::pair<std::string, std::string>>{
+           {"&amp;lt;i&amp;gt;", "&lt;i&gt;"},
+           {"&lt;&gt;&quot;&apos;&nbsp;&#39;&#x4E2D;&#X41;",
+            "<>\"' '\xE4\xB8\xAD"
+            "A"},
+           {"&#0;&#xD800;&#x110000;", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+           {"& &amp &unknown; &#; &#x; &#12a; &#99999999999;", "& &amp &unknown; &#; &#x; &#12a; &#99999999999;"},
+           {"&ampx;&#0000000000065;", "&ampx;&#0000000000065;"}}) {
+    EXPECT_EQ(Html::Decode(text), decoded) << text;
+  }
+  const std::optional<Html::Reference> reference = Html::ReadReference("&#xD800;tail");
+  ASSERT_TRUE(reference);
+  EXPECT_EQ(reference->character, 0xD800);
+  EXPECT_EQ(reference->length, 8);
 }
 
 }  // namespace

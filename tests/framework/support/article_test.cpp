@@ -88,6 +88,15 @@ TEST(ArticleReader, DropsEmojiAndShowsEntitiesLiterally) {
   EXPECT_THAT(Shown(blocks[0]), Pair("a <name> b <b>not bold</b> &amp;", ""));
 }
 
+TEST(ArticleReader, CleansTitlesReadingEachReferenceOnce) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Tips &amp; tricks", "Tips & tricks"},
+      {"&lt;b&gt;x&lt;/b&gt; <strong>y</strong> <span>z</span>", "<b>x</b> <b>y</b> z"},
+      {"Not &amp;lt;i&amp;gt;italic&amp;lt;/i&amp;gt;", "Not &lt;i&gt;italic&lt;/i&gt;"},
+      {"\xF0\x9F\x98\x80 Hi&nbsp;there", " Hi there"}};
+  for (const auto& [title, cleaned] : cases) EXPECT_EQ(ZendeskHtmlReader::ClearHtmlText(title), cleaned) << title;
+}
+
 TEST(ArticleReader, ShowsOnlyItsOwnMarkup) {
   const auto blocks = Blocks("<p><b><u>x</u></b> and <a>no address</a></p>");
   ASSERT_EQ(blocks.size(), 1);

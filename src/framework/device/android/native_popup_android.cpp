@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "engine/base/strings/html.h"
 #include "engine/base/strings/text_util.h"
 #include "framework/core/log/log.h"
 #include "framework/core/scheduling/main_thread_dispatcher.h"
@@ -31,32 +32,6 @@ struct Buttons {
   std::string neutral;
   std::string negative;
 };
-
-std::string EscapeHtml(std::string_view text) {
-  std::string escaped;
-  for (const char character : text) {
-    switch (character) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&#39;";
-        break;
-      default:
-        escaped += character;
-    }
-  }
-  return escaped;
-}
 
 bool IsWebAddress(std::string_view address) {
   const std::string lower = ToLower(address);
@@ -135,7 +110,7 @@ void NativePopupAndroid::ShowWithLink(const std::string& title, const std::strin
 std::string NativePopupAndroid::LinkedDescription(const std::string& description, const std::string& linkLabel,
                                                   const std::string& linkURL) {
   if (linkLabel.empty() || !IsWebAddress(linkURL)) return description;
-  const std::string anchor = "<a href=\"" + EscapeHtml(linkURL) + "\">" + EscapeHtml(linkLabel) + "</a>";
+  const std::string anchor = "<a href=\"" + Html::Escape(linkURL) + "\">" + Html::Escape(linkLabel) + "</a>";
   return Replace(description, linkLabel, anchor);
 }
 

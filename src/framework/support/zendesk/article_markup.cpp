@@ -1,17 +1,16 @@
 #include "framework/support/zendesk/article_markup.h"
 
 #include <array>
-#include <charconv>
 #include <functional>
 
 #include <fmt/format.h>
 
+#include "engine/base/strings/html.h"
 #include "engine/base/strings/utf8.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools::Support::Zendesk::Helpers {
 namespace {
 
-constexpr std::size_t kLongestEntity = 10;
 constexpr std::size_t kLongestTag = 256;
 constexpr char32_t kLastShownCharacter = 0xFFFF;
 constexpr char32_t kFirstSurrogate = 0xD800;
@@ -27,34 +26,16 @@ bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-/// The text that a character stands for in a label's markup.
+/// The text that a character stands for in a label's markup: nothing for one that the labels cannot draw.
 std::string Shown(char32_t character) {
   if (character == U'<') return "<lt>";
+  if (character == 0 || character > kLastShownCharacter ||
+      (character >= kFirstSurrogate && character <= kLastSurrogate)) {
+    return {};
+  }
   std::string text;
   Utf8::Append(text, character);
   return text;
-}
-
-/// The entity at the start of `text` and its length, or none.
-std::optional<std::pair<std::string, std::size_t>> Entity(std::string_view text) {
-  const std::size_t end = text.substr(0, kLongestEntity).find(';');
-  if (end == std::string_view::npos) return std::nullopt;
-  const std::string_view name = text.substr(1, end - 1);
-  static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
-      {"lt", "<lt>"}, {"gt", ">"}, {"amp", "&"}, {"nbsp", " "}, {"quot", "\""}, {"apos", "'"}};
-  for (const auto& [entity, shown] : kNamed) {
-    if (name == entity) return std::pair(std::string(shown), end + 1);
-  }
-  if (name.size() < 2 || name[0] != '#') return std::nullopt;
-  const bool hex = name[1] == 'x' || name[1] == 'X';
-  const std::string_view digits = name.substr(hex ? 2 : 1);
-  uint32_t code = 0;
-  const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-  if (error != std::errc() || stop != digits.data() + digits.size()) return std::nullopt;
-  if (code == 0 || code > kLastShownCharacter || (code >= kFirstSurrogate && code <= kLastSurrogate)) {
-    return std::pair(std::string(), end + 1);
-  }
-  return std::pair(Shown(code), end + 1);
 }
 
 /// The length of a link opening "<a href=KEY>" at the start of `text`, and its key.
@@ -148,9 +129,9 @@ ArticleMarkup ToLabelMarkup(std::string_view block, std::string_view linkColor) 
         ++at;
       }
     } else if (rest.front() == '&') {
-      const auto entity = Entity(rest);
-      markup.text += entity ? entity->first : "&";
-      at += entity ? entity->second : 1;
+      const std::optional<Html::Reference> reference = Html::ReadReference(rest);
+      markup.text += reference ? Shown(reference->character) : "&";
+      at += reference ? reference->length : 1;
     } else {
       markup.text += rest.front();
       ++at;

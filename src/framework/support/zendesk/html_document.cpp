@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/base/strings/html.h"
 #include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools::Support::Zendesk::Helpers {
@@ -206,7 +207,7 @@ class HtmlReader {
       AddText(position, textEnd);
       stack.pop_back();
       // Raw text holds no markup and no entities; written as entities, it stays text for whoever shows it.
-      for (const auto& child : element.children) child->text = Replace(Replace(child->text, "&", "&amp;"), "<", "&lt;");
+      for (const auto& child : element.children) child->text = Html::Escape(child->text, "&<");
       element.innerEnd = textEnd;
       const std::size_t close = source.find('>', textEnd);
       at = close == std::string_view::npos ? source.size() : close + 1;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/strings/html.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/strings/utf8.h"
 
@@ -99,13 +100,8 @@ std::string ZendeskHtmlReader::RemoveSurrogates(std::string_view text) {
 
 std::string ZendeskHtmlReader::ClearHtmlText(std::string_view text) {
   if (text.empty()) return {};
-  std::string cleared = RemoveSurrogates(text);
-  cleared = Replace(cleared, "&amp;", "&");
-  cleared = Replace(cleared, "&nbsp;", " ");
-  cleared = Emphasis(std::move(cleared));
-  cleared = Replace(cleared, "&lt;", "<");
-  cleared = Replace(cleared, "&gt;", ">");
-  return WithoutSpans(std::move(cleared));
+  // References are read in one pass, so that an escaped reference ("&amp;lt;") stays text.
+  return WithoutSpans(Html::Decode(Emphasis(RemoveSurrogates(text))));
 }
 
 std::string ZendeskHtmlReader::ClearFragment(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/base/random.h"
+#include "engine/base/strings/html.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/strings/url.h"
 #include "engine/net/http.h"
@@ -19,18 +20,11 @@ constexpr std::array kPassingStatuses{408, 429, 500, 502, 503, 504};
 constexpr std::array<std::string_view, 6> kPassingCodes{
     "RequestTimeout", "RequestTimeoutException", "SlowDown", "Throttling", "ThrottlingException", "RequestThrottled"};
 
-std::string Unescaped(std::string text) {
-  constexpr std::array<std::pair<const char*, const char*>, 5> kEntities{
-      {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}};
-  for (const auto& [entity, character] : kEntities) text = Replace(text, entity, character);
-  return text;
-}
-
 /// The texts of all elements of that name. The service's documents are flat enough to need no parser.
 std::vector<std::string> Elements(std::string_view xml, std::string_view name) {
   std::vector<std::string> texts = Split(xml, fmt::format("<{}>", name));
   texts.erase(texts.begin());
-  for (std::string& text : texts) text = Unescaped(text.substr(0, text.find('<')));
+  for (std::string& text : texts) text = Html::Decode(text.substr(0, text.find('<')));
   return texts;
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/strings/html.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/routine/tasks.h"
 #include "platform/java/android/native_dialog_view.h"
@@ -12,18 +13,13 @@
 namespace Glimmet::Platform::Java {
 namespace {
 
-constexpr std::string_view kEntities[][2] = {{"&amp;", "&"},   {"&lt;", "<"},  {"&gt;", ">"},
-                                             {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", " "}};
-
 /// The value of `name="..."` inside a tag's text.
 std::string Attribute(std::string_view tag, std::string_view name) {
   const size_t at = tag.find(std::string(name) + "=\"");
   if (at == std::string_view::npos) return {};
   const size_t begin = at + name.size() + 2;
   const size_t end = tag.find('"', begin);
-  std::string value(tag.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
-  for (const auto& [entity, character] : kEntities) value = Replace(value, entity, character);
-  return value;
+  return Html::Decode(tag.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
 }
 
 /// Keeps a text's angle brackets from being read as the engine's tags, which begin with a letter or a slash.
@@ -75,15 +71,11 @@ SpannedText::SpannedText(std::string_view html) : StandInObject("android.text.Sp
       at = close + 1;
       continue;
     }
-    if (character == '&') {
-      const auto entity =
-          std::ranges::find_if(kEntities, [&](const auto& pair) { return html.substr(at).starts_with(pair[0]); });
-      if (entity != std::end(kEntities)) {
-        plain += (*entity)[1];
-        lastWasSpace = false;
-        at += (*entity)[0].size();
-        continue;
-      }
+    if (const auto reference = character == '&' ? Html::ReadReference(html.substr(at)) : std::nullopt) {
+      plain += Html::Decode(html.substr(at, reference->length));
+      lastWasSpace = false;
+      at += reference->length;
+      continue;
     }
     const bool isSpace = character == ' ' || character == '\n' || character == '\t' || character == '\r';
     if (!isSpace || !lastWasSpace) plain += isSpace ? ' ' : character;
@@ -252,7 +244,7 @@ void DefineAndroidDialogs(JavaStandIn& runtime) {
             "setMessage",
             [this](const JavaArgs& args) {
               contents.message = std::holds_alternative<std::string>(args[0].Get())
-                                     ? std::make_shared<SpannedText>(Replace(args[0].As<std::string>(), "<", "&lt;"))
+                                     ? std::make_shared<SpannedText>(Html::Escape(args[0].As<std::string>(), "&<"))
                                      : std::dynamic_pointer_cast<SpannedText>(args[0].As<JavaHandle>());
             },
             1);
