@@ -6,7 +6,7 @@
 
 namespace Glimmet::Vorn::Ostrel::Monetization {
 
-/// `RewardedInter` is the choice between a rewarded ad and an interstitial.
+/// `RewardedInter` is no third format: it names the choice, by price, between an interstitial and a rewarded ad.
 GLIMMET_ENUM(AdType, Unknown = -1, Banner = 0, Inter = 1, Rewarded = 2, RewardedInter = 3);
 
 GLIMMET_ENUM(Mediations, Max = 0, LevelPlay = 1);

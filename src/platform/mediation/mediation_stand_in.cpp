@@ -226,8 +226,7 @@ void MediationStandIn::Show(Format format, const std::string& adUnitId, const st
   showing = true;
   const bool payLate = standIn.Option("pay_late") == "true";
   const float seconds = static_cast<float>(ParseNumber(standIn.Option("seconds"), 5)) * (rewarded ? 2 : 1);
-  auto watched = std::make_shared<bool>(false);
-  auto hide = [this, alive = alive, rewarded, adUnitId, ad, payLate, watched](bool complete) {
+  auto hide = [this, alive = alive, rewarded, adUnitId, ad, payLate](bool complete) {
     if (!*alive) return;
     showing = false;
     standIn.Record("hidden", {{"ad_unit", adUnitId}, {"watched", complete}});
@@ -246,7 +245,6 @@ void MediationStandIn::Show(Format format, const std::string& adUnitId, const st
                                .network = ad.networkName,
                                .seconds = seconds,
                                .neverCloses = standIn.Option("never_close") == "true",
-                               .onWatched = [watched] { *watched = true; },
                                .onClosed = hide});
   Tasks::Post([alive = alive, rewarded, adUnitId, ad] {
     if (!*alive) return;

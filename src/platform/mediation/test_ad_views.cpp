@@ -108,7 +108,6 @@ void TestAdScreen::Update() {
   const double left = endsAt - Time::RealSinceStartup();
   if (left <= 0 && !watched) {
     watched = true;
-    if (setup.onWatched) setup.onWatched();
     if (!setup.neverCloses && closeButton) closeButton->SetActive(true);
   }
   // The device's back key does what the close button does; an ad without one gives way to it once watched.

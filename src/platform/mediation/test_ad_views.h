@@ -35,7 +35,6 @@ class TestAdScreen : public Component {
     float seconds = 5;
     /// The close button never comes.
     bool neverCloses = false;
-    std::function<void()> onWatched;
     /// Tells whether the ad had been watched to its end.
     std::function<void(bool watched)> onClosed;
   };

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/time.h"
 #include "framework/monetization/fake_mediation.h"
 #include "game/core/data/user_data.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/services/ads/ad_controller.h"
+#include "platform/mediation/mediation_sdk.h"
 #include "play/player.h"
 
 namespace Glimmet::Pexo {
@@ -86,6 +88,21 @@ TEST_F(RewardedAds, TellThePlayerWhenTheVideoDidNotPlay) {
     EXPECT_FALSE(player.Sees(kNotice)) << static_cast<int>(result);
   }
   EXPECT_TRUE(GameplayManager::Instance->IsHintActive());
+}
+
+// In the editor an ad does not pause the application, so the game holds itself while the SDK shows one.
+TEST(AdsInTheEditor, HoldTheGameFromTheSdksDisplayedEventToItsHiddenOne) {
+  using Events = Platform::MediationSdkEvents;
+  Player player = Player::AtLevel(3, {"app.platform=Editor"});
+  const std::pair<Events::AdEvent*, Events::AdEvent*> formats[] = {
+      {&Events::OnInterstitialDisplayed, &Events::OnInterstitialHidden},
+      {&Events::OnRewardedDisplayed, &Events::OnRewardedHidden}};
+  for (const auto& [displayed, hidden] : formats) {
+    displayed->Raise("unit", nullptr);
+    EXPECT_EQ(Time::Scale(), 0);
+    hidden->Raise("unit", nullptr);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "game/core/system/platform_detect.h"
 #include "game/ui/canvases/video_notice.h"
 #include "game/ui/manager/ui_manager.h"
-#include "platform/mediation/fullscreen_ad_events.h"
+#include "platform/mediation/mediation_sdk.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -47,7 +47,7 @@ void AdController::OnEnable() {
   if (!PlatformDetect::IsEditor()) return;
 
   // An ad in the editor does not pause the application, as it does on a device.
-  using Events = Platform::FullscreenAdEvents;
+  using Events = Platform::MediationSdkEvents;
   Subscribe<&AdController::OnInterstitialDisplayed>(Events::OnInterstitialDisplayed);
   Subscribe<&AdController::OnInterstitialHidden>(Events::OnInterstitialHidden);
   Subscribe<&AdController::OnRewardedDisplayed>(Events::OnRewardedDisplayed);
@@ -155,22 +155,23 @@ int AdController::InterMinLevel() {
   return SDKManager::FirebaseSDK::RemoteConfig::GetIntValue(Vorn::Ostrel::GameData::RC::OSK_inter_min_level, 0);
 }
 
-void AdController::OnInterstitialDisplayed() {
+void AdController::OnInterstitialDisplayed(const std::string& /*adUnitId*/,
+                                           const Platform::MediationAdInfo* /*adInfo*/) {
   Logger::Log("OnInterstitialDisplayed", LogTopic::ADSYSTEM);
   ApplicationPauseController::PauseGame();
 }
 
-void AdController::OnInterstitialHidden() {
+void AdController::OnInterstitialHidden(const std::string& /*adUnitId*/, const Platform::MediationAdInfo* /*adInfo*/) {
   Logger::Log("OnInterstitialHidden", LogTopic::ADSYSTEM);
   ApplicationPauseController::ResumeGame();
 }
 
-void AdController::OnRewardedDisplayed() {
+void AdController::OnRewardedDisplayed(const std::string& /*adUnitId*/, const Platform::MediationAdInfo* /*adInfo*/) {
   Logger::Log("OnRewardedDisplayed", LogTopic::ADSYSTEM);
   ApplicationPauseController::PauseGame();
 }
 
-void AdController::OnRewardedHidden() {
+void AdController::OnRewardedHidden(const std::string& /*adUnitId*/, const Platform::MediationAdInfo* /*adInfo*/) {
   Logger::Log("OnRewardedHidden", LogTopic::ADSYSTEM);
   ApplicationPauseController::ResumeGame();
 }

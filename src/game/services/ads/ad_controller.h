@@ -7,6 +7,10 @@
 #include "game/services/sdk_manager.h"
 #include "game/ui/ui_names.h"
 
+namespace Glimmet::Platform {
+struct MediationAdInfo;
+}
+
 namespace Glimmet::Pexo {
 
 GLIMMET_ENUM(AdReason, None, RegularLevelSuccess);
@@ -50,10 +54,11 @@ class AdController : public Component {
   static void GiveReward(ButtonName buttonName);
   void OnConnectionChanged(bool isConnected);
 
-  void OnInterstitialDisplayed();
-  void OnInterstitialHidden();
-  void OnRewardedDisplayed();
-  void OnRewardedHidden();
+  // The mediation SDK's own events, heard in the editor.
+  void OnInterstitialDisplayed(const std::string& adUnitId, const Platform::MediationAdInfo* adInfo);
+  void OnInterstitialHidden(const std::string& adUnitId, const Platform::MediationAdInfo* adInfo);
+  void OnRewardedDisplayed(const std::string& adUnitId, const Platform::MediationAdInfo* adInfo);
+  void OnRewardedHidden(const std::string& adUnitId, const Platform::MediationAdInfo* adInfo);
   void OnRewardedInEditor(RewardedAttemptResult result);
 
   ButtonName lastButtonName = ButtonName::None;
