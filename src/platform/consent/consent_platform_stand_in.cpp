@@ -7,6 +7,7 @@
 #include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/system_info.h"
+#include "engine/input/input_queue.h"
 #include "engine/routine/tasks.h"
 #include "engine/ui/ui_builder.h"
 
@@ -94,7 +95,9 @@ ConsentPlatformStandIn::ConsentPlatformStandIn() {
 }
 
 ConsentPlatformStandIn::~ConsentPlatformStandIn() {
-  if (screen) screen->DestroyNow();
+  if (!screen) return;
+  screen->DestroyNow();
+  InputQueue::SetKeyboardGrab({});
 }
 
 void ConsentPlatformStandIn::AddEventListener(EventListener listener) {
@@ -134,7 +137,9 @@ bool ConsentPlatformStandIn::ShouldUserStatusBeCollected() const {
 
 void ConsentPlatformStandIn::ShowPreferences() {
   standIn.Record("show_preferences");
+  isNoticePending = false;
   Open(Screen::Preferences);
+  thread.Post([this] { Raise(&EventListener::onPreferencesShown); });
 }
 
 void ConsentPlatformStandIn::Raise(Callback EventListener::* event) {
@@ -163,7 +168,7 @@ void ConsentPlatformStandIn::Ready(const std::string& found) {
     mustAsk = regulation != "none" && !hasChosen;
   }
   Raise(&EventListener::onReady);
-  if (mustAsk) Tasks::Post([this] { Open(Screen::Notice); });
+  if (mustAsk) Tasks::Post([this] { ShowNotice(); });
 }
 
 void ConsentPlatformStandIn::Open(Screen which) {
@@ -197,7 +202,7 @@ void ConsentPlatformStandIn::Open(Screen which) {
     AddButton(card, "ConsentDisagree", Place::Bottom({0, 230}, kButtonSize), "Disagree", kPlain, kInk,
               [this] { Choose(false, false); });
     AddButton(card, "ConsentPreferences", Place::Bottom({0, 70}, kButtonSize), "Learn more", kPlain, kInk,
-              [this] { Open(Screen::Preferences); });
+              [this] { OpenPreferencesFromNotice(); });
   } else {
     float y = -300;
     for (const auto& [vendor, name] : kVendors) {
@@ -207,11 +212,38 @@ void ConsentPlatformStandIn::Open(Screen which) {
                                    [this, id] { Toggle(id); });
       y -= 170;
     }
-    AddButton(card, "ConsentSave", Place::Bottom({0, 70}, kButtonSize), "Save", kAccept, Color::White(),
+    AddButton(card, "ConsentSave", Place::Bottom({0, 230}, kButtonSize), "Save", kAccept, Color::White(),
               [this] { Choose(draft["google"], draft["googleana-4TXnJigR"]); });
+    AddButton(card, "ConsentBack", Place::Bottom({0, 70}, kButtonSize), isNoticePending ? "Back" : "Close", kPlain,
+              kInk, [this] { Back(); });
   }
-  thread.Post(
-      [this, isNotice] { Raise(isNotice ? &EventListener::onNoticeShown : &EventListener::onPreferencesShown); });
+  // Its window lies over the program's: the back key is the platform's while a screen is open.
+  InputQueue::SetKeyboardGrab([this](std::span<const Key> keys, std::string_view /*text*/) {
+    if (std::ranges::find(keys, Key::Escape) != keys.end()) Tasks::Post([this] { Back(); });
+  });
+}
+
+void ConsentPlatformStandIn::ShowNotice() {
+  Open(Screen::Notice);
+  thread.Post([this] { Raise(&EventListener::onNoticeShown); });
+}
+
+void ConsentPlatformStandIn::OpenPreferencesFromNotice() {
+  isNoticePending = true;
+  Open(Screen::Preferences);
+  thread.Post([this] { Raise(&EventListener::onPreferencesShown); });
+}
+
+void ConsentPlatformStandIn::Back() {
+  if (!screen || openScreen == Screen::Notice) return;
+  standIn.Record("back");
+  // The notice under the preferences still waits for its answer; preferences opened by themselves close unchanged.
+  if (isNoticePending) {
+    Open(Screen::Notice);
+  } else {
+    RemoveScreen();
+  }
+  thread.Post([this] { Raise(&EventListener::onPreferencesHidden); });
 }
 
 void ConsentPlatformStandIn::Toggle(const std::string& vendor) {
@@ -233,13 +265,21 @@ void ConsentPlatformStandIn::Choose(bool ads, bool analytics) {
 }
 
 void ConsentPlatformStandIn::Close() {
-  const bool wasNotice = openScreen == Screen::Notice;
+  const bool wasPreferences = openScreen == Screen::Preferences;
+  // Choices saved on the preferences that the notice opened answer the notice too.
+  const bool endsNotice = !wasPreferences || std::exchange(isNoticePending, false);
+  RemoveScreen();
+  thread.Post([this, wasPreferences, endsNotice] {
+    Raise(&EventListener::onConsentChanged);
+    if (wasPreferences) Raise(&EventListener::onPreferencesHidden);
+    if (endsNotice) Raise(&EventListener::onNoticeHidden);
+  });
+}
+
+void ConsentPlatformStandIn::RemoveScreen() {
   if (screen) screen->Destroy();
   screen = nullptr;
-  thread.Post([this, wasNotice] {
-    Raise(&EventListener::onConsentChanged);
-    Raise(wasNotice ? &EventListener::onNoticeHidden : &EventListener::onPreferencesHidden);
-  });
+  InputQueue::SetKeyboardGrab({});
 }
 
 }  // namespace Glimmet::Platform

@@ -13,8 +13,10 @@ namespace Glimmet::Platform {
 
 /// A consent-management platform on the desktop. The regulation covers players in the European economic area and the
 /// United Kingdom (`sdk.consent.region`, else the device's region). Until the player has chosen, it shows its notice
-/// by itself after initialising; its notice and preferences are drawn above everything and marked as a test. The
-/// player's choice outlasts the run.
+/// by itself after initialising; its notice and preferences are drawn above everything and marked as a test, and take
+/// the back key while open. Saved preferences close, and answer the notice that opened them; their back button or the
+/// back key leads back to that notice, or closes preferences opened on their own. The player's choice outlasts the
+/// run.
 ///
 /// Its events come from a thread of its own, `sdk.consent.delay` seconds after initialising (0.5 by default; "never"
 /// for a platform that never answers). `sdk.consent.fail` can fail "initialize". It accepts a key of at least eight
@@ -39,11 +41,16 @@ class ConsentPlatformStandIn : public ConsentPlatformSdk {
   void Raise(Callback EventListener::* event);
   void RaiseError(const std::string& message);
   void Ready(const std::string& regulation);
-  /// On the main thread.
+  /// On the main thread. `Open` draws a screen in place of the open one; the others also raise its events.
   void Open(Screen screen);
+  void ShowNotice();
+  void OpenPreferencesFromNotice();
+  /// The preferences' back button and the back key.
+  void Back();
   void Choose(bool ads, bool analytics);
   void Toggle(const std::string& vendor);
   void Close();
+  void RemoveScreen();
 
   StandIn standIn{"consent"};
   mutable std::mutex mutex;
@@ -55,6 +62,8 @@ class ConsentPlatformStandIn : public ConsentPlatformSdk {
 
   Ref<Node> screen;
   Screen openScreen = Screen::Notice;
+  /// The open preferences came from the notice, which is answered only once they are saved.
+  bool isNoticePending = false;
   /// The choice on the preferences screen before it is saved.
   std::map<std::string, bool, std::less<>> draft;
   std::map<std::string, Ref<Label>, std::less<>> vendorLabels;

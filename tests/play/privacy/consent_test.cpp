@@ -141,7 +141,62 @@ TEST(Consent, InGermanyThePlatformsNoticeAsksOnceAndItsPreferencesReopenFromTheS
   EXPECT_EQ(Store::GetInt("OSK.TCF.ShowCount"), 2);
   EXPECT_THAT(SdkEvents("analytics", "tcf_status").back(), HasSubstr(R"("status":"4","value":1)"));
   EXPECT_THAT(SdkCalls("consent", "choose").back(), HasSubstr(R"("ads":true,"analytics":false)"));
+
+  // The back key closes them unchanged, and is theirs alone: the settings stay open beneath.
+  player.Press("PrivacyPolicy").Do("until button ConsentSave 4").Do("key Escape").Wait(0.5);
+  EXPECT_FALSE(player.IsOffered("ConsentSave"));
+  EXPECT_EQ(player.State().popup, "Settings");
+  EXPECT_EQ(Store::GetInt("OSK.TCF.ShowCount"), 3);
+  EXPECT_THAT(SdkCalls("consent", "choose"), testing::SizeIs(2));
 }
+
+struct PreferencesPath {
+  const char* name;
+  /// From the notice on: buttons to press, or "key NAME".
+  std::vector<std::string> steps;
+  bool ads;
+  bool analytics;
+};
+
+class ConsentPreferences : public testing::TestWithParam<PreferencesPath> {};
+
+TEST_P(ConsentPreferences, FromTheNoticeEndTheNoticeAndLetTheGameStart) {
+  Player player(In("DE"));
+  player.Do("until button ConsentAgree 20");
+  for (const std::string& step : GetParam().steps) {
+    if (step.starts_with("key ")) {
+      player.Do(step).Do("step 2");
+    } else {
+      player.Press(step);
+    }
+  }
+  ExpectPlayWithin(player, 3);
+  EXPECT_FALSE(player.IsOffered("ConsentSave") || player.IsOffered("ConsentAgree"));
+  EXPECT_EQ(TCFManager::Status(), TCFStatus::Completed);
+  EXPECT_EQ(Store::GetInt("OSK.TCF.ShowCount"), 1);
+  const auto granted = [](bool allowed) { return allowed ? "Granted" : "Denied"; };
+  EXPECT_THAT(SdkCalls("analytics", "consent"),
+              ElementsAre(HasSubstr(fmt::format(R"("AdStorage":"{}","AnalyticsStorage":"{}")", granted(GetParam().ads),
+                                                granted(GetParam().analytics)))));
+
+  // The choice outlasts the run: the next start asks nothing.
+  player.Restart();
+  ExpectPlayWithin(player, kMostLoadingSeconds);
+  EXPECT_FALSE(player.IsOffered("ConsentAgree"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consent, ConsentPreferences,
+    testing::Values(
+        PreferencesPath{"SavedAsTheyStand", {"ConsentPreferences", "ConsentSave"}, true, true},
+        PreferencesPath{
+            "SavedWithATick", {"ConsentPreferences", "ConsentAnalyticsPartner", "ConsentSave"}, true, false},
+        // Both ways back lead to the notice, which still waits for its answer.
+        PreferencesPath{"LeftByBothWaysBack",
+                        {"ConsentPreferences", "ConsentBack", "ConsentPreferences", "key Escape", "ConsentDisagree"},
+                        false,
+                        false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Consent, ARevisitWithNothingAnsweredOpensThePrivacyPolicy) {
   Player player = Player::BeforeLevel(4, In("US"));
