@@ -36,6 +36,8 @@ struct HttpRequest {
   /// The most that the response's body may hold.
   size_t maxBodyBytes = kDefaultMaxBodyBytes;
   std::optional<HttpSigning> signing;
+  /// Off for an answer that must come from the address asked: a redirect is then the answer itself.
+  bool followRedirects = true;
 };
 
 enum class HttpResult {

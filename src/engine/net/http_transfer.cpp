@@ -85,7 +85,7 @@ void HttpTransfer::SetAddress() {
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_REDIR_PROTOCOLS_STR, ToLower(request.url).starts_with("https:") ? "https" : "http,https");
   // A signature holds for one address, and its token is not for another host's eyes.
-  Set(CURLOPT_FOLLOWLOCATION, request.signing ? 0L : 1L);
+  Set(CURLOPT_FOLLOWLOCATION, request.signing || !request.followRedirects ? 0L : 1L);
   Set(CURLOPT_MAXREDIRS, kMaxRedirects);
   Set(CURLOPT_SSL_VERIFYPEER, 1L);
   Set(CURLOPT_SSL_VERIFYHOST, 2L);

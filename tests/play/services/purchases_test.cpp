@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/net/http.h"
 #include "engine/net/url_opener.h"
@@ -319,6 +320,7 @@ TEST(RedirectPayment, OnlyAnAnswerAboutThePaymentAskedForCanSettleIt) {
       EXPECT_EQ(request.Header("authorization"), "Basic NTA2NzUxOnRlc3Rfa2V5");
       return Backend::Response{.contentType = "application/json",
                                .body = fmt::format(R"({{"id":"{}","paid":true,"status":"succeeded",)"
+                                                   R"("amount":{{"value":"999.00","currency":"RUB"}},)"
                                                    R"("description":"com.pexogames.differences.noads"}})",
                                                    replyId)};
     };
@@ -337,6 +339,90 @@ TEST(RedirectPayment, OnlyAnAnswerAboutThePaymentAskedForCanSettleIt) {
   EXPECT_TRUE(SDKManager::UserData::HasPermanentNoAds());
   Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
   EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::NothingToRestore);
+}
+
+/// A status reply of that payment, with those fields.
+Backend::WebServer::Handler Reply(const std::string& id, std::string_view fields) {
+  return [body = fmt::format(R"({{"id":"{}",{}}})", id, fields)](const Backend::Request&) {
+    return Backend::Response{.contentType = "application/json", .body = body};
+  };
+}
+
+std::string StatusRoute(const std::string& id) {
+  return std::string(Backend::LocalBackend::kPaymentsRoute) + "/v3/payments/" + id;
+}
+
+TEST(RedirectPayment, GrantsOnlyTheWholePriceOfTheProductInRoublesFromTheServiceItself) {
+  constexpr std::string_view kNoAds = R"("description":"com.pexogames.differences.noads")";
+  Backend::WebServer elsewhere;
+  // Each says paid, but not the no-ads product's price in roubles, or not from the service.
+  const std::vector<std::function<Backend::WebServer::Handler(const std::string&)>> replies = {
+      [&](const std::string& id) {
+        return Reply(
+            id,
+            fmt::format(R"("paid":true,"status":"succeeded","amount":{{"value":"1.00","currency":"RUB"}},{})", kNoAds));
+      },
+      [&](const std::string& id) {
+        return Reply(
+            id, fmt::format(R"("paid":true,"status":"succeeded","amount":{{"value":"999.00","currency":"XXX"}},{})",
+                            kNoAds));
+      },
+      [&](const std::string& id) {
+        return Reply(id,
+                     fmt::format(R"("paid":true,"status":"canceled","amount":{{"value":"999.00","currency":"RUB"}},{})",
+                                 kNoAds));
+      },
+      [&](const std::string& id) {
+        return Reply(id, R"("paid":true,"status":"succeeded","amount":{"value":"999.00","currency":"RUB"},)"
+                         R"("description":"com.pexogames.differences.gold")");
+      },
+      [&](const std::string& id) {
+        elsewhere.Serve("/v3/payments", Reply(id, fmt::format(R"("paid":true,"status":"succeeded",)"
+                                                              R"("amount":{{"value":"999.00","currency":"RUB"}},{})",
+                                                              kNoAds)));
+        return [&, id](const Backend::Request&) {
+          return Backend::Response{.status = 302, .headers = {{"Location", elsewhere.Url("/v3/payments/" + id)}}};
+        };
+      }};
+  for (size_t index = 0; index < replies.size(); ++index) {
+    SCOPED_TRACE(index);
+    Player player = RedirectShopper();
+    const std::string id = YooKassaPurchaser::PendingPurchases().at(0);
+    player.Host().GetBackend().Server().Serve(StatusRoute(id), replies[index](id));
+    player.Do("focus off").Do("focus on").Wait(6);
+    EXPECT_FALSE(SDKManager::UserData::HasPermanentNoAds());
+    EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt"),
+                testing::Not(testing::Contains(testing::HasSubstr("\"status\":1"))));
+    EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::ElementsAre(id));
+    if (player.Sees(kPaymentPendingMessage)) player.Press("AlertPositive").Wait(0.5);
+    EXPECT_TRUE(player.IsOffered("Buy"));
+  }
+
+  // The whole price, as the service writes it.
+  Player player = RedirectShopper();
+  const std::string id = YooKassaPurchaser::PendingPurchases().at(0);
+  player.Host().GetBackend().Server().Serve(
+      StatusRoute(id),
+      Reply(id, fmt::format(R"("paid":true,"status":"succeeded","amount":{{"value":"999.00","currency":"RUB"}},{})",
+                            kNoAds)));
+  player.Do("focus off").Do("focus on").Wait(2);
+  EXPECT_TRUE(OwnsNoAds());
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::IsEmpty());
+}
+
+TEST(RedirectPayment, AStartChecksEachWaitingPaymentOnceAndNoMoreThanABoundOfThem) {
+  std::vector<std::string> ids;
+  for (int index = 0; index < 25; ++index) ids.push_back(fmt::format("p{}", index));
+  ids.insert(ids.end(), 5000, "again");
+  Player player({"device.region=RU", "backend.geolocation.country=RU", "payments.shop_id=506751",
+                 "payments.secret_key=test_key"});
+  player.Do(fmt::format("put OSK.Pending.Purchases {}", nlohmann::json(nlohmann::json(ids).dump()).dump()));
+  player.Do("until status Gameplay").Wait(6);
+  // The newest twenty, each asked for at most four times.
+  std::vector<std::string> kept(ids.begin() + 6, ids.begin() + 26);
+  EXPECT_EQ(YooKassaPurchaser::PendingPurchases(), kept);
+  EXPECT_EQ(Store::GetString("OSK.Pending.Purchases"), nlohmann::json(kept).dump());
+  EXPECT_LE(player.Host().GetBackend().Server().RequestCount(Backend::LocalBackend::kPaymentsRoute), 4 * 20);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/device/location/geo_location.h"
 
+#include <algorithm>
+
 #include "engine/base/statics.h"
 #include "engine/base/strings/number_text.h"
 #include "engine/base/system/settings.h"
@@ -39,8 +41,17 @@ bool WasRefreshedWithin(int days) {
   return DateTime::FromBinary(packed).AddDays(days) > DateTime::Now();
 }
 
+/// A country is two letters, as the service sends them, or nothing: the code goes into mails and requests.
+std::string CountryOrNothing(std::string code) {
+  const bool isCode = code.size() == 2 && std::ranges::all_of(code, [](char letter) {
+                        return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+                      });
+  return isCode ? code : std::string();
+}
+
 LocationData StoredLocation() {
-  return {Store::GetString(GEOLOCATION_LATEST_KEY, "TR"), Store::GetString(GEOLOCATION_LATEST_REGION_KEY), true};
+  return {CountryOrNothing(Store::GetString(GEOLOCATION_LATEST_KEY, "TR")),
+          Store::GetString(GEOLOCATION_LATEST_REGION_KEY), true};
 }
 
 /// Makes a fresh stored location the run's; false when there is none.
@@ -58,7 +69,7 @@ void ReadAnswer(const std::string& body) {
     if (!status || status->Kind() != JsonKind::Text || status->ToString() != "success") return;
     const JsonObject* country = fields.Find("countryCode");
     const JsonObject* region = fields.Find("region");
-    LocationData location{country ? country->ToString() : "", region ? region->ToString() : "", true};
+    LocationData location{CountryOrNothing(country ? country->ToString() : ""), region ? region->ToString() : "", true};
     Store::SetString(GEOLOCATION_LATEST_KEY, location.CountryCode);
     Store::SetString(GEOLOCATION_LATEST_REGION_KEY, location.Region);
     Store::SetString(GEOLOCATION_REFRESH_KEY, std::to_string(DateTime::Now().ToBinary()));

@@ -1,6 +1,7 @@
 #include "framework/monetization/iap/yoo_kassa_purchaser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "engine/base/random.h"
@@ -33,16 +34,22 @@ using Core::Log;
 using Tools::JsonObject;
 
 constexpr int kMostUndecidedReplies = 4;
+/// The most payments kept waiting for a check; the oldest beyond it are forgotten.
+constexpr size_t kMostPending = 20;
 constexpr float kSecondsBetweenChecks = 1;
 /// A status read that hangs counts as undecided after this long.
 constexpr double kStatusTimeoutSeconds = 10;
 constexpr std::string_view kPaymentsPath = "/v3/payments";
 /// Followed by the payment's id.
 constexpr std::string_view kPaymentPath = "/v3/payments/";
+constexpr std::string_view kCurrency = "RUB";
+constexpr double kKopecksPerRouble = 100;
+constexpr int kFirstSuccess = 200;
+constexpr int kFirstRedirect = 300;
 
 struct Amount {
   std::string value;
-  std::string currency = "RUB";
+  std::string currency = std::string(kCurrency);
 
   GLIMMET_FIELDS(Amount, GLIMMET_FIELD(value), GLIMMET_FIELD(currency));
 };
@@ -131,12 +138,12 @@ void WritePending(const std::vector<std::string>& ids) {
   Glimmet::Store::Save();
 }
 
-void AddPending(const std::string& id) {
+/// False when the id could not be put on disk.
+bool AddPending(const std::string& id) {
   std::vector<std::string> ids = YooKassaPurchaser::PendingPurchases();
   if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
   WritePending(ids);
-  // On disk before the page opens: a player may pay and never come back to this run.
-  Glimmet::Store::Flush();
+  return Glimmet::Store::Flush();
 }
 
 bool IsPending(const std::string& id) {
@@ -153,7 +160,16 @@ void RemovePending(const std::string& id) {
 HttpRequest StatusRequest(const std::string& paymentId) {
   return {.url = ApiBase() + std::string(kPaymentPath) + Url::EscapeSegment(paymentId),
           .headers = {{"Authorization", Authorization()}},
-          .timeoutSeconds = kStatusTimeoutSeconds};
+          .timeoutSeconds = kStatusTimeoutSeconds,
+          .followRedirects = false};
+}
+
+/// Whether the amount is the product's price, to the kopeck, in roubles.
+bool IsPriceOf(const VornProduct& product, const JsonObject& amount) {
+  const std::optional<double> paid = ParseDouble(amount["value"].ToString());
+  const std::optional<double> price = ParseDouble(NumberText(product.Price * YooKassaPurchaser::RUBLE_COEFFICIENT));
+  return paid && price && amount["currency"].ToString() == kCurrency &&
+         std::llround(*paid * kKopecksPerRouble) == std::llround(*price * kKopecksPerRouble);
 }
 
 bool IsUndecided(const std::string& status) {
@@ -185,9 +201,13 @@ std::string YooKassaPurchaser::SecretKey() {
 std::vector<std::string> YooKassaPurchaser::PendingPurchases() {
   std::vector<std::string> ids;
   const JsonObject stored = ReadReply("{\"ids\":" + Glimmet::Store::GetString(PENDING_PURCHASES_KEY, "[]") + "}");
-  for (const JsonObject& id : stored["ids"].ArrayValue()) {
-    if (const std::optional<std::string> text = id.StringValue(); text && !text->empty()) ids.push_back(*text);
+  const Tools::JsonArray storedIds = stored["ids"].ArrayValue();
+  // The newest are last: walked from there, each id once, and no more than a player can have left open.
+  for (auto id = storedIds.rbegin(); id != storedIds.rend() && ids.size() < kMostPending; ++id) {
+    const std::optional<std::string> text = id->StringValue();
+    if (text && !text->empty() && std::ranges::find(ids, *text) == ids.end()) ids.push_back(*text);
   }
+  std::ranges::reverse(ids);
   return ids;
 }
 
@@ -228,6 +248,8 @@ void YooKassaPurchaser::CheckPendingPurchases() {
   if (!Initialized || !Core::ConnectionListener::Reachable()) return;
   Log::Info(Tag::IAP, "Checking pending purchases");
   const std::vector<std::string> ids = PendingPurchases();
+  // A list that has grown beyond its bounds, or repeats itself, is kept as it is read.
+  if (Tools::OstrelJson::Serialize(ids) != Glimmet::Store::GetString(PENDING_PURCHASES_KEY, "[]")) WritePending(ids);
   if (ids.empty()) return;
   if (_redirectedToStore) {
     Core::Internal::CoroutineManager::Invoke(CheckPurchase(ids.back()));
@@ -280,9 +302,16 @@ Routine YooKassaPurchaser::CreatePayment(ProductRef product) {
     OnPurchaseFailed(id, IAPAttemptResult::PurchasingUnavailable, "Incomplete answer");
     co_return;
   }
+  // On disk before the page opens: a player may pay and never come back to this run, and nothing else would ever
+  // look at that payment again.
+  if (!AddPending(paymentId)) {
+    RemovePending(paymentId);
+    Log::Error(Tag::IAP, "The payment cannot be kept on this device: its page is not opened");
+    OnPurchaseFailed(id, IAPAttemptResult::PurchasingUnavailable, "The payment cannot be kept");
+    co_return;
+  }
   _purchaseId = paymentId;
   purchaseProductId = id;
-  AddPending(paymentId);
   _redirectedToStore = true;
   Core::BaseMonoManager::AddFocusListener(focusListener);
   UrlOpener::Open(url, "the payment's page");
@@ -306,6 +335,10 @@ void YooKassaPurchaser::GiveUpWaiting(const std::string& reason) {
 YooKassaPurchaser::Check YooKassaPurchaser::Examine(const std::string& paymentId, const HttpResponse& response,
                                                     std::string& status, std::string& productId) {
   if (response.result == HttpResult::ConnectionError) return Check::Unreachable;
+  // Only the service's own answer counts: a redirect, which is not followed, or an error says nothing of the payment.
+  if (!response.Succeeded() || response.status < kFirstSuccess || response.status >= kFirstRedirect) {
+    return Check::Undecided;
+  }
   const JsonObject reply = ReadReply(response.body);
   const std::string replyId = reply["id"].ToString();
   Log::Info(Tag::IAP, "Purchase id: " + replyId);
@@ -313,12 +346,21 @@ YooKassaPurchaser::Check YooKassaPurchaser::Examine(const std::string& paymentId
   if (replyId != paymentId) return Check::Undecided;
   status = reply["status"].ToString();
   productId = reply["description"].ToString();
-  if (reply["paid"].Kind() == Tools::JsonKind::Boolean && reply["paid"].BoolValue()) {
-    if (productId.empty() || !IsPending(paymentId)) return Check::Undecided;
-    Log::Info(Tag::IAP, "Purchase Succeeded");
-    return Check::Granted;
+  // A failure of the payment made in this run is that purchase's, whatever the answer names.
+  if (paymentId == _purchaseId && !purchaseProductId.empty()) productId = purchaseProductId;
+  if (IsUndecided(status)) return Check::Undecided;
+  if (status != "succeeded") return Check::Settled;
+  // Paid is not enough: it must be the whole price of the product that was bought, in roubles.
+  const bool isPaid = reply["paid"].Kind() == Tools::JsonKind::Boolean && reply["paid"].BoolValue();
+  const ProductRef product = FindProduct(reply["description"].ToString());
+  if (!isPaid || !product || product->Id != productId || !IsPriceOf(*product, reply["amount"])) {
+    Log::Error(Tag::IAP, "The payment does not match the product that it names: " + paymentId);
+    status = "mismatched";
+    return Check::Settled;
   }
-  return IsUndecided(status) ? Check::Undecided : Check::Settled;
+  if (!IsPending(paymentId)) return Check::Undecided;
+  Log::Info(Tag::IAP, "Purchase Succeeded");
+  return Check::Granted;
 }
 
 Routine YooKassaPurchaser::CheckPurchase(std::string paymentId) {
