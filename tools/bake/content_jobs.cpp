@@ -23,12 +23,15 @@ struct InstalledFile {
 
 /// The fonts, and the licences that must go wherever they or the levels' emoji do.
 constexpr std::array kFontFiles = {
-    // One rounded family for the Latin and the Cyrillic script, so that Russian looks like the other languages.
     InstalledFile{"assets/fonts/display.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
     InstalledFile{"assets/fonts/body.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"},
+    // Rounded like the Latin face, with Cyrillic letters that do not pass for Latin ones.
+    InstalledFile{"assets/fonts/display_cyrillic.ttf", "/usr/share/fonts/truetype/migmix/migu-1p-bold.ttf"},
+    InstalledFile{"assets/fonts/body_cyrillic.ttf", "/usr/share/fonts/truetype/migmix/migu-1p-regular.ttf"},
     InstalledFile{"assets/fonts/fallback_2_arabic.ttf", "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"},
     InstalledFile{"assets/fonts/fallback_3_japanese.otf", "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf"},
     InstalledFile{"assets/fonts/licenses/comfortaa.txt", "/usr/share/doc/fonts-comfortaa/copyright"},
+    InstalledFile{"assets/fonts/licenses/migu.txt", "/usr/share/doc/fonts-migmix/copyright"},
     InstalledFile{"assets/fonts/licenses/noto_sans_arabic.txt", "/usr/share/doc/fonts-noto-core/copyright"},
     InstalledFile{"assets/fonts/licenses/m_plus.txt", "/usr/share/doc/fonts-mplus/copyright"},
     InstalledFile{"assets/fonts/licenses/noto_color_emoji.txt", "/usr/share/doc/fonts-noto-color-emoji/copyright"},

@@ -4,6 +4,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
+#include <hb.h>
 
 #include "engine/base/fatal_error.h"
 
@@ -25,6 +26,10 @@ Pattern MatchSystemFont(FcConfig* config, char32_t code) {
   return {FcFontMatch(config, request.get(), &result), FcPatternDestroy};
 }
 
+bool IsCyrillic(char32_t code) {
+  return hb_unicode_script(hb_unicode_funcs_get_default(), code) == HB_SCRIPT_CYRILLIC;
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary(std::filesystem::path folder) : folder(std::move(folder)) {
@@ -41,10 +46,17 @@ const FontFace& FontLibrary::Named(const std::string& name) {
   const std::filesystem::path file = folder / (name + ".ttf");
   const FontFace* face = Open(file);
   if (!face) throw FatalError("Missing or damaged font: " + file.string());
+  if (const auto [entry, isNew] = cyrillicOf.try_emplace(face); isNew) {
+    entry->second = Open(folder / (name + "_cyrillic.ttf"));
+  }
   return *face;
 }
 
 const FontFace* FontLibrary::FaceFor(char32_t code, const FontFace& preferred) {
+  if (IsCyrillic(code)) {
+    const auto companion = cyrillicOf.find(&preferred);
+    if (companion != cyrillicOf.end() && companion->second && companion->second->Has(code)) return companion->second;
+  }
   if (preferred.Has(code)) return &preferred;
   const auto [entry, isNew] = fallbackOf.try_emplace(code);
   if (isNew) entry->second = FindFallback(code);

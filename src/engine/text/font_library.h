@@ -16,7 +16,9 @@ namespace Glimmet {
 /// The faces of one folder, and the search for a face that has a given character.
 ///
 /// A character that the named face lacks is looked for in the folder's `fallback_*` files in name order, and then among
-/// the system's fonts. Nothing is opened before a text needs it; faces live as long as the library.
+/// the system's fonts. A named face may have a companion `NAME_cyrillic.ttf`, which draws the Cyrillic letters in its
+/// place: the same style, with letter shapes that read plainly. Nothing is opened before a text needs it; faces live as
+/// long as the library.
 class FontLibrary {
  public:
   explicit FontLibrary(std::filesystem::path folder);
@@ -26,7 +28,8 @@ class FontLibrary {
 
   /// The face of the file `NAME.ttf`. Throws `FatalError` when there is none.
   const FontFace& Named(const std::string& name);
-  /// `preferred` when it has the character, else the first fall-back that does, else null.
+  /// For a Cyrillic letter, the companion of `preferred` when it has one with the letter; else `preferred` when it has
+  /// the character, else the first fall-back that does, else null.
   const FontFace* FaceFor(char32_t code, const FontFace& preferred);
 
  private:
@@ -42,6 +45,8 @@ class FontLibrary {
   std::optional<std::vector<std::filesystem::path>> fallbackFiles;
   std::vector<const FontFace*> systemFaces;
   std::map<char32_t, const FontFace*> fallbackOf;
+  /// Null for a named face without a companion.
+  std::map<const FontFace*, const FontFace*> cyrillicOf;
 };
 
 }  // namespace Glimmet

@@ -5,6 +5,7 @@
 #include "engine/assets/folders.h"
 #include "engine/base/strings/utf8.h"
 #include "engine/text/arabic.h"
+#include "support/temp_folder.h"
 #include "support/test_app.h"
 
 namespace Glimmet {
@@ -89,6 +90,27 @@ TEST_F(TextLayoutTest, FallsBackToOtherFacesAndKnowsWhenNoneHelps) {
   EXPECT_TRUE(Shape("\U0010FFF0").lacksGlyphs);
   EXPECT_TRUE(Shape("<sprite=1>", {.spriteAspects = {1}}).lacksGlyphs);
   EXPECT_THROW(fonts.Named("absent"), FatalError);
+}
+
+TEST_F(TextLayoutTest, CyrillicLettersComeFromTheCompanionOfEachFace) {
+  for (const char* name : {"display", "body"}) {
+    SCOPED_TRACE(name);
+    const FontFace& face = fonts.Named(name);
+    // "Уровень 1, Glimmet" with a stress mark on its "е": the mark stays with its letter.
+    const ShapedText text = ShapeText("Урове\u0301нь 1, Glimmet", face, fonts);
+    const FontFace* cyrillic = text.cells[0].face;
+    EXPECT_NE(cyrillic, &face);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(text.cells[i].face, cyrillic) << i;
+    for (size_t i = 8; i < text.cells.size(); ++i) EXPECT_EQ(text.cells[i].face, &face) << i;
+    EXPECT_FALSE(text.lacksGlyphs);
+  }
+
+  // Without a companion, the face draws its Cyrillic letters itself.
+  const TempFolder folder;
+  std::filesystem::copy_file(Folders::Assets() / "fonts/display.ttf", folder.Path() / "display.ttf");
+  FontLibrary alone(folder.Path());
+  const FontFace& face = alone.Named("display");
+  EXPECT_EQ(ShapeText("Уровень", face, alone).cells[0].face, &face);
 }
 
 TEST_F(TextLayoutTest, ArabicLooksTheSameWhetherOrNotItComesShaped) {
