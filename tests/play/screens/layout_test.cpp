@@ -180,6 +180,28 @@ TEST_P(Layout, HoldsInALevelAndAfterIt) {
   ExpectSoundMenu(player.Press("Claim"), "RegularPlay");
 }
 
+TEST_P(Layout, TheIdleSupportButtonKeepsItsGapBesideTheSettingsButton) {
+  const std::string props = R"(backend.remote_config.PEXO_extra_support_button_props={"activationStatus": true,
+      "mainMenuPassiveTime": 1, "gameplayPassiveTime": 1, "levelSuccessPassiveTime": 1})";
+  Player player = BeforeLevel(4, {props});
+  const auto gapOn = [&player](std::string_view menu) {
+    SCOPED_TRACE(menu);
+    player.Do(fmt::format("until menu {}", menu)).Do("until button ExtraSupport").Wait(1);
+    ExpectSoundControls();
+    const Rect settings = Drive::FindButton("OpenSettings").value().box;
+    const Rect support = Drive::FindButton("ExtraSupport").value().box;
+    EXPECT_NEAR(support.Center().y, settings.Center().y, kPixelTolerance);
+    return settings.x - support.Max().x;
+  };
+  // Where it first shows decides nothing: the settings button rests elsewhere in a level than on the menu.
+  const float gap = gapOn("Main");
+  EXPECT_GT(gap, 0);
+  player.Play();
+  EXPECT_NEAR(gapOn("RegularGameplay"), gap, kPixelTolerance);
+  player.Press("OpenSettings").Press("Home");
+  EXPECT_NEAR(gapOn("Main"), gap, kPixelTolerance);
+}
+
 TEST_P(Layout, HoldsInBothUpdatePrompts) {
   Player player = BeforeLevel(4);
   player.Do("until status MainMenu");

@@ -12,6 +12,7 @@
 #include "game/core/state/game_manager.h"
 #include "game/core/system/logger.h"
 #include "game/services/support/support_mail_controller.h"
+#include "game/ui/base/ui_transition.h"
 #include "game/ui/buttons/navigation_buttons.h"
 #include "game/ui/kit/button_looks.h"
 
@@ -121,10 +122,12 @@ void ExtraSupportButtonController::HandleTouch() {
 void ExtraSupportButtonController::PlaceBesideSettings() {
   const Ref<ButtonSettingsOpen> settings = GetNode().GetInChildren<ButtonSettingsOpen>(Inactive::Include);
   if (!settings) return;
-  // Measured from the settings button's lower-left corner, so that the support button's middle lands level with the
-  // settings button's, `distancefromSettingsButton` away.
+  // Measured from the settings button's lower-left corner where it rests on this screen, so that the support button's
+  // middle lands level with the settings button's, `distancefromSettingsButton` away, even while it still flies in.
   const RectTransform& settingsRect = RectOf(settings->GetNode());
-  const Vec2 corner = settingsRect.AnchoredPosition() - settingsRect.Size() / 2.0f;
+  const auto transition = settings->GetNode().Get<UITransition>();
+  const Vec2 home = transition ? transition->HomePosition() : settingsRect.AnchoredPosition();
+  const Vec2 corner = home - settingsRect.Size() / 2.0f;
   RectOf(*supportButton).SetAnchoredPosition(corner + distancefromSettingsButton + settingsRect.Size() / 2.0f);
   isFoundPosition = true;
 }
@@ -138,6 +141,8 @@ void ExtraSupportButtonController::RefreshTime() {
     });
   }
   isActivated = false;
+  // The settings button rests elsewhere on some screens, so the button is placed again each time it shows.
+  isFoundPosition = false;
   userPassiveTime = 0;
   supportButton->SetActive(false);
 }

@@ -46,6 +46,8 @@ class UITransition : public Component {
   void KillTween();
 
   TransitionState GetState() const { return transitionState; }
+  /// The anchored position at which the element rests once it has entered.
+  Vec2 HomePosition() const { return resolvedPos; }
   /// The quarter of the screen in which the element lies, or `Center`.
   Direction GetTransitionDirection() const;
 
