@@ -72,6 +72,14 @@ std::string Arguments::Rest(std::string_view what) {
   return std::exchange(rest, {});
 }
 
+std::optional<double> Arguments::LastSeconds() {
+  const size_t space = rest.find_last_of(kWhiteSpace);
+  if (space == std::string::npos || !ParseDouble(std::string_view(rest).substr(space + 1))) return std::nullopt;
+  Arguments last(std::string_view(rest).substr(space + 1));
+  rest = TrimEnd(std::string_view(rest).substr(0, space));
+  return last.Seconds();
+}
+
 void Arguments::End() const {
   if (!AtEnd()) Refuse("the end of the line", rest);
 }

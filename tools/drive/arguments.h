@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ class Arguments {
   Vec2 Point();
   /// All that is left, spaces included.
   std::string Rest(std::string_view what);
+  /// Takes off the last word when it is a number and other words stand before it, as `Seconds` reads it; none when the
+  /// last word is not a number.
+  std::optional<double> LastSeconds();
   /// Refuses further words. Call it before acting, so that a bad command has no effect.
   void End() const;
 

@@ -41,10 +41,18 @@ std::string FieldOf(const GameState& game, std::string_view field) {
 
 Action ReadUntil(Arguments& arguments) {
   const std::string field = arguments.OneOf({"status", "menu", "popup", "button"});
-  const std::string value = arguments.Word("a value");
-  const double seconds = arguments.AtEnd() ? kDefaultPatienceSeconds : arguments.Seconds();
+  const bool isButton = field == "button";
+  double seconds = kDefaultPatienceSeconds;
+  std::string value;
+  if (isButton) {
+    // A button's name may hold spaces, as `press` takes it: the time is a number that ends the line.
+    seconds = arguments.LastSeconds().value_or(seconds);
+    value = arguments.Rest("a button");
+  } else {
+    value = arguments.Word("a value");
+    if (!arguments.AtEnd()) seconds = arguments.Seconds();
+  }
   return Doing([=](ScriptedHost& host) {
-    const bool isButton = field == "button";
     const auto holds = [&] {
       return isButton ? FindButton(value).has_value() : FieldOf(ReadGameState(), field) == value;
     };

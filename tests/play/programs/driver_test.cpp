@@ -45,6 +45,7 @@ void BuildScene() {
   addButton("Go", {0, 0});
   addButton("Go", {0, -200});
   addButton("Late", {0, -400}, 2);
+  addButton("Late 2", {0, -800}, 4);
   addButton("Away", {-900, 0});
   addButton("Covered", {0, -600});
   CatchTouches(AddRect(canvas, "Cover", Place::TopLeft({0, -600}, {200, 100})));
@@ -68,9 +69,12 @@ TEST_F(Driver, OffersOnlyButtonsThatATouchReachesAndThatAcceptOne) {
   EXPECT_THAT(state, testing::Not(HasSubstr("Secret")));
   EXPECT_THAT(Send("press Late"), HasSubstr("not offered"));
   EXPECT_THAT(Send("until button Late 1"), StartsWith(R"({"ok":false)"));
-  for (const char* line : {"until button Late", "press Late", "press Go#2", "tap 10 10", "tap 10 60"})
+  // The number that ends the line is the time to wait, also after a name with spaces.
+  for (const char* line : {"until button Late 2", "press Late"}) EXPECT_EQ(Send(line), kOk);
+  EXPECT_THAT(Send("press Late 2"), HasSubstr("not offered"));
+  for (const char* line : {"until button Late 2 5", "press Late 2", "press Go#2", "tap 10 10", "tap 10 60"})
     EXPECT_EQ(Send(line), kOk);
-  EXPECT_EQ(Store::GetInt("Clicks"), 3);
+  EXPECT_EQ(Store::GetInt("Clicks"), 4);
 }
 
 TEST_F(Driver, PreparesTheDeviceBeforeTheStart) {
