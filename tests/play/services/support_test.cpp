@@ -1,5 +1,6 @@
 #include <functional>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "drive/screen_space.h"
@@ -206,6 +207,23 @@ TEST(SupportMail, CarriesTheDiagnosticsAndTheUploadedLog) {
   EXPECT_TRUE(std::filesystem::exists(Folders::Persistent() / "uploads/admin/logs" / logName));
 }
 
+TEST(SupportMail, GoesToAPlainRemoteAddressAndCanBeWrittenAgainOnceComposed) {
+  Player player = Player::BeforeLevel(4, {"backend.remote_config.PEXO_support_mail=team@glimmet.example"});
+  player.Press("OpenSettings").Press("HelpAndSupport").Wait(4).Press("HelpAndSupport").Wait(4);
+  ASSERT_THAT(Mails(), SizeIs(2));
+  EXPECT_THAT(Mails()[1], testing::StartsWith("mailto:team@glimmet.example?subject=Glimmet%20Support%20Mail%20-%20"));
+}
+
+TEST(SupportMail, WaitsNoLongerThanThreeSecondsForTheClockCheck) {
+  Player player = Player::BeforeLevel(4);
+  player.Host().GetBackend().Server().SetFault(Backend::LocalBackend::kTimeRoute, Fault::Silent());
+  player.Press("OpenSettings").Press("HelpAndSupport").Wait(2.5);
+  EXPECT_THAT(Mails(), IsEmpty());
+  player.Wait(1);
+  ASSERT_THAT(Mails(), SizeIs(1));
+  EXPECT_THAT(Mails()[0], HasSubstr("I%26R%3A%20True%20%26%203.0%20Sec%0AAD%26T%3A%20False%0A"));
+}
+
 TEST(ExtraSupportButton, ShowsAfterIdleTimeAndMailsWithItsTag) {
   const std::string props =
       R"(backend.remote_config.PEXO_extra_support_button_props={"activationStatus": true, "mainMenuPassiveTime": 3,
@@ -224,6 +242,27 @@ TEST(ExtraSupportButton, ShowsAfterIdleTimeAndMailsWithItsTag) {
 
   player.Play().Wait(5);
   EXPECT_FALSE(player.IsOffered("ExtraSupport"));
+}
+
+/// The record with the main menu's idle time and `activationStatus` as given.
+std::string IdleProps(bool on, float mainMenuSeconds) {
+  return fmt::format(R"(backend.remote_config.PEXO_extra_support_button_props={{"activationStatus": {},
+      "mainMenuPassiveTime": {}}})",
+                     on, mainMenuSeconds);
+}
+
+TEST(ExtraSupportButton, StaysAwayWhileAFingerIsDownOrWhenSwitchedOff) {
+  Player held = Player::BeforeLevel(4, {IdleProps(true, 2)});
+  held.Touch(0, "down", {20, 1100}).Wait(4);
+  EXPECT_FALSE(held.IsOffered("ExtraSupport"));
+  held.Touch(0, "up", {20, 1100}).Wait(1);
+  EXPECT_FALSE(held.IsOffered("ExtraSupport"));
+  held.Wait(1.5);
+  EXPECT_TRUE(held.IsOffered("ExtraSupport"));
+
+  Player off = Player::BeforeLevel(4, {IdleProps(false, 2)});
+  off.Wait(10);
+  EXPECT_FALSE(off.IsOffered("ExtraSupport"));
 }
 
 }  // namespace
