@@ -47,9 +47,13 @@ Json Matching(const Json& list, std::string_view field, std::optional<int64_t> i
   return found;
 }
 
+/// An address names its article by the start of its title.
+constexpr std::size_t kLongestSlug = 64;
+
 std::string Slug(const std::string& title) {
   std::string slug;
   for (const char c : title) {
+    if (slug.size() >= kLongestSlug) break;
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
       slug += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     } else if (!slug.empty() && slug.back() != '-') {

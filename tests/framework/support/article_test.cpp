@@ -56,10 +56,14 @@ TEST(HtmlDocument, ToleratesWhatHelpDesksSend) {
   EXPECT_EQ(top[3]->InnerText(), "1 < 2");
 }
 
-TEST(ArticleReader, JoinsAParagraphAndKeepsItsEmphasis) {
-  EXPECT_THAT(Blocks("<p>Tap <strong>either</strong> copy.</p><p>Next</p>"),
-              ElementsAre("Tap <b>either</b> copy.", "Next"));
-  EXPECT_THAT(Blocks("<p>An <em class=\"x\">odd</em> one</p>"), ElementsAre("An <i>odd</i> one"));
+TEST(ArticleReader, JoinsAParagraphAndKeepsItsEmphasisOnce) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<p>Tap <strong>either</strong> copy.</p>", "Tap <b>either</b> copy."},
+      {"<p>An <em class=\"x\">odd</em> one</p>", "An <i>odd</i> one"},
+      {"<p>x <b>y <i>z</i></b> w</p>", "x <b>y <i>z</i></b> w"},
+      {"<p><i>a <b>b</b> c</i> d</p>", "<i>a <b>b</b> c</i> d"},
+      {"<h2>Lives <b>and</b> hints</h2>", "<b>Lives and hints</b>"}};
+  for (const auto& [html, block] : cases) EXPECT_THAT(Blocks(html), ElementsAre(block)) << html;
 }
 
 TEST(ArticleReader, KeysLinksAndMarksThoseThatLeaveTheHelpCenter) {
@@ -70,7 +74,12 @@ TEST(ArticleReader, KeysLinksAndMarksThoseThatLeaveTheHelpCenter) {
 
 TEST(ArticleReader, BreaksListsHeadersAndImagesIntoBlocks) {
   EXPECT_THAT(Blocks("<ul>\n<li>One</li>\n<li>Two</li>\n</ul>"), ElementsAre("  - One", "  - Two"));
-  EXPECT_THAT(Blocks("<ul><li>Outer<ul>\n<li>Inner</li></ul></li></ul>"), ElementsAre("  - Outer", "      - Inner"));
+  const auto nested = Blocks("<ul><li>Outer<ul>\n<li>Inner</li></ul></li></ul>");
+  EXPECT_THAT(nested, ElementsAre("  - Outer", "      - Inner"));
+  ASSERT_EQ(nested.size(), 2);
+  EXPECT_EQ(Shown(nested[0]).first, "  - Outer");
+  EXPECT_EQ(Shown(nested[1]).first, "      - Inner");
+  EXPECT_EQ(Shown("\n  Text").first, "Text");
   EXPECT_THAT(Blocks("<h2>Hints</h2><p>Text</p><img src=\"a.png\"><p>After</p>"),
               ElementsAre("<b>Hints</b>Text", "After"));
   ZendeskHtmlReader reader;

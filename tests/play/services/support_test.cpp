@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "backend/help_desk/help_desk_service.h"
+#include "backend/web_server.h"
 #include "drive/screen_space.h"
 #include "engine/assets/folders.h"
+#include "engine/base/system/files.h"
 #include "engine/net/url_opener.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/label.h"
@@ -12,6 +15,7 @@
 #include "game/core/system/error_handler.h"
 #include "play/player.h"
 #include "support/sdk_log.h"
+#include "support/temp_folder.h"
 
 namespace Glimmet {
 namespace {
@@ -83,6 +87,48 @@ TEST(HelpCenter, LeadsFromItsHomeThroughSectionsArticlesAndLinks) {
   EXPECT_EQ(player.State().popup, "None");
   EXPECT_THAT(Mails(), IsEmpty());
   EXPECT_THAT(SdkEvents("analytics", "help_center_attempt"), Contains(R"(help_center_attempt {"type":"faq"})"));
+}
+
+/// A help desk of its own on loopback, whose one article is `title` and `body`, and the settings that lead to it.
+struct OwnHelpDesk {
+  OwnHelpDesk(const std::string& title, const std::string& body) {
+    const nlohmann::json center = {{"categories", {{{"id", 1}, {"name", "Play"}}}},
+                                   {"sections", {{{"id", 2}, {"category_id", 1}, {"name", "Odd ones"}}}},
+                                   {"articles", {{{"id", 3}, {"section_id", 2}, {"title", title}, {"body", body}}}}};
+    EXPECT_TRUE(Files::Write(folder / "en-us.json", center.dump()));
+    service = std::make_unique<Backend::HelpDeskService>(folder.Path(), Backend::HelpDeskService::Identity{"a", "c"});
+    server.Serve("/help", [this](const Backend::Request& request) {
+      return service->Answer(request, std::string_view(request.path).substr(std::string_view("/help").size()));
+    });
+  }
+  std::vector<std::string> Settings() const {
+    return {"help.url=" + server.Url("/help"), "help.app_id=a", "help.client_id=c"};
+  }
+
+  TempFolder folder;
+  std::unique_ptr<Backend::HelpDeskService> service;
+  Backend::WebServer server;
+};
+
+/// The characters of all the texts that the FAQ panel shows.
+std::size_t ShownCharacters() {
+  std::size_t shown = 0;
+  for (const Ref<Label>& label : HelpCenter::FAQPanel()->GetAllInChildren<Label>()) shown += label->PlainText().size();
+  return shown;
+}
+
+TEST(HelpCenter, ShowsAHostileArticleInProportionToItsSize) {
+  std::string body = "<p>Start</p><p>";
+  for (int i = 0; i < 4000; ++i) body += "<a href=\"https://other.example/\">x<b>y<i>z<h2>w";
+  const OwnHelpDesk desk(std::string(600000, 'T'), body);
+  Player player(desk.Settings());
+  AskForSupport(player.Do("until status Gameplay"));
+  player.Press("FaqSection").Wait(1);
+  const std::size_t listed = ShownCharacters();
+  EXPECT_LT(listed, 1000);
+  player.Press("Article_3").Wait(1);
+  EXPECT_TRUE(player.Sees("Start"));
+  EXPECT_LT(ShownCharacters(), body.size());
 }
 
 TEST(HelpCenter, SpeaksTheDevicesLanguageWhereItHasOne) {

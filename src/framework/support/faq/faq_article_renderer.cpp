@@ -1,7 +1,10 @@
 #include "framework/support/faq/faq_article_renderer.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
+#include "engine/routine/tasks.h"
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
@@ -23,11 +26,17 @@ std::string Hex(Color color) {
 }  // namespace
 
 void FaqHelpCenterArticleText::Init(const std::string& contentText,
-                                    const Ref<Zendesk::Helpers::ZendeskLinkHandler>& handler) {
+                                    const Ref<Zendesk::Helpers::ZendeskLinkHandler>& handler,
+                                    const std::vector<std::string>& addresses) {
   linkHandler = handler;
   const std::string color = linkColorSource ? Hex(linkColorSource->GetColor()) : "#4a2fd0";
   Zendesk::Helpers::ArticleMarkup markup = Zendesk::Helpers::ToLabelMarkup(contentText, color);
-  linkKeys = std::move(markup.linkKeys);
+  linkKeys.clear();
+  for (const std::string& index : markup.linkKeys) {
+    std::size_t at = 0;
+    std::from_chars(index.data(), index.data() + index.size(), at, 16);
+    linkKeys.push_back(at < addresses.size() && linkHandler ? linkHandler->AddLink(addresses[at]) : std::string());
+  }
   text->SetText(std::move(markup.text));
   GetNode().SetActive(true);
 }
@@ -53,20 +62,45 @@ void FaqHelpCenterArticleRenderer::ClearArticleView() {
   articleComponents.clear();
 }
 
+FaqHelpCenterArticleRenderer::Blocks FaqHelpCenterArticleRenderer::ReadBlocks(
+    Zendesk::Helpers::ZendeskHtmlReader reader, std::string_view body) {
+  Blocks blocks;
+  const auto addLink = [&blocks](const std::string& href) {
+    blocks.addresses.push_back(href);
+    return fmt::format("{:x}", blocks.addresses.size() - 1);
+  };
+  blocks.texts = Zendesk::Helpers::JoinArticleBlocks(reader.ParseHtml(body), addLink);
+  return blocks;
+}
+
 void FaqHelpCenterArticleRenderer::RenderArticle(const Zendesk::ZendeskArticle& article) {
   ClearArticleView();
   // Keys are only needed for the article on screen, so each article starts a fresh table.
   linkHandler->ClearLinks();
-  const std::string videoLabel = faqController->UIController().EmbededVideoString();
-  const auto pieces = faqController->HtmlHandler().ParseHtml(article.body, videoLabel);
-  const auto addLink = [this](const std::string& href) { return linkHandler->AddLink(href); };
-  for (const std::string& block : Zendesk::Helpers::JoinArticleBlocks(pieces, addLink)) AddTextComponent(block);
+  StartRoutine(Render(article.body, ++generation));
 }
 
-void FaqHelpCenterArticleRenderer::AddTextComponent(const std::string& content) {
+Routine FaqHelpCenterArticleRenderer::Render(std::string body, int asked) {
+  Zendesk::Helpers::ZendeskHtmlReader reader =
+      faqController->HtmlHandler().Reader(faqController->UIController().EmbededVideoString());
+  const Task<Blocks> read =
+      Tasks::Run([reader = std::move(reader), body = std::move(body)] { return ReadBlocks(reader, body); });
+  co_await read;
+  if (asked != generation) co_return;
+  if (!read.Succeeded()) {
+    // The article cannot be shown: the help center's error state takes its place.
+    faqController->UIController().HelpCenter().ReportError("The article could not be read");
+    co_return;
+  }
+  const Blocks& blocks = read.Result();
+  for (const std::string& block : blocks.texts) AddTextComponent(block, blocks.addresses);
+}
+
+void FaqHelpCenterArticleRenderer::AddTextComponent(const std::string& content,
+                                                    const std::vector<std::string>& addresses) {
   if (content.empty()) return;
   Node& block = textBlockTemplate->Copy(articleRenderTargetGO);
-  block.Require<FaqHelpCenterArticleText>().Init(content, linkHandler);
+  block.Require<FaqHelpCenterArticleText>().Init(content, linkHandler, addresses);
   articleComponents.push_back(&block);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/support/faq/faq_help_center.h"
 
+#include "engine/base/strings/utf8.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/log/log.h"
 #include "framework/data/analytics/analytics.h"
@@ -24,6 +25,9 @@ using Zendesk::ZendeskSection;
 
 constexpr std::string_view kHomeTopic = "Help Center";
 constexpr std::string_view kErrorTopic = "No connection";
+constexpr std::size_t kLongestName = 160;
+/// Room for the markup and entities of the longest name.
+constexpr std::size_t kLongestNameSource = kLongestName * 16;
 
 void Show(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
@@ -250,7 +254,16 @@ void FaqHelpCenter::OnContactUsButtonClicked() {
 }
 
 std::string FaqHelpCenter::ClearHtmlText(std::string_view text) {
-  return Zendesk::Helpers::ZendeskHtmlHandler::ClearHtmlText(text);
+  // A name is shown on a few lines, and carried into events and mail; the rest of a longer one is cut off, before
+  // cleaning too, at the start of a character.
+  if (text.size() > kLongestNameSource) {
+    std::size_t end = kLongestNameSource;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text = text.substr(0, end);
+  }
+  std::string cleared = Zendesk::Helpers::ZendeskHtmlHandler::ClearHtmlText(text);
+  if (Utf8::Length(cleared) <= kLongestName) return cleared;
+  return Utf8::Substring(cleared, 0, kLongestName - 1) + "\u2026";
 }
 
 void FaqHelpCenter::OverrideHelpCenterLocale(const std::string& locale) {

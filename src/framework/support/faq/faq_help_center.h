@@ -41,8 +41,12 @@ class FaqHelpCenter : public Component {
   void OpenMainHelpCenter();
   void OpenErrorPanel();
   void OnContactUsButtonClicked();
+  /// A title or a name as the FAQ shows it: cleaned, and cut off when it is longer than any that a screen can hold.
   static std::string ClearHtmlText(std::string_view text);
   void OverrideHelpCenterLocale(const std::string& locale);
+  /// Logs the failure and hands it to the error handler.
+  void ReportError(std::string_view message);
+  /// Logs the failure and hands it to the error handler.
 
   /// Set in the template. The three templates are inactive; each copy is switched on by its `Init`.
   Ref<Node> categoryTitleTemplate;
@@ -70,7 +74,6 @@ class FaqHelpCenter : public Component {
   /// Runs a step of the FAQ; an exception goes to the error handler and the log.
   template <class Step>
   void Guarded(Step&& step);
-  void ReportError(std::string_view message);
   void UpdateBackButton();
   void ShowOnly(std::initializer_list<Ref<Node>> shown, std::initializer_list<Ref<Node>> hidden);
   void RenderHelpCenter();

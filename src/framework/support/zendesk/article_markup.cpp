@@ -16,6 +16,9 @@ constexpr char32_t kLastShownCharacter = 0xFFFF;
 constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kLastSurrogate = 0xDFFF;
 
+/// What a list item's bullet ends in, after its indent.
+constexpr std::string_view kBulletMark = "- ";
+
 constexpr std::array<std::string_view, 5> kKeptTags = {"<b>", "</b>", "<i>", "</i>", "<br>"};
 
 bool IsHexDigit(char c) {
@@ -138,8 +141,13 @@ ArticleMarkup ToLabelMarkup(std::string_view block, std::string_view linkColor) 
     }
   }
   closeLink();
-  // The line breaks of the source around a paragraph are no part of it.
-  const std::size_t first = markup.text.find_first_not_of(" \n\r\t");
+  // The line breaks of the source around a paragraph are no part of it, but a bullet keeps the indent that tells how
+  // deep its list is.
+  std::size_t first = markup.text.find_first_not_of(" \n\r\t");
+  if (first != std::string::npos && markup.text.compare(first, kBulletMark.size(), kBulletMark) == 0) {
+    const std::size_t lineStart = markup.text.find_last_of("\n\r\t", first);
+    first = lineStart == std::string::npos ? 0 : lineStart + 1;
+  }
   markup.text = first == std::string::npos ? std::string() : markup.text.substr(first);
   markup.text.erase(markup.text.find_last_not_of(" \n\r\t") + 1);
   return markup;

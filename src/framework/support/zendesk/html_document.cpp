@@ -10,8 +10,9 @@
 namespace Glimmet::Vorn::Ostrel::Tools::Support::Zendesk::Helpers {
 namespace {
 
-/// Deeper elements are taken as empty, so that a hostile body cannot exhaust anything that walks the tree.
-constexpr std::size_t kDeepestNesting = 256;
+/// Deeper elements are taken as empty. Whoever reads the tree may look at each element's whole inner text, so the
+/// work on a body is this many times its size at most; articles nest a few levels.
+constexpr std::size_t kDeepestNesting = 32;
 
 constexpr std::array<std::string_view, 14> kVoidElements = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
                                                             "input", "link", "meta", "param", "source", "track", "wbr"};
@@ -127,13 +128,7 @@ class HtmlReader {
     const std::string name = ReadName(position);
     const std::size_t close = source.find('>', position);
     if (close == std::string_view::npos) return false;
-    const auto match = std::find_if(stack.rbegin(), stack.rend() - 1,
-                                    [&](const HtmlNode* open) { return SameName(open->name, name); });
-    if (match != stack.rend() - 1) {
-      const std::size_t keep = stack.size() - 1 - static_cast<std::size_t>(match - stack.rbegin());
-      for (std::size_t i = keep; i < stack.size(); ++i) stack[i]->innerEnd = at;
-      stack.resize(keep);
-    }
+    CloseOpen(name, at);
     at = close + 1;
     return true;
   }
@@ -192,6 +187,8 @@ class HtmlReader {
     if (!selfClosing) return false;
 
     if (SameName(name, "li")) CloseOpenListItem(start);
+    // A link inside a link is none: a new one ends the one that is open, as browsers read it.
+    if (SameName(name, "a")) CloseOpen("a", start);
     HtmlNode& element = Make(HtmlNodeType::Element, name, start);
     element.attributes = std::move(attributes);
     element.innerBegin = position;
@@ -215,6 +212,16 @@ class HtmlReader {
     }
     stack.push_back(&element);
     return true;
+  }
+
+  /// Ends the open element of that name and everything open inside it.
+  void CloseOpen(std::string_view name, std::size_t start) {
+    const auto match = std::find_if(stack.rbegin(), stack.rend() - 1,
+                                    [&](const HtmlNode* open) { return SameName(open->name, name); });
+    if (match == stack.rend() - 1) return;
+    const std::size_t keep = stack.size() - 1 - static_cast<std::size_t>(match - stack.rbegin());
+    for (std::size_t i = keep; i < stack.size(); ++i) stack[i]->innerEnd = start;
+    stack.resize(keep);
   }
 
   /// A new item ends the item of the same list that is still open.

@@ -5,6 +5,7 @@
 #include "engine/base/strings/text_util.h"
 #include "engine/base/strings/url.h"
 #include "engine/net/http.h"
+#include "engine/routine/tasks.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools::Support::Zendesk {
 namespace {
@@ -111,8 +112,11 @@ Routine ZendeskCore::Request(std::string method, std::string path, std::string b
     callback(ZendeskResponse<Json>::Failure(ReasonOf(response)));
     co_return;
   }
+  // An answer may be megabytes of articles; it is read off the main thread.
+  const Task<Json> read = Tasks::Run([body = response.body] { return Json::parse(body, nullptr, false); });
+  co_await read;
   ZendeskResponse<Json> answer;
-  answer.result = Json::parse(response.body, nullptr, false);
+  if (read.Succeeded()) answer.result = read.Result();
   if (!answer.result.is_object()) answer = ZendeskResponse<Json>::Failure("The help desk's answer is unreadable");
   callback(answer);
 }

@@ -13,9 +13,13 @@ void ZendeskHtmlHandler::Start() {
 
 void ZendeskHtmlHandler::PrepareReader() {
   if (!linkHandler) linkHandler = GetNode().Get<ZendeskLinkHandler>();
-  reader.isInternalLink = [handler = linkHandler](const std::string& link) {
-    return handler && handler->IsInternalLink(link);
-  };
+  reader.isInternalLink = linkHandler ? linkHandler->InternalLinkTest() : [](const std::string&) { return false; };
+}
+
+ZendeskHtmlReader ZendeskHtmlHandler::Reader(std::string videoLabel) {
+  PrepareReader();
+  reader.videoLabel = std::move(videoLabel);
+  return reader;
 }
 
 std::vector<ZendeskHtmlComponent> ZendeskHtmlHandler::ParseHtml(std::string_view html, std::string videoLabel) {

@@ -16,6 +16,8 @@ class ZendeskLinkHandler;
 class ZendeskHtmlHandler : public Component {
  public:
   std::vector<ZendeskHtmlComponent> ParseHtml(std::string_view html, std::string videoLabel);
+  /// A reader set up as `ParseHtml` would use it, which needs nothing of the panel: for work on another thread.
+  ZendeskHtmlReader Reader(std::string videoLabel);
   std::vector<ZendeskHtmlComponent> ParseHtmlRequest(std::string_view html);
   /// The pieces as one text, with their links keyed in the panel's link table.
   std::string HandleHtmlComponents(const std::vector<ZendeskHtmlComponent>& pieces);

@@ -16,6 +16,8 @@ constexpr std::string_view kExternalMark = " (extlink) ";
 constexpr std::string_view kBullet = "  - ";
 constexpr std::string_view kNestedBullet = "      - ";
 constexpr char32_t kLastBasicCharacter = 0xFFFF;
+/// How far back a repeat of a text is looked for: the few pieces that the elements around one text have added.
+constexpr std::size_t kNearbyPieces = 16;
 
 std::string UpperName(const HtmlNode* node) {
   return node && node->Type() == HtmlNodeType::Element ? ToUpper(node->Name()) : std::string();
@@ -145,6 +147,8 @@ bool ZendeskHtmlReader::PreviousTextContains(std::string_view lastText, std::str
 
 void ZendeskHtmlReader::Init(std::string_view html) {
   components.clear();
+  covered.clear();
+  paragraphStart = 0;
   htmlDoc = std::make_shared<const HtmlDocument>(ParseHtmlInitial(html));
   lastText.clear();
 }
@@ -238,10 +242,32 @@ void ZendeskHtmlReader::VisitRequestEmphasis(const HtmlNode& node, std::string_v
   if (!IsNamed(node.Parent(), "LI")) AddText(open + ClearFragment(text) + close);
 }
 
+std::size_t ZendeskHtmlReader::NearbyStart() const {
+  return std::max(paragraphStart, components.size() - std::min(components.size(), kNearbyPieces));
+}
+
+ZendeskHtmlComponent* ZendeskHtmlReader::NearbyPieceHolding(std::string_view text) {
+  const auto nearby = components.begin() + static_cast<std::ptrdiff_t>(NearbyStart());
+  const auto found = std::find_if(nearby, components.end(), [&](const ZendeskHtmlComponent& piece) {
+    return piece.text.find(text) != std::string::npos;
+  });
+  return found == components.end() ? nullptr : &*found;
+}
+
+bool ZendeskHtmlReader::IsCovered(const HtmlNode& node) const {
+  for (const HtmlNode* above = node.Parent(); above; above = above->Parent()) {
+    if (covered.contains(above)) return true;
+  }
+  return false;
+}
+
 void ZendeskHtmlReader::Visit(const HtmlNode& node) {
+  const std::string name = UpperName(&node);
+  const bool isShownWhole = node.Type() == HtmlNodeType::Text || name == "B" || name == "STRONG" || name == "I" ||
+                            name == "LI" || HeaderLevel(name);
+  if (isShownWhole && IsCovered(node)) return;
   if (node.Type() == HtmlNodeType::Text) return VisitText(node);
   if (node.Type() != HtmlNodeType::Element) return;
-  const std::string name = UpperName(&node);
   if (name == "A") return VisitLink(node);
   if (name == "B" || name == "STRONG") return VisitEmphasis(node, "b");
   if (name == "I") return VisitEmphasis(node, "i");
@@ -280,7 +306,10 @@ void ZendeskHtmlReader::VisitLink(const HtmlNode& node) {
   if (!href || IsNamed(node.Parent(), "LI")) return;
   const std::string clean = ClearFragment(node.InnerText());
   if (PreviousTextIsSameLinkText(lastText, clean)) {
-    std::erase_if(components, [&](const ZendeskHtmlComponent& piece) { return piece.text == clean; });
+    const auto nearby = components.begin() + static_cast<std::ptrdiff_t>(NearbyStart());
+    components.erase(std::remove_if(nearby, components.end(),
+                                    [&](const ZendeskHtmlComponent& piece) { return piece.text == clean; }),
+                     components.end());
   }
   AddLink(LinkText(clean, *href), *href);
 }
@@ -294,20 +323,22 @@ void ZendeskHtmlReader::VisitEmphasis(const HtmlNode& node, std::string_view tag
   } else if (PreviousTextContains(lastText, c, tag)) {
     // Already shown inside an earlier piece.
   } else if (PreviousTextIsSameLinkText(lastText, c) && line == node.Line()) {
-    const auto found = std::ranges::find_if(
-        components, [&](const ZendeskHtmlComponent& piece) { return piece.text.find(c) != std::string::npos; });
-    if (found != components.end()) {
+    if (ZendeskHtmlComponent* found = NearbyPieceHolding(c)) {
       found->text = open + ClearFragment(found->text) + close;
       lastText = found->text;
+      covered.insert(&node);
       if (tag == "i") {
         ZendeskHtmlComponent moved = std::move(*found);
-        components.erase(found);
+        components.erase(components.begin() + (found - components.data()));
         components.push_back(std::move(moved));
       }
     }
   } else {
     static constexpr std::array<std::string_view, 6> kPlainParents = {"LI", "H1", "H2", "H3", "H4", "H5"};
-    if (std::ranges::find(kPlainParents, UpperName(node.Parent())) == kPlainParents.end()) AddText(open + c + close);
+    if (std::ranges::find(kPlainParents, UpperName(node.Parent())) == kPlainParents.end()) {
+      AddText(open + c + close);
+      covered.insert(&node);
+    }
   }
   line = node.Line();
 }
@@ -318,6 +349,7 @@ void ZendeskHtmlReader::VisitHeader(const HtmlNode& node) {
   const std::string clean = ClearFragment(inner);
   if (!inner.empty() && inner != lastText && !PreviousTextIsSameLinkText(lastText, clean)) {
     AddHeader(inner, ToLower(UpperName(&node)));
+    if (!HoldsLink(node)) covered.insert(&node);
   }
 }
 
@@ -383,11 +415,10 @@ void ZendeskHtmlReader::HandleHtmlList(const std::vector<std::unique_ptr<HtmlNod
 }
 
 void ZendeskHtmlReader::WrapFirstPieceHolding(std::string_view text, std::string_view open, std::string_view close) {
-  const auto found = std::ranges::find_if(
-      components, [&](const ZendeskHtmlComponent& piece) { return piece.text.find(text) != std::string::npos; });
-  if (found == components.end()) return;
+  ZendeskHtmlComponent* found = NearbyPieceHolding(text);
+  if (!found) return;
   ZendeskHtmlComponent moved = std::move(*found);
-  components.erase(found);
+  components.erase(components.begin() + (found - components.data()));
   moved.text = std::string(open) + ClearFragment(moved.text) + std::string(close);
   lastText = moved.text;
   components.push_back(std::move(moved));
@@ -416,12 +447,14 @@ void ZendeskHtmlReader::AddHeader(std::string_view text, std::string_view header
 
 void ZendeskHtmlReader::AddLineBreak() {
   components.push_back({.zendeskHtmlComponentType = ZendeskHtmlComponentType::LINEBREAK});
+  paragraphStart = components.size();
 }
 
 void ZendeskHtmlReader::AddImage(const HtmlNode& node) {
   components.push_back({.zendeskHtmlComponentType = ZendeskHtmlComponentType::IMAGE,
                         .text = node.LastAttribute("alt"),
                         .link = node.LastAttribute("src")});
+  paragraphStart = components.size();
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools::Support::Zendesk::Helpers

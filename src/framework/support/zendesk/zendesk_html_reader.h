@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/support/zendesk/html_document.h"
@@ -14,6 +15,10 @@ namespace Glimmet::Vorn::Ostrel::Tools::Support::Zendesk::Helpers {
 /// Turns an article's HTML into a flat list of pieces, dropping the repeats that a walk over nested elements meets:
 /// the text of a link or of a bold element is met again in its own text node. The rules lean on source lines,
 /// positions and "\n" text nodes, so the HTML is not tidied before it is read.
+///
+/// An emphasis or a heading that is added whole, with its inner markup, covers what is inside it: the walk adds none of
+/// that again. A repeat is looked for among the pieces just before, in the same paragraph, so that the work stays in
+/// proportion to the article and an earlier paragraph that happens to hold the same words is left alone.
 ///
 /// Entities are left as written (the text block decodes them once, for showing), so a "&lt;b&gt;" in an article can
 /// never pass for markup.
@@ -58,6 +63,12 @@ class ZendeskHtmlReader {
   void VisitRequestHeader(const HtmlNode& node);
   void VisitRequestEmphasis(const HtmlNode& node, std::string_view tag);
   void HandleHtmlList(const std::vector<std::unique_ptr<HtmlNode>>& children);
+  /// The first of the pieces just before that holds `text`; null when none does.
+  ZendeskHtmlComponent* NearbyPieceHolding(std::string_view text);
+  /// Where the pieces just before begin.
+  std::size_t NearbyStart() const;
+  /// Whether an element that was added whole holds the node.
+  bool IsCovered(const HtmlNode& node) const;
   /// Moves the first piece that holds `text` to the end, wrapped in `open` and `close`.
   void WrapFirstPieceHolding(std::string_view text, std::string_view open, std::string_view close);
   void AddBullet(const HtmlNode& item);
@@ -74,6 +85,9 @@ class ZendeskHtmlReader {
   std::shared_ptr<const HtmlDocument> htmlDoc;
   /// The source line of the last bold or italic element.
   int line = 0;
+  /// The index of the first piece of the paragraph being read.
+  std::size_t paragraphStart = 0;
+  std::unordered_set<const HtmlNode*> covered;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools::Support::Zendesk::Helpers

@@ -43,13 +43,11 @@ void ZendeskLinkHandler::Init(FaqErrorHandler* errorHandler) {
 std::string ZendeskLinkHandler::AddLink(const std::string& href) {
   // Two hexadecimal digits give 256 keys; an article with more links gets longer keys instead of waiting for a free
   // one.
+  // Keys are only forgotten all together, so the shorter lengths are full when the table holds as many as they give.
   std::size_t length = 2;
+  std::size_t shorter = 0;
   const auto capacity = [](std::size_t digits) { return std::size_t{1} << (4 * digits); };
-  const auto keysOfLength = [&](std::size_t digits) {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(linkDictionary, [&](const auto& entry) { return entry.first.size() == digits; }));
-  };
-  while (length < 16 && keysOfLength(length) >= capacity(length)) ++length;
+  while (length < 16 && linkDictionary.size() >= shorter + capacity(length)) shorter += capacity(length++);
   std::string key;
   do {
     key = fmt::format("{:016x}{:016x}", Random::Bits(), Random::Bits()).substr(0, length);
@@ -59,10 +57,18 @@ std::string ZendeskLinkHandler::AddLink(const std::string& href) {
 }
 
 bool ZendeskLinkHandler::IsInternalLink(const std::string& link) const {
-  if (link.empty() || baseUrl.empty() || knowledgeBaseSuffix.empty() || hcBaseSuffix.empty()) return false;
+  return InternalLinkTest()(link);
+}
+
+std::function<bool(const std::string&)> ZendeskLinkHandler::InternalLinkTest() const {
+  if (baseUrl.empty() || knowledgeBaseSuffix.empty() || hcBaseSuffix.empty()) {
+    return [](const std::string&) { return false; };
+  }
   const std::string host = ToUpper(HostOf(baseUrl)) + "/";
-  const std::string upper = ToUpper(link);
-  return Contains(upper, host + ToUpper(knowledgeBaseSuffix)) || Contains(upper, host + ToUpper(hcBaseSuffix));
+  return [knowledge = host + ToUpper(knowledgeBaseSuffix), hc = host + ToUpper(hcBaseSuffix)](const std::string& link) {
+    const std::string upper = ToUpper(link);
+    return !link.empty() && (Contains(upper, knowledge) || Contains(upper, hc));
+  };
 }
 
 int64_t ZendeskLinkHandler::GetArticleId(std::string_view address) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class ZendeskLinkHandler : public Component {
   std::string AddLink(const std::string& href);
   void HandleLink(const std::string& link);
   bool IsInternalLink(const std::string& link) const;
+  /// `IsInternalLink` as it stands now, for work on another thread.
+  std::function<bool(const std::string&)> InternalLinkTest() const;
   static int64_t GetArticleId(std::string_view address);
 
   /// The help center's base address; the controller sets it when the help desk has answered.
