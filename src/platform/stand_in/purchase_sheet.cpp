@@ -1,5 +1,10 @@
 #include "platform/stand_in/purchase_sheet.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/folders.h"
+#include "engine/base/system/files.h"
+#include "engine/base/system/system_info.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_builder.h"
@@ -7,8 +12,11 @@
 namespace Glimmet::Platform {
 namespace {
 
-/// Above the application's own layers.
-constexpr int kSheetOrder = 32000;
+/// Above the application's own layers, and above the system's alerts and the test ads.
+constexpr int kSheetOrder = 32500;
+/// What the store's console holds of each product, and the sheet's own words, by language.
+constexpr std::string_view kListingFile = "resources/TestStoreListing.json";
+constexpr std::string_view kFallbackLanguage = "English";
 constexpr Color kShade = Color::Black().WithAlpha(0.6f);
 constexpr Color kPanel = Color::Hex(0xF4F4F4);
 constexpr Color kInk = Color::Hex(0x202124);
@@ -33,10 +41,42 @@ void AddSheetButton(Node& parent, std::string name, const Place& place, Color co
   AddLabel(button, "Caption", Place::Stretch(Insets::All(8)), std::move(text), {.size = 40, .minSize = 24}, ink);
 }
 
+nlohmann::json Listing() {
+  return nlohmann::json::parse(Files::Read(Folders::Assets() / kListingFile).value_or(""), nullptr, false);
+}
+
+/// The entry of the device's language under that section, or else the English one; null when there is neither.
+const nlohmann::json* InDevicesLanguage(const nlohmann::json& section) {
+  if (!section.is_object()) return nullptr;
+  for (const std::string& language : {EnumName(SystemInfo::Language()), std::string(kFallbackLanguage)}) {
+    if (const auto found = section.find(language); found != section.end()) return &*found;
+  }
+  return nullptr;
+}
+
+std::string Text(const nlohmann::json* entry, const char* key, std::string fallback) {
+  if (entry && entry->is_object() && entry->contains(key) && (*entry)[key].is_string()) {
+    return (*entry)[key].get<std::string>();
+  }
+  return fallback;
+}
+
+/// The product's title as the store lists it, or its id when the listing lacks it.
+std::string TitleOf(const nlohmann::json& listing, const std::string& productId) {
+  if (!listing.is_object() || !listing.contains("products") || !listing["products"].is_object()) return productId;
+  const nlohmann::json& products = listing["products"];
+  const auto found = products.find(productId);
+  const nlohmann::json* title = found == products.end() ? nullptr : InDevicesLanguage(*found);
+  return title && title->is_string() ? title->get<std::string>() : productId;
+}
+
 }  // namespace
 
-void PurchaseSheet::Show(const std::string& storeName, const std::string& product, const std::string& price,
+void PurchaseSheet::Show(const std::string& storeName, const std::string& productId, const std::string& price,
                          Callback onBuy, Callback onCancel) {
+  const nlohmann::json listing = Listing();
+  const nlohmann::json* words =
+      listing.is_object() && listing.contains("sheet") ? InDevicesLanguage(listing["sheet"]) : nullptr;
   Close();
   Node& layer = AddCanvas(Node::Create("TestStoreSheet"), "Layer", kSheetOrder).GetNode();
   root = layer.Parent();
@@ -44,17 +84,18 @@ void PurchaseSheet::Show(const std::string& storeName, const std::string& produc
   CatchTouches(AddImage(layer, "Shade", Place::Stretch(), kShade).GetNode());
   Node& panel = AddImage(layer, "Panel", Place::BottomBand(0, 560), kPanel).GetNode();
   Node& banner = AddImage(panel, "Banner", Place::TopBand(0, 72), kBanner).GetNode();
-  AddLabel(banner, "Notice", Place::Stretch(Insets::All(10)), storeName + " - no money is taken",
-           {.size = 34, .minSize = 20}, kInk);
-  AddLabel(panel, "Product", Place::TopBand(-100, 120, 40), product, {.size = 38, .minSize = 22}, kInk);
+  AddLabel(banner, "Notice", Place::Stretch(Insets::All(10)),
+           storeName + " - " + Text(words, "notice", "no money is taken"), {.size = 34, .minSize = 20}, kInk);
+  AddLabel(panel, "Product", Place::TopBand(-100, 120, 40), TitleOf(listing, productId), {.size = 48, .minSize = 24},
+           kInk);
   AddLabel(panel, "Price", Place::TopBand(-230, 80, 40), price, {.size = 56, .minSize = 30}, kInk);
-  AddSheetButton(panel, "StoreCancel", Place::BottomLeft({40, 60}, {280, 120}), kCancel, kInk, "Cancel",
-                 [this, onCancel = std::move(onCancel)] {
+  AddSheetButton(panel, "StoreCancel", Place::BottomLeft({40, 60}, {280, 120}), kCancel, kInk,
+                 Text(words, "cancel", "Cancel"), [this, onCancel = std::move(onCancel)] {
                    Close();
                    CallIfSet(onCancel);
                  });
-  AddSheetButton(panel, "StoreBuy", Place::BottomRight({-40, 60}, {280, 120}), kBuy, Color::White(), "Buy",
-                 [this, onBuy = std::move(onBuy)] {
+  AddSheetButton(panel, "StoreBuy", Place::BottomRight({-40, 60}, {280, 120}), kBuy, Color::White(),
+                 Text(words, "buy", "Buy"), [this, onBuy = std::move(onBuy)] {
                    Close();
                    CallIfSet(onBuy);
                  });

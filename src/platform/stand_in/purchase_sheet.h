@@ -12,7 +12,9 @@ class Node;
 namespace Glimmet::Platform {
 
 /// The sheet on which a stand-in store asks the player to pay: plainly a test, above everything, with the buttons
-/// "StoreBuy" and "StoreCancel". Each closes the sheet before it calls back.
+/// "StoreBuy" and "StoreCancel". Each closes the sheet before it calls back. As a store's sheet, it shows the
+/// product's title from the store's listing and its own words in the device's language (the asset
+/// "resources/TestStoreListing.json"), and English where the listing has no entry.
 class PurchaseSheet {
  public:
   PurchaseSheet() = default;
@@ -20,7 +22,7 @@ class PurchaseSheet {
   PurchaseSheet& operator=(const PurchaseSheet&) = delete;
   ~PurchaseSheet() { Close(); }
 
-  void Show(const std::string& storeName, const std::string& product, const std::string& price, Callback onBuy,
+  void Show(const std::string& storeName, const std::string& productId, const std::string& price, Callback onBuy,
             Callback onCancel);
   void Close();
   bool IsShown() const { return static_cast<bool>(root); }

@@ -64,6 +64,23 @@ TEST(StorePurchase, TheButtonComesAtItsLevelAndABuyEndsTheAdsForGood) {
   EXPECT_EQ(Store::GetInt("OSK.IAP.PurchaseCount"), 1);
 }
 
+TEST(StorePurchase, TheSheetShowsTheProductAndItsPriceInTheDevicesLanguageOnEveryPlatform) {
+  for (const auto& [platform, language, buy, title, cancel] :
+       std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string>>{
+           {"Android", "English", "Buy", "No ads", "Cancel"},
+           {"IOS", "German", "Kaufen", "Keine Werbung", "Abbrechen"}}) {
+    SCOPED_TRACE(platform);
+    const TempFolder account;
+    Player player = Shopper(account, 3, {"app.platform=" + platform, "device.language=" + language});
+    player.Press("NoAds").Wait(0.5);
+    EXPECT_TRUE(player.Sees(buy + " 9.99 USD"));
+    player.Press("Buy").Wait(0.5);
+    for (const std::string& text : {title, std::string("9.99 USD"), buy, cancel})
+      EXPECT_TRUE(player.Sees(text)) << text;
+    EXPECT_FALSE(player.Sees(SDKManager::IAP::GetProductId(Pexo::IAPProduct::NoAds)));
+  }
+}
+
 TEST(StorePurchase, ABuyEndsTheBannerAndTheInterstitials) {
   const TempFolder account;
   Player player({"sdk.store.account=" + (account.Path() / "account").string(), std::string(kNoAdsRule)});
