@@ -59,7 +59,8 @@ Player::Player(std::vector<std::string> settings, Drive::DriveOptions options) :
                                      "payments.folder=" + (device->folder.Path() / "payments").string()});
   options.launch.overrides = std::move(settings);
   if (options.launch.dataFolder.empty()) options.launch.dataFolder = device->folder.Path();
-  device->host.emplace(std::move(options));
+  const bool sample = options.launch.sample;
+  device->host.emplace(std::move(options), App::Assemble(sample));
   FailOnCaughtExceptions();
 }
 

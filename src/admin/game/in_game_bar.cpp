@@ -81,6 +81,7 @@ class IndexLabelPlace : public Component {
 InGameBar& InGameBar::Build(Node& parent) {
   Node& bar = AddImage(parent, "InGameBar", Place::TopBand(-60, kBarHeight), kBarColor).GetNode();
   InGameBar& component = bar.Add<InGameBar>();
+  component.indexLabels = AddRect(parent, "IndexLabels", Place::Stretch());
   Node& lines = AddRect(bar, "Lines", Place::Between({0, 0}, {0.62f, 1}, Insets::All(10)));
   lines.Add<VerticalLayout>(LinearOptions{.spacing = 2, .alignment = Alignment::TopLeft, .stretch = true});
   const auto line = [&](std::string name) -> Label& {
@@ -193,9 +194,8 @@ void InGameBar::RemoveOutlines() {
 
 /// A small badge with the difference's number on the bar's canvas, which follows the screen point of `difference`.
 void InGameBar::AddIndexLabel(const Ref<Difference>& difference, int index) {
-  const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>();
-  if (!difference || !difference->collider || !canvas) return;
-  Image& badge = AddImage(canvas->GetNode(), "IndexLabel", Place::Center({0, 0}, Vec2(kIndexLabelSide)),
+  if (!difference || !difference->collider || !indexLabels) return;
+  Image& badge = AddImage(*indexLabels, "IndexLabel", Place::Center({0, 0}, Vec2(kIndexLabelSide)),
                           Sprites::Get("circle"), kIndexLabelBack);
   AddLabel(badge.GetNode(), "Index", Place::Stretch(), std::to_string(index),
            {.size = 28, .minSize = 14, .wrap = false});

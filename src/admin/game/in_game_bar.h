@@ -52,8 +52,10 @@ class InGameBar : public Component {
   Ref<Dropdown> colorCorrectionDropdown;
   /// Opens the level-testing form; shown only while a level is on.
   Ref<Node> levelTestButton;
-  /// The index labels over the outlined differences.
+  /// The index labels over the outlined differences, and the layer that holds them: over the pictures and the bar,
+  /// under the overlays and the level-testing form that come after it on the canvas.
   std::vector<Ref<Node>> difficultiesUI;
+  Ref<Node> indexLabels;
 
  protected:
   void Start() override;

@@ -23,6 +23,8 @@
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/linear_layout.h"
 #include "engine/ui/ui_builder.h"
+#include "framework/core/config/ui_elements.h"
+#include "framework/core/startup/super_user.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
 #include "game/core/play/answer_circle.h"
@@ -251,10 +253,19 @@ void LevelTestingPanel::OpenPanel() {
   while (!problematicIndexes.empty()) RemoveIndex();
   sentButton->SetInteractable(true);
   sending = false;
+  if (!panel->IsActiveSelf()) {
+    Node& adminButton = Vorn::Ostrel::Core::Internal::UIElements::AdminPanelButton();
+    adminButtonWasShown = adminButton.IsActiveSelf();
+    adminButton.SetActive(false);
+  }
   panel->SetActive(true);
 }
 
 void LevelTestingPanel::ClosePanel() {
+  if (panel->IsActiveSelf() && adminButtonWasShown && Vorn::Ostrel::Admin::SuperUser::IsActive()) {
+    Vorn::Ostrel::Core::Internal::UIElements::AdminPanelButton().SetActive(true);
+  }
+  adminButtonWasShown = false;
   panel->SetActive(false);
 }
 

@@ -105,6 +105,8 @@ class LevelTestingPanel : public Component {
   Ref<Node> ssForm;
   int testerIndex = 0;
   bool sending = false;
+  /// The floating admin button stays out of the way while the form is open, as it would cover the form's buttons.
+  bool adminButtonWasShown = false;
 };
 
 }  // namespace Glimmet::Pexo

@@ -1,5 +1,6 @@
 #include "admin/panel/admin_kit.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/ui_builder.h"
 
@@ -11,6 +12,7 @@ constexpr float kPadding = 24;
 constexpr TextFormat kCaptionFormat{.size = 34, .minSize = 18, .alignment = Alignment::Left, .wrap = false};
 constexpr TextFormat kValueFormat{.size = 32, .minSize = 16, .alignment = Alignment::Right, .wrap = false};
 constexpr TextFormat kButtonFormat{.size = 34, .minSize = 18};
+constexpr float kToggleFrame = 5;
 
 Node& AddRow(Node& column, std::string name, Color color = AdminColors::Row) {
   Node& row = AddImage(column, std::move(name), Place::TopLeft({0, 0}, {0, kAdminRowHeight}), color).GetNode();
@@ -66,8 +68,14 @@ Button& AddAdminButtonInRow(Node& row, std::string name, std::string caption, st
 }
 
 Toggle& AddAdminToggle(Node& column, std::string name, std::string caption) {
-  return AddToggle(column, std::move(name), Place::TopLeft({0, 0}, {0, kAdminRowHeight}), std::move(caption),
-                   AdminColors::Row, AdminColors::Good);
+  Toggle& toggle = AddToggle(column, std::move(name), Place::TopLeft({0, 0}, {0, kAdminRowHeight}), std::move(caption),
+                             AdminColors::Row, AdminColors::Good);
+  // The switch stands out of the dark row: a light frame around a dark well, which the green knob fills while on.
+  Node& frame = *toggle.GetNode().Find("Switch");
+  frame.Require<Image>().SetColor(AdminColors::Dim);
+  Node& well = AddImage(frame, "Well", Place::Stretch(Insets::All(kToggleFrame)), AdminColors::Back).GetNode();
+  well.SetSiblingIndex(0);
+  return toggle;
 }
 
 TextField& AddAdminTextField(Node& parent, std::string name, const Place& place, TextField::ContentType content,

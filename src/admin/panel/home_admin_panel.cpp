@@ -170,14 +170,14 @@ void HomeAdminPanel::OnCreate() {
   AddAdminTitle(column, "Tools");
   AddAdminButton(column, "Admin.ServiceStatus", "Service status log", LogServiceStatus);
   AddAdminButton(column, "Admin.IDFAMail", "Mail the advertising id", SendIDFAMail);
-  penalty = AddAdminValue(column, "Penalty", "Ad-avoidance penalty", EnumName(Tools::PenaltyManager::Status()));
+  penalty = AddAdminValue(column, "Penalty", "Ad-avoidance penalty");
   Node& penalties = AddAdminButtonRow(column, "Penalties");
   for (int value = 0; value <= static_cast<int>(Tools::Penalty::Black); ++value) {
     const auto status = static_cast<Tools::Penalty>(value);
     AddAdminButtonInRow(penalties, "Admin.Penalty." + EnumName(status), EnumName(status),
                         [self = GetNode().Get<HomeAdminPanel>(), value] {
                           SetPenaltyValue(value);
-                          if (self) self->penalty->SetText(EnumName(Tools::PenaltyManager::Status()));
+                          if (self) self->SetAdminInfo();
                         });
   }
   AddAdminButton(column, "Admin.ClearPrefs", "Clear preferences", ClearPreferences, AdminColors::Danger);
@@ -201,6 +201,7 @@ void HomeAdminPanel::SetAdminInfo() {
   const std::string idfa = ToUpper(Store::GetString("OSK.LastIDFA"));
   advertisingId->SetText(idfa.empty() ? "not available" : idfa);
   consent->SetText(EnumName(Privacy::GdprManager::GetStatus()));
+  penalty->SetText(EnumName(Tools::PenaltyManager::Status()));
 }
 
 void HomeAdminPanel::CheckConnectionStatus(bool reachable) {

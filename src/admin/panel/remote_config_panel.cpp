@@ -378,6 +378,8 @@ void RemoteConfigPanel::SetDefaults() {
   ResetAll();
   for (const GameData::RCInternal& entry : GameData::RC::Entries()) {
     const std::string key = entry.ToString();
+    // The built-in access code is empty: as an override it would end the mode at the next start.
+    if (IsSecret(key)) continue;
     const std::optional<std::string> fallback = RemoteConfigManager::GetBuiltInDefault(key);
     if (!fallback || ValueWithoutOverride(key) == fallback) continue;
     AddRow(key);

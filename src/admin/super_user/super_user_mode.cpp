@@ -7,7 +7,6 @@
 #include "admin/panel/remote_config_panel.h"
 #include "admin/super_user/access_code.h"
 #include "engine/base/engine_log.h"
-#include "engine/base/event.h"
 #include "engine/base/statics.h"
 #include "engine/base/system/settings.h"
 #include "engine/input/input.h"
@@ -34,7 +33,8 @@ struct ModeState {
   std::optional<std::string> targetCode;
   Vec2 screenSize{1};
   RoutineHandle watcher;
-  Event<> onAdminActivated;
+  /// A caller asked for the mode before any code was in force: the first code fetched opens it.
+  bool activateOnCode = false;
 };
 
 Slot<ModeState> mode;
@@ -93,7 +93,7 @@ void SuperUserMode::Init() {
     ConfigureAdminComponents();
   } else {
     ListenForTaps();
-    RemoteConfigManager::AddFetchListener(Listener<>(ListenForTaps));
+    RemoteConfigManager::AddFetchListener(Listener<>(TakeFetchedCode));
   }
 }
 
@@ -110,10 +110,13 @@ bool SuperUserMode::IsActive() {
 
 void SuperUserMode::Activate() {
   if (IsActive() || Store::GetString(ERASED_KEY) == "true") return;
-  if (!mode->targetCode || mode->targetCode->empty()) return;
+  if (!mode->targetCode || mode->targetCode->empty()) {
+    mode->activateOnCode = true;
+    return;
+  }
   Store::SetString(ADMIN_KEY, CodeDigest(*mode->targetCode));
   ConfigureAdminComponents();
-  mode->onAdminActivated.Raise();
+  SuperUser::NotifyAdminActivated();
 }
 
 void SuperUserMode::Deactivate() {
@@ -129,14 +132,6 @@ void SuperUserMode::Deactivate() {
 
 void SuperUserMode::CloseAdminPanel() {
   UIElements::AdminPanel().SetActive(false);
-}
-
-void SuperUserMode::AddAdminActivatedListener(Listener<> listener) {
-  mode->onAdminActivated.Add(std::move(listener));
-}
-
-void SuperUserMode::RemoveAdminActivatedListener(const Listener<>& listener) {
-  mode->onAdminActivated.Remove(listener);
 }
 
 bool SuperUserMode::HasForcedAdsStatus() {
@@ -200,6 +195,20 @@ void SuperUserMode::CheckCodeAfterFetch() {
   }
   mode->targetCode = fresh;
   ListenForTaps();
+}
+
+void SuperUserMode::TakeFetchedCode() {
+  mode->targetCode = RemoteCode();
+  if (!IsActive()) {
+    ListenForTaps();
+    if (mode->activateOnCode) Activate();
+    return;
+  }
+  // The fetched code is one that this device entered before (or the build's default): it counts as entered now, as
+  // it would from the next start on.
+  mode->watcher.Stop();
+  ConfigureAdminComponents();
+  SuperUser::NotifyAdminActivated();
 }
 
 void SuperUserMode::ListenForTaps() {

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/listener.h"
-
 namespace Glimmet::Vorn::Ostrel::Admin {
 
 /// The testers' hidden mode. A tester enters it by a touch sequence derived from the access code in remote
@@ -39,9 +37,6 @@ class SuperUserMode {
   static void Deactivate();
   static void CloseAdminPanel();
 
-  static void AddAdminActivatedListener(Listener<> listener);
-  static void RemoveAdminActivatedListener(const Listener<>& listener);
-
   static bool HasForcedAdsStatus();
   static bool GetForcedAds();
   static void ForceAds(bool force);
@@ -57,6 +52,8 @@ class SuperUserMode {
  private:
   static void ConfigureAdminComponents();
   static void CheckCodeAfterFetch();
+  /// On a device where the mode was off at the start: the first fetch of the run brings the code that touches enter.
+  static void TakeFetchedCode();
   static void ListenForTaps();
 };
 

@@ -182,8 +182,16 @@ void Context::FulfillAdminDependencies(const ObjectHandle& object) {
 
 void Context::AdjustAllAdminAttributes() {
   for (Context* context : std::vector(state->activeContexts)) {
+    // The services that are plain objects too: they carry admin members as often as the components do.
+    if (context->locator) {
+      for (const ObjectHandle& service : context->locator->ServiceObjects()) context->FulfillAdminDependencies(service);
+    }
     for (const Ref<Component>& component : context->GetNode().GetAllInChildren<Component>(Inactive::Skip)) {
-      if (component) context->FulfillAdminDependencies(ObjectHandle::Of(*component));
+      if (!component) continue;
+      const ObjectHandle object = ObjectHandle::Of(*component);
+      if (!context->locator || !context->locator->ContainsServiceInstance(object.address)) {
+        context->FulfillAdminDependencies(object);
+      }
     }
   }
 }

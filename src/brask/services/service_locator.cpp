@@ -117,6 +117,15 @@ void ServiceLocator::Create(const Type& type, ServiceInitializer<>& binding) {
   if (made.handle.refreshable) _ownerContext->AddRefreshAction(*made.handle.refreshable);
 }
 
+std::vector<ObjectHandle> ServiceLocator::ServiceObjects() const {
+  std::vector<ObjectHandle> objects;
+  std::set<const void*> seen;
+  for (const StoredService& stored : _services) {
+    if (seen.insert(stored.handle.address).second) objects.push_back(stored.handle);
+  }
+  return objects;
+}
+
 void ServiceLocator::Store(const Type& type, void* service, const ObjectHandle& handle) {
   if (FindStored(type)) throw std::invalid_argument(fmt::format("{} is stored already", type.FullName()));
   _services.push_back({.type = &type, .service = service, .handle = handle});

@@ -76,6 +76,8 @@ class ServiceLocator : public std::enable_shared_from_this<ServiceLocator> {
 
   /// Whether this locator made or was given that object as a service.
   bool ContainsServiceInstance(const void* address) const { return _serviceInstances.contains(address); }
+  /// The objects that it made or was given as services, each once, in the order they came.
+  std::vector<ObjectHandle> ServiceObjects() const;
 
  private:
   struct StoredService {

@@ -26,6 +26,7 @@ using Example::ExampleAdminTools;
 using Example::ExampleDifficulty;
 using ServiceLocator::Context;
 using ServiceLocator::Testing::ContainerTest;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -135,7 +136,7 @@ TEST_F(AdminTest, TheLastObjectOfAClassWins) {
   AdminValueRegistry::RemoveByContext(context);
 }
 
-TEST_F(AdminTest, BeforeTheModeIsOnComponentsWaitForItsActivation) {
+TEST_F(AdminTest, BeforeTheModeIsOnServicesAndComponentsWaitForItsActivation) {
   superUserActive = false;
   TypeOf<AdminComponent>();  // as the application names its classes
   Context& context = Started([](Context& c) {
@@ -147,7 +148,9 @@ TEST_F(AdminTest, BeforeTheModeIsOnComponentsWaitForItsActivation) {
   EXPECT_EQ(activationListenersAdded, 1) << "subscribed once, however many objects were met";
 
   Activate();
-  EXPECT_THAT(Paths(), ElementsAre("Scene/Level")) << "the late registration looks at components only";
+  EXPECT_THAT(Paths(), Contains("Scene/Level"));
+  EXPECT_THAT(Paths(), Contains("Player/Lives")) << "the plain services too";
+  EXPECT_THAT(Paths(), Contains("Tools/Close this context"));
 }
 
 TEST_F(AdminTest, ADestroyedContextTakesItsEntriesAlongAlsoWhileTheModeIsOff) {

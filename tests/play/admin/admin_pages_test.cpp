@@ -18,6 +18,7 @@
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/super_user.h"
 #include "framework/data/remote_config/remote_config_manager.h"
+#include "framework/monetization/penalty/penalty_manager.h"
 #include "game/core/data/user_data.h"
 #include "game/core/startup/install_controller.h"
 #include "play/admin/admin_access.h"
@@ -70,7 +71,7 @@ TEST(MonetizationPage, LabelsAndStoresTheMediationsByTypeName) {
 }
 
 TEST(HomePage, ClearingKeepsTheFrameworksKeysWithTheirKindsAndTheTestersMode) {
-  Player player = Player::BeforeLevel(2);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EnterAdminCode(player);
   Store::SetString("OSK.Subscriptions", "a,b");
   Store::SetString("OSK.Subscription.Id.a", "paid");
@@ -93,7 +94,7 @@ TEST(HomePage, ClearingKeepsTheFrameworksKeysWithTheirKindsAndTheTestersMode) {
 }
 
 TEST(HomePage, ClearingLeavesTheGamePlayingOnTheClearedStore) {
-  Player player = Player::AtLevel(5);
+  Player player = Player::AtLevel(5, {kAdminCodeSetting});
   EnterAdminCode(player);
   player.Find(1);
   OpenAdminPanel(player);
@@ -109,7 +110,7 @@ TEST(HomePage, ClearingLeavesTheGamePlayingOnTheClearedStore) {
 }
 
 TEST(AdminPanel, TheConsoleTabOpensTheConsoleAndSortsItsCanvasesAnewOnceOverTheGameAndItsBar) {
-  Player player = Player::BeforeLevel(2);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EnterAdminCode(player);
   OpenAdminPanel(player);
   player.Press("AdminTab.Console").Do("step 2");
@@ -130,7 +131,7 @@ TEST(AdminPanel, TheConsoleTabOpensTheConsoleAndSortsItsCanvasesAnewOnceOverTheG
 }
 
 TEST(RemoteConfigPage, AnOverrideIsUsedStoredAndDroppedWhenItEqualsTheValue) {
-  Player player = Player::BeforeLevel(2);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EnterAdminCode(player);
   const std::string key = "PEXO_rate_us_level";
   const std::string original = GameData::RemoteConfigManager::GetStringValue(key, "");
@@ -145,13 +146,26 @@ TEST(RemoteConfigPage, AnOverrideIsUsedStoredAndDroppedWhenItEqualsTheValue) {
   EXPECT_EQ(GameData::RemoteConfigManager::GetIntValue(key), 77) << "back at the next start";
 }
 
+TEST(RemoteConfigPage, TheDefaultsOverrideWhatDiffersButNeverTheAccessCode) {
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting, "backend.remote_config.PEXO_rate_us_level=77"});
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("AdminTab.Config").Do("step 2").Press("Admin.RCDefaults").Do("step 2");
+  const std::string defaults = GameData::RemoteConfigManager::GetBuiltInDefault("PEXO_rate_us_level").value();
+  EXPECT_EQ(SuperUserMode::GetModifiedRemoteConfigString(), "PEXO_rate_us_level\u222B" + defaults);
+  EXPECT_EQ(GameData::RemoteConfigManager::GetStringValue("PEXO_rate_us_level", ""), defaults);
+
+  player.Restart().Do("until menu Main").Wait(3);
+  EXPECT_TRUE(SuperUser::IsActive()) << "the tester is still one after the next fetch";
+}
+
 TEST(RemoteConfigPage, IndentsOnlyJsonAndNeverShowsTheAccessCode) {
   EXPECT_EQ(RemoteConfigPanel::Uglify("{\n  \"a\": 1,\n  \"b\": [1, 2]\n}"), R"({"a":1,"b":[1,2]})");
   EXPECT_EQ(RemoteConfigPanel::Uglify("two  spaces "), "two  spaces ");
   EXPECT_EQ(RemoteConfigPanel::Prettify("plain text"), "plain text");
   EXPECT_NE(RemoteConfigPanel::Prettify(R"({"a":1})").find('\n'), std::string::npos);
 
-  Player player = Player::BeforeLevel(2);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EnterAdminCode(player);
   OpenAdminPanel(player);
   player.Press("AdminTab.Config").Do("step 2").Press("Admin.RCOstrel").Do("step 2");
@@ -160,7 +174,7 @@ TEST(RemoteConfigPage, IndentsOnlyJsonAndNeverShowsTheAccessCode) {
   page.SelectKey("OSK_admin_key");
   player.Do("step 2");
   EXPECT_EQ(page.SelectedKey(), "OSK_admin_key");
-  EXPECT_FALSE(player.Sees(std::string(kShippedAdminCode)));
+  EXPECT_FALSE(player.Sees(std::string(kTestAdminCode)));
   page.InputFieldValueChanged(page.EditorText());
   EXPECT_EQ(SuperUserMode::GetModifiedRemoteConfigString(), "") << "the mask is no value";
 }
@@ -172,7 +186,7 @@ namespace Glimmet::Vorn::Ostrel::Admin {
 namespace {
 
 TEST(RemoteConfigPage, ItsGroupTitlesAreListedButCannotBeChosen) {
-  Player player = Player::BeforeLevel(2);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EnterAdminCode(player);
   OpenAdminPanel(player);
   // With the framework's keys shown, the game's group follows theirs.
@@ -198,7 +212,7 @@ TEST(RemoteConfigPage, ItsGroupTitlesAreListedButCannotBeChosen) {
 }
 
 TEST(MonetizationPage, ItsButtonsForceAdsAndChooseTheMediations) {
-  Player player = Player::BeforeLevel(2);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EnterAdminCode(player);
   OpenAdminPanel(player);
   player.Press("AdminTab.Ads").Do("step 2");
@@ -224,7 +238,7 @@ class AdminSettingsInstaller final : public Brask::ServiceLocator::AssetInstalle
 };
 
 TEST(BraskPage, ItsTabFollowsTheRegistriesAndItsPinsOutliveThePanel) {
-  Player player = Player::BeforeLevel(2);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EnterAdminCode(player);
   OpenAdminPanel(player);
   Node& panel = Core::Internal::UIElements::AdminPanel();
@@ -261,8 +275,39 @@ TEST(BraskPage, ItsTabFollowsTheRegistriesAndItsPinsOutliveThePanel) {
   EXPECT_FALSE(plate->IsActiveSelf());
 }
 
+/// The value that the page shows beside a caption, as the tester reads it.
+std::string ValueBeside(std::string_view caption) {
+  const std::vector<Drive::LabelState> labels = Drive::VisibleLabels();
+  const auto found = std::ranges::find(labels, std::string(caption), &Drive::LabelState::text);
+  if (found == labels.end()) return "(no such row)";
+  for (const Drive::LabelState& label : labels) {
+    if (label.box.x > found->box.x + found->box.width && label.box.Contains({label.box.x + 1, found->box.Center().y}))
+      return label.text;
+  }
+  return "(no value)";
+}
+
+TEST(HomePage, ShowsThePenaltyAsItIsEachTimeItIsShown) {
+  // A tester far into the game who has lost most interstitials of ten sessions to a missing connection.
+  Player player({kAdminCodeSetting});
+  player.Do("put OSK.Progress 54")
+      .Do(R"(put OSK.MissedInterstitialData "3,3,3,3,3,3,3,3,3,3")")
+      .Do(R"(put OSK.WatchedInterstitialData "0,0,0,0,0,0,0,0,0,0")")
+      .Do("step 1");
+  Pexo::UserData::RegularLevel.Set(29);
+  player.Do("until status MainMenu");
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  EXPECT_EQ(ValueBeside("Ad-avoidance penalty"), "None");
+  player.Press("AdminClose").Do("network off").Wait(8);
+  const Tools::Penalty offline = Tools::PenaltyManager::Status();
+  ASSERT_NE(offline, Tools::Penalty::None);
+  OpenAdminPanel(player);
+  EXPECT_EQ(ValueBeside("Ad-avoidance penalty"), EnumName(offline));
+}
+
 TEST(HomePage, MailsTheAdvertisingIdToTheTester) {
-  Player player = Player::BeforeLevel(2);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EnterAdminCode(player);
   OpenAdminPanel(player);
   player.Press("Admin.IDFAMail").Do("step 2");
@@ -276,7 +321,7 @@ TEST(HomePage, MailsTheAdvertisingIdToTheTester) {
 }
 
 TEST(AdminPanelButton, AHeldPressTurnsItIntoAStripWhoseTapsToggleThePanel) {
-  Player player = Player::BeforeLevel(2);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EnterAdminCode(player);
   const Vec2 centre = Drive::FindButton("AdminPanelButton").value().box.Center();
   player.Touch(0, "down", centre).Wait(1.2).Touch(0, "up", centre).Do("step 2");

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ui_elements.h"
+#include "framework/core/startup/super_user.h"
 #include "game/core/data/user_data.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/system/logger.h"
@@ -26,7 +27,7 @@ void Type(Player& player, std::string_view field, std::string_view text) {
 
 /// A tester before level 2, with the admin panel open on the game's page.
 Player OnTheGamePage() {
-  Player player = Player::BeforeLevel(2);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EnterAdminCode(player);
   OpenAdminPanel(player);
   player.Press("AdminTab.Game").Do("step 5");
@@ -152,9 +153,11 @@ TEST(AdminController, TheBarFoldsAwayAndComesBackBelowTheTopBar) {
 TEST(AdminController, AVersionWithTwoDotsIsATestBuild) {
   EXPECT_TRUE(AdminController::IsTestBuildVersion("1.2.3"));
   EXPECT_FALSE(AdminController::IsTestBuildVersion("1.2"));
-  Player player = Player::BeforeLevel(2, {"app.version=1.2.3"});
+  // The mode opens as soon as the remote configuration brings a code.
+  Player player = Player::BeforeLevel(2, {"app.version=1.2.3", kAdminCodeSetting});
   EXPECT_TRUE(AdminController::Instance->IsInGamePanelActive());
   EXPECT_TRUE(Store::HasKey("OSK.Admin"));
+  EXPECT_TRUE(Vorn::Ostrel::Admin::SuperUser::IsActive());
 }
 
 }  // namespace

@@ -16,10 +16,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/system/strings.h"
 #include "game/levels/model/difference.h"
-#include "play/player.h"
+#include "play/admin/admin_access.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -92,8 +93,33 @@ TEST(LevelTesting, AProblemRowShowsThePictureOfItsDifference) {
   EXPECT_FALSE(row.itemImage->GetSprite()) << "no such difference clears the picture";
 }
 
+TEST(LevelTesting, TheFormLiesOverTheOutlinesBadgesAndClearOfTheAdminButton) {
+  Player player = Player::AtLevel(3, {"app.version=1.2.3", kAdminCodeSetting});
+  ASSERT_TRUE(player.IsOffered("AdminPanelButton"));
+  player.Press("InGameBar.Outlines").Do("step 2").Press("InGameBar.LevelTest").Do("step 2");
+  player.Press("LevelTest.AddIndex").Do("step 2").Press("LevelTest.AddIndex").Do("step 2");
+
+  const Rect close = Drive::FindButton("LevelTest.Close").value().box;
+  if (const std::optional<Drive::ButtonState> admin = Drive::FindButton("AdminPanelButton")) {
+    const Rect overlap = admin->box.Intersection(close);
+    EXPECT_FALSE(overlap.width > 0 && overlap.height > 0) << "the admin button covers the form's Close";
+  }
+  // Every badge that lies under the form's window is hidden by it.
+  const Picture screen = Camera::Main()->Capture(Screen::Width(), Screen::Height());
+  const Rect window = LevelTestingPanel::Instance->panel->Require<RectTransform>().ScreenBounds();
+  int covered = 0;
+  for (const Ref<Node>& badge : AdminController::Instance->InGameBar->difficultiesUI) {
+    const Vec2 centre = badge->Require<RectTransform>().ScreenBounds().Center();
+    if (!window.Contains(centre)) continue;
+    ++covered;
+    const Pixel& at = screen.At(static_cast<int>(centre.x), static_cast<int>(Screen::Size().y - centre.y));
+    EXPECT_GT(std::abs(at.r - 0x0B) + std::abs(at.g - 0x3D) + std::abs(at.b - 0x0B), 30) << "a badge shows";
+  }
+  EXPECT_GT(covered, 0);
+}
+
 TEST(LevelTesting, AFailedConnectionIsLoggedAndTheFormClosesWhenTheBarSolvesTheLevel) {
-  Player player = Player::AtLevel(3, {"app.version=1.2.3", "feedback.url=http://127.0.0.1:9"});
+  Player player = Player::AtLevel(3, {"app.version=1.2.3", kAdminCodeSetting, "feedback.url=http://127.0.0.1:9"});
   player.Press("InGameBar.LevelTest").Do("step 2").Press("LevelTest.Send").Do("step 10");
   EXPECT_TRUE(std::ranges::any_of(Vorn::Ostrel::Admin::DebugConsole::Lines(), [](const std::string& line) {
     return line.find("Veri gönderilemedi: ") != std::string::npos;

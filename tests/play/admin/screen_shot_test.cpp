@@ -34,7 +34,7 @@ struct SceneLoads {
 };
 
 TEST(ScreenShotCapturer, TakesEveryStoreSizeAndPutsTheScreenBack) {
-  Player player = Player::AtLevel(3);
+  Player player = Player::AtLevel(3, {kAdminCodeSetting});
   EnterAdminCode(player);
   const Vec2 size = Screen::Size();
   // A screen hook runs once the scene has reloaded at the new size: what it sees is what each picture is laid out at.
@@ -64,7 +64,7 @@ TEST(ScreenShotCapturer, TakesEveryStoreSizeAndPutsTheScreenBack) {
 }
 
 TEST(ScreenShotCapturer, KeepsABoughtNoAdsAndNamesItsFiles) {
-  Player player = Player::AtLevel(3);
+  Player player = Player::AtLevel(3, {kAdminCodeSetting});
   EnterAdminCode(player);
   Core::UserData::SetNoAds();
   const SceneLoads loads;
@@ -80,7 +80,7 @@ TEST(ScreenShotCapturer, KeepsABoughtNoAdsAndNamesItsFiles) {
 }
 
 TEST(ScreenShotCapturer, ABatchLoadsItsScenesAtFullSpeedSkipsWhatIsNoLevelAndPutsTheTimeScaleBack) {
-  Player player = Player::AtLevel(3);
+  Player player = Player::AtLevel(3, {kAdminCodeSetting});
   EnterAdminCode(player);
   Core::ScreenShotData::Instance().LanguageValues = {"2,x"};
   Time::SetScale(2);
@@ -105,7 +105,7 @@ TEST(ScreenShotCapturer, ABatchLoadsItsScenesAtFullSpeedSkipsWhatIsNoLevelAndPut
 }
 
 TEST(ScreenShotButton, ThePressAndThePulseReturnToOneRestScale) {
-  Player player = Player::AtLevel(3);
+  Player player = Player::AtLevel(3, {kAdminCodeSetting});
   Store::SetInt("OSK.ScreenShot.Active", 1);
   EnterAdminCode(player);
   const std::vector<Ref<ScreenShotButton>> buttons = SceneTree::Get().FindAll<ScreenShotButton>();

@@ -6,6 +6,7 @@
 #include "admin/super_user/access_code.h"
 #include "admin/super_user/super_user_mode.h"
 #include "engine/store/store.h"
+#include "framework/data/remote_config/remote_config_manager.h"
 #include "play/admin/admin_access.h"
 #include "support/sdk_log.h"
 
@@ -31,18 +32,31 @@ TEST(SuperUserCode, IsAFixedSequenceOfCornerTapsThatNeverStoresTheCode) {
   EXPECT_EQ(CodeDigest("glimmer").find("glimmer"), std::string::npos);
 }
 
-TEST(SuperUser, AnOrdinaryPlayerHasNoWayInAndTheCodeOpensItForGood) {
+TEST(SuperUser, TheShippedContentOpensItToNobody) {
+  // A player who reads the content finds the code's built-in default, and taps its sequence.
   Player player = Player::BeforeLevel(2);
+  const std::string shipped = GameData::RemoteConfigManager::GetBuiltInDefault("OSK_admin_key").value_or("");
+  EXPECT_EQ(shipped, "");
+  EnterAdminCode(player, shipped);
+  EXPECT_FALSE(SuperUser::IsActive());
+  for (int i = 0; i < 20; ++i) player.Tap({270, 585});
+  player.Restart().Do("until menu Main");
+  EXPECT_FALSE(SuperUser::IsActive());
+  EXPECT_FALSE(player.IsOffered("AdminPanelButton")) << "and no way to the Ads page";
+}
+
+TEST(SuperUser, TheRemoteCodeOpensItAsSoonAsItIsFetchedAndForGood) {
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EXPECT_FALSE(SuperUser::IsActive());
   EXPECT_FALSE(player.IsOffered("AdminPanelButton"));
-  for (int i = 0; i < 20; ++i) player.Tap({270, 585});
-  EXPECT_FALSE(SuperUser::IsActive());
+  int told = 0;
+  SuperUser::AddAdminActivatedListener([&] { ++told; });
 
   EnterAdminCode(player);
   EXPECT_TRUE(SuperUser::IsActive());
+  EXPECT_EQ(told, 1) << "the framework's listeners hear of it at once";
   EXPECT_TRUE(player.IsOffered("AdminPanelButton"));
-  const std::string stored = Store::GetString(SuperUserMode::ADMIN_KEY);
-  EXPECT_EQ(stored, CodeDigest(kShippedAdminCode));
+  EXPECT_EQ(Store::GetString(SuperUserMode::ADMIN_KEY), CodeDigest(kTestAdminCode));
   EXPECT_EQ(SdkEvents("analytics", "admin_activated").size(), 1u);
 
   player.Restart().Do("until menu Main");
@@ -50,9 +64,23 @@ TEST(SuperUser, AnOrdinaryPlayerHasNoWayInAndTheCodeOpensItForGood) {
   EXPECT_TRUE(player.IsOffered("AdminPanelButton"));
 }
 
+TEST(SuperUser, TheSecondFrameworksSampleOffersItsAdminPageOnceTheCodeIsEntered) {
+  Drive::DriveOptions options;
+  options.launch.sample = true;
+  Player player({kAdminCodeSetting}, options);
+  player.Do("wait 2");
+  EXPECT_FALSE(player.IsOffered("Admin"));
+  EnterAdminCode(player);
+  player.Do("step 2");
+  EXPECT_TRUE(player.IsOffered("AdminPanelButton"));
+  EXPECT_TRUE(player.IsOffered("Admin")) << "without a restart";
+  OpenAdminPanel(player);
+  EXPECT_TRUE(player.IsOffered("AdminTab.Brask"));
+}
+
 TEST(SuperUser, AWrongTapStartsTheSequenceOver) {
-  Player player = Player::BeforeLevel(2);
-  const std::vector<TouchStep> steps = TouchSequence(kShippedAdminCode);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
+  const std::vector<TouchStep> steps = TouchSequence(kTestAdminCode);
   const Vec2 first = steps[0].box.Center();
   // A tap in the first corner, then one in the middle, then the whole sequence: only the last one counts.
   player.Tap({first.x * 540, (1 - first.y) * 1170}).Tap({270, 585});
@@ -62,7 +90,7 @@ TEST(SuperUser, AWrongTapStartsTheSequenceOver) {
 }
 
 TEST(SuperUser, DeactivationIsFinalButKeepsTheForcedAds) {
-  Player player = Player::BeforeLevel(2);
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
   EnterAdminCode(player);
   SuperUserMode::ForceAds(false);
   SuperUserMode::SetForcedMediation(R"({"Banner":"placeholder"})");
