@@ -1,6 +1,7 @@
 #include "framework/monetization/iap/purchaser.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/system/settings.h"
 #include "engine/scene/scene_tree.h"
@@ -42,6 +43,7 @@ class InstantPurchaser final : public BasePurchaserController {
 
   std::optional<IAPAttemptResult> failWith;
   int started = 0;
+  using BasePurchaserController::purchaseCounts;
 
  protected:
   void InitInternal(std::vector<ProductRef> products) override {
@@ -141,6 +143,23 @@ TEST_F(PurchaserTest, RevenueGoesOutOnceWithTheNetShareAndTheRecordKeepsItInUtc)
               testing::HasSubstr(fmt::format("\"d\":\"{}\"", record[0].DateTime.ToBinary())));
   EXPECT_EQ(record[0].DateTime.ToBinary() >> 62, 1);
   EXPECT_EQ(grants, 0);
+  // The store's share of both prices, and the count that the transaction id carries.
+  const auto revenueEvents = [] {
+    std::vector<std::string> events = SdkEvents("analytics", "IAP");
+    std::erase_if(events, [](const std::string& event) { return !event.starts_with("IAP {"); });
+    return events;
+  };
+  const std::vector<std::string> revenue = revenueEvents();
+  ASSERT_EQ(revenue.size(), 1U);
+  const nlohmann::json sent = nlohmann::json::parse(revenue[0].substr(4));
+  EXPECT_FLOAT_EQ(sent["value"].get<float>(), 5.49f * 0.65f);
+  EXPECT_FLOAT_EQ(sent["usd"].get<float>(), 4.99f * 0.65f);
+  EXPECT_EQ(sent["count"], 5);
+
+  // A count that the store gives wins over the transaction id's.
+  shop.purchaseCounts["a"] = 7;
+  shop.SendToAnalytics("GPA..3", "a", false);
+  EXPECT_THAT(revenueEvents().back(), testing::HasSubstr(R"("count":7)"));
 }
 
 TEST_F(PurchaserTest, TheTransactionIdCarriesTheCount) {

@@ -81,6 +81,37 @@ TEST(StorePurchase, TheSheetShowsTheProductAndItsPriceInTheDevicesLanguageOnEver
   }
 }
 
+TEST(StorePurchase, RevenueGoesOutOnceAtTheNetShareOfTheLocalAndDollarPrices) {
+  const TempFolder account;
+  Player player =
+      Shopper(account, 3, {"sdk.store.prices=com.pexogames.differences.noads=5.49", "sdk.store.currency=EUR"});
+  player.Press("NoAds").Press("Buy").Press("StoreBuy").Wait(2);
+  ASSERT_TRUE(OwnsNoAds());
+  const auto params = [](std::string_view sdk, std::string_view name) {
+    std::vector<nlohmann::json> found;
+    for (const std::string& event : SdkEvents(sdk, name)) {
+      if (event.starts_with(std::string(name) + " ")) found.push_back(nlohmann::json::parse(event.substr(name.size())));
+    }
+    return found;
+  };
+  // The framework's revenue event carries the store's share; the game's own event has its default price.
+  const std::vector<nlohmann::json> revenue = params("analytics", "IAP");
+  ASSERT_THAT(revenue, testing::SizeIs(2));
+  EXPECT_FLOAT_EQ(revenue[0]["value"].get<float>(), 5.49f * 0.65f);
+  EXPECT_FLOAT_EQ(revenue[0]["usd"].get<float>(), 9.99f * 0.65f);
+  EXPECT_EQ(revenue[0]["currency"], "EUR");
+  EXPECT_EQ(revenue[0]["count"], 1);
+  const std::vector<nlohmann::json> attributed = params("attribution", "af_purchase");
+  ASSERT_THAT(attributed, testing::SizeIs(1));
+  EXPECT_EQ(attributed[0]["af_revenue"], "3.5685");
+  EXPECT_EQ(attributed[0]["af_currency"], "EUR");
+  EXPECT_EQ(attributed[0]["af_receipt_id"], revenue[0]["transaction_id"]);
+  // The whole dollar price is the player's purchase total.
+  EXPECT_THAT(SdkCalls("analytics", "user_property"),
+              testing::IsSupersetOf({testing::HasSubstr(R"("name":"iap_count","value":"1")"),
+                                     testing::HasSubstr(R"("name":"totalPurchased","value":"9.98999977111816")")}));
+}
+
 TEST(StorePurchase, ABuyEndsTheBannerAndTheInterstitials) {
   const TempFolder account;
   Player player({"sdk.store.account=" + (account.Path() / "account").string(), std::string(kNoAdsRule)});
