@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/system/files.h"
 #include "engine/base/system/settings.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/store/store.h"
@@ -300,6 +301,25 @@ TEST_F(StorePurchaserTest, AFailedStartCanBeTriedAgain) {
   Start({Product("noads")});
 }
 
+TEST_F(StorePurchaserTest, AStoredSubscriptionWithoutAReceiptIsRevokedAndItsTrialCountsAsUsed) {
+  // The store holds the receipt of one of the two that the device remembers.
+  ASSERT_TRUE(Files::Write(app.DataFolder() / "account", "live\tGPA.1\towned\n"));
+  Glimmet::Store::SetString("OSK.Subscriptions", "live,lapsed");
+  std::vector<std::string> expired;
+  const auto subscription = [&](const std::string& id) {
+    return std::make_shared<VornProduct>(id, ProductType::Subscription, 2.f, [] {}, [&, id] { expired.push_back(id); });
+  };
+  Start({subscription("live"), subscription("lapsed")});
+  EXPECT_TRUE(app.StepUntil([&] { return !expired.empty(); }, 2));
+  EXPECT_THAT(expired, ElementsAre("lapsed"));
+  EXPECT_THAT(BasePurchaserController::GetPurchasedSubscriptions(), ElementsAre("live"));
+  EXPECT_EQ(Glimmet::Store::GetString("OSK.ExpiredSubscriptions"), "lapsed");
+  EXPECT_THAT(SdkEvents("analytics", "subscription_expired"),
+              ElementsAre(R"(subscription_expired {"product":"lapsed"})"));
+  EXPECT_FALSE(shop.FreeTrialAvailable("lapsed"));
+  EXPECT_TRUE(shop.FreeTrialAvailable("live"));
+}
+
 TEST_F(PurchaserTest, ARedirectPaymentIsAskedForInRoublesAsSingleFigures) {
   const VornProduct product("noads", ProductType::NonConsumable, 4.99f, {});
   EXPECT_EQ(YooKassaPurchaser::PaymentRequestJson(product),
@@ -319,7 +339,7 @@ class SamsungPurchaserTest : public StorePurchaserTest {
     Platform::Sdk<Platform::SamsungStoreSdk>::Link<Platform::SamsungStoreStandIn>();
     Internal::Samsung::SamsungPurchaser::RegisterTemplate();
     Core::ResourceData::Instance().SamsungIAP = "Ostrel.SamsungIAP";
-    Settings::Set("sdk.samsung_store.items", "noads=9.99,sub=2.50");
+    Settings::Set("sdk.samsung_store.items", "noads=9.99,sub=2.50,odd=n/a");
     Settings::Set("sdk.samsung_store.currency", "EUR");
   }
 
@@ -343,6 +363,8 @@ TEST_F(SamsungPurchaserTest, SellsWithTheShopsPricesAndRevokesOnlyWhatIsNotOwned
   ASSERT_TRUE(app.StepUntil([&] { return shop.Initialized; }, 5));
   app.Step(2);
   EXPECT_EQ(shop.GetProductPriceString("noads"), "9.99 EUR");
+  EXPECT_EQ(shop.GetProductPrice("odd"), 0);
+  EXPECT_EQ(shop.GetProductPriceString("odd"), "0.00 EUR");
   EXPECT_EQ(shop.GetProductPriceString("other"), "-0.01 USD");
   EXPECT_EQ(BasePurchaserController::GetPurchasedSubscriptions(), std::vector<std::string>{});
   EXPECT_EQ(expired, 1);

@@ -62,6 +62,11 @@ TEST(StorePurchase, TheButtonComesAtItsLevelAndABuyEndsTheAdsForGood) {
   EXPECT_TRUE(OwnsNoAds());
   EXPECT_FALSE(player.IsOffered("NoAds"));
   EXPECT_EQ(Store::GetInt("OSK.IAP.PurchaseCount"), 1);
+  // The next run restores through the store too.
+  std::optional<Vorn::Ostrel::IAP::RestorePurchasesResult> restored;
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  player.Wait(1);
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::Succeeded);
 }
 
 TEST(StorePurchase, TheSheetShowsTheProductAndItsPriceInTheDevicesLanguageOnEveryPlatform) {
@@ -471,6 +476,26 @@ TEST(RedirectPayment, AStartChecksEachWaitingPaymentOnceAndNoMoreThanABoundOfThe
   EXPECT_EQ(YooKassaPurchaser::PendingPurchases(), kept);
   EXPECT_EQ(Store::GetString("OSK.Pending.Purchases"), nlohmann::json(kept).dump());
   EXPECT_LE(player.Host().GetBackend().Server().RequestCount(Backend::LocalBackend::kPaymentsRoute), 4 * 20);
+}
+
+TEST(RedirectPayment, ARestoreGrantsThePaidOneKeepsTheWaitingOneAndDropsTheCancelledOne) {
+  const TempFolder unused;
+  Player player = Shopper(unused, 3,
+                          {"device.region=RU", "backend.geolocation.country=RU", "payments.shop_id=506751",
+                           "payments.secret_key=test_key"});
+  Store::SetString("OSK.Pending.Purchases", R"(["paid","waiting","dropped"])");
+  Backend::WebServer& server = player.Host().GetBackend().Server();
+  server.Serve(StatusRoute("paid"), Reply("paid", R"("paid":true,"status":"succeeded",)"
+                                                  R"("amount":{"value":"999.00","currency":"RUB"},)"
+                                                  R"("description":"com.pexogames.differences.noads")"));
+  server.Serve(StatusRoute("waiting"), Reply("waiting", R"("paid":false,"status":"pending")"));
+  server.Serve(StatusRoute("dropped"), Reply("dropped", R"("paid":false,"status":"canceled")"));
+  std::optional<Vorn::Ostrel::IAP::RestorePurchasesResult> restored;
+  Vorn::Ostrel::IAP::Purchaser::RestorePurchases([&](auto result) { restored = result; });
+  player.Wait(1);
+  EXPECT_EQ(restored, Vorn::Ostrel::IAP::RestorePurchasesResult::Succeeded);
+  EXPECT_TRUE(SDKManager::UserData::HasPermanentNoAds());
+  EXPECT_THAT(YooKassaPurchaser::PendingPurchases(), testing::ElementsAre("waiting"));
 }
 
 }  // namespace

@@ -114,14 +114,11 @@ std::string MainPurchaserReflectionHelper::PlatformSuffix() {
 }
 
 std::unique_ptr<BaseMainPurchaser> MainPurchaserReflectionHelper::GetServiceInstance() {
-  static const bool registered = [] {
-    TypeRegistry<BaseAssemblyLocator>::Register<AssemblyLocatorAndroid>(
-        "Vorn.Ostrel.IAP.Internal.Main.AssemblyLocatorAndroid");
-    TypeRegistry<BaseAssemblyLocator>::Register<AssemblyLocatorPlaceholder>(
-        "Vorn.Ostrel.IAP.Internal.Main.AssemblyLocatorPlaceholder");
-    return true;
-  }();
-  (void)registered;
+  // The registry belongs to the running application, as every static does: each run registers the locators again.
+  TypeRegistry<BaseAssemblyLocator>::Register<AssemblyLocatorAndroid>(
+      "Vorn.Ostrel.IAP.Internal.Main.AssemblyLocatorAndroid");
+  TypeRegistry<BaseAssemblyLocator>::Register<AssemblyLocatorPlaceholder>(
+      "Vorn.Ostrel.IAP.Internal.Main.AssemblyLocatorPlaceholder");
   const std::string suffix = PlatformSuffix();
   const std::string name = "Vorn.Ostrel.IAP.Internal.Main.AssemblyLocator" + suffix;
   std::unique_ptr<BaseAssemblyLocator> locator = TypeRegistry<BaseAssemblyLocator>::Create(
