@@ -127,16 +127,20 @@ TEST_F(AdsTest, RealControllersComeAtTheirLevelsAndOnlyOnce) {
   EXPECT_FALSE(BannerPlaceholder::wishes->ManualHide);
 }
 
-TEST_F(AdsTest, NoAdsPutsTheBannerAsideAndLeavesTheOtherFormats) {
+TEST_F(AdsTest, NoAdsOrProPutsTheBannerAsideAndLeavesTheOtherFormats) {
   LaunchAndConsent();
   UserData::SetProgress(20);
   FakeMediation::TakeCalls();
 
-  UserData::SetNoAds();
-  Ads::Banner().Show();
-  EXPECT_THAT(FakeMediation::TakeCalls(), ElementsAre("banner off"));
-  UserData::RevokeNoAds();
-  EXPECT_THAT(FakeMediation::TakeCalls(), ElementsAre("banner on"));
+  const std::pair<void (*)(), void (*)()> grants[] = {{&UserData::SetNoAds, &UserData::RevokeNoAds},
+                                                      {&UserData::SetPro, &UserData::RevokePro}};
+  for (const auto& [grant, revoke] : grants) {
+    grant();
+    Ads::Banner().Show();
+    EXPECT_THAT(FakeMediation::TakeCalls(), ElementsAre("banner off"));
+    revoke();
+    EXPECT_THAT(FakeMediation::TakeCalls(), ElementsAre("banner on"));
+  }
 }
 
 TEST_F(AdsTest, TheTestersSwitchSetsTheLevelsAside) {

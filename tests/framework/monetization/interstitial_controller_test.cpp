@@ -203,6 +203,12 @@ TEST(InterstitialController, RetriesFailedLoadsWithAGrowingDelayWhileActive) {
   }
   EXPECT_THAT(waited, ElementsAre(7, 9, 13, 21, 37, 69, 133, 133));
 
+  // A show that finds no ad asks for one at once, without waiting for the retry.
+  inter.ads.FailToLoad();
+  const int beforeShow = inter.ads.sdk.requests;
+  EXPECT_EQ(inter.Show(), AdAttemptResult::NoFillFirstRequest);
+  EXPECT_EQ(inter.ads.sdk.requests, beforeShow + 1);
+
   inter.ads.FailToLoad();
   const int requests = inter.ads.sdk.requests;
   inter.ads.Deactivate();

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/types/type_registry.h"
+#include "engine/render/screen.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ostrel_data.h"
 #include "framework/core/startup/super_user.h"
@@ -16,7 +17,9 @@
 #include "framework/device/native_data/native_data.h"
 #include "framework/monetization/ads/banner/banner_config.h"
 #include "framework/monetization/ads/banner/bottom_area.h"
+#include "framework/monetization/mediation/android/amazon_interpreter_android.h"
 #include "framework/monetization/mediation/android/assembly_locators_android.h"
+#include "framework/monetization/mediation/android/max_interpreter_android.h"
 #include "framework/monetization/mediation/max/max_ad_manager.h"
 #include "framework/monetization/mediation/max/max_ad_units.h"
 #include "framework/monetization/mediation/max/max_banner_controller.h"
@@ -434,6 +437,61 @@ TEST(MaxAdManager, OnlyFormatsWithAlternativesWorkThroughThem) {
     EXPECT_EQ(MaxAdManager::multipleAdUnitConfig->interstitialActive, testCase.interstitial);
     EXPECT_EQ(MaxAdManager::multipleAdUnitConfig->rewardedActive, testCase.rewarded);
   }
+}
+
+// The interpreters only forward; these are the few things that they add on the way.
+TEST(MaxInterpreterAndroid, NamesABannersPlacementOnlyWhenThereIsOneAndSwitchesItsRefreshBothWays) {
+  AdapterApp adapter;
+  MaxInterpreterAndroid sdk;
+  sdk.CreateBanner("plain", BannerPosition::BottomCenter, "");
+  sdk.CreateBanner("placed", BannerPosition::BottomCenter, "1.0");
+  sdk.CreateBanner("at", 10, 20, "1.0");
+  sdk.SetBannerAutoRefresh("placed", false);
+  sdk.SetBannerAutoRefresh("placed", true);
+  EXPECT_THAT(SdkCalls("mediation", "banner_placement"),
+              ElementsAre(R"({"call":"banner_placement","ad_unit":"placed","placement":"1.0"})",
+                          R"({"call":"banner_placement","ad_unit":"at","placement":"1.0"})"));
+  EXPECT_THAT(SdkCalls("mediation", "banner_auto_refresh"),
+              ElementsAre(R"({"call":"banner_auto_refresh","ad_unit":"placed","value":false})",
+                          R"({"call":"banner_auto_refresh","ad_unit":"placed","value":true})"));
+}
+
+TEST(AmazonInterpreterAndroid, AsksForTheSizeOfItsFormatAndHandsTheAnswerOnUnderTheAdUnit) {
+  AdapterApp adapter;
+  AmazonInterpreterAndroid prebid;
+  std::vector<std::string> answers;
+  const auto note = [&answers](const std::string& adUnit, const std::string& name, const std::any&) {
+    answers.push_back(adUnit + " " + name);
+  };
+  prebid.SetAdNetworkInfo(Mediations::LevelPlay);
+  // Before it has started, the SDK turns every request down.
+  prebid.RequestBanner("early", "slot-b", note, false);
+  prebid.Initialize("key");
+  adapter.app->Step(2);
+  prebid.RequestBanner("leader", "slot-l", note, true);
+  prebid.RequestVideoAd("video", "slot-v", note);
+  adapter.app->Step(2);
+
+  EXPECT_THAT(answers, ElementsAre("early amazon_ad_error", "leader amazon_ad_response", "video amazon_ad_response"));
+  EXPECT_THAT(SdkCalls("prebid", "network"), ElementsAre(R"({"call":"network","value":3})"));
+  EXPECT_THAT(SdkCalls("prebid", "request"),
+              ElementsAre(R"({"call":"request","kind":"banner","slot":"slot-b","width":320,"height":50})",
+                          R"({"call":"request","kind":"banner","slot":"slot-l","width":728,"height":90})",
+                          fmt::format(R"({{"call":"request","kind":"video","slot":"slot-v","width":{},"height":{}}})",
+                                      Screen::Width(), Screen::Height())));
+}
+
+TEST(MediationInterpreters, ThePlaceholdersHaveStartedAndNeverHaveAnAdNorABid) {
+  MaxInterpreterPlaceholder mediation;
+  AmazonInterpreterPlaceholder prebid;
+  EXPECT_TRUE(mediation.IsInitialized());
+  EXPECT_FALSE(mediation.IsInterstitialReady("any"));
+  EXPECT_FALSE(mediation.IsRewardedAdReady("any"));
+  EXPECT_TRUE(prebid.IsInitialized());
+  bool answered = false;
+  prebid.RequestVideoAd("unit", "slot",
+                        [&answered](const std::string&, const std::string&, const std::any&) { answered = true; });
+  EXPECT_FALSE(answered);
 }
 
 }  // namespace
