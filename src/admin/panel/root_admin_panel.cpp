@@ -8,6 +8,7 @@
 #include "admin/super_user/super_user_mode.h"
 #include "brask/admin/admin_empty_checker.h"
 #include "brask/admin/brask_admin_panel.h"
+#include "brask/admin/keep_clear_of_pin_strip.h"
 #include "engine/base/statics.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/layout/layout_element.h"
@@ -64,6 +65,7 @@ void RootAdminPanel::OnCreate() {
   bar.Add<HorizontalLayout>(
       LinearOptions{.spacing = kTabSpacing, .padding = Insets::All(kTabSpacing), .stretch = true});
   Node& pages = AddRect(root, "Pages", Place::Stretch({0, kTabBarHeight, 0, 0}));
+  pages.Add<Brask::Admin::KeepClearOfPinStrip>();
 
   _mainPanel = AddRect(pages, "Home");
   _mainPanel->Add<HomeAdminPanel>();

@@ -18,7 +18,8 @@ constexpr Color kGroup = Color::Hex(0x6A4BD8);
 constexpr Color kBack = Color::Hex(0x3B3452);
 constexpr float kRowHeight = 150;
 constexpr float kRowWidth = 980;
-constexpr float kPinStripHeight = 300;
+/// The strip with its margins: a slot is a quarter of the width wide and half as high.
+constexpr float kPinStripHeight = 190;
 /// One above the framework's canvas.
 constexpr int kPinStripOrder = 30001;
 
@@ -54,9 +55,7 @@ void BuildPinStrip(const Node& methodButton) {
   strip.SetActive(false);
   Node& plate = AddRounded(strip, "Plate", Place::Stretch(), kRow).GetNode();
   CatchTouches(plate);
-  AddLabel(plate, "Hint", Place::TopBand(-14, 40, 30), "Pinned", {.size = 30, .alignment = Alignment::Left},
-           BraskAdminPanel::kLabelNormal);
-  Node& slots = AddRect(plate, "Slots", Place::Stretch({0, 40, 0, 0}));
+  Node& slots = AddRect(plate, "Slots", Place::Stretch());
   Node& pinnedButton = methodButton.Copy(&strip);
   pinnedButton.SetActive(false);
   auto& pins = strip.Add<PinnedAdminValues>();

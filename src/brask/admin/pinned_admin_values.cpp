@@ -33,6 +33,12 @@ std::array<std::string, PinnedAdminValues::kSlots> PinnedAdminValues::PinnedPath
   return Instance() ? Instance()->_pinnedPaths : std::array<std::string, kSlots>{};
 }
 
+float PinnedAdminValues::CoveredScreenHeight() {
+  const PinnedAdminValues* strip = Instance();
+  if (!strip || !strip->_plate || !strip->_plate->IsActiveInHierarchy()) return 0;
+  return strip->_plate->Require<RectTransform>().ScreenBounds().Max().y;
+}
+
 void PinnedAdminValues::OnCreate() {
   *instance = this;
   // A quarter of the strip's width, in its own units.

@@ -25,6 +25,8 @@ class PinnedAdminValues : public Component {
   static PinnedAdminValues* Instance();
   /// The paths of the three slots, empty for a free one.
   static std::array<std::string, kSlots> PinnedPaths();
+  /// How far up from the screen's bottom edge the strip covers, in pixels; 0 while it shows no pins.
+  static float CoveredScreenHeight();
 
   /// Set by the strip's builder. The plate is the strip's backing, shown only while something is pinned, so that
   /// an empty strip neither covers nor catches anything.

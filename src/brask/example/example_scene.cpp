@@ -6,6 +6,7 @@
 #include "brask/admin/admin_empty_checker.h"
 #include "brask/admin/admin_paint.h"
 #include "brask/admin/brask_admin_panel.h"
+#include "brask/admin/keep_clear_of_pin_strip.h"
 #include "brask/context/context_templates.h"
 #include "brask/context/scene_context_creator.h"
 #include "brask/example/example_admin_installer.h"
@@ -66,6 +67,7 @@ ExampleView& BuildViewTemplate() {
   root.Add<RectTransform>(Place::Stretch());
   ExampleView& view = root.Add<ExampleView>();
   Node& card = AddCard(root, "Card", Place::BottomBand(14, 96, 14), kGreen).GetNode();
+  card.Add<Admin::KeepClearOfPinStrip>();
   AddLabel(card, "Title", Place::TopBand(-12, 36, 16), "Example view", {.size = 24, .minSize = 14}, Color::White());
   AddLabel(card, "Text", Place::BottomBand(12, 36, 16), "Opened from the viewer's queue", {.size = 16, .minSize = 10},
            Color::White());
@@ -128,10 +130,11 @@ void AddPage(Node& adminPanel) {
   AddLabel(header, "Subtitle", Place::BottomBand(36, 70, 48), "Contexts, events, streams, pools and views",
            {.size = 40, .minSize = 24}, Color::Hex(0xE4DCFF));
 
-  // Shown while the admin registries hold something, that is while the super-user mode is on; above the place of the
-  // example view.
-  Image& adminTab = AddCard(page, "Admin", Place::BottomRight({-40, 430}, {260, 110}).WithPivot({1, 0}), kDeepViolet);
-  AddLabel(adminTab.GetNode(), "Text", Place::Stretch(Insets::All(10)), "Admin", {.size = 44, .minSize = 20});
+  Node& logCard = AddCard(page, "Log", Place::Between({0, 0}, {1, 1}, {40, 1120, 40, 570}), kLogCard).GetNode();
+  // Shown while the admin registries hold something, that is while the super-user mode is on; on the log's heading,
+  // so that the bottom of the page is left to the example view and, above it, the pins.
+  Image& adminTab = AddCard(logCard, "Admin", Place::Top({0, -12}, {220, 64}), kDeepViolet);
+  AddLabel(adminTab.GetNode(), "Text", Place::Stretch(Insets::All(6)), "Admin", {.size = 38, .minSize = 20});
   View::Button& open = adminTab.GetNode().Add<View::Button>();
   Admin::PaintButton(open, kDeepViolet);
   open.AddButtonClickEvent(Tools::Action<>([panel = Ref<Node>(&adminPanel)] { panel->SetActive(true); }));
@@ -152,7 +155,6 @@ void AddPage(Node& adminPanel) {
         .SetPlace({{0, 1}, {1, 1}, {0, 1}, {260, y}, {-300, 68}});
   }
 
-  Node& logCard = AddCard(page, "Log", Place::Between({0, 0}, {1, 1}, {40, 1120, 40, 570}), kLogCard).GetNode();
   AddLabel(logCard, "Heading", Place::TopBand(-24, 50, 36), "Log", {.size = 36, .alignment = Alignment::Left},
            kMutedInk);
   ExampleLogPanel& panel = logCard.Add<ExampleLogPanel>();

@@ -5,7 +5,13 @@
 
 #include "admin/super_user/access_code.h"
 #include "admin/super_user/super_user_mode.h"
+#include "brask/admin/pinned_admin_values.h"
+#include "brask/example/example_view.h"
+#include "drive/state.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/store/store.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/core/config/ui_elements.h"
 #include "framework/data/remote_config/remote_config_manager.h"
 #include "play/admin/admin_access.h"
 #include "support/sdk_log.h"
@@ -76,6 +82,29 @@ TEST(SuperUser, TheSecondFrameworksSampleOffersItsAdminPageOnceTheCodeIsEntered)
   EXPECT_TRUE(player.IsOffered("Admin")) << "without a restart";
   OpenAdminPanel(player);
   EXPECT_TRUE(player.IsOffered("AdminTab.Brask"));
+}
+
+TEST(SuperUser, ThePinsOfTheSampleHideNeitherItsViewNorTheTestersPanel) {
+  Drive::DriveOptions options;
+  options.launch.sample = true;
+  Player player({kAdminCodeSetting}, options);
+  player.Do("wait 2");
+  EnterAdminCode(player);
+  player.Press("Admin").Do("step 2").Press("Player").Do("step 2");
+  const std::vector<Drive::LabelState> labels = Drive::VisibleLabels();
+  const auto lives = std::ranges::find(labels, std::string("Lives"), &Drive::LabelState::text);
+  ASSERT_NE(lives, labels.end());
+  player.Tap(lives->box.Center()).Press("Close").Wait(10);
+  const float pins = Brask::Admin::PinnedAdminValues::CoveredScreenHeight();
+  ASSERT_GT(pins, 0);
+
+  // Both in pixels from the screen's bottom edge.
+  const Ref<Node> view = SceneTree::Get().FindAll<ExampleView>().front()->GetNode().Find("Card");
+  ASSERT_TRUE(view && view->IsActiveInHierarchy());
+  EXPECT_GE(view->Require<RectTransform>().ScreenBounds().y, pins) << "the example view is in sight";
+  OpenAdminPanel(player);
+  const Ref<Node> pages = Core::Internal::UIElements::AdminPanel().Find("Pages");
+  EXPECT_GE(pages->Require<RectTransform>().ScreenBounds().y, pins) << "so is the panel's lowest row";
 }
 
 TEST(SuperUser, AWrongTapStartsTheSequenceOver) {
