@@ -12,6 +12,7 @@
 #include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/files.h"
+#include "engine/base/types/bounded_json.h"
 #include "engine/base/types/enum_table.h"
 #include "framework/core/config/app_store.h"
 
@@ -51,7 +52,7 @@ void Flatten(const nlohmann::json& object, const std::string& prefix, int depth,
 Settings::Values ReadFile(const Files::Path& file, int failureStatus) {
   const std::optional<std::string> text = Files::Read(file);
   if (!text) throw FatalError("Cannot read the settings in " + file.string(), failureStatus);
-  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json json = ParseBoundedJson(*text);
   if (!json.is_object()) throw FatalError(file.string() + " does not hold a JSON object", failureStatus);
   Settings::Values values;
   Flatten(json, "", 1, values);

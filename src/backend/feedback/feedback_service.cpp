@@ -1,6 +1,6 @@
 #include "backend/feedback/feedback_service.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/base/types/bounded_json.h"
 
 namespace Glimmet::Backend {
 namespace {
@@ -20,7 +20,7 @@ Response FeedbackService::Answer(const Request& request, const std::string& path
   if (path == "reports") {
     nlohmann::json list = nlohmann::json::array();
     for (const Report& report : Reports()) {
-      list.push_back({{"data", nlohmann::json::parse(report.data)},
+      list.push_back({{"data", ParseBoundedJson(report.data)},
                       {"screenshot", report.screenshotName},
                       {"screenshotBytes", report.screenshotBytes}});
     }
@@ -37,7 +37,7 @@ Response FeedbackService::Upload(const Request& request) {
   };
   const FormPart* data = find("data");
   const FormPart* screenshot = find("screenshot");
-  if (!data || !screenshot || !nlohmann::json::accept(data->body) || !screenshot->body.starts_with(kPng)) {
+  if (!data || !screenshot || ParseBoundedJson(data->body).is_discarded() || !screenshot->body.starts_with(kPng)) {
     return {.status = kBadRequest, .body = "A report is a JSON part \"data\" and a PNG part \"screenshot\""};
   }
   const std::lock_guard lock(mutex);

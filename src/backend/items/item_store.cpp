@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "engine/base/strings/text_util.h"
+#include "engine/base/types/bounded_json.h"
 
 namespace Glimmet::Backend {
 namespace {
@@ -101,9 +102,9 @@ Response ItemStore::Answer(const Request& request, std::string_view path) {
   }
   if (request.method != "PUT") return Plain(kMethodNotAllowed, "GET or PUT");
   if (request.body.size() > kMaxItemBytes) return Plain(kTooLarge, "the item is too large");
-  nlohmann::json changes = nlohmann::json::parse(request.body, nullptr, false);
+  nlohmann::json changes = ParseBoundedJson(request.body);
   if (!changes.is_object()) return Plain(kBadRequest, "the body is no JSON object");
-  nlohmann::json item = nlohmann::json::parse(Read(app, id).value_or("{}"), nullptr, false);
+  nlohmann::json item = ParseBoundedJson(Read(app, id).value_or("{}"));
   if (!item.is_object()) item = nlohmann::json::object();
   for (const auto& [key, value] : changes.items()) item[key] = value;
   const std::string text = item.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -7,6 +7,7 @@
 #include "engine/base/strings/html.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/files.h"
+#include "engine/base/types/bounded_json.h"
 
 namespace Glimmet::Backend {
 namespace {
@@ -48,7 +49,7 @@ PaymentService::PaymentService(std::string shopId, std::string secretKey, std::s
 
 void PaymentService::Load() {
   if (file.empty()) return;
-  const nlohmann::json kept = nlohmann::json::parse(Files::Read(file).value_or(""), nullptr, false);
+  const nlohmann::json kept = ParseBoundedJson(Files::Read(file).value_or(""));
   if (!kept.is_object()) return;
   const nlohmann::json known = kept.value("payments", nlohmann::json::array());
   if (!known.is_array()) return;
@@ -94,7 +95,7 @@ bool PaymentService::IsAuthorized(const Request& request) const {
 }
 
 Response PaymentService::Create(const Request& request) {
-  const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+  const nlohmann::json body = ParseBoundedJson(request.body);
   const std::string key = request.Header("idempotence-key");
   if (key.empty()) return Refusal(kBadRequest, "invalid_request", "Idempotence-Key is missing");
   if (!body.is_object() || !body.contains("amount") || !body["amount"].is_object() ||

@@ -2,9 +2,8 @@
 
 #include <random>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/strings/text_util.h"
+#include "engine/base/types/bounded_json.h"
 
 namespace Glimmet::Backend {
 namespace {
@@ -32,7 +31,7 @@ Response Refuse(std::string_view type) {
 }  // namespace
 
 Response IdentityPool::Answer(const Request& request) {
-  const Json body = Json::parse(request.body, nullptr, false);
+  const Json body = ParseBoundedJson(request.body);
   if (request.method != "POST" || !body.is_object()) return Refuse("SerializationException");
 
   const std::string target = request.Header("x-amz-target");

@@ -15,6 +15,30 @@ constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kMaxListedKeys = 1000;
 
+enum Right : unsigned { kNone = 0, kRead = 1, kWrite = 2, kList = 4 };
+
+/// What guests with keys, and everybody through the CDN, may do below each folder; nothing anywhere else. A player's
+/// log is written and never read back, by guests or through the CDN, so that no player reads another's.
+struct FolderRights {
+  std::string_view folder;
+  unsigned guests;
+  unsigned cdn;
+};
+constexpr FolderRights kFolderRights[] = {
+    {"production/", kRead, kRead},
+    {"admin/test/", kRead, kRead},
+    {"admin/logs/", kWrite, kNone},
+    {"admin/performanceinfo/", kRead | kWrite | kList, kRead},
+    // The asset bundles reach the game through the CDN alone.
+    {"bundles/", kNone, kRead},
+};
+
+bool IsAllowed(std::string_view key, Right right, unsigned FolderRights::* who) {
+  return std::ranges::any_of(kFolderRights, [&](const FolderRights& rights) {
+    return key.starts_with(rights.folder) && (rights.*who & right) != 0;
+  });
+}
+
 Response Xml(int status, std::string_view root) {
   return {.status = status,
           .contentType = "application/xml",
@@ -27,6 +51,10 @@ Response Error(int status, std::string_view code, std::string_view message) {
 
 Response WrongMethod() {
   return Error(kMethodNotAllowed, "MethodNotAllowed", "The method is not allowed here.");
+}
+
+Response Denied() {
+  return Error(kForbidden, "AccessDenied", "The key is not open to this request.");
 }
 
 bool IsRead(const Request& request) {
@@ -53,12 +81,17 @@ Response StorageService::AnswerBucket(const Request& request, const std::string&
     case IdentityPool::Access::Granted:
       break;
   }
-  if (IsRead(request)) return key.empty() ? List(request) : Get(key);
-  return request.method == "PUT" ? Put(key, request.body) : WrongMethod();
+  if (IsRead(request) && key.empty()) {
+    return IsAllowed(Parameter(request, "prefix"), kList, &FolderRights::guests) ? List(request) : Denied();
+  }
+  if (IsRead(request)) return IsAllowed(key, kRead, &FolderRights::guests) ? Get(key) : Denied();
+  if (request.method != "PUT") return WrongMethod();
+  return IsAllowed(key, kWrite, &FolderRights::guests) ? Put(key, request.body) : Denied();
 }
 
 Response StorageService::AnswerCdn(const Request& request, const std::string& key) const {
-  return IsRead(request) ? Get(key) : WrongMethod();
+  if (!IsRead(request)) return WrongMethod();
+  return IsAllowed(key, kRead, &FolderRights::cdn) ? Get(key) : Denied();
 }
 
 Response StorageService::Get(const std::string& key) const {

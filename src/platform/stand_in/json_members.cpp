@@ -1,12 +1,9 @@
 #include "platform/stand_in/json_members.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/base/types/bounded_json.h"
 
 namespace Glimmet::Platform {
 namespace {
-
-/// Writing a nested value out again recurses once a level.
-constexpr int kDeepestNesting = 64;
 
 SdkValue ToSdkValue(const nlohmann::json& value) {
   if (value.is_null()) return {};
@@ -19,13 +16,8 @@ SdkValue ToSdkValue(const nlohmann::json& value) {
 }  // namespace
 
 std::optional<SdkMap> ReadJsonMembers(std::string_view text) {
-  bool isTooDeep = false;
-  const auto watchDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-    isTooDeep = isTooDeep || depth > kDeepestNesting;
-    return !isTooDeep;
-  };
-  const nlohmann::json object = nlohmann::json::parse(text, watchDepth, false);
-  if (isTooDeep || !object.is_object()) return std::nullopt;
+  const nlohmann::json object = ParseBoundedJson(text);
+  if (!object.is_object()) return std::nullopt;
 
   SdkMap members;
   for (const auto& [name, value] : object.items()) members.emplace_back(name, ToSdkValue(value));

@@ -40,19 +40,19 @@ class CloudStorage : public PipelineFixture {
 
 TEST_F(CloudStorage, AnUploadCanBeFoundAndFetchedByBothRoads) {
   EXPECT_TRUE(Client().isS3ConnectionSuccessful && Client().isCloudFrontConnectionSuccessful);
-  const std::string key = "admin/logs/a b&c+d?é.txt";
+  const std::string key = "admin/performanceinfo/a b&c+d?é.txt";
   Upload(key, "log");
   EXPECT_TRUE(Finish(Client().FileExistsInS3Async(key)));
-  EXPECT_FALSE(Finish(Client().FileExistsInS3Async("admin/logs/a")));
+  EXPECT_FALSE(Finish(Client().FileExistsInS3Async("admin/performanceinfo/a")));
   EXPECT_TRUE(Finish(Client().GetLastModifiedAsync(key)));
-  EXPECT_FALSE(Finish(Client().GetLastModifiedAsync("missing")));
+  EXPECT_FALSE(Finish(Client().GetLastModifiedAsync("production/missing")));
 
   EXPECT_EQ(Download(key).data, "log");
-  EXPECT_EQ(Download("missing").result, DownloadResult::Null);
-  EXPECT_TRUE(app.Logged("/cdn/missing. Http status code: NotFound"));
+  EXPECT_EQ(Download("production/missing").result, DownloadResult::Null);
+  EXPECT_TRUE(app.Logged("/cdn/production/missing. Http status code: NotFound"));
   UserData::UseS3Direct.Set(true);
   EXPECT_EQ(Download(key).data, "log");
-  EXPECT_EQ(Download("missing").result, DownloadResult::Faulted);
+  EXPECT_EQ(Download("production/missing").result, DownloadResult::Faulted);
   EXPECT_EQ(Download("").result, DownloadResult::Faulted);
 }
 
@@ -97,15 +97,41 @@ TEST_F(CloudStorage, TheBucketIsTriedFourTimesAndKeysAreRenewed) {
 
 TEST_F(CloudStorage, TheLocalBucketRefusesStrangersLargeUploadsAndKeysThatLeaveIt) {
   ASSERT_TRUE(Files::Write(cloud / "secret", "secret"));
-  for (const std::string& path : {std::string("/cdn/..%2Fsecret"), "/cdn/" + (cloud / "secret").string()}) {
+  for (const std::string& path :
+       {std::string("/cdn/production/..%2F..%2Fsecret"), "/cdn/production/" + (cloud / "secret").string()}) {
     EXPECT_EQ(Finish(Http::Get(Server().Url(path))).status, 404) << path;
   }
   EXPECT_EQ(Finish(Http::Send({.url = Server().Url("/bucket/key"), .method = "PUT", .body = "x"})).status, 403);
   EXPECT_EQ(Finish(Http::Send({.url = Server().Url("/cdn/key"), .method = "PUT", .body = "x"})).status, 405);
   Upload((cloud / "secret").string(), "overwritten");
   EXPECT_EQ(Files::Read(cloud / "secret"), "secret");
-  Upload("large", std::string(Backend::Bucket::kMaxUploadBytes + 1, 'x'));
+  Upload("admin/logs/large", std::string(Backend::Bucket::kMaxUploadBytes + 1, 'x'));
   EXPECT_TRUE(app.Logged("Error encountered on server. Message: The object is too large."));
+}
+
+TEST_F(CloudStorage, GuestsAndTheCdnReachEachFolderOnlyAsItIsOpenToThem) {
+  struct Case {
+    const char* key;
+    bool guestsWrite, guestsRead, guestsList, cdnReads;
+  };
+  for (const Case& c :
+       {Case{"production/levellists/regularLevelList.json", false, true, false, true},
+        Case{"admin/test/probe.txt", false, true, false, true},
+        // One player's log is for nobody else to read.
+        Case{"admin/logs/device_2026-03-07.txt", true, false, false, false},
+        Case{"admin/performanceinfo/device.txt", true, true, true, true},
+        Case{"bundles/android/a/b", false, false, false, true}, Case{"elsewhere.txt", false, false, false, false}}) {
+    Publish(c.key, "published");
+    UserData::UseS3Direct.Set(false);
+    const Files::Path file = app.DataFolder() / "upload";
+    ASSERT_TRUE(Files::Write(file, "replaced"));
+    EXPECT_EQ(Finish(Client().UploadFileToS3Async(file, c.key)), c.guestsWrite) << c.key;
+    const std::string_view readable = c.guestsWrite ? "replaced" : "published";
+    EXPECT_EQ(Download(c.key).data, c.cdnReads ? readable : "") << c.key;
+    EXPECT_EQ(Finish(Client().FileExistsInS3Async(c.key)), c.guestsList) << c.key;
+    UserData::UseS3Direct.Set(true);
+    EXPECT_EQ(Download(c.key).data, c.guestsRead ? readable : "") << c.key;
+  }
 }
 
 }  // namespace

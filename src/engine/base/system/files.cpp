@@ -16,6 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+/// The letters that the system fills in.
+constexpr size_t kTemporaryLetters = 6;
+
 bool CreateParent(const Path& file) {
   return !file.has_parent_path() || CreateFolder(file.parent_path());
 }
@@ -65,12 +69,20 @@ std::optional<std::string> Read(const Path& file) {
 bool Write(const Path& file, std::string_view bytes) {
   // The rename would put a plain file in the place of a device or a pipe.
   if (std::error_code error; fs::is_other(file, error) || !CreateParent(file)) return false;
-  std::string temporary = file.string() + ".tmp-XXXXXX";
+  std::string temporary = file.string() + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
   const FileDescriptor descriptor(mkostemp(temporary.data(), O_CLOEXEC));
   if (!descriptor) return false;
   if (descriptor.WriteAll(bytes) && fdatasync(descriptor.Number()) == 0 && Move(temporary, file)) return true;
   Delete(temporary);
   return false;
+}
+
+void DeleteLeftTemporaries(const Path& file) {
+  const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
+  for (const Path& found : List(file.parent_path().empty() ? Path(".") : file.parent_path())) {
+    const std::string name = found.filename().string();
+    if (name.size() == prefix.size() + kTemporaryLetters && name.starts_with(prefix)) Delete(found);
+  }
 }
 
 bool Append(const Path& file, std::string_view bytes) {

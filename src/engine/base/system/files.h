@@ -27,6 +27,9 @@ std::vector<Path> List(const Path& folder);
 std::optional<std::string> Read(const Path& file);
 /// Writes under a temporary name and renames, so the file is always either the old one or the new one, whole.
 [[nodiscard]] bool Write(const Path& file, std::string_view bytes);
+/// Deletes the temporary files that writes of `file` left when the program was killed in the middle of them. Only for
+/// a file that no other writer is writing now.
+void DeleteLeftTemporaries(const Path& file);
 [[nodiscard]] bool Append(const Path& file, std::string_view bytes);
 [[nodiscard]] bool Copy(const Path& from, const Path& to);
 /// Replaces `to` when it exists.

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/strings/number_text.h"
+#include "engine/base/types/bounded_json.h"
 
 namespace Glimmet::PlainJson {
 namespace {
@@ -24,7 +23,7 @@ std::optional<double> NumberWithin(const Json& value) {
 }  // namespace
 
 std::optional<Reader> Reader::OfObject(std::string_view text) {
-  auto document = std::make_shared<const Json>(Json::parse(text, nullptr, /*allow_exceptions=*/false));
+  auto document = std::make_shared<const Json>(ParseBoundedJson(text));
   if (!document->is_object()) return std::nullopt;
   return Reader(std::move(document));
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/types/json_depth.h"
 #include "framework/core/json/json_object.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
@@ -12,7 +13,7 @@ namespace Glimmet::Vorn::Ostrel::Tools {
 /// reads an unreadable number as 0, and gives null at the level where it meets anything else that is ill-formed.
 class SafeParser {
  public:
-  static constexpr int kMaxDepth = 256;
+  static constexpr int kMaxDepth = kMaxJsonDepth;
 
   /// Throws JsonError for a broken "\u" escape, and for containers nested deeper than `kMaxDepth`.
   static JsonObject Execute(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include "engine/base/strings/text_util.h"
 #include "engine/base/strings/url.h"
+#include "engine/base/types/bounded_json.h"
 #include "engine/net/http.h"
 #include "engine/routine/tasks.h"
 
@@ -83,7 +84,7 @@ Routine ZendeskCore::InitializeCore(std::string url, std::string appIdentifier, 
     answer = ZendeskResponse<ZendeskSettings>::Failure(ReasonOf(response));
   } else {
     try {
-      answer.result = ReadSettings(nlohmann::json::parse(response.body));
+      answer.result = ReadSettings(ParseBoundedJson(response.body));
       settings = answer.result;
       isInitialized = true;
     } catch (const nlohmann::json::exception& error) {
@@ -113,7 +114,7 @@ Routine ZendeskCore::Request(std::string method, std::string path, std::string b
     co_return;
   }
   // An answer may be megabytes of articles; it is read off the main thread.
-  const Task<Json> read = Tasks::Run([body = response.body] { return Json::parse(body, nullptr, false); });
+  const Task<Json> read = Tasks::Run([body = response.body] { return ParseBoundedJson(body); });
   co_await read;
   ZendeskResponse<Json> answer;
   if (read.Succeeded()) answer.result = read.Result();

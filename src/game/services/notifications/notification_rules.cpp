@@ -9,6 +9,7 @@
 
 #include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
+#include "engine/base/types/bounded_json.h"
 
 namespace Glimmet::Pexo::NotificationRules {
 namespace {
@@ -48,7 +49,7 @@ void RemoveBeforeSelectedDate(std::vector<DateTime>& times, std::vector<DateTime
 }  // namespace
 
 std::optional<NotificationPattern> ParsePattern(std::string_view text) {
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json json = ParseBoundedJson(text);
   if (!json.is_object()) return std::nullopt;
   NotificationPattern pattern;
   try {

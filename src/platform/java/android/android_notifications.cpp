@@ -166,18 +166,45 @@ class NotificationChannel : public StandInObject {
   CallFields fields;
 };
 
+/// The phone's start: what writes of the list that a kill cut short left goes first.
+std::optional<NotificationSpool::Entry> TakeTapped(NotificationSpool& spool) {
+  spool.DeleteLeftTemporaries();
+  return spool.TakeTapped();
+}
+
 /// What the notifications of one run share.
 struct Phone : std::enable_shared_from_this<Phone> {
-  explicit Phone(JavaStandIn& runtime) : runtime(runtime), spool(Folders::Persistent()), launch(spool.TakeTapped()) {
+  explicit Phone(JavaStandIn& runtime) : runtime(runtime), spool(Folders::Persistent()), launch(TakeTapped(spool)) {
+    // A prompt goes with the process that showed it; the state that an earlier one left pending was never answered.
+    if (spool.Permission() == PermissionName(NotificationPermission::RequestPending)) spool.SetPermission("");
     if (spool.Permission().empty()) {
       const std::string initial = runtime.Switches().Option("notification_permission");
       if (initial == "allowed" || initial == "denied" || initial == "blocked") spool.SetPermission(initial);
     }
   }
 
+  /// Pending while this run's prompt waits for its answer, else as the system keeps it.
   NotificationPermission Permission() const {
+    if (IsAsking()) return NotificationPermission::RequestPending;
     const auto found = kPermissionNames.find(spool.Permission());
     return found == kPermissionNames.end() ? NotificationPermission::NotRequested : found->second;
+  }
+
+  bool IsAsking() const {
+    const std::scoped_lock lock(mutex);
+    return isAsking;
+  }
+
+  /// False when a prompt is already waiting.
+  bool StartAsking() {
+    const std::scoped_lock lock(mutex);
+    return !std::exchange(isAsking, true);
+  }
+
+  void SetAnswer(NotificationPermission answer) {
+    spool.SetPermission(PermissionName(answer));
+    const std::scoped_lock lock(mutex);
+    isAsking = false;
   }
 
   void Schedule(NotificationSpool::Entry entry) {
@@ -223,8 +250,10 @@ struct Phone : std::enable_shared_from_this<Phone> {
   NotificationSpool spool;
   /// The tapped notification that this run was opened from.
   const std::optional<NotificationSpool::Entry> launch;
-  std::mutex mutex;
+  mutable std::mutex mutex;
   JavaHandle receiver;
+  /// Whether this run's prompt waits for the player; kept in memory only, as the system keeps it.
+  bool isAsking = false;
   bool isShowing = false;
 };
 
@@ -234,7 +263,7 @@ void Answer(Phone& phone, NotificationPermission before, bool allows) {
       allows ? NotificationPermission::Allowed
              : (before == NotificationPermission::Denied ? NotificationPermission::DeniedPermanently
                                                          : NotificationPermission::Denied);
-  phone.spool.SetPermission(PermissionName(answer));
+  phone.SetAnswer(answer);
   phone.runtime.Record("permissionAnswered", {{"state", PermissionName(answer)}});
 }
 
@@ -345,8 +374,8 @@ void DefineNotificationCenter(JavaStandIn& runtime, const std::shared_ptr<Phone>
       .OnStatic("requestPermission", [phone](const JavaArgs&) {
         const NotificationPermission before = phone->Permission();
         phone->runtime.Record("requestPermission", {{"state", PermissionName(before)}});
-        if (before == NotificationPermission::NotRequested || before == NotificationPermission::Denied) {
-          phone->spool.SetPermission(PermissionName(NotificationPermission::RequestPending));
+        const bool asks = before == NotificationPermission::NotRequested || before == NotificationPermission::Denied;
+        if (asks && phone->StartAsking()) {
           const std::string answer = phone->runtime.Switches().Option("notification_answer", "allow");
           if (answer == "ask") {
             AskThePlayer(phone, before);

@@ -1,11 +1,14 @@
 #include "platform/java/android/notification_spool.h"
 
 #include <algorithm>
+#include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/engine_log.h"
 #include "engine/base/system/files.h"
+#include "engine/base/types/bounded_json.h"
 
 namespace Glimmet::Platform::Java {
 namespace {
@@ -14,6 +17,13 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kFileName = "notifications.json";
 constexpr std::string_view kTimeFormat = "yyyy-MM-dd'T'HH:mm:ss'Z'";
+/// Where a damaged list is put aside, beside the list.
+constexpr std::string_view kDamagedSuffix = ".damaged";
+/// More than a phone keeps for one application: a longer list, or a larger file, is damaged.
+constexpr size_t kMostEntries = 500;
+constexpr uint64_t kMostFileBytes = 1 << 20;
+/// A year.
+constexpr int64_t kLongestRepeatSeconds = int64_t{366} * 24 * 3600;
 
 std::string_view SenderName(NotificationSpool::Sender sender) {
   return sender == NotificationSpool::Sender::System ? "system" : "module";
@@ -34,25 +44,51 @@ Json ToJson(const NotificationSpool::Entry& entry) {
           {"shown", entry.isShown}};
 }
 
+/// A member of the type that `T` asks for; its default when it is absent, nothing when it is of another type.
+template <class T>
+std::optional<T> MemberOf(const Json& json, std::string_view name, T absent = {}) {
+  const auto found = json.find(name);
+  if (found == json.end()) return absent;
+  if constexpr (std::same_as<T, std::string>) {
+    if (found->is_string()) return found->get<std::string>();
+  } else if constexpr (std::same_as<T, bool>) {
+    if (found->is_boolean()) return found->get<bool>();
+  } else {
+    if (found->is_number_integer() && *found >= std::numeric_limits<T>::min() &&
+        *found <= std::numeric_limits<T>::max())
+      return found->get<T>();
+  }
+  return std::nullopt;
+}
+
 /// A damaged entry is dropped rather than taking the whole list with it.
 std::optional<NotificationSpool::Entry> FromJson(const Json& json) {
-  if (!json.is_object()) return std::nullopt;
-  const std::optional<DateTime> fire = DateTime::Parse(json.value("fire", ""));
-  if (!fire || !json.contains("id") || !json["id"].is_number_integer()) return std::nullopt;
+  if (!json.is_object() || !json.contains("id")) return std::nullopt;
+  const std::optional<std::string> fireText = MemberOf<std::string>(json, "fire");
+  const std::optional<DateTime> fire = fireText ? DateTime::Parse(*fireText) : std::nullopt;
+  const auto id = MemberOf<int32_t>(json, "id");
+  const auto sender = MemberOf<std::string>(json, "sender");
+  const auto repeatSeconds = MemberOf<int64_t>(json, "repeat_seconds");
+  const auto isShown = MemberOf<bool>(json, "shown");
+  if (!fire || !id || !sender || !repeatSeconds || *repeatSeconds > kLongestRepeatSeconds || !isShown)
+    return std::nullopt;
   NotificationSpool::Entry entry;
-  entry.sender =
-      json.value("sender", "") == "module" ? NotificationSpool::Sender::Module : NotificationSpool::Sender::System;
-  entry.id = json["id"].get<int32_t>();
-  entry.title = json.value("title", "");
-  entry.text = json.value("text", "");
+  entry.sender = *sender == "module" ? NotificationSpool::Sender::Module : NotificationSpool::Sender::System;
+  entry.id = *id;
   entry.fireTime = *fire;
-  entry.repeatSeconds = std::max<int64_t>(0, json.value("repeat_seconds", int64_t{0}));
-  entry.channel = json.value("channel", "");
-  entry.intent = json.value("intent", "");
-  entry.smallIcon = json.value("small_icon", "");
-  entry.largeIcon = json.value("large_icon", "");
-  entry.bigPicture = json.value("big_picture", "");
-  entry.isShown = json.value("shown", false);
+  entry.repeatSeconds = std::max<int64_t>(0, *repeatSeconds);
+  entry.isShown = *isShown;
+  for (const auto& [name, member] : {std::pair{"title", &NotificationSpool::Entry::title},
+                                     {"text", &NotificationSpool::Entry::text},
+                                     {"channel", &NotificationSpool::Entry::channel},
+                                     {"intent", &NotificationSpool::Entry::intent},
+                                     {"small_icon", &NotificationSpool::Entry::smallIcon},
+                                     {"large_icon", &NotificationSpool::Entry::largeIcon},
+                                     {"big_picture", &NotificationSpool::Entry::bigPicture}}) {
+    std::optional<std::string> text = MemberOf<std::string>(json, name);
+    if (!text) return std::nullopt;
+    entry.*member = *std::move(text);
+  }
   return entry;
 }
 
@@ -69,6 +105,10 @@ void NotificationSpool::Schedule(Entry entry) {
   Load();
   std::erase_if(Loaded().entries,
                 [&](const Entry& old) { return !old.isShown && old.sender == entry.sender && old.id == entry.id; });
+  if (Loaded().entries.size() >= kMostEntries) {
+    EngineLog::Warning(fmt::format("The phone holds {} notifications, and refuses another", kMostEntries));
+    return;
+  }
   entry.isShown = false;
   Loaded().entries.push_back(std::move(entry));
   Save();
@@ -119,7 +159,9 @@ std::vector<NotificationSpool::Entry> NotificationSpool::ShowDue(DateTime utcNow
     if (entry.isShown || entry.fireTime > utcNow) continue;
     if (entry.repeatSeconds > 0) {
       Entry next = entry;
-      while (next.fireTime <= utcNow) next.fireTime = next.fireTime.AddSeconds(static_cast<double>(next.repeatSeconds));
+      // The first time after now, however many were missed.
+      const auto missed = static_cast<int64_t>((utcNow - next.fireTime).TotalSeconds()) / next.repeatSeconds + 1;
+      next.fireTime = next.fireTime.AddSeconds(static_cast<double>(missed * next.repeatSeconds));
       repeats.push_back(std::move(next));
     }
     entry.isShown = true;
@@ -182,17 +224,48 @@ NotificationSpool::Contents& NotificationSpool::Loaded() const {
 void NotificationSpool::Load() const {
   // Read afresh by every call: the tools change the file while the game runs.
   contents.emplace();
-  const std::optional<std::string> text = Files::Read(file);
-  if (!text) return;
-  const Json json = Json::parse(*text, nullptr, false);
-  if (!json.is_object()) {
-    EngineLog::Warning("The notification list is unreadable and starts empty: " + file.string());
+  if (!Files::Exists(file)) return;
+  const std::optional<uint64_t> size = Files::Size(file);
+  const std::optional<std::string> text =
+      size && *size <= kMostFileBytes ? Files::Read(file) : std::optional<std::string>();
+  const Json json = text ? ParseBoundedJson(*text) : Json(Json::value_t::discarded);
+  const auto entries = json.is_object() ? json.find("entries") : json.end();
+  const bool hasEntries = json.is_object() && entries != json.end();
+  const std::optional<std::string> permission =
+      json.is_object() ? MemberOf<std::string>(json, "permission") : std::nullopt;
+  if (!permission || (hasEntries && (!entries->is_array() || entries->size() > kMostEntries)) ||
+      (json.contains("tapped") && !json["tapped"].is_object())) {
+    SetAside();
     return;
   }
-  for (const Json& item : json.value("entries", Json::array()))
-    if (auto entry = FromJson(item)) contents->entries.push_back(std::move(*entry));
+  size_t dropped = 0;
+  if (hasEntries) {
+    for (const Json& item : *entries) {
+      if (auto entry = FromJson(item)) {
+        contents->entries.push_back(std::move(*entry));
+      } else {
+        ++dropped;
+      }
+    }
+  }
+  if (dropped > 0)
+    EngineLog::Warning(fmt::format("{} damaged notifications are left out of {}", dropped, file.string()));
   if (json.contains("tapped")) contents->tapped = FromJson(json["tapped"]);
-  contents->permission = json.value("permission", "");
+  contents->permission = *permission;
+}
+
+void NotificationSpool::SetAside() const {
+  Files::Path aside = file;
+  aside += kDamagedSuffix;
+  const bool isMoved = Files::Move(file, aside);
+  EngineLog::Warning(
+      fmt::format("The notification list is damaged, and the phone starts with an empty one: {}",
+                  isMoved ? "it is set aside as " + aside.string() : "it cannot be moved from " + file.string()));
+}
+
+void NotificationSpool::DeleteLeftTemporaries() {
+  const std::scoped_lock lock(mutex);
+  Files::DeleteLeftTemporaries(file);
 }
 
 void NotificationSpool::Save() const {

@@ -43,7 +43,13 @@ class NotificationSpool {
 
   static std::filesystem::path FileIn(const std::filesystem::path& dataFolder);
 
-  /// Replaces a scheduled one of the same sender and id.
+  /// A list that is damaged (unreadable, of the wrong shape, or longer than a phone keeps) is set aside beside the
+  /// file, and the phone goes on with an empty one; a damaged notification is left out of the list.
+
+  /// Writes that a kill cut short leave temporary files beside the list: the phone removes them once, as it starts.
+  void DeleteLeftTemporaries();
+
+  /// Replaces a scheduled one of the same sender and id. Refused when the phone holds as many as it keeps.
   void Schedule(Entry entry);
   void Cancel(Sender sender, int32_t id);
   void CancelScheduled(Sender sender);
@@ -75,6 +81,7 @@ class NotificationSpool {
   /// With the mutex held: reads the file as it is now, once a call.
   void Load() const;
   Contents& Loaded() const;
+  void SetAside() const;
   void Save() const;
 
   std::filesystem::path file;
