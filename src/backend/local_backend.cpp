@@ -74,7 +74,8 @@ LocalBackend::LocalBackend(const Clock& clock, const Settings::Values& settings,
                            const std::filesystem::path& paymentsFolder)
     : storage(clock, std::move(bucketFolders)),
       helpDesk(helpCenterFolder, {SettingOr(settings, "help.app_id", kLocalHelpAppId),
-                                  SettingOr(settings, "help.client_id", kLocalHelpClientId)}),
+                                  SettingOr(settings, "help.client_id", kLocalHelpClientId),
+                                  SettingOr(settings, "support.framework_mail", "")}),
       items(itemsFolder) {
   Offer("connectivity.url", kConnectivityRoute, ConnectivityService());
   Offer("time.url", kTimeRoute, TimeService(clock));

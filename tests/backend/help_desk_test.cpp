@@ -15,7 +15,7 @@ constexpr std::string_view kCenter = R"({
   "sections": [{"id": 4294967302, "category_id": 4294967301, "name": "Lives"}],
   "users": [{"id": 7, "name": "Team"}],
   "articles": [{"id": 4294967303, "section_id": 4294967302, "author_id": 7, "title": "Lives and hints",
-                "body": "<a href=\"{help_center}/hc/en-us/articles/4294967304-x\">more</a>"}]})";
+                "body": "<a href=\"{help_center}/hc/en-us/articles/4294967304-x\">more</a> {support_mail}"}]})";
 
 /// The folder, with the English help center in it.
 const std::filesystem::path& WithCenter(const TempFolder& folder) {
@@ -25,7 +25,7 @@ const std::filesystem::path& WithCenter(const TempFolder& folder) {
 
 class HelpDeskTest : public testing::Test {
  protected:
-  HelpDeskTest() : service(WithCenter(folder), {"app", "client"}) {}
+  HelpDeskTest() : service(WithCenter(folder), {"app", "client", "help@glimmet.example"}) {}
 
   Response Get(std::string path, std::map<std::string, std::string> query = {}, std::string client = "client") const {
     Request request{.method = "GET", .path = "/help" + path, .query = std::move(query)};
@@ -55,7 +55,8 @@ TEST_F(HelpDeskTest, AnswersTheHelpCentersRecordsWithTheirLongIds) {
   const Json list = Json::parse(Get("/api/v2/help_center/en-us/sections/4294967302/articles.json").body);
   EXPECT_EQ(list.at("users")[0].at("name"), "Team");
   const Json article = Json::parse(Get("/api/v2/help_center/en-us/articles/4294967303.json").body).at("article");
-  EXPECT_EQ(article.at("body"), R"(<a href="http://127.0.0.1:8080/hc/en-us/articles/4294967304-x">more</a>)");
+  EXPECT_EQ(article.at("body"),
+            R"(<a href="http://127.0.0.1:8080/hc/en-us/articles/4294967304-x">more</a> help@glimmet.example)");
   EXPECT_EQ(article.at("html_url"), "http://127.0.0.1:8080/hc/en-us/articles/4294967303-lives-and-hints");
   EXPECT_EQ(Get("/api/v2/help_center/en-us/articles/4294967304.json").status, 404);
 }

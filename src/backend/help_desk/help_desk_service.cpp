@@ -16,6 +16,7 @@ constexpr std::string_view kDefaultLocale = "en-us";
 constexpr std::string_view kSettingsPrefix = "/api/mobile/sdk/settings/";
 constexpr std::string_view kHelpCenterPrefix = "/api/v2/help_center/";
 constexpr std::string_view kPlaceholder = "{help_center}";
+constexpr std::string_view kMailPlaceholder = "{support_mail}";
 constexpr int kUnauthorized = 401;
 constexpr int kNotFound = 404;
 constexpr int kNoContent = 204;
@@ -117,7 +118,7 @@ Response HelpDeskService::HelpCenter(const Request& request, std::string_view pa
   const std::string host = "http://" + request.Header("host");
   const auto withAddress = [&](Json article) {
     std::string body = article.value("body", "");
-    article["body"] = Replace(body, kPlaceholder, host);
+    article["body"] = Replace(Replace(body, kPlaceholder, host), kMailPlaceholder, identity.supportMail);
     article["locale"] = center->first;
     article["html_url"] = fmt::format("{}/hc/{}/articles/{}-{}", host, center->first, article.value("id", int64_t{0}),
                                       Slug(article.value("title", "")));

@@ -12,12 +12,15 @@ namespace Glimmet::Backend {
 
 /// The help desk that the FAQ reads: the app's settings, and the help center's categories, sections and articles in
 /// each locale that its folder holds, one JSON file a locale ("en-us.json"). Ids are 64-bit. In an article's body and
-/// address, "{help_center}" stands for the address by which the request reached the service.
+/// address, "{help_center}" stands for the address by which the request reached the service, and in its body
+/// "{support_mail}" for the support address that the service is given.
 class HelpDeskService {
  public:
   struct Identity {
     std::string appId;
     std::string clientId;
+    /// Where the articles send the player's mail.
+    std::string supportMail;
   };
 
   /// A folder that is missing or unreadable gives a help center without articles.

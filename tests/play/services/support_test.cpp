@@ -12,6 +12,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/label.h"
 #include "framework/support/help_center.h"
+#include "framework/support/zendesk/zendesk_link_handler.h"
 #include "game/core/system/error_handler.h"
 #include "play/player.h"
 #include "support/sdk_log.h"
@@ -73,8 +74,9 @@ TEST(HelpCenter, LeadsFromItsHomeThroughSectionsArticlesAndLinks) {
   EXPECT_TRUE(player.Sees("Lives and hints"));
 
   TapLinkIn(player, "more come from").Wait(1);
-  EXPECT_TRUE(player.Sees("Chests") && player.Sees("If you leave before collecting a chest, its hints are kept for you "
-                                                   "and you can collect them later."));
+  EXPECT_TRUE(player.Sees("Chests") &&
+              player.Sees("If you leave before collecting a chest, its hints are kept for you: "
+                          "a button on the main menu collects them later."));
   player.Press("FaqBack").Wait(1);
   EXPECT_TRUE(player.Sees("Lives and hints"));
   player.Press("FaqRefresh").Wait(1);
@@ -96,7 +98,8 @@ struct OwnHelpDesk {
                                    {"sections", {{{"id", 2}, {"category_id", 1}, {"name", "Odd ones"}}}},
                                    {"articles", {{{"id", 3}, {"section_id", 2}, {"title", title}, {"body", body}}}}};
     EXPECT_TRUE(Files::Write(folder / "en-us.json", center.dump()));
-    service = std::make_unique<Backend::HelpDeskService>(folder.Path(), Backend::HelpDeskService::Identity{"a", "c"});
+    service = std::make_unique<Backend::HelpDeskService>(
+        folder.Path(), Backend::HelpDeskService::Identity{"a", "c", "help@glimmet.example"});
     server.Serve("/help", [this](const Backend::Request& request) {
       return service->Answer(request, std::string_view(request.path).substr(std::string_view("/help").size()));
     });
@@ -131,6 +134,44 @@ TEST(HelpCenter, ShowsAHostileArticleInProportionToItsSize) {
   EXPECT_LT(ShownCharacters(), body.size());
 }
 
+TEST(HelpCenter, ShipsItsArticlesInEveryLanguageOfTheGame) {
+  const Backend::HelpDeskService desk(Folders::Assets() / "resources/help_center", {"a", "c", "help@glimmet.example"});
+  const auto get = [&](const std::string& path) {
+    Backend::Request request{.method = "GET", .path = path};
+    request.headers = {{"host", "help.example"}, {"client-identifier", "c"}};
+    const Backend::Response answer = desk.Answer(request, path);
+    EXPECT_EQ(answer.status, 200) << path;
+    return nlohmann::json::parse(answer.body);
+  };
+  const auto ids = [](const nlohmann::json& records) {
+    std::vector<int64_t> found;
+    for (const nlohmann::json& record : records) found.push_back(record.at("id"));
+    return found;
+  };
+  const nlohmann::json english = get("/api/v2/help_center/en-us/articles.json").at("articles");
+  for (const std::string locale : {"en-us", "ar", "de", "es", "fr", "it", "ja", "pl", "ru", "tr"}) {
+    SCOPED_TRACE(locale);
+    const std::string root = "/api/v2/help_center/" + locale;
+    EXPECT_EQ(ids(get(root + "/categories.json").at("categories")).size(), 3);
+    EXPECT_EQ(ids(get(root + "/sections.json").at("sections")).size(), 6);
+    const nlohmann::json articles = get(root + "/articles.json").at("articles");
+    EXPECT_EQ(ids(articles), ids(english));
+    for (const nlohmann::json& article : articles) {
+      const std::string body = article.at("body");
+      EXPECT_THAT(body, testing::Not(HasSubstr("{")));
+      // Every link into the help center leads to one of its articles, in its own language.
+      for (std::size_t at = body.find("http://help.example/hc/"); at != std::string::npos;
+           at = body.find("http://help.example/hc/", at + 1)) {
+        const std::string address = body.substr(at, body.find('"', at) - at);
+        EXPECT_THAT(address, HasSubstr("/hc/" + locale + "/articles/"));
+        EXPECT_THAT(
+            ids(articles),
+            Contains(Vorn::Ostrel::Tools::Support::Zendesk::Helpers::ZendeskLinkHandler::GetArticleId(address)));
+      }
+    }
+  }
+}
+
 TEST(HelpCenter, SpeaksTheDevicesLanguageWhereItHasOne) {
   Player japanese({"device.language=Japanese"});
   AskForSupport(japanese.Do("until status Gameplay"));
@@ -161,6 +202,20 @@ TEST(HelpCenter, FitsItsTextsInEveryLanguageAndTheme) {
       EXPECT_THAT(Misfits(), IsEmpty());
     }
   }
+}
+
+TEST(HelpCenter, MailsTheAddressThatItsArticlesName) {
+  Player player;
+  AskForSupport(player.Do("until status Gameplay"));
+  player.Press("FaqSection#6").Wait(1).Press("Article_360011000008").Wait(1);
+  const std::vector<Drive::LabelState> labels = Drive::VisibleLabels();
+  EXPECT_TRUE(std::ranges::any_of(labels, [](const Drive::LabelState& label) {
+    return label.text.starts_with("Something not working as it should? Write to us at help@vorn.example");
+  }));
+  player.Press("FaqContactUs").Wait(1);
+  ASSERT_THAT(Mails(), SizeIs(1));
+  EXPECT_THAT(Mails()[0], testing::StartsWith("mailto:help%40vorn.example?"));
+  EXPECT_THAT(Mails()[0], HasSubstr("Topic%3A%20Contact%20us"));
 }
 
 TEST(HelpCenter, ComposesOneMailWhenItCannotStart) {
