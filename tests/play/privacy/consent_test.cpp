@@ -8,6 +8,7 @@
 #include "engine/store/store.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/initializer.h"
+#include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/privacy/gdpr_manager.h"
 #include "framework/privacy/privacy_manager.h"
 #include "framework/privacy/tcf_manager.h"
@@ -24,6 +25,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The player's country, as the address look-up and the device both give it.
 std::vector<std::string> In(std::string_view country, std::vector<std::string> more = {}) {
@@ -69,11 +71,25 @@ TEST(Consent, AFirstStartInTheUnitedStatesAsksNothingAndKeepsTheAdvertisingId) {
   EXPECT_THAT(SdkEvents("analytics", "att_status_changed"), IsEmpty());
 }
 
-TEST(Consent, LimitedAdTrackingKeepsTheIdOfAnEarlierRun) {
-  Player player(In("US", {"sdk.java.limit_ad_tracking=true"}));
-  player.Do("put OSK.LastIDFA \"earlier\"");
-  ExpectPlayWithin(player, 3);
-  EXPECT_EQ(Store::GetString("OSK.LastIDFA"), "earlier");
+TEST(Consent, AnIdKeptBackOrNotToBeHadLeavesTheIdOfAnEarlierRun) {
+  // Limited tracking answers nothing at all; a failing call is logged with its reason.
+  for (const auto& [setting, logged] :
+       {std::pair{"sdk.java.limit_ad_tracking=true", false},
+        std::pair{"sdk.java.fail=com.google.android.gms.ads.identifier.AdvertisingIdClient", true}}) {
+    SCOPED_TRACE(setting);
+    Player player(In("US", {setting, "app.debug=true"}));
+    std::vector<std::string> log;
+    EngineLog::AddSink([&](const LogMessage& message) { log.push_back(message.text); });
+    player.Do("put OSK.LastIDFA \"earlier\"");
+    ExpectPlayWithin(player, 3);
+    EXPECT_EQ(Store::GetString("OSK.LastIDFA"), "earlier");
+    const auto fetched = std::ranges::find_if(log, [](const std::string& line) {
+      return line.find("Advertising ID fetch: advertisingId: \"\" | trackingEnabled: False | errorMsg: \"") !=
+             std::string::npos;
+    });
+    EXPECT_EQ(fetched != log.end(), logged);
+    if (logged && fetched != log.end()) EXPECT_THAT(*fetched, Not(HasSubstr(R"(errorMsg: "")")));
+  }
 }
 
 TEST(Consent, InBrazilTheOwnPanelAsksAndAsksARefuserAgainOnTheNextStart) {
@@ -97,17 +113,46 @@ TEST(Consent, InBrazilTheOwnPanelAsksAndAsksARefuserAgainOnTheNextStart) {
   EXPECT_FALSE(player.IsOffered("PrivacyAccept"));
 }
 
-TEST(Consent, OneTickOfTwoConsentsAndTheRefusalPageStoreWhatTheyShow) {
-  {
-    Player player(In("BR"));
-    player.Do("until button PrivacyAccept 5").Press("PrivacyManage").Press("PrivacyConsentAds").Press("PrivacySave");
-    ExpectPlayWithin(player, 3);
-    EXPECT_EQ(GdprManager::GetStatus(), ConsentStatus::Consented);
-  }
+struct PanelPath {
+  const char* name;
+  std::vector<std::string> presses;
+  ConsentStatus stored;
+};
+
+class OwnPanel : public testing::TestWithParam<PanelPath> {};
+
+TEST_P(OwnPanel, StoresWhatItsTicksShowWhenSaved) {
   Player player(In("BR"));
-  player.Do("until button PrivacyAccept 5").Press("PrivacyLearnMore").Press("PrivacyRefuse");
+  player.Do("until button PrivacyAccept 5");
+  for (const std::string& button : GetParam().presses) player.Press(button);
   ExpectPlayWithin(player, 3);
-  EXPECT_EQ(GdprManager::GetStatus(), ConsentStatus::Denied);
+  EXPECT_EQ(GdprManager::GetStatus(), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consent, OwnPanel,
+    testing::Values(
+        PanelPath{"OneTickOfTwo", {"PrivacyManage", "PrivacyConsentAds", "PrivacySave"}, ConsentStatus::Consented},
+        // With either consent on, the row of both switches both off.
+        PanelPath{"BothAfterOneTick",
+                  {"PrivacyManage", "PrivacyConsentAds", "PrivacyConsentAll", "PrivacySave"},
+                  ConsentStatus::Denied},
+        // Supporting the game switches both back on and leads to the first page.
+        PanelPath{"SupportAfterRefusingBoth",
+                  {"PrivacyManage", "PrivacyConsentAll", "PrivacyBack", "PrivacyLearnMore", "PrivacySupport",
+                   "PrivacyManage", "PrivacySave"},
+                  ConsentStatus::Consented},
+        PanelPath{"TheRefusalPage", {"PrivacyLearnMore", "PrivacyRefuse"}, ConsentStatus::Denied}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Consent, APlatformNamedOtherwiseThanExactlyGivesWayToTheOwnPanel) {
+  // The remote value of an earlier run's fetch, in another case than the platform's name.
+  Player player(In("DE"));
+  player.Do(R"(put OSK.RemoteConfig.LastFetched "OSK_consent_manager\u222BDidomi")");
+  player.Do("until button PrivacyAccept 5");
+  EXPECT_EQ(TCFManager::Status(), TCFStatus::NotNeeded);
+  EXPECT_FALSE(player.IsOffered("ConsentAgree"));
+  EXPECT_THAT(SdkCalls("consent", "initialize"), IsEmpty());
 }
 
 TEST(Consent, FromTheSettingsTheOwnPanelOpensOnItsChoicesAndItsBackButtonLeavesTheAnswer) {
@@ -141,6 +186,7 @@ TEST(Consent, InGermanyThePlatformsNoticeAsksOnceAndItsPreferencesReopenFromTheS
   EXPECT_EQ(Store::GetInt("OSK.TCF.ShowCount"), 2);
   EXPECT_THAT(SdkEvents("analytics", "tcf_status").back(), HasSubstr(R"("status":"4","value":1)"));
   EXPECT_THAT(SdkCalls("consent", "choose").back(), HasSubstr(R"("ads":true,"analytics":false)"));
+  EXPECT_THAT(UrlOpener::Opened(), IsEmpty()) << "the platform answers the revisit alone";
 
   // The back key closes them unchanged, and is theirs alone: the settings stay open beneath.
   player.Press("PrivacyPolicy").Do("until button ConsentSave 4").Do("key Escape").Wait(0.5);
@@ -256,6 +302,20 @@ TEST(Consent, ANoticeSeenBeforeStillBoundsTheWaitForAPlatformThatNeverAnswers) {
   ExpectPlayWithin(player, 12);
   EXPECT_EQ(TCFManager::Status(), TCFStatus::TimedOut);
   EXPECT_TRUE(Initializer::HasTimeToLoad());
+}
+
+TEST(Consent, APauseReasonKeepsTheFirstRequestWaitingForThePlatformPastTheBudget) {
+  Player player(In("DE", {"sdk.consent.delay=9"}));
+  for (int frame = 0; frame < 600 && Initializer::HasTimeToLoad(); ++frame) player.Do("step 1");
+  ASSERT_FALSE(Initializer::HasTimeToLoad());
+  ASSERT_NE(TCFManager::Status(), TCFStatus::TimedOut);
+  Core::AppPauseTracker::NotifyPause(Core::PauseReason::Purchase);
+  player.Wait(6);
+  EXPECT_EQ(TCFManager::Status(), TCFStatus::Showing);
+  Core::AppPauseTracker::NotifyResume(Core::PauseReason::Purchase);
+  player.Press("ConsentAgree");
+  ExpectPlayWithin(player, 3);
+  EXPECT_EQ(TCFManager::Status(), TCFStatus::Completed);
 }
 
 TEST(Consent, ARevisitAfterATimeOutWaitsBehindTheBlockerForThreeSecondsAtMost) {
