@@ -130,6 +130,7 @@ void NativeConsentManager::ShowPreATTPopup(Callback callback) {
     });
   }
   GameData::Analytics::LogEvent("pre_att_shown", {{"popupId", state->preATTPopupId}});
+  // A template that cannot tell when the player goes on would stand there for good: the question comes at once.
   if (!component) {
     popup.Destroy();
     SafeInvoke(callback);

@@ -92,6 +92,7 @@ Routine RunAutomatic() {
   if (state->status != TCFStatus::Loaded) co_return LogNotLoaded();
   state->status = TCFStatus::Showing;
   Show(Initializer::PassedLoadTime());
+  // A platform that reports anew while its notice shows (an error, say) may never close it: the flow goes on then too.
   co_await WaitUntil([] { return !IsShowing(); });
 }
 

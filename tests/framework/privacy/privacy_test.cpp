@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/time/date_time.h"
 #include "engine/base/types/type_registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
@@ -17,6 +18,7 @@
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/data_module.h"
 #include "framework/monetization/ad_callbacks.h"
+#include "framework/privacy/base_gdpr_manager.h"
 #include "framework/privacy/base_native_consent.h"
 #include "framework/privacy/default_gdpr_popup.h"
 #include "framework/privacy/gdpr_manager.h"
@@ -277,6 +279,101 @@ TEST_F(ReminderTest, ComesAfterAnInterstitialByTheRuleAndReportsOneAcceptanceOnc
   NativeConsentBeggar::Init();
   app.Step(10);
   EXPECT_EQ(Events({"tracking_popup_accepted"}).size(), 1u);
+}
+
+struct RuleCase {
+  const char* rule;
+  int progress;
+  int interstitials;
+  int lastLevel;
+  bool reminds;
+};
+
+TEST_F(ReminderTest, RemindsOnlyWithinEachBoundOfTheRule) {
+  constexpr const char* kFromLevel5 = R"({"start_level":5,"start_inter_count":0,"interval":0,"stop_level":10})";
+  constexpr const char* kAfterTwoAds = R"({"start_level":0,"start_inter_count":2,"interval":0,"stop_level":10})";
+  constexpr const char* kEveryFifth = R"({"start_level":0,"start_inter_count":0,"interval":5,"stop_level":20})";
+  constexpr const char* kNoStop = R"({"start_level":0,"start_inter_count":0,"interval":0,"stop_level":-1})";
+  for (const RuleCase& rule : {RuleCase{kFromLevel5, 4, 0, 0, false},
+                               {kFromLevel5, 5, 0, 0, true},
+                               {kFromLevel5, 10, 0, 0, false},
+                               {kAfterTwoAds, 3, 1, 0, false},
+                               {kAfterTwoAds, 3, 2, 0, true},
+                               {kEveryFifth, 14, 0, 10, false},
+                               {kEveryFifth, 15, 0, 10, true},
+                               {kNoStop, 0, 0, 0, false}}) {
+    SCOPED_TRACE(fmt::format("{} at level {} after {} ads", rule.rule, rule.progress, rule.interstitials));
+    TestApp app(App({"Test.Empty"}), kIPhone);
+    app.Step();
+    prompt->status = AuthorizationStatus::Denied;
+    Rule(rule.rule);
+    Store::SetInt("OSK.Progress", rule.progress);
+    Store::SetInt("OSK.ImpressionCount.Inter", rule.interstitials);
+    Store::SetInt(NativeConsentBeggar::LAST_POPUP_LEVEL_KEY, rule.lastLevel);
+    NativeConsentBeggar::Init();
+    DismissInterstitial();
+    EXPECT_EQ(reminders->size(), rule.reminds ? 1u : 0u);
+  }
+}
+
+TEST_F(ReminderTest, AStartWithTrackingAllowedReportsAnAcceptanceOnlyAfterAReminder) {
+  TestApp app(App({"Test.Empty"}), kIPhone);
+  app.Step();
+  prompt->status = AuthorizationStatus::Authorized;
+  NativeConsentBeggar::Init();
+  EXPECT_THAT(Events({"tracking_popup_accepted"}), IsEmpty());
+
+  Store::SetInt(NativeConsentBeggar::POPUP_SHOWN_KEY, 1);
+  NativeConsentBeggar::Init();
+  NativeConsentBeggar::Init();
+  EXPECT_THAT(Events({"tracking_popup_accepted"}), ElementsAre("tracking_popup_accepted {}"));
+  EXPECT_EQ(Store::GetInt(NativeConsentBeggar::EVENT_SENT_KEY), 1);
+}
+
+TEST_F(PromptTest, AnArcadeBuildDoesNotHoldTheLoadingScreenForTheQuestion) {
+  TestApp app(
+      Core::CoreApp([] {
+        TypeRegistry<BaseAssemblyLocator>::Register<PromptingLocator>("Vorn.Ostrel.Core.Internal.AssemblyLocatorIOS");
+        Core::ResourceData::Instance().BuildStore = Core::Store::Arcade;
+      }),
+      kIPhone);
+  app.Step();
+  EXPECT_EQ(Internal::NativeConsentManager::GetAuthorizationStatus(), AuthorizationStatus::NotDetermined);
+  EXPECT_FALSE(Internal::NativeConsentManager::LoaderHoldRequired());
+}
+
+TEST(GdprManager, AppliesInItsCountriesByTheirExactCodeAndInCaliforniaAlone) {
+  const Internal::BaseGdprManager rules;
+  for (const auto& [country, region, applies] : {std::tuple{"DE", "", true},
+                                                 {"BR", "", true},
+                                                 {"UK", "", true},
+                                                 {"de", "", false},
+                                                 {"US", "CA", true},
+                                                 {"US", "NY", false},
+                                                 {"CA", "", false},
+                                                 {"TR", "", false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", country, region));
+    EXPECT_EQ(rules.IsGDPRApplicable({.CountryCode = country, .Region = region}), applies);
+  }
+}
+
+TEST(PrivacyManager, AFirstRequestWaitsAFrameOnlyWithinTheFirstSeconds) {
+  std::map<double, int> frames;
+  for (const double after : {1.0, 6.0}) {
+    SCOPED_TRACE(after);
+    // A country found this week, where no consent applies: no hold waits for anything.
+    TestApp app(Core::CoreApp([] {
+      Store::SetString("OSK.LatestConfidentGeoLocation", "TR");
+      Store::SetString("OSK.GeoLocationRefresh", std::to_string(DateTime::Now().ToBinary()));
+    }));
+    app.Wait(after);
+    ASSERT_FALSE(PrivacyManager::LoaderHoldRequired());
+    ASSERT_FALSE(Initializer::PostPrivacySystemsInitialized());
+    const RoutineHandle request = PrivacyManager::AskConsentAsync(false);
+    for (; request.IsRunning() && frames[after] < 60; ++frames[after]) app.Step();
+    EXPECT_TRUE(Initializer::PostPrivacySystemsInitialized());
+  }
+  EXPECT_EQ(frames[1.0], frames[6.0] + 1);
 }
 
 TEST_F(ReminderTest, TheDefaultRuleNeverReminds) {
