@@ -6,6 +6,7 @@
 #include "engine/base/system/files.h"
 #include "engine/base/system/settings.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/time.h"
 #include "engine/store/store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -201,6 +202,23 @@ TEST_F(PurchaserTest, ASubscriptionWithoutAnExpirationIsRefused) {
   const VornProduct refused("s", ProductType::Subscription, 1.f, [] {});
   EXPECT_TRUE(refused.Id.empty());
   EXPECT_TRUE(app.Logged("An expiration event is needed for purchases of subscription type"));
+}
+
+TEST_F(PurchaserTest, TheSpinnerStepsBackwardsTwelveTimesATurnAndStandsStillWithTheGame) {
+  Node& blocker = Core::Internal::UIElements::LoadingBlocker();
+  blocker.SetActive(true);
+  const Ref<Node> spinner = blocker.Find("LoadingIndicator");
+  ASSERT_TRUE(spinner);
+  // 480 degrees a second: 8 a frame, shown in steps of 30.
+  for (const auto& [frames, degrees] : std::vector<std::pair<int, float>>{{3, 0}, {1, -30}, {4, -60}, {37, 0}}) {
+    app.Step(frames);
+    EXPECT_EQ(spinner->LocalRotation().z, degrees) << frames;
+  }
+  app.Step(4);
+  Time::SetScale(0);
+  app.Step(30);
+  EXPECT_EQ(spinner->LocalRotation().z, -30);
+  Time::SetScale(1);
 }
 
 /// The store back-end over the test store.

@@ -117,6 +117,20 @@ TEST(StorePurchase, RevenueGoesOutOnceAtTheNetShareOfTheLocalAndDollarPrices) {
                                      testing::HasSubstr(R"("name":"totalPurchased","value":"9.98999977111816")")}));
 }
 
+TEST(StorePurchase, EachNewSessionPutsTheLastOnesPurchaseCountInFrontOfTheVelocity) {
+  const TempFolder account;
+  Player player = Shopper(account, 3);
+  Store::SetString("OSK.IAP.SessionVelocity", "1234567890123456789012");
+  player.Press("NoAds").Press("Buy").Press("StoreBuy").Wait(2);
+  ASSERT_TRUE(OwnsNoAds());
+  player.Restart(3600).Do("until status MainMenu").Wait(1);
+  EXPECT_EQ(Store::GetString("OSK.IAP.SessionVelocity"), "11234567890123456789");
+  player.Restart(3600).Do("until status MainMenu").Wait(1);
+  EXPECT_EQ(Store::GetString("OSK.IAP.SessionVelocity"), "01123456789012345678");
+  EXPECT_THAT(SdkCalls("analytics", "user_property"),
+              testing::Contains(testing::HasSubstr(R"("name":"iap_session","value":"01123456789012345678")")));
+}
+
 TEST(StorePurchase, ABuyEndsTheBannerAndTheInterstitials) {
   const TempFolder account;
   Player player({"sdk.store.account=" + (account.Path() / "account").string(), std::string(kNoAdsRule)});
@@ -243,6 +257,24 @@ void OnThePage(Player& player, std::string_view action) {
   const Task<HttpResponse> answer = Http::Get(UrlOpener::Opened().back() + "/" + std::string(action));
   player.Do("step 1");
   ASSERT_TRUE(answer.IsDone() && answer.Result().Succeeded()) << answer.Result().error;
+}
+
+TEST(RedirectPayment, IsHowPlayersInRussiaPayWhenTheBuildHasTheShop) {
+  const std::vector<std::string> shop = {"payments.shop_id=506751", "payments.secret_key=test_key"};
+  for (const auto& [region, country, hasShop, isRedirected] :
+       std::vector<std::tuple<std::string, std::string, bool, bool>>{
+           {"RU", "RU", true, true}, {"RU", "US", true, false}, {"US", "RU", true, true}, {"RU", "RU", false, false}}) {
+    SCOPED_TRACE(region + " " + country + (hasShop ? " with the shop" : ""));
+    const TempFolder account;
+    std::vector<std::string> settings = {"device.region=" + region, "backend.geolocation.country=" + country};
+    if (hasShop) settings.insert(settings.end(), shop.begin(), shop.end());
+    Player player = Shopper(account, 3, settings);
+    // The first start chooses by the device's region; once the look-up is stored, by the look-up.
+    player.Restart().Do("until status MainMenu").Wait(1);
+    player.Press("NoAds").Press("Buy").Wait(1);
+    EXPECT_EQ(!UrlOpener::Opened().empty(), isRedirected);
+    EXPECT_EQ(player.Sees("TEST STORE - no money is taken"), !isRedirected);
+  }
 }
 
 TEST(RedirectPayment, ThePageIsOpenedAndAPaymentIsGrantedOnReturn) {
