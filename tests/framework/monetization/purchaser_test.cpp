@@ -397,6 +397,15 @@ TEST_F(SamsungPurchaserTest, SellsWithTheShopsPricesAndRevokesOnlyWhatIsNotOwned
   EXPECT_EQ(restored, RestorePurchasesResult::NothingToRestore);
 }
 
+TEST_F(SamsungPurchaserTest, AnOwnedListThatFailedRevokesNothing) {
+  Settings::Set("sdk.samsung_store.fail", "owned");
+  Glimmet::Store::SetString("OSK.Subscriptions", "sub");
+  shop.Init({std::make_shared<VornProduct>("sub", ProductType::Subscription, 2.f, [] {}, [] {})});
+  ASSERT_TRUE(app.StepUntil([&] { return shop.Initialized; }, 5));
+  app.Step(2);
+  EXPECT_THAT(BasePurchaserController::GetPurchasedSubscriptions(), ElementsAre("sub"));
+}
+
 TEST_F(SamsungPurchaserTest, AnAnswerWithoutAResultEndsThePurchaseUnderWay) {
   shop.Init({Product("noads")});
   ASSERT_TRUE(app.StepUntil([&] { return shop.Initialized; }, 5));

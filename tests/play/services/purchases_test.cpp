@@ -131,6 +131,25 @@ TEST(StorePurchase, EachNewSessionPutsTheLastOnesPurchaseCountInFrontOfTheVeloci
               testing::Contains(testing::HasSubstr(R"("name":"iap_session","value":"01123456789012345678")")));
 }
 
+TEST(StorePurchase, AStartOfflineWaitsForTheNetworkToOpenTheStore) {
+  for (const auto& [settings, price] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{}, "9.99 USD"},
+           {{"device.region=RU", "payments.shop_id=506751", "payments.secret_key=test_key"}, "999.00 RUB"}}) {
+    SCOPED_TRACE(price);
+    const TempFolder account;
+    std::vector<std::string> all = settings;
+    all.push_back("sdk.store.account=" + (account.Path() / "account").string());
+    Player player(all);
+    player.Do("network off").Do("until status Gameplay").Wait(3);
+    EXPECT_FALSE(Vorn::Ostrel::IAP::Purchaser::Initialized());
+    EXPECT_THAT(SdkCalls("store", "initialize_services"), testing::IsEmpty());
+    player.Do("network on").Wait(3);
+    EXPECT_TRUE(Vorn::Ostrel::IAP::Purchaser::Initialized());
+    EXPECT_THAT(SdkCalls("store", "initialize_services"), testing::SizeIs(settings.empty() ? 1 : 0));
+    EXPECT_EQ(SDKManager::IAP::GetProductPriceWithCurrency(Pexo::IAPProduct::NoAds), price);
+  }
+}
+
 TEST(StorePurchase, ABuyEndsTheBannerAndTheInterstitials) {
   const TempFolder account;
   Player player({"sdk.store.account=" + (account.Path() / "account").string(), std::string(kNoAdsRule)});
