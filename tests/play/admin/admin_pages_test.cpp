@@ -17,6 +17,7 @@
 #include "engine/ui/ui_builder.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/super_user.h"
+#include "framework/core/user/user_data.h"
 #include "framework/data/remote_config/remote_config_manager.h"
 #include "framework/monetization/penalty/penalty_manager.h"
 #include "game/core/data/user_data.h"
@@ -29,6 +30,18 @@ namespace {
 using Glimmet::Store;
 using testing::ElementsAre;
 using testing::Optional;
+
+/// The value that the page shows beside a caption, as the tester reads it.
+std::string ValueBeside(std::string_view caption) {
+  const std::vector<Drive::LabelState> labels = Drive::VisibleLabels();
+  const auto found = std::ranges::find(labels, std::string(caption), &Drive::LabelState::text);
+  if (found == labels.end()) return "(no such row)";
+  for (const Drive::LabelState& label : labels) {
+    if (label.box.x > found->box.x + found->box.width && label.box.Contains({label.box.x + 1, found->box.Center().y}))
+      return label.text;
+  }
+  return "(no value)";
+}
 
 TEST(AdminPageRules, RefuseWhatIsNoPlaceInTheLists) {
   using Pexo::JumpByNumber;
@@ -229,6 +242,43 @@ TEST(MonetizationPage, ItsButtonsForceAdsAndChooseTheMediations) {
   EXPECT_TRUE(SuperUser::HasForcedMediation());
 }
 
+TEST(MonetizationPage, ItsSwitchesLeaveTheStateTheirLabelsShow) {
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("AdminTab.Ads").Do("step 2");
+  player.Press("Admin.NoAds").Do("step 1");
+  EXPECT_TRUE(Core::UserData::HasNoAds());
+  EXPECT_EQ(ValueBeside("No ads"), "ON");
+  player.Press("Admin.NoAds").Do("step 1");
+  EXPECT_FALSE(Core::UserData::HasNoAds());
+  EXPECT_EQ(ValueBeside("No ads"), "OFF");
+
+  player.Press("Admin.ScreenshotSwitch").Do("step 1");
+  EXPECT_EQ(ValueBeside("Screenshot button"), "ON");
+  EXPECT_TRUE(Core::Internal::UIElements::ScreenShotButton().IsActiveSelf());
+  player.Restart().Do("until menu Main");
+  EXPECT_TRUE(player.IsOffered("ScreenShotButton")) << "the switch is kept";
+}
+
+TEST(RemoteConfigPage, ARowsDeleteAndResetAllGiveTheKeysTheirValuesBack) {
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("AdminTab.Config").Do("step 2");
+  const std::string rate = GameData::RemoteConfigManager::GetStringValue("PEXO_rate_us_level", "");
+  const std::string radius = GameData::RemoteConfigManager::GetStringValue("PEXO_click_radius", "");
+  RemoteConfigPanel::AddUpdatedParameter("PEXO_rate_us_level", "77");
+  RemoteConfigPanel::AddUpdatedParameter("PEXO_click_radius", "3");
+  player.Do("step 2").Press("Admin.RCDelete.PEXO_rate_us_level").Do("step 2");
+  EXPECT_EQ(GameData::RemoteConfigManager::GetStringValue("PEXO_rate_us_level", ""), rate);
+  EXPECT_EQ(SuperUserMode::GetModifiedRemoteConfigString(), "PEXO_click_radius\u222B3");
+  EXPECT_FALSE(player.IsOffered("Admin.RCDelete.PEXO_rate_us_level"));
+  player.Press("Admin.RCResetAll").Do("step 2");
+  EXPECT_EQ(GameData::RemoteConfigManager::GetStringValue("PEXO_click_radius", ""), radius);
+  EXPECT_EQ(SuperUserMode::GetModifiedRemoteConfigString(), "");
+}
+
 /// Gives its context the sample's admin settings, the only class with admin members.
 class AdminSettingsInstaller final : public Brask::ServiceLocator::AssetInstaller {
  public:
@@ -273,18 +323,6 @@ TEST(BraskPage, ItsTabFollowsTheRegistriesAndItsPinsOutliveThePanel) {
   EXPECT_FALSE(page->IsActiveSelf());
   EXPECT_TRUE(panel.Find("Pages/Home")->IsActiveSelf()) << "back at the home page";
   EXPECT_FALSE(plate->IsActiveSelf());
-}
-
-/// The value that the page shows beside a caption, as the tester reads it.
-std::string ValueBeside(std::string_view caption) {
-  const std::vector<Drive::LabelState> labels = Drive::VisibleLabels();
-  const auto found = std::ranges::find(labels, std::string(caption), &Drive::LabelState::text);
-  if (found == labels.end()) return "(no such row)";
-  for (const Drive::LabelState& label : labels) {
-    if (label.box.x > found->box.x + found->box.width && label.box.Contains({label.box.x + 1, found->box.Center().y}))
-      return label.text;
-  }
-  return "(no value)";
 }
 
 TEST(HomePage, ShowsThePenaltyAsItIsEachTimeItIsShown) {

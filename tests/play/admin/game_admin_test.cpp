@@ -43,15 +43,27 @@ TEST(GameAdminPage, ItsControlsJumpHideAdsAndScaleTime) {
   player.Press("Game.Jump").Do("step 5");
   EXPECT_EQ(UserData::RegularLevel(), 7) << "a negative number is refused";
 
+  AdminPanelInOstrel& page =
+      *Vorn::Ostrel::Core::Internal::UIElements::AdminPanel().GetInChildren<AdminPanelInOstrel>();
+  const auto row = [&page](AdminPanelType type) -> std::string {
+    const auto found = std::ranges::find(page.InfoRows(), type, &InfoPanelContentRow::type);
+    return found == page.InfoRows().end() ? "(none)" : found->content;
+  };
   player.Press("Game.HideAds").Do("step 2");
   EXPECT_TRUE(UserData::TurnOffAds());
   EXPECT_TRUE(player.Sees("Show Ads"));
+  EXPECT_THAT(row(AdminPanelType::Ads), testing::HasSubstr("HIDDEN"));
   Type(player, "Game.TimeScale", "25");
   EXPECT_EQ(UserData::CurrentTimeScale(), 10);
+  EXPECT_THAT(row(AdminPanelType::TimeScale), testing::HasSubstr("Time Scale : "));
+  Type(player, "Game.TimeScale", "1");
+  EXPECT_EQ(row(AdminPanelType::TimeScale), "(none)") << "a scale of 1 leaves no row";
+  Type(player, "Game.TimeScale", "3");
   // Below the fold of the page.
-  Vorn::Ostrel::Core::Internal::UIElements::AdminPanel().GetInChildren<AdminPanelInOstrel>()->Cancel();
+  page.Cancel();
   EXPECT_FALSE(UserData::TurnOffAds());
   EXPECT_EQ(UserData::CurrentTimeScale(), 1);
+  EXPECT_TRUE(page.InfoRows().empty());
 }
 
 TEST(GameAdminPage, AJumpWhileALevelOpensWaitsForItThenLeadsToTheMenu) {

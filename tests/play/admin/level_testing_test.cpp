@@ -31,6 +31,8 @@ TEST(LevelTesting, TheFormReachesTheServerWithAPictureOfTheLevelAlone) {
   ASSERT_TRUE(bar);
   const Picture live = Camera::Main()->Capture(Screen::Width(), Screen::Height());
   player.Press("InGameBar.LevelTest").Do("step 2").Press("LevelTest.AddIndex").Do("step 2");
+  player.Press("LevelTest.AddIndex").Do("step 2").Press("LevelTest.RemoveIndex").Do("step 2");
+  player.Press("LevelTest.RemoveIndex").Do("step 2").Press("LevelTest.AddIndex").Do("step 2");
   player.Press("LevelTest.Comment").Do("type Ring \"too\" small").Do("step 1").Do("key Return");
   player.Press("LevelTest.Send").Do("step 10");
   EXPECT_FALSE(LevelTestingPanel::Instance->IsOpen());

@@ -13,8 +13,10 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/data/remote_config/remote_config_manager.h"
+#include "game/core/data/user_data.h"
 #include "play/admin/admin_access.h"
 #include "support/sdk_log.h"
+#include "support/temp_folder.h"
 
 namespace Glimmet::Vorn::Ostrel::Admin {
 namespace {
@@ -123,7 +125,9 @@ TEST(SuperUser, DeactivationIsFinalButKeepsTheForcedAds) {
   EnterAdminCode(player);
   SuperUserMode::ForceAds(false);
   SuperUserMode::SetForcedMediation(R"({"Banner":"placeholder"})");
+  SuperUserMode::SetModifiedRemoteConfigString("PEXO_rate_us_level\u222B77");
   SuperUserMode::Deactivate();
+  EXPECT_EQ(SuperUserMode::GetModifiedRemoteConfigString(), "");
   EXPECT_FALSE(SuperUser::IsActive());
   EXPECT_EQ(Store::GetString(SuperUserMode::ERASED_KEY), "true");
   EXPECT_FALSE(SuperUser::HasForcedMediation());
@@ -135,6 +139,46 @@ TEST(SuperUser, DeactivationIsFinalButKeepsTheForcedAds) {
   player.Restart().Do("until menu Main");
   EXPECT_FALSE(SuperUser::IsActive());
   EXPECT_FALSE(player.IsOffered("AdminPanelButton"));
+}
+
+TEST(SuperUser, AChangedRemoteCodeEndsTheModeAtTheFirstFetchAndOnlyLockdownForGood) {
+  struct Case {
+    const char* code;
+    bool enteredAgain;
+  };
+  for (const Case& change : {Case{"orchid7", true}, Case{"lockdown", false}}) {
+    SCOPED_TRACE(change.code);
+    TempFolder data;
+    {
+      Player tester({kAdminCodeSetting}, {.launch = {.dataFolder = data.Path()}});
+      tester.Do("step 1");
+      Pexo::UserData::RegularLevel.Set(1);
+      tester.Do("until status MainMenu");
+      EnterAdminCode(tester);
+      ASSERT_TRUE(SuperUser::IsActive());
+    }
+    // The next start still goes by the stored copy of the last fetch; its first fetch brings the new code.
+    Player player({fmt::format("backend.remote_config.OSK_admin_key={}", change.code)},
+                  {.launch = {.dataFolder = data.Path()}});
+    player.Do("until status MainMenu").Wait(3);
+    EXPECT_FALSE(SuperUser::IsActive());
+    EXPECT_FALSE(player.IsOffered("AdminPanelButton"));
+    EXPECT_EQ(Store::GetString(SuperUserMode::ERASED_KEY) == "true", !change.enteredAgain);
+    EnterAdminCode(player, change.code);
+    EXPECT_EQ(SuperUser::IsActive(), change.enteredAgain);
+  }
+}
+
+TEST(SuperUser, TheBaitOnTheHomePageEndsTheModeForGood) {
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("Admin.Bait").Do("step 2");
+  EXPECT_FALSE(SuperUser::IsActive());
+  EXPECT_EQ(SdkEvents("analytics", "admin_bait_clicked").size(), 1u);
+  EXPECT_FALSE(player.IsOffered("AdminPanelButton"));
+  EnterAdminCode(player);
+  EXPECT_FALSE(SuperUser::IsActive());
 }
 
 TEST(SuperUser, NeitherAMissingNorAnEmptyCodeMatchesTheDefault) {
