@@ -72,6 +72,18 @@ TEST(ArticleReader, KeysLinksAndMarksThoseThatLeaveTheHelpCenter) {
               ElementsAre("See <a href=00>chests</a> or <a href=01>the site (extlink) </a>."));
 }
 
+TEST(ArticleReader, LinksAVideoWithTheLabelOfVideos) {
+  ZendeskHtmlReader reader;
+  reader.videoLabel = "Watch";
+  for (const std::string source : {"//video.example/embed/1", "https://video.example/embed/1"}) {
+    const auto pieces = reader.ParseHtml("<p><iframe src=\"" + source + "\"></iframe></p>");
+    ASSERT_EQ(pieces.size(), 2) << source;
+    EXPECT_EQ(pieces[0].zendeskHtmlComponentType, ZendeskHtmlComponentType::LINK);
+    EXPECT_EQ(pieces[0].text, "Watch (extlink) ");
+    EXPECT_EQ(pieces[0].link, "https://video.example/embed/1");
+  }
+}
+
 TEST(ArticleReader, BreaksListsHeadersAndImagesIntoBlocks) {
   EXPECT_THAT(Blocks("<ul>\n<li>One</li>\n<li>Two</li>\n</ul>"), ElementsAre("  - One", "  - Two"));
   const auto nested = Blocks("<ul><li>Outer<ul>\n<li>Inner</li></ul></li></ul>");

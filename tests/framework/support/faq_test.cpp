@@ -57,6 +57,10 @@ TEST(FaqTexts, SplitCellsByQuotesAndFallBackCellByCell) {
   EXPECT_EQ(handler.Text("short"), "Only English");
   EXPECT_EQ(handler.Text("usdk_locale_set_help_center_locale_message"), "Help center's {0}\r");
   EXPECT_THROW(static_cast<void>(handler.Text("missing")), std::out_of_range);
+  TestApp japanese(Core::CoreApp(), {{"device.language", "Japanese"}});
+  FaqLocalizationHandler& emptyCells = Handler();
+  emptyCells.ReadData("", false);
+  EXPECT_EQ(emptyCells.Text("quoted"), "One, two");
 }
 
 TEST(FaqTexts, RefuseATableWithoutEnglishOrWithARepeatedKey) {
@@ -87,6 +91,18 @@ TEST(FaqLinks, KeysGrowLongerRatherThanRunOut) {
   EXPECT_EQ(std::ranges::count_if(keys, [](const std::string& key) { return key.size() == 2; }), 256);
   links.ClearLinks();
   EXPECT_EQ(links.AddLink("https://x.example").size(), 2);
+}
+
+TEST(HelpCenterEntry, OffersTheFaqOnlyWithEveryIdentifier) {
+  const Settings::Values full = {
+      {"help.url", "http://127.0.0.1:9/help"}, {"help.app_id", "a"}, {"help.client_id", "b"}};
+  for (const std::string missing : {"", "help.url", "help.app_id", "help.client_id"}) {
+    Settings::Values settings = full;
+    if (!missing.empty()) settings[missing] = "";
+    TestApp app(Core::CoreApp(), settings);
+    app.Step();
+    EXPECT_EQ(HelpCenter::IsFAQActive(), missing.empty()) << missing;
+  }
 }
 
 TEST(HelpCenterEntry, MailsInsteadWhenTheBuildHasNoPanel) {

@@ -11,6 +11,7 @@
 #include "engine/net/url_opener.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/label.h"
+#include "framework/support/base_mail_sender.h"
 #include "framework/support/help_center.h"
 #include "framework/support/zendesk/zendesk_link_handler.h"
 #include "game/core/system/error_handler.h"
@@ -89,6 +90,10 @@ TEST(HelpCenter, LeadsFromItsHomeThroughSectionsArticlesAndLinks) {
   EXPECT_EQ(player.State().popup, "None");
   EXPECT_THAT(Mails(), IsEmpty());
   EXPECT_THAT(SdkEvents("analytics", "help_center_attempt"), Contains(R"(help_center_attempt {"type":"faq"})"));
+  for (const std::string event :
+       {R"(faq_action {"topic":"Lives, hints and chests"})", R"(faq_action {"article":"Lives and hints"})"}) {
+    EXPECT_THAT(SdkEvents("analytics", "faq_action"), Contains(event));
+  }
 }
 
 /// A help desk of its own on loopback, whose one article is `title` and `body`, and the settings that lead to it.
@@ -232,6 +237,41 @@ TEST(HelpCenter, ComposesOneMailWhenItCannotStart) {
   }
 }
 
+TEST(FrameworkMail, GoesToTheAddressOfThePlayersClass) {
+  struct Case {
+    int earlyClass;
+    std::string config;
+    std::string recipient;
+  };
+  const Case cases[] = {{3, R"({"mail": "all@x.example", "vip_mail": "vip@x.example"})", "vip%40x.example"},
+                        {4, R"({"mail": "all@x.example", "vip_mail": ""})", "all%40x.example"},
+                        {2, R"({"mail": "all@x.example", "vip_mail": "vip@x.example"})", "all%40x.example"},
+                        {4, R"({"mail": "nobody", "vip_mail": "none"})", "help%40vorn.example"}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.config);
+    Player player({"backend.remote_config.OSK_help_center_config=" + test.config});
+    player.Do("put OSK.UserClass.EarlyClass " + std::to_string(test.earlyClass)).Do("until status Gameplay");
+    HelpCenter::GetSupport();
+    player.Wait(1);
+    ASSERT_THAT(Mails(), SizeIs(1));
+    EXPECT_THAT(Mails()[0], testing::StartsWith("mailto:" + test.recipient + "?"));
+  }
+}
+
+TEST(FrameworkMail, PutsThePlayersTextAboveTheDiagnosticsAndTheExtraLinesBelow) {
+  using Vorn::Ostrel::Tools::Internal::BaseMailSender;
+  Player player;
+  player.Do("until status Gameplay").Do("network off").Wait(6);
+  HelpCenter::GetSupport("My words", std::vector{Vorn::Ostrel::Tools::Support::MailInfo("Level", "7")});
+  player.Wait(1);
+  ASSERT_THAT(Mails(), SizeIs(1));
+  const std::string mail = Mails()[0];
+  EXPECT_THAT(mail, HasSubstr("&body=" + BaseMailSender::EscapeURL("My words" + std::string(30, '\n') +
+                                                                   "Text below is generated automatically.")));
+  EXPECT_THAT(mail, testing::EndsWith(BaseMailSender::EscapeURL("\nLevel: 7\n\nVorn Games\n")));
+  EXPECT_THAT(mail, testing::Not(HasSubstr("Topic")));
+}
+
 TEST(HelpCenter, ComposesTheMailAtOnceOffline) {
   Player player;
   player.Do("until status Gameplay").Do("network off").Wait(6);
@@ -277,6 +317,17 @@ TEST(HelpCenter, ShowsTheErrorPanelWhenTheFirstPageFails) {
                            [&player] { player.Host().GetBackend().Server().SetFault(kHelpDesk, Fault::Status(503)); });
   EXPECT_TRUE(player.Sees("We could not load the help center. Check your connection and try again, or write to us."));
   EXPECT_TRUE(player.IsOffered("FaqContactUs") && player.IsOffered("FaqClose"));
+  EXPECT_THAT(Mails(), IsEmpty());
+}
+
+TEST(HelpCenter, OpensOnePanelForRequestsWhileItStarts) {
+  Player player;
+  AskWhileTheHelpDeskHolds(player.Do("until status Gameplay"), [&player] {
+    player.Do("support").Do("support");
+    player.Host().GetBackend().Server().SetFault(kHelpDesk, Fault());
+  });
+  EXPECT_TRUE(player.Sees("Getting started"));
+  EXPECT_THAT(SceneTree::Get().FindAll<Vorn::Ostrel::Tools::Support::FaqController>(), SizeIs(1));
   EXPECT_THAT(Mails(), IsEmpty());
 }
 
