@@ -75,6 +75,8 @@ TEST(HelpCenter, LeadsFromItsHomeThroughSectionsArticlesAndLinks) {
   EXPECT_TRUE(player.Sees("Lives and hints"));
 
   TapLinkIn(player, "more come from").Wait(1);
+  // An article opened by its link shows no footer.
+  EXPECT_FALSE(player.IsOffered("FaqContactUs"));
   EXPECT_TRUE(player.Sees("Chests") &&
               player.Sees("If you leave before collecting a chest, its hints are kept for you: "
                           "a button on the main menu collects them later."));
@@ -96,13 +98,18 @@ TEST(HelpCenter, LeadsFromItsHomeThroughSectionsArticlesAndLinks) {
   }
 }
 
-/// A help desk of its own on loopback, whose one article is `title` and `body`, and the settings that lead to it.
+/// A help desk of its own on loopback, and the settings that lead to it. Without an article, its help center is off.
 struct OwnHelpDesk {
+  OwnHelpDesk() { Serve(); }
+  /// With one article of `title` and `body`.
   OwnHelpDesk(const std::string& title, const std::string& body) {
     const nlohmann::json center = {{"categories", {{{"id", 1}, {"name", "Play"}}}},
                                    {"sections", {{{"id", 2}, {"category_id", 1}, {"name", "Odd ones"}}}},
                                    {"articles", {{{"id", 3}, {"section_id", 2}, {"title", title}, {"body", body}}}}};
     EXPECT_TRUE(Files::Write(folder / "en-us.json", center.dump()));
+    Serve();
+  }
+  void Serve() {
     service = std::make_unique<Backend::HelpDeskService>(
         folder.Path(), Backend::HelpDeskService::Identity{"a", "c", "help@glimmet.example"});
     server.Serve("/help", [this](const Backend::Request& request) {
@@ -175,6 +182,15 @@ TEST(HelpCenter, ShipsItsArticlesInEveryLanguageOfTheGame) {
       }
     }
   }
+}
+
+TEST(HelpCenter, ShowsItsErrorPanelWhenTheHelpDeskHasNoHelpCenter) {
+  const OwnHelpDesk desk;
+  Player player(desk.Settings());
+  AskForSupport(player.Do("until status Gameplay"));
+  EXPECT_TRUE(player.Sees("We could not load the help center. Check your connection and try again, or write to us."));
+  EXPECT_TRUE(player.IsOffered("FaqContactUs"));
+  EXPECT_FALSE(HelpCenter::FAQPanel()->Get<Vorn::Ostrel::Tools::Support::FaqController>()->HelpCenterProvider());
 }
 
 TEST(HelpCenter, SpeaksTheDevicesLanguageWhereItHasOne) {
