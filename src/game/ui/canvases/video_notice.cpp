@@ -10,7 +10,8 @@ namespace {
 /// From the top of the screen to the top of the notice.
 constexpr float kTop = 290;
 constexpr float kHeight = 150;
-constexpr float kMargin = 60;
+/// The width of the design, less a margin on each side; wider screens leave more space around it.
+constexpr float kWidth = 960;
 constexpr float kRadius = 44;
 constexpr float kPadding = 22;
 /// Long enough to read two lines, in real time, since the game's own time may stand still behind a popup.
@@ -32,7 +33,7 @@ Routine VideoNotice::HideLater() {
 VideoNotice& AddVideoNotice(Node& parent) {
   Node& canvas = AddCanvas(parent, "VideoNotice", SortingOrder::kWarning).GetNode();
   auto& notice = canvas.Add<VideoNotice>();
-  Image& banner = AddPanel(canvas, "Banner", Place::TopBand(-kTop, kHeight, kMargin), kRadius, Palette::kInk);
+  Image& banner = AddPanel(canvas, "Banner", Place::Top({0, -kTop}, {kWidth, kHeight}), kRadius, Palette::kInk);
   AddLocalizedLabel(banner.GetNode(), "VideoFailed", Place::Stretch(Insets::All(kPadding)), UIFont::ExtraBold40,
                     Palette::kWhite);
   notice.banner = banner.GetNode();
