@@ -5,11 +5,14 @@
 #include "engine/base/strings/number_text.h"
 #include "engine/base/system/files.h"
 #include "engine/base/system/system_info.h"
+#include "engine/base/types/type_registry.h"
 #include "engine/store/store.h"
 #include "framework/core/core_app.h"
 #include "framework/core/json/ostrel_json.h"
+#include "framework/core/locator/base_assembly_locator.h"
 #include "framework/core/scheduling/main_thread_dispatcher.h"
 #include "framework/core/user/user_data.h"
+#include "framework/core/user/user_identification_placeholder.h"
 #include "framework/data/data_app.h"
 #include "framework/device/cloud/base_user_data_synchronizer.h"
 #include "framework/device/cloud/type_operator.h"
@@ -18,6 +21,7 @@ namespace Glimmet::Vorn::Ostrel::Tools::Cloud {
 namespace {
 
 using Misc::Internal::MainThreadDispatcher;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr double kMinute = 60;
@@ -73,6 +77,24 @@ class MemoryCloud final : public BaseUserDataSynchronizer {
     MainThreadDispatcher::Enqueue([fails, success = std::move(success), failure = std::move(failure)] {
       fails ? CallIfSet(failure) : success();
     });
+  }
+};
+
+/// The player's identity, whose cloud check answers when the test says.
+class HeldIdentity final : public UserIdentificationPlaceholder {
+ public:
+  HeldIdentity() { current = this; }
+  void Answer(bool verified) { verified ? OnCloudSaveSucceeded() : OnCloudSaveFailed(); }
+
+  static inline HeldIdentity* current = nullptr;
+
+ protected:
+  void CheckCloudId() override {}
+};
+
+struct HeldPhone : Core::Internal::BaseAssemblyLocator {
+  Core::Internal::ServiceType<BaseUserIdentification> UserIdentification() const override {
+    return Core::Internal::Implementation<HeldIdentity>();
   }
 };
 
@@ -348,6 +370,33 @@ TEST_F(CloudSync, RefusesAManualFetchWhileTheStartRequestRuns) {
   cloud->FetchUserData([&](CloudFetchStatus answer) { status = answer; });
   app->Step(3);
   EXPECT_EQ(status, CloudFetchStatus::Empty);
+}
+
+TEST_F(CloudSync, EachManualFetchIsAnsweredOnceAndToItsOwnCaller) {
+  Start();
+  std::vector<std::pair<int, CloudFetchStatus>> heard;
+  for (const int caller : {1, 2}) {
+    cloud->FetchUserData([&heard, caller](CloudFetchStatus status) { heard.emplace_back(caller, status); });
+    app->Step(3);
+  }
+  EXPECT_THAT(heard, ElementsAre(std::pair(1, CloudFetchStatus::Empty), std::pair(2, CloudFetchStatus::Empty)));
+}
+
+TEST_F(CloudSync, StaysOffAfterAnUnconfirmedIdEvenWhenALaterReportConfirmsIt) {
+  prepare = [] {
+    Store::DeleteKey("OSK.VornIDVerified");
+    TypeRegistry<Core::Internal::BaseAssemblyLocator>::Register<HeldPhone>(
+        "Vorn.Ostrel.Core.Internal.AssemblyLocatorAndroid");
+  };
+  app.Serve("OSK_user_data_config", R"({"db_active":true})");
+  app.Start().Start();
+  cloud.emplace();
+  cloud->Init();
+  HeldIdentity::current->Answer(false);
+  HeldIdentity::current->Answer(true);
+  EXPECT_FALSE(cloud->IsRequesting());
+  app->Step(3);
+  EXPECT_FALSE(cloud->LatestServerData());
 }
 
 }  // namespace

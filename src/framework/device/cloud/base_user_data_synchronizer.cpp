@@ -102,14 +102,14 @@ void BaseUserDataSynchronizer::Init() {
   if (!IsActive()) return;
   PrepareDataEntryRules();
   if (UserIdentification::IsVerified() || Core::ResourceData::GetStore() == Core::Store::Arcade) return Setup();
-  auto listener = std::make_shared<UserIdentification::IdListener>();
-  *listener = UserIdentification::IdListener(
-      [this, weak = std::weak_ptr(listener)](const std::string&, bool verified) {
-        if (const auto held = weak.lock()) UserIdentification::RemoveUserIDListener(*held);
+  // Only the first report counts: after an unverified one the copy stays off for the run.
+  onUserIdSet = UserIdentification::IdListener(
+      [this](const std::string&, bool verified) {
+        UserIdentification::RemoveUserIDListener(onUserIdSet);
         if (verified) Setup();
       },
       "UserDataSynchronizer.OnUserIdSet");
-  UserIdentification::AddUserIDListener(*listener);
+  UserIdentification::AddUserIDListener(onUserIdSet);
 }
 
 bool BaseUserDataSynchronizer::IsActive() const {
@@ -463,17 +463,16 @@ void BaseUserDataSynchronizer::FetchUserData(Listener<CloudFetchStatus> callback
   }
   isRequesting = true;
   lockUserData = false;
-  auto listener = std::make_shared<ChangeListener>();
-  *listener = ChangeListener(
-      [this, callback, weak = std::weak_ptr(listener)](const std::optional<DataMap>& changes) {
-        if (const auto held = weak.lock()) OnUserDataSet.Remove(*held);
+  onFetchAnswered = ChangeListener(
+      [this, callback](const std::optional<DataMap>& changes) {
+        OnUserDataSet.Remove(onFetchAnswered);
         const CloudFetchStatus status = !changes           ? CloudFetchStatus::Fail
                                         : changes->empty() ? CloudFetchStatus::Empty
                                                            : CloudFetchStatus::Success;
         MainThreadDispatcher::Enqueue([callback, status] { SafeInvoke(callback, status); });
       },
       "UserDataSynchronizer.OnFetched");
-  OnUserDataSet.Add(*listener);
+  OnUserDataSet.Add(onFetchAnswered);
   Setup();
 }
 

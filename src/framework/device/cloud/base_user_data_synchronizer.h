@@ -12,6 +12,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/json/json_object.h"
+#include "framework/core/user/user_identification.h"
 #include "framework/device/cloud/cloud_prefs_config.h"
 #include "framework/device/cloud/type_operator.h"
 #include "framework/device/cloud/user_data_config.h"
@@ -116,6 +117,10 @@ class BaseUserDataSynchronizer {
   /// A progress change has asked for an upload decision that has not run yet.
   bool isProgressSyncQueued = false;
   std::map<DataType, std::unique_ptr<TypeOperator>> typeOperators;
+  /// The start's wait for the player's id, and a manual fetch's wait for its answer: each takes itself off at its
+  /// first call.
+  UserIdentification::IdListener onUserIdSet;
+  ChangeListener onFetchAnswered;
   /// Taken off again when the synchronizer ends.
   Listener<const SceneInfo&> onSceneUnloaded;
   Listener<bool> onPauseStateChanged;
