@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "engine/base/strings/text_util.h"
+#include "engine/base/system/files.h"
 #include "engine/base/types/bounded_json.h"
 
 namespace Glimmet::Backend {
@@ -59,9 +60,11 @@ ItemStore::~ItemStore() {
 bool ItemStore::Open() {
   if (database) return true;
   if (folder.empty()) return false;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error || sqlite3_open((folder / "items.sqlite").c_str(), &database) != SQLITE_OK) {
+  // The player's id is the only key to an item, so nobody else may read the file. The journals that SQLite makes
+  // beside it take its rights.
+  const std::filesystem::path file = folder / "items.sqlite";
+  if (!Files::CreatePrivateFolder(folder) || sqlite3_open(file.c_str(), &database) != SQLITE_OK ||
+      !Files::KeepPrivate(file)) {
     sqlite3_close(database);
     database = nullptr;
     return false;

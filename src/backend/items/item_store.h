@@ -18,7 +18,8 @@ class ItemStore {
  public:
   static constexpr size_t kMaxItemBytes = 1 << 20;
 
-  /// The file is made when the first item is written; a folder that cannot be written refuses every write.
+  /// The folder and the file are made, for their owner alone, at the first request; a folder that cannot be written
+  /// refuses every request.
   explicit ItemStore(std::filesystem::path folder);
   ~ItemStore();
   ItemStore(const ItemStore&) = delete;

@@ -29,6 +29,29 @@ TEST(Files, AWriteNeverReplacesASpecialFile) {
   EXPECT_FALSE(Files::Write(pipe, "bytes"));
 }
 
+TEST(Files, APrivateFolderIsTheOwnersAloneUnlessItIsSharedOnPurpose) {
+  namespace fs = std::filesystem;
+  const TempFolder folder;
+  const auto rights = [](const fs::path& path) { return fs::status(path).permissions(); };
+  // One that an earlier version left open to all, with a file in it.
+  ASSERT_TRUE(Files::CreateFolder(folder / "open"));
+  fs::permissions(folder / "open", fs::perms::all);
+  ASSERT_TRUE(Files::Append(folder / "open" / "items", "{}"));
+  fs::permissions(folder / "open" / "items", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  ASSERT_TRUE(fs::create_directory(folder / "shared"));
+  fs::permissions(folder / "shared", fs::perms::all | fs::perms::sticky_bit);
+
+  EXPECT_TRUE(Files::CreatePrivateFolder(folder / "new" / "slots"));
+  EXPECT_TRUE(Files::CreatePrivateFolder(folder / "open"));
+  EXPECT_TRUE(Files::KeepPrivate(folder / "open" / "items"));
+  EXPECT_TRUE(Files::CreatePrivateFolder(folder / "shared"));
+  EXPECT_FALSE(Files::KeepPrivate(folder / "missing"));
+  EXPECT_EQ(rights(folder / "new" / "slots"), fs::perms::owner_all);
+  EXPECT_EQ(rights(folder / "open"), fs::perms::owner_all);
+  EXPECT_EQ(rights(folder / "open" / "items"), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(rights(folder / "shared"), fs::perms::all | fs::perms::sticky_bit);
+}
+
 TEST(Files, KnowsPathsThatWouldLeaveTheirFolder) {
   EXPECT_TRUE(Files::IsSafeRelativePath("levels/bake..1.bundle"));
   for (const char* bad : {"", "/etc/passwd", "..", "a/../../b", "a//b", "a\\b", "a\n"}) {

@@ -46,7 +46,7 @@ void PrintTo(const Progress& progress, std::ostream* out) {
 }
 
 /// A saved game's file in the cloud folder.
-std::filesystem::path SlotFile(const TempFolder& cloud, std::string_view name) {
+std::filesystem::path SlotFile(const std::filesystem::path& cloud, std::string_view name) {
   std::string digits;
   for (const unsigned char character : name) digits += fmt::format("{:02x}", character);
   return cloud / "slots" / digits;
@@ -130,7 +130,28 @@ TEST_P(EitherStore, ProgressHintsAndNoAdsReachASecondDeviceAReinstallAndBack) {
   EXPECT_EQ(Progress::Now(), made);
   // The data went where the record says; the device timestamps always stay in the slots.
   EXPECT_EQ(std::filesystem::exists(cloud / "items.sqlite"), GetParam());
-  EXPECT_EQ(std::filesystem::exists(SlotFile(cloud, "com.vorn.glimmet.cloudData")), !GetParam());
+  EXPECT_EQ(std::filesystem::exists(SlotFile(cloud.Path(), "com.vorn.glimmet.cloudData")), !GetParam());
+}
+
+TEST_P(EitherStore, TheCloudFolderBesideTheDataFolderIsThePlayersAlone) {
+  namespace fs = std::filesystem;
+  TempFolder phone;
+  std::vector<std::string> settings = {"cloud.folder=", "sdk.mediation.fail=load"};
+  settings.insert(settings.end(), record.begin(), record.end());
+  Player player(std::move(settings), {.launch = {.dataFolder = phone / "data"}});
+  player.Do("until status Gameplay 60");
+  // The second active day lets the copy go up.
+  player.Restart(1.5 * kDay).Do("until status Gameplay 60").Do("pause").Wait(1);
+
+  const fs::path folder = phone / "data-cloud";
+  ASSERT_TRUE(fs::exists(GetParam() ? folder / "items.sqlite" : SlotFile(folder, "com.vorn.glimmet.cloudData")));
+  const auto rights = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+  EXPECT_EQ(rights(folder), fs::perms::owner_all);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    EXPECT_EQ(rights(entry.path()),
+              entry.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write)
+        << entry.path();
+  }
 }
 
 TEST_F(CloudCopy, ARefusedSignInOrASilentCloudHoldsNoStartAndLosesNothing) {
@@ -171,9 +192,9 @@ TEST_F(CloudCopy, AManualFetchBringsAnotherDevicesWriteAndADeleteEmptiesTheCopy)
   player.Do("until status Gameplay 60");
   ASSERT_FALSE(UserDataSynchronizer::IsRequesting());
   // Another device of the player writes while this one plays.
-  ASSERT_TRUE(
-      Files::Write(SlotFile(cloud, "OSK.LastDeviceTimestamps"), R"({"com.vorn.glimmet":"-8583025021854775808"})"));
-  ASSERT_TRUE(Files::Write(SlotFile(cloud, "com.vorn.glimmet.cloudData"), R"({"PEXO_Hint":40,"OSK.Group":7})"));
+  ASSERT_TRUE(Files::Write(SlotFile(cloud.Path(), "OSK.LastDeviceTimestamps"),
+                           R"({"com.vorn.glimmet":"-8583025021854775808"})"));
+  ASSERT_TRUE(Files::Write(SlotFile(cloud.Path(), "com.vorn.glimmet.cloudData"), R"({"PEXO_Hint":40,"OSK.Group":7})"));
 
   std::vector<std::string> merged;
   const UserDataSynchronizer::ChangeListener listener = [&](const auto& changes) {
@@ -195,7 +216,7 @@ TEST_F(CloudCopy, AManualFetchBringsAnotherDevicesWriteAndADeleteEmptiesTheCopy)
   UserDataSynchronizer::DeleteUserData([&](bool done) { deleted = done; });
   player.Wait(1);
   EXPECT_EQ(deleted, true);
-  EXPECT_EQ(Files::Read(SlotFile(cloud, "com.vorn.glimmet.cloudData")), "{}");
+  EXPECT_EQ(Files::Read(SlotFile(cloud.Path(), "com.vorn.glimmet.cloudData")), "{}");
   EXPECT_FALSE(Store::HasKey("OSK.LastDataChange"));
 }
 

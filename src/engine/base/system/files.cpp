@@ -106,6 +106,22 @@ bool CreateFolder(const Path& folder) {
   return FolderExists(folder);
 }
 
+bool CreatePrivateFolder(const Path& folder) {
+  if (!CreateFolder(folder)) return false;
+  const FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status{};
+  if (!descriptor || fstat(descriptor.Number(), &status) != 0) return false;
+  if (status.st_mode & S_ISVTX) return true;
+  return fchmod(descriptor.Number(), status.st_mode & S_IRWXU) == 0;
+}
+
+bool KeepPrivate(const Path& file) {
+  const FileDescriptor descriptor(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status{};
+  if (!descriptor || fstat(descriptor.Number(), &status) != 0) return false;
+  return fchmod(descriptor.Number(), status.st_mode & S_IRWXU) == 0;
+}
+
 bool Delete(const Path& file) {
   return unlink(file.c_str()) == 0 || errno == ENOENT;
 }

@@ -37,6 +37,11 @@ void DeleteLeftTemporaries(const Path& file);
 
 /// True when the folder exists afterwards.
 bool CreateFolder(const Path& folder);
+/// As `CreateFolder`, and the folder is its owner's alone, also when it was there before with wider rights. A sticky
+/// folder such as /tmp is shared on purpose, and stays so.
+bool CreatePrivateFolder(const Path& folder);
+/// Takes others' rights away from a file that exists, and leaves its owner's.
+bool KeepPrivate(const Path& file);
 /// True when nothing is at the path afterwards.
 bool Delete(const Path& file);
 bool DeleteFolder(const Path& folder);

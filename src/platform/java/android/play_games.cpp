@@ -39,6 +39,14 @@ std::filesystem::path SlotFile(std::string_view key) {
   return CloudFolder() / "slots" / name;
 }
 
+/// The slots hold the player's id, which alone opens the player's items, and data: the cloud folder and all in it are
+/// the player's alone, as the data folder is.
+bool WriteSlot(std::string_view key, const std::string& text) {
+  const std::filesystem::path file = SlotFile(key);
+  return Files::CreatePrivateFolder(CloudFolder()) && Files::CreatePrivateFolder(file.parent_path()) &&
+         Files::Write(file, text);
+}
+
 class PlayGamesManager : public StandInObject {
  public:
   explicit PlayGamesManager(JavaStandIn& runtime)
@@ -96,7 +104,7 @@ class PlayGamesManager : public StandInObject {
     ExpectArgs("saveStringToCloud", args, 3);
     const std::string key = args[0].As<std::string>();
     int32_t status = Refusal();
-    if (status == kSuccess && !Files::Write(SlotFile(key), args[1].As<std::string>())) status = kServiceUnavailable;
+    if (status == kSuccess && !WriteSlot(key, args[1].As<std::string>())) status = kServiceUnavailable;
     // The slot's text may be the player's id or a whole document: only its size is recorded.
     runtime.Record(
         "saveStringToCloud",
