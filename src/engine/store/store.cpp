@@ -28,8 +28,7 @@ const T* Find(std::string_view key) {
 
 template <class T>
 T PlausibleOrZero(T amount) {
-  constexpr T kMost = 1'000'000'000;
-  return amount >= 0 && amount <= kMost ? amount : 0;
+  return amount >= 0 && amount <= Store::kMostCount ? amount : 0;
 }
 
 Files::Path ReserveOf(const Files::Path& database) {

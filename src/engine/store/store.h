@@ -18,8 +18,11 @@ class Store {
   static int32_t GetInt(std::string_view key, int32_t fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = "");
-  /// For what only grows from 0, such as sessions or seconds. A value that is negative, absurdly large or no number can
-  /// only be damage and reads as 0, so callers may add to the result, and narrow it, without overflow.
+  /// The most that a count or a measure can be.
+  static constexpr int32_t kMostCount = 1'000'000'000;
+
+  /// For what only grows from 0, such as sessions or seconds. A value that is negative, above `kMostCount` or no
+  /// number can only be damage and reads as 0, so callers may add to the result, and narrow it, without overflow.
   static int32_t GetCount(std::string_view key);
   static float GetMeasure(std::string_view key);
   static bool HasKey(std::string_view key);

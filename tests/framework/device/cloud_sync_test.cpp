@@ -1,4 +1,5 @@
 #include <climits>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -192,9 +193,9 @@ TEST(TypeOperator, RefusesAValueOfTheWrongType) {
   app.Launch();
   Store::SetString("text", "a");
   Store::SetInt("count", 1);
-  EXPECT_THROW(StringOperator().CheckIfDifferent("text", 3), CloudValueTypeError);
-  EXPECT_THROW(IntOperator().SetPrefsIfDifferent("count", "three"), CloudValueTypeError);
-  EXPECT_THROW(IntOperator().CheckIfDifferent("count", 2.5e10), CloudValueTypeError);
+  EXPECT_THROW(StringOperator().CheckIfDifferent("text", 3), CloudValueError);
+  EXPECT_THROW(IntOperator().SetPrefsIfDifferent("count", "three"), CloudValueError);
+  EXPECT_THROW(IntOperator().CheckIfDifferent("count", 2.5e10), CloudValueError);
   EXPECT_EQ(Store::GetInt("count"), 1);
 }
 
@@ -255,19 +256,32 @@ TEST_F(CloudSync, AddsTheGamesKeysAndRulesWithoutReplacingTheFrameworksOwn) {
   EXPECT_EQ(Store::GetInt("Extra"), 8);
 }
 
-TEST_F(CloudSync, SkipsAndDropsACloudValueOfTheWrongType) {
-  prepare = [] { Store::SetInt("PEXO_Hint", 3); };
+TEST_F(CloudSync, SkipsAndDropsACloudValueOfTheWrongTypeOrBeyondWhatTheGameHolds) {
+  // Each would win under its key's rule, and read back as something else: a level or a count as 0, a flag as unset,
+  // the no-ads marker as no purchase.
+  const std::map<std::string, int> local = {
+      {"PEXO_Hint", 3},       {"OSK.Group", 4},         {"PEXO_RegularLevel", 25},   {"OSK.Progress", 25},
+      {"PEXO_IsThereOwe", 5}, {"OSK.NoAds", 740219683}, {"PEXO_WelcomeGiftGiven", 1}};
+  const std::string cloudValues =
+      R"("PEXO_Hint":"many","OSK.Group":250,"PEXO_RegularLevel":1073741824,"OSK.Progress":1073741824,)"
+      R"("PEXO_IsThereOwe":-50,"OSK.NoAds":999999999,"PEXO_WelcomeGiftGiven":5,"PEXO_ExplorerLevel":6)";
+  prepare = [&local] {
+    for (const auto& [key, value] : local) Store::SetInt(key, value);
+  };
   Start();
-  cloud->WriteFromElsewhere(R"("PEXO_Hint":"many","PEXO_RegularLevel":6)");
+  cloud->WriteFromElsewhere(cloudValues);
   cloud->Init();
   ASSERT_TRUE(app->StepUntil([this] { return !cloud->IsRequesting(); }, 5));
-  EXPECT_EQ(Store::GetInt("PEXO_Hint"), 3);
-  EXPECT_EQ(Store::GetInt("PEXO_RegularLevel"), 6);
-  EXPECT_TRUE(app->Logged("The cloud value of PEXO_Hint is skipped"));
-  // Dropped from the picture, the key counts as changed, and the local value replaces the bad one.
+  // A value that the game can hold still comes.
+  EXPECT_EQ(Store::GetInt("PEXO_ExplorerLevel"), 6);
   app->Step(3);
-  EXPECT_THAT(cloud->data, HasSubstr(R"("PEXO_Hint":3)"));
-  EXPECT_EQ(cloud->LatestServerData()->At("PEXO_Hint").IntValue(), 3);
+  for (const auto& [key, value] : local) {
+    EXPECT_EQ(Store::GetInt(key), value) << key;
+    EXPECT_TRUE(app->Logged("The cloud value of " + key + " is skipped")) << key;
+    // Dropped from the picture, the key counts as changed, and the local value replaces the bad one.
+    EXPECT_THAT(cloud->data, HasSubstr(fmt::format(R"("{}":{})", key, value)));
+    EXPECT_EQ(cloud->LatestServerData()->At(key).IntValue(), value) << key;
+  }
 }
 
 TEST_F(CloudSync, MovesTheTimestampOnlyAfterTheDataWasWritten) {

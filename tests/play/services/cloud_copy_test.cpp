@@ -154,6 +154,38 @@ TEST_P(EitherStore, TheCloudFolderBesideTheDataFolderIsThePlayersAlone) {
   }
 }
 
+TEST_F(CloudCopy, AForgedOrUnreadableCopyCostsNoProgressAndIsReplaced) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& copy :
+       {std::string(R"({"PEXO_RegularLevel":1073741824,"PEXO_Hint":-50})"), R"({"PEXO_Hint":)" + deep + "}"}) {
+    SCOPED_TRACE(copy.substr(0, 60));
+    TempFolder data;
+    Progress made;
+    {
+      Player player = Device(data, 0);
+      UserData::RegularLevel.Set(4);
+      player.Do("until status MainMenu");
+      UserData::AddHint(8, Pexo::GameCurrencyChangeReason::chest_single);
+      made = Progress::Now();
+      player.Do("pause").Wait(1);
+    }
+    // Written in the player's cloud by another device, or by someone who found the player's id.
+    ASSERT_TRUE(Files::Write(SlotFile(cloud.Path(), "OSK.LastDeviceTimestamps"),
+                             R"({"com.vorn.glimmet":"-8583025021854775808"})"));
+    ASSERT_TRUE(Files::Write(SlotFile(cloud.Path(), "com.vorn.glimmet.cloudData"), copy));
+
+    Player player = Device(data, 1);
+    player.Do("until status MainMenu");
+    EXPECT_EQ(Progress::Now(), made);
+    EXPECT_FALSE(UserDataSynchronizer::IsRequesting());
+    // The merge's upload puts this device's values in the place of what it refused.
+    player.Wait(1);
+    const std::string uploaded = Files::Read(SlotFile(cloud.Path(), "com.vorn.glimmet.cloudData")).value_or("");
+    EXPECT_THAT(uploaded, testing::HasSubstr(fmt::format(R"("PEXO_RegularLevel":{})", made.level)));
+    EXPECT_THAT(uploaded, testing::HasSubstr(fmt::format(R"("PEXO_Hint":{})", made.hints)));
+  }
+}
+
 TEST_F(CloudCopy, ARefusedSignInOrASilentCloudHoldsNoStartAndLosesNothing) {
   for (const std::string& fault : {"sdk.java.play_games_sign_in=refuse", "sdk.java.play_games_slots=silent"}) {
     SCOPED_TRACE(fault);

@@ -15,6 +15,7 @@
 #include "engine/store/store.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/core/events/listener_control_extensions.h"
+#include "framework/core/json/json_error.h"
 #include "framework/core/json/ostrel_json.h"
 #include "framework/core/log/log.h"
 #include "framework/core/scheduling/coroutine_manager.h"
@@ -39,10 +40,17 @@ UserDataConfig ReadConfig() {
   return GameData::RemoteConfigManager::GetJsonClass(GameData::RC::OSK_user_data_config, UserDataConfig());
 }
 
-/// The object that the text holds; an empty one for anything else.
+/// The object that the text holds; an empty one for anything else, also for a text that the reader refuses, such as
+/// one nested too deeply. A document of the cloud is outside input: what cannot be read is taken as empty, so that the
+/// local data goes up in its place.
 JsonDict ObjectOf(const std::string& text) {
-  JsonObject json = OstrelJson::Deserialize(text);
-  return json.Kind() == JsonKind::Object ? std::move(json).DictValue() : JsonDict();
+  try {
+    JsonObject json = OstrelJson::Deserialize(text);
+    return json.Kind() == JsonKind::Object ? std::move(json).DictValue() : JsonDict();
+  } catch (const JsonError& error) {
+    Log::Warning(Tag::CLOUD, std::string("A cloud document cannot be read: ") + error.what());
+    return JsonDict();
+  }
 }
 
 std::string TextOf(const JsonDict& object) {
@@ -250,11 +258,13 @@ BaseUserDataSynchronizer::DataMap BaseUserDataSynchronizer::SetUserPrefs(const s
   DataMap changes;
   const DataMap cloud = ObjectOf(document);
   latestServerData = cloud;
-  // A value of the wrong type is left out of the merge and of the picture, so that it stops nothing.
-  const auto guarded = [this](const std::string& key, const auto& step) {
+  // A value of the wrong type, or one that the game cannot hold, is left out of the merge and of the picture, so that
+  // it stops nothing, costs nothing and is replaced by the local value at the next upload.
+  const auto guarded = [this](const std::string& key, const JsonObject& value, const auto& step) {
     try {
+      OperatorOf(key).CheckRange(value, _trackedKeyConfigsDict.At(key));
       step();
-    } catch (const CloudValueTypeError& error) {
+    } catch (const CloudValueError& error) {
       Log::Error(Tag::CLOUD, fmt::format("The cloud value of {} is skipped: {}", key, error.what()));
       latestServerData->Remove(key);
     }
@@ -268,7 +278,7 @@ BaseUserDataSynchronizer::DataMap BaseUserDataSynchronizer::SetUserPrefs(const s
       continue;
     }
     int verdict = 0;
-    guarded(key, [&] { verdict = OperatorOf(key).CheckIfSuperior(key, *value, rule); });
+    guarded(key, *value, [&] { verdict = OperatorOf(key).CheckIfSuperior(key, *value, rule); });
     if (verdict == 1) isServerNewer = true;
     if (verdict != 0) break;
   }
@@ -276,7 +286,7 @@ BaseUserDataSynchronizer::DataMap BaseUserDataSynchronizer::SetUserPrefs(const s
   if (isServerNewer) {
     for (const auto& [key, value] : cloud) {
       if (!_trackedKeyConfigsDict.contains(key) || _combinationDict.contains(key)) continue;
-      guarded(key, [&] {
+      guarded(key, value, [&] {
         if (OperatorOf(key).SetPrefsIfDifferent(key, value)) changes[key] = value;
       });
     }
@@ -284,7 +294,7 @@ BaseUserDataSynchronizer::DataMap BaseUserDataSynchronizer::SetUserPrefs(const s
   for (const auto& [key, rule] : _combinationDict) {
     const JsonObject* value = cloud.Find(key);
     if (!value) continue;
-    guarded(key, [&] {
+    guarded(key, *value, [&] {
       if (OperatorOf(key).SetPrefsIfSuperior(key, *value, rule)) changes[key] = *value;
     });
   }
@@ -309,7 +319,7 @@ void BaseUserDataSynchronizer::SyncCloudData(bool force) {
     if (const JsonObject* cloud = latestServerData->Find(key)) {
       try {
         isChanged = type.CheckIfDifferent(key, *cloud);
-      } catch (const CloudValueTypeError& error) {
+      } catch (const CloudValueError& error) {
         Log::Error(Tag::CLOUD, fmt::format("The cloud value of {} is replaced: {}", key, error.what()));
       }
     }
@@ -346,7 +356,7 @@ void BaseUserDataSynchronizer::SyncServerData(bool force) {
       if (rule && *rule == ComparisonType::First) continue;
       try {
         if (!type.CheckIfDifferent(key, *cloud)) continue;
-      } catch (const CloudValueTypeError& error) {
+      } catch (const CloudValueError& error) {
         Log::Error(Tag::CLOUD, fmt::format("The cloud value of {} is replaced: {}", key, error.what()));
       }
     }
@@ -402,7 +412,7 @@ void BaseUserDataSynchronizer::SendDataSuccessCallback(const DataMap& sent) {
     bool differs = true;
     try {
       differs = !cloud || typeOperators.at(config.dataType)->CheckIfDifferent(key, *cloud);
-    } catch (const CloudValueTypeError&) {
+    } catch (const CloudValueError&) {
     }
     if (differs) stillDifferent[key] = cloud ? *cloud : JsonObject();
   }

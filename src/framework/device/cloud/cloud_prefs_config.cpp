@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/statics.h"
+#include "engine/store/store.h"
 #include "framework/core/config/config_asset.h"
 #include "framework/core/log/log.h"
 
@@ -12,9 +13,13 @@ namespace {
 
 constexpr KeyConfig kStringSecondary{DataType::String, UpdatePriority::Secondary};
 constexpr KeyConfig kStringPrimary{DataType::String, UpdatePriority::Primary};
-constexpr KeyConfig kIntSecondary{DataType::Int, UpdatePriority::Secondary};
 constexpr KeyConfig kIntPrimary{DataType::Int, UpdatePriority::Primary};
 constexpr KeyConfig kFloatSecondary{DataType::Float, UpdatePriority::Secondary};
+/// The counters that the framework reads as counts.
+constexpr KeyConfig kCountSecondary{DataType::Int, UpdatePriority::Secondary, 0, Glimmet::Store::kMostCount};
+constexpr KeyConfig kCountPrimary{DataType::Int, UpdatePriority::Primary, 0, Glimmet::Store::kMostCount};
+/// The user group is a number below 100.
+constexpr KeyConfig kGroup{DataType::Int, UpdatePriority::Secondary, 0, 99};
 
 /// The counters and ledgers are kept by the ad type's number in older data and by its name in what the analytics and
 /// revenue services write now; both are carried.
@@ -42,18 +47,19 @@ KeyConfigDict GetOstrelKeyConfigs() {
   KeyConfigDict keys;
   keys["OSK.UserProperties"] = kStringSecondary;
   keys["OSK.ExtraProperties"] = kStringSecondary;
-  for (const std::string_view suffix : kAdTypeSuffixes) keys[Suffixed("OSK.ImpressionCount.", suffix)] = kIntSecondary;
+  for (const std::string_view suffix : kAdTypeSuffixes)
+    keys[Suffixed("OSK.ImpressionCount.", suffix)] = kCountSecondary;
   keys["OSK.TotalMoneySpent"] = kFloatSecondary;
   for (const std::string_view suffix : kAdTypeSuffixes) keys[Suffixed("OSK.AdRevenue.", suffix)] = kFloatSecondary;
   keys["OSK.IAP.LastPurchase"] = kStringPrimary;
-  keys["OSK.IAP.PurchaseCount"] = kIntPrimary;
+  keys["OSK.IAP.PurchaseCount"] = kCountPrimary;
   keys["OSK.ExpiredSubscriptions"] = kStringPrimary;
-  keys["OSK.SessionCount"] = kIntPrimary;
-  keys["OSK.ActiveDayCount"] = kIntPrimary;
+  keys["OSK.SessionCount"] = kCountPrimary;
+  keys["OSK.ActiveDayCount"] = kCountPrimary;
   keys["OSK.LastUserDay"] = kIntPrimary;
   keys["OSK.FirstOpen"] = kStringSecondary;
-  keys["OSK.Group"] = kIntSecondary;
-  keys["OSK.Progress"] = kIntSecondary;
+  keys["OSK.Group"] = kGroup;
+  keys["OSK.Progress"] = kCountSecondary;
   keys["OSK.CrossPromotionRewards"] = kStringPrimary;
   return keys;
 }

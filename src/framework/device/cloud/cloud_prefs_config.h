@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,13 @@ GLIMMET_ENUM(ComparisonType, Higher = 0, Lower = 1, Latest = 2, First = 3);
 struct KeyConfig {
   DataType dataType = DataType::String;
   UpdatePriority updatePriority = UpdatePriority::Secondary;
+  /// What the game can hold under a number key. A cloud value outside it can only be damage or forgery, and would
+  /// read back as something else (a count as 0, a flag as unset), so the merge refuses it and keeps the local value.
+  double minValue = std::numeric_limits<double>::lowest();
+  double maxValue = std::numeric_limits<double>::max();
 
-  GLIMMET_FIELDS(KeyConfig, GLIMMET_FIELD(dataType), GLIMMET_FIELD(updatePriority));
+  GLIMMET_FIELDS(KeyConfig, GLIMMET_FIELD(dataType), GLIMMET_FIELD(updatePriority), GLIMMET_FIELD(minValue),
+                 GLIMMET_FIELD(maxValue));
   bool operator==(const KeyConfig&) const = default;
 };
 

@@ -12,7 +12,7 @@ namespace Glimmet::Vorn::Ostrel::Tools::Cloud {
 namespace {
 
 [[noreturn]] void Refuse(const JsonObject& value, std::string_view type) {
-  throw CloudValueTypeError(fmt::format("A cloud value of kind {} is no {}", static_cast<int>(value.Kind()), type));
+  throw CloudValueError(fmt::format("A cloud value of kind {} is no {}", static_cast<int>(value.Kind()), type));
 }
 
 /// The value as a number, when it is one or a text that holds one.

@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include "engine/store/store.h"
 #include "framework/core/json/json_object.h"
@@ -10,15 +13,16 @@
 
 namespace Glimmet::Vorn::Ostrel::Tools::Cloud {
 
-/// A cloud value that cannot be read as its key's type.
-class CloudValueTypeError : public std::runtime_error {
+/// A cloud value that its key cannot take: one that cannot be read as the key's type, or a number outside what the
+/// game holds under the key.
+class CloudValueError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 /// Reads, compares and writes one entry of the key-value store against a value of a cloud document. A key that the
 /// store lacks always loses to the cloud. Each operation but `CheckIfSuperior` converts the cloud value first, and any
-/// of them throws `CloudValueTypeError` when the value is not of the key's type.
+/// of them throws `CloudValueError` when the value is not of the key's type.
 class TypeOperator {
  public:
   virtual ~TypeOperator() = default;
@@ -32,6 +36,8 @@ class TypeOperator {
   /// True when it wrote.
   virtual bool SetPrefsIfSuperior(std::string_view key, const JsonObject& value,
                                   ComparisonType comparisonType) const = 0;
+  /// Throws `CloudValueError` when the value is a number outside the key's range; a text is always within.
+  virtual void CheckRange(const JsonObject& value, const KeyConfig& config) const = 0;
 };
 
 /// The shared rules, over a type's own comparison, store access and conversion.
@@ -62,6 +68,15 @@ class TypedOperator : public TypeOperator {
     if (IsPresent(key) && Verdict(Compare(cloud, GetPrefs(key)), comparisonType) != 1) return false;
     SetPrefs(key, cloud);
     return true;
+  }
+
+  void CheckRange(const JsonObject& value, const KeyConfig& config) const override {
+    if constexpr (std::is_arithmetic_v<T>) {
+      const T number = GetTypedValue(value);
+      if (number < config.minValue || number > config.maxValue) {
+        throw CloudValueError(fmt::format("{} is outside {} to {}", number, config.minValue, config.maxValue));
+      }
+    }
   }
 
  protected:
