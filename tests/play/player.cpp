@@ -58,7 +58,8 @@ Player::Player(std::vector<std::string> settings, Drive::DriveOptions options) :
   settings.insert(settings.begin(), {"cloud.folder=" + (device->folder.Path() / "cloud").string(),
                                      "payments.folder=" + (device->folder.Path() / "payments").string()});
   options.launch.overrides = std::move(settings);
-  if (options.launch.dataFolder.empty()) options.launch.dataFolder = device->folder.Path();
+  // A folder inside the test's own, so that what the game keeps beside its data folder stays there too.
+  if (options.launch.dataFolder.empty()) options.launch.dataFolder = device->folder / "data";
   const bool sample = options.launch.sample;
   device->host.emplace(std::move(options), App::Assemble(sample));
   FailOnCaughtExceptions();

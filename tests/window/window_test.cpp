@@ -90,7 +90,7 @@ TEST(Window, PlaysAPhoneWithMouseWheelAndKeysAndLetterboxesWhenResized) {
 TEST(Window, TheGameShowsItselfAndEndsInGoodOrderOnASignal) {
   VirtualDisplay display;
   const TempFolder folder;
-  ChildProcess game({GLIMMET_PROGRAMS "/glimmet", "--data-dir", folder.Path()});
+  ChildProcess game({GLIMMET_PROGRAMS "/glimmet", "--data-dir", folder / "data"});
   display.FindWindow("Glimmet");
   while (display.PixelAt(10, 10) == 0) std::this_thread::yield();
   game.Signal(SIGTERM);

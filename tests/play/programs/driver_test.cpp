@@ -58,7 +58,7 @@ class Driver : public testing::Test {
   std::string Send(std::string_view line) { return interpreter.Execute(line); }
 
   TempFolder folder;
-  Drive::ScriptedHost host{{.launch = {.dataFolder = folder.Path()}}, {.scenes = {{"Only", BuildScene}}}};
+  Drive::ScriptedHost host{{.launch = {.dataFolder = folder / "data"}}, {.scenes = {{"Only", BuildScene}}}};
   Drive::Interpreter interpreter{host};
 };
 

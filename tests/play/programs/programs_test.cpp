@@ -43,44 +43,46 @@ TEST(Programs, RefuseABadCommandLineInOneLine) {
                                               {"--clock", "noon", "--clock"},
                                               {"--colour", "red", "--colour"}};
   for (const auto& [option, value, mention] : cases) {
-    ExpectRefusal({kDriver, "--data-dir", folder.Path(), option, value}, 2, mention);
+    ExpectRefusal({kDriver, "--data-dir", folder / "data", option, value}, 2, mention);
   }
 }
 
 TEST(Programs, AFailedStartLeavesItsReasonInTheLogAndKeepsTheLastGoodOne) {
   const TempFolder folder;
-  const Files::Path store = folder / "store.sqlite";
-  const std::vector<std::string> command = {kDriver, "--data-dir", folder.Path()};
+  // What the game keeps beside its data folder stays in the test's folder too.
+  const Files::Path data = folder / "data";
+  const Files::Path store = data / "store.sqlite";
+  const std::vector<std::string> command = {kDriver, "--data-dir", data};
   const auto run = [&] {
     ChildProcess program(command);
     program.Write("wait 1\nquit\n");
     return program.Finish();
   };
   ASSERT_EQ(run(), 0);
-  const std::string goodLog = Files::Read(folder / "player.log").value();
+  const std::string goodLog = Files::Read(data / "player.log").value();
   ASSERT_FALSE(goodLog.empty());
 
   // Unusable even by the superuser: a folder where the database should be.
-  std::filesystem::rename(store, folder / "store.kept");
+  std::filesystem::rename(store, data / "store.kept");
   std::filesystem::create_directory(store);
   for (int attempt = 0; attempt < 2; ++attempt) {
     EXPECT_EQ(run(), 1);
-    EXPECT_THAT(Files::Read(folder / "player.log").value(), HasSubstr("The start failed: The store"));
-    EXPECT_TRUE(Files::Read(folder / "player-previous.log") == goodLog) << "after failed start " << attempt + 1;
+    EXPECT_THAT(Files::Read(data / "player.log").value(), HasSubstr("The start failed: The store"));
+    EXPECT_TRUE(Files::Read(data / "player-previous.log") == goodLog) << "after failed start " << attempt + 1;
   }
 
   std::filesystem::remove(store);
-  std::filesystem::rename(folder / "store.kept", store);
+  std::filesystem::rename(data / "store.kept", store);
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(Files::Read(folder / "player-previous.log") == goodLog);
-  EXPECT_THAT(Files::Read(folder / "player.log").value(), testing::Not(HasSubstr("The start failed")));
+  EXPECT_TRUE(Files::Read(data / "player-previous.log") == goodLog);
+  EXPECT_THAT(Files::Read(data / "player.log").value(), testing::Not(HasSubstr("The start failed")));
 }
 
 TEST(Programs, TheGameSaysSoWhenThereIsNoDisplay) {
   const TempFolder folder;
   ExpectRefusal(
-      {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", kGame, "--data-dir", folder.Path()}, 1,
-      "no display");
+      {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", kGame, "--data-dir", folder / "data"},
+      1, "no display");
 }
 
 TEST(Programs, AMissingAssetIsFatalAndDoesNotLeaveTheSplashStanding) {
@@ -99,11 +101,12 @@ TEST(Programs, TheDriverHoldsItsDataFolderAndSavesOnATermOrAnInterrupt) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(strsignal(signal));
     const TempFolder folder;
-    const std::vector<std::string> command = {kDriver, "--data-dir", folder.Path()};
+    const Files::Path data = folder / "data";
+    const std::vector<std::string> command = {kDriver, "--data-dir", data};
     ChildProcess first(command);
     first.Write("\nput Mark \"kept\"\n");
     EXPECT_EQ(first.ReadLine(), R"({"ok":true})");
-    ExpectRefusal(command, 1, folder.Path().filename());
+    ExpectRefusal(command, 1, data.string());
     first.Signal(signal);
     EXPECT_EQ(first.ReadLine(), "") << "it ends while its input is still open";
     EXPECT_EQ(first.Finish(), 0);

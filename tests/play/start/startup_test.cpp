@@ -97,7 +97,7 @@ TEST(StartUp, AMainSceneThatCannotBeBuiltEndsTheRun) {
   const TempFolder folder;
   AppDefinition app = App::Assemble();
   app.scenes[1].build = [] { throw std::runtime_error("broken"); };
-  Drive::ScriptedHost host({.launch = {.dataFolder = folder.Path()}}, app);
+  Drive::ScriptedHost host({.launch = {.dataFolder = folder / "data"}}, app);
   EXPECT_THROW(host.Wait(30), FatalError);
 }
 
