@@ -94,14 +94,13 @@ void UserDataSynchronizerAndroid::GetLastCloudUpdateTimestamp(TextCallback onSuc
 void UserDataSynchronizerAndroid::SetLastCloudUpdateTimestamp(const std::string& timestamp, Callback onSuccess,
                                                               Callback onFail) {
   if (timestampWrite.isBusy) return;
-  timestampWrite.onSuccess = nullptr;
-  timestampWrite.onEmpty = std::move(onSuccess);
+  timestampWrite.onWritten = std::move(onSuccess);
   timestampWrite.onFail = std::move(onFail);
   Write(timestampWrite, std::string(DEVICE_TIMESTAMPS_KEY), timestamp,
         [](Operation& operation, const std::string&, int status) {
           operation.isBusy = false;
           Log::Info("Cloud Last Device Save Completed", WriteLine(status));
-          Call(status == kSuccess ? operation.onEmpty : operation.onFail);
+          Call(status == kSuccess ? operation.onWritten : operation.onFail);
         });
 }
 
@@ -119,12 +118,12 @@ void UserDataSynchronizerAndroid::GetCloudData(TextCallback onSuccess, Callback 
 
 void UserDataSynchronizerAndroid::SetCloudData(const DataMap& data, Callback onSuccess, Callback onFail) {
   if (dataWrite.isBusy) return;
-  dataWrite.onEmpty = std::move(onSuccess);
+  dataWrite.onWritten = std::move(onSuccess);
   dataWrite.onFail = std::move(onFail);
   Write(dataWrite, CLOUD_DATA_KEY, OstrelJson::Serialize(JsonObject(data)),
         [](Operation& operation, const std::string&, int status) {
           Log::Info("Cloud Data Save Completed", WriteLine(status));
-          Call(status == kSuccess ? operation.onEmpty : operation.onFail);
+          Call(status == kSuccess ? operation.onWritten : operation.onFail);
           operation.isBusy = false;
         });
 }
@@ -147,12 +146,12 @@ void UserDataSynchronizerAndroid::SetSpecificCloudData(const std::string& key, c
                                                        Callback onFail) {
   if (specificWrite.isBusy) return;
   specificWrite.key = key;
-  specificWrite.onEmpty = std::move(onSuccess);
+  specificWrite.onWritten = std::move(onSuccess);
   specificWrite.onFail = std::move(onFail);
   Write(specificWrite, key, OstrelJson::Serialize(JsonObject(data)),
         [](Operation& operation, const std::string&, int status) {
           Log::Info("Specific Cloud Data Save Completed", WriteLine(status));
-          Call(status == kSuccess ? operation.onEmpty : operation.onFail);
+          Call(status == kSuccess ? operation.onWritten : operation.onFail);
           operation.isBusy = false;
         });
 }

@@ -22,8 +22,11 @@ class UserDataSynchronizerAndroid final : public BaseUserDataSynchronizer {
   struct Operation {
     bool isBusy = false;
     int call = 0;
+    /// A read's answers: the slot's text, or that it holds none.
     TextCallback onSuccess;
     Callback onEmpty;
+    /// A write's answer: the slot holds the text.
+    Callback onWritten;
     Callback onFail;
     std::string key;
   };
