@@ -60,6 +60,9 @@ class MemoryCloud final : public BaseUserDataSynchronizer {
   void GetSpecificCloudData(const std::string&, TextCallback, Callback, Callback) override {}
   void SetSpecificCloudData(const std::string&, const DataMap&, Callback, Callback) override {}
 
+  /// The cloud as this device left it, by a timestamp that it never moved from "0".
+  void Unchanged() { timestamps = fmt::format(R"({{"{}":"0"}})", SystemInfo::BundleId()); }
+
   /// Another device's upload of these members.
   void WriteFromElsewhere(const std::string& members) {
     data = "{" + members + "}";
@@ -284,6 +287,63 @@ TEST_F(CloudSync, SkipsAndDropsACloudValueOfTheWrongTypeOrBeyondWhatTheGameHolds
   }
 }
 
+TEST_F(CloudSync, RebuildsItsPictureFromLocalDataWhileTheCloudIsUnchanged) {
+  struct Case {
+    std::string_view name;
+    std::optional<std::string> pending;
+    /// The picture's hint balance; none when the picture lacks it.
+    std::optional<int> hint;
+    bool hasProgress;
+    /// At the start.
+    int uploads;
+  };
+  const Case cases[] = {
+      {"nothing pending: the local values, and no upload", std::nullopt, 9, true, 0},
+      // An upload that did not go through: everything goes up again at once.
+      {"a failed upload", "OSK.InitializeEmpty", 9, true, 1},
+      {"changes not sent yet: the cloud's older values", R"({"PEXO_Hint":4,"OSK.Progress":null})", 4, false, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    prepare = [&test] {
+      Store::SetInt("PEXO_Hint", 9);
+      Store::SetInt("OSK.Progress", 3);
+      Store::SetInt("OSK.ActiveDayCount", 5);
+      for (const char* key : {"OSK.ChangedUserData", "OSK.LastDataChange"}) Store::DeleteKey(key);
+      if (test.pending) Store::SetString("OSK.ChangedUserData", *test.pending);
+    };
+    cloud.reset();
+    app.Serve("OSK_user_data_config", R"({"db_active":true})");
+    app.Start();
+    cloud.emplace();
+    cloud->Unchanged();
+    cloud->Init();
+    ASSERT_TRUE(app->StepUntil([this] { return !cloud->IsRequesting(); }, 5));
+    // Asked in the comparison's own frame, before the answer refreshes the picture.
+    EXPECT_EQ(cloud->dataWrites, test.uploads);
+    const JsonObject* hint = cloud->LatestServerData()->Find("PEXO_Hint");
+    EXPECT_EQ(hint ? std::optional(hint->IntValue()) : std::nullopt, test.hint);
+    EXPECT_EQ(cloud->LatestServerData()->contains("OSK.Progress"), test.hasProgress);
+  }
+}
+
+TEST_F(CloudSync, TheRestStoreGetsAChangeAgainUntilItIsConfirmedButNeverAFirstValueTwice) {
+  prepare = [] {
+    Store::SetInt("PEXO_Hint", 9);
+    Store::SetInt("OSK.Group", 4);
+    // Sent, but not confirmed: the store still holds the older values.
+    Store::SetString("OSK.ChangedUserData", R"({"PEXO_Hint":4,"OSK.Group":7})");
+  };
+  app.Serve("OSK_user_data_config", R"({"db_active":true,"server_save":true})");
+  app.Start();
+  cloud.emplace();
+  cloud->Unchanged();
+  cloud->Init();
+  ASSERT_TRUE(app->StepUntil([this] { return !cloud->IsRequesting(); }, 5));
+  cloud->SyncUserData(true);
+  EXPECT_EQ(Store::GetString("OSK.ChangedUserData"), R"({"PEXO_Hint":4})");
+}
+
 TEST_F(CloudSync, MovesTheTimestampOnlyAfterTheDataWasWritten) {
   Start();
   cloud->failDataWrite = true;
@@ -349,7 +409,8 @@ TEST_F(CloudSync, ThrottlesUploadsByActiveDaysAndCooldowns) {
   const Case cases[] = {
       {"a first-day player waits", 1, 400 * kMinute, kDay, true, false},
       {"a primary change after the short cooldown", 5, 20 * kMinute, 2 * kDay, true, true},
-      {"no other device this week", 5, 20 * kMinute, 8 * kDay, true, false},
+      {"another device within the week", 5, 20 * kMinute, 6.9 * kDay, true, true},
+      {"no other device this week", 5, 20 * kMinute, 7 * kDay, true, false},
       {"a secondary change waits for the long cooldown", 5, 20 * kMinute, 2 * kDay, false, false},
       {"any change after the long cooldown", 5, 301 * kMinute, 30 * kDay, false, true},
   };
