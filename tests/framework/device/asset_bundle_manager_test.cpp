@@ -111,9 +111,14 @@ TEST(AssetBundleManager, RefreshesChangedVersionsAndForgetsBundlesLongUnused) {
   AssetBundleManager::SetBundlePersistent("kept");
   server.StoredTable();
 
-  // Used within the refresh limit and last compared a week ago: the new version replaces the old one.
+  // Used within the refresh limit and last compared less than a week ago: not asked again.
   const std::string second = server.Publish("fresh", "two");
-  server.app.Start(7 * kDay);
+  const int published = server.Requests();
+  server.app.Start(6 * kDay);
+  server.app->Wait(1);
+  EXPECT_EQ(server.Requests(), published);
+  // A week ago: the new version replaces the old one.
+  server.app.Start(kDay);
   server.app->Wait(1);
   EXPECT_THAT(server.StoredTable()["fresh"], HasSubstr(second));
   EXPECT_TRUE(BundleCache::IsVersionCached("fresh", *BundleHash::Parse(second)));
