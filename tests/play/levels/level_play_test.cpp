@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "drive/screen_space.h"
+#include "drive/state.h"
 #include "game/core/data/user_data.h"
 #include "game/core/play/gameplay_manager.h"
+#include "game/core/touch/zoom_handler.h"
 #include "play/player.h"
 
 namespace Glimmet {
@@ -23,6 +26,10 @@ void Drag(Player& player, Vec2 from, Vec2 to) {
   player.Do("step 4");
   player.Touch(0, "up", to);
   player.Wait(0.5);
+}
+
+Pexo::ZoomHandler& Zoom() {
+  return Pexo::GameplayManager::Instance->GetZoomHandler();
 }
 
 Player InAMirroredStage() {
@@ -62,6 +69,77 @@ TEST(Taps, AFingerPutDownAgainInTheNextFrameIsANewTouch) {
   EXPECT_EQ(player.FoundCount(), 1);
 }
 
+TEST(Taps, TakeTheNearestDifferenceOfThoseWithinReach) {
+  // A reach that spans the picture: every tap on it has all of the differences to choose from.
+  Player player = Player::AtLevel(4, {"backend.remote_config.PEXO_click_radius=40"});
+  const Pexo::GameplayManager& play = *Pexo::GameplayManager::Instance;
+  const Rect upper = player.State().level->upper;
+  for (const Vec2 corner : {upper.Min() + Vec2(8), upper.Max() - Vec2(8), Vec2(upper.x + 8, upper.Max().y - 8)}) {
+    int nearest = -1;
+    float nearestDistance = 1e9f;
+    for (const auto& difference : play.activeLevel->originalDifferences) {
+      const float distance = glm::distance(corner, Drive::PointOf(difference->GetNode().Position()));
+      if (!play.IsFound(difference->Index()) && distance < nearestDistance) {
+        nearest = difference->Index();
+        nearestDistance = distance;
+      }
+    }
+    player.Tap(corner).Wait(1);
+    EXPECT_EQ(play.GetFoundIndexes().back(), nearest);
+  }
+  EXPECT_EQ(player.Lives(), 3);
+}
+
+TEST(Taps, CountOnlyWhenNoOtherFingerRestsOnThePicture) {
+  struct Case {
+    const char* rest;
+    int found;
+  };
+  for (const Case& test : {Case{"on a button over the picture", 1}, Case{"on the picture", 0}}) {
+    SCOPED_TRACE(test.rest);
+    Player player = Player::AtLevel(4);
+    const Vec2 target = player.NextDifference().upper;
+    // Zoomed around the difference, the picture has the fit-to-screen button over its lower copy.
+    Hold(player, target);
+    const Drive::DifferenceState difference = player.NextDifference();
+    player.Do("until button FitToScreen");
+    const Rect button = Drive::FindButton("FitToScreen")->box;
+    const Vec2 rest = test.found ? button.Center() : player.State().level->lower.Min() + Vec2(6);
+    player.Touch(1, "down", rest).Do("step 1");
+    player.Touch(0, "down", difference.upper).Do("step 1").Touch(0, "up", difference.upper).Wait(0.5);
+    EXPECT_EQ(player.FoundCount(), test.found);
+    EXPECT_EQ(player.Lives(), 3);
+  }
+}
+
+TEST(Rings, EnterAndStayAsTheRemoteVersionSays) {
+  struct Case {
+    int version;
+    /// Shares of the ring's size, on the tapped copy, after its pop and when it has settled; 0 for no ring in view.
+    float popped;
+    float settled;
+    bool onTheOtherCopy;
+  };
+  for (const Case& test : {Case{1, 0, 0, false}, Case{2, 1.3f, 0, true}, Case{3, 1, 0.6f, true}, Case{4, 1, 1, false},
+                           Case{5, 1, 1, true}}) {
+    SCOPED_TRACE(test.version);
+    Player player = Player::AtLevel(4, {fmt::format("backend.remote_config.PEXO_circle_version={}", test.version)});
+    const int index = player.NextDifference().index;
+    player.Find();
+    const Pexo::GameplayManager& play = *Pexo::GameplayManager::Instance;
+    const auto shown = [&](bool isOriginal) {
+      const Pexo::Difference& difference = *play.GetDifference(index, isOriginal);
+      const Node& ring = *difference.circle;
+      return ring.IsActiveInHierarchy() ? ring.LocalScale().x / difference.circleScale.x : 0;
+    };
+    player.Wait(0.3);
+    EXPECT_NEAR(shown(true), test.popped, 0.02f);
+    player.Wait(1.5);
+    EXPECT_NEAR(shown(true), test.settled, 1e-3f);
+    EXPECT_EQ(shown(false) > 0, test.onTheOtherCopy && test.settled > 0);
+  }
+}
+
 TEST(Levels, AShowRightAfterAHideLeavesTheLevelInView) {
   Player player = Player::AtLevel(4);
   Pexo::GameplayManager& play = *Pexo::GameplayManager::Instance;
@@ -87,6 +165,13 @@ TEST(Lives, RunOutAndStartingOverBeginsAfresh) {
   EXPECT_EQ(player.FoundCount(), 0);
   EXPECT_TRUE(player.State().panels.empty());
   player.Win();
+}
+
+TEST(Lives, AllUsedUpMakeTheNextVisitBeginAfresh) {
+  Player player = Player::AtLevel(4);
+  player.Find().Miss(3).Do("until popup Fail").Restart().Play();
+  EXPECT_EQ(player.Lives(), 3);
+  EXPECT_EQ(player.FoundCount(), 0);
 }
 
 TEST(Hints, CostOneAndMakeEveryOtherTapHarmless) {
@@ -146,6 +231,51 @@ TEST(Zoom, APinchCutShortByAPauseMustBeginOnThePictureAgain) {
   const Vec2 belowThePicture(lower.x + 80, lower.Max().y + 30);
   player.Pinch(belowThePicture, 20, 60);
   EXPECT_FLOAT_EQ(player.State().zoom, 1);
+}
+
+TEST(Zoom, AQuickPinchLiftedOneFingerAtATimeIsNoTap) {
+  Player player = Player::AtLevel(4);
+  const Vec2 center = player.State().level->lower.Center();
+  for (int step = 0; step <= 8; ++step) {
+    const Vec2 reach(20 + 10 * step, 0);
+    const char* phase = step == 0 ? "down" : "move";
+    player.Touch(0, phase, center - reach).Touch(1, phase, center + reach).Do("step 1");
+  }
+  player.Touch(1, "up", center + Vec2(100, 0)).Do("step 1").Touch(0, "up", center - Vec2(100, 0)).Wait(0.5);
+  EXPECT_GT(player.State().zoom, 1);
+  EXPECT_EQ(player.Lives(), 3);
+  EXPECT_EQ(player.FoundCount(), 0);
+}
+
+TEST(Zoom, TheFitToScreenButtonShowsFromTheMarkOnUnlessAHintIsShown) {
+  struct Case {
+    float scale;
+    bool withHint;
+    bool offered;
+  };
+  for (const Case& test : {Case{1.09f, false, false}, Case{1.1f, false, true}, Case{2, true, false}}) {
+    SCOPED_TRACE(test.scale);
+    Player player = Player::AtLevel(4);
+    if (test.withHint) player.Press("Hint");
+    Zoom().zoomTarget->SetLocalScale(test.scale);
+    player.Wait(1);
+    EXPECT_EQ(player.IsOffered("FitToScreen"), test.offered);
+  }
+}
+
+TEST(Zoom, AFlickGlidesOnAfterTheFingerIsLiftedAndStopsAtTheEdge) {
+  Player player = Player::AtLevel(4);
+  const Vec2 center = player.State().level->upper.Center();
+  Hold(player, center);
+  player.Touch(0, "down", center).Do("step 1");
+  for (int step = 1; step <= 4; ++step) player.Touch(0, "move", center + Vec2(30 * step, 0)).Do("step 1");
+  player.Touch(0, "up", center + Vec2(120, 0)).Do("step 1");
+  const float released = Zoom().zoomTarget->Position().x;
+  player.Wait(1);
+  // At scale 2 the copy may go half its width to either side.
+  EXPECT_LT(released, 7);
+  EXPECT_NEAR(Zoom().zoomTarget->Position().x, 8.25f, 1e-3f);
+  EXPECT_EQ(player.Lives(), 3);
 }
 
 TEST(Zoom, AHoldZoomsInAndOutAndAPanMovesBothCopiesWithTheFinger) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/reports.h"
 #include "engine/assets/folders.h"
 #include "engine/audio/audio.h"
 #include "engine/base/engine_log.h"
@@ -38,6 +39,26 @@ TEST(StartUp, AFirstStartOpensTheTutorialAndALaterLevelTheMainMenu) {
 
   UserData::RegularLevel.Set(1);
   player.Restart().Do("until status MainMenu");
+}
+
+TEST(StartUp, ATapOnALevelNotificationOpensTheMainMenuWhileTheLevelCannotBeHad) {
+  Player player = Player::BeforeLevel(5, {"sdk.java.notification_permission=allowed"});
+  player.Wait(5).Do("focus off");
+  int invitation = 0;
+  const Drive::Json report = Drive::NotificationsReport();
+  for (const Drive::Json& entry : report["notifications"]) {
+    if (entry["from"] == "game" && entry["id"].get<int>() / 10000 == 10) invitation = entry["id"];
+  }
+  ASSERT_NE(invitation, 0);
+  // A level far past those on the device, and a phone that is offline when the tap opens the game.
+  UserData::RegularLevel.Set(40);
+  std::vector<GameStatus> statuses;
+  Actions::OnGameStatusChanged.Add([&](GameStatus status) { statuses.push_back(status); });
+  player.Do(fmt::format("notification {}", invitation)).Do("network off");
+  player.Do("until status MainMenu 60").Wait(2);
+
+  EXPECT_THAT(statuses, testing::Not(testing::Contains(GameStatus::Gameplay)));
+  EXPECT_EQ(player.State().menu, "Main");
 }
 
 TEST(StartUp, TheStartPackComesOnceEvenWhenTheFirstStartIsCutShort) {
@@ -103,17 +124,31 @@ TEST(StartUp, AMainSceneThatCannotBeBuiltEndsTheRun) {
 
 TEST(Hold, FreezesTimeAndSoundOnlyOnceStartUpHasFinished) {
   Player player;
+  std::vector<std::string> events;
+  const auto record = [&](StaticEvent<>& event, std::string name) {
+    event.Add([&events, name] { events.push_back(name); });
+  };
+  record(Actions::OnAppHoldStart, "start");
+  record(Actions::OnAppHoldStartNoRestriction, "start, always");
+  record(Actions::OnAppHoldEnd, "end");
+  record(Actions::OnAppHoldEndNoRestriction, "end, always");
   UserData::CurrentTimeScale.Set(2);
-  player.Do("step 1").Do("pause");
+  player.Do("step 1");
+  events.clear();
+  player.Do("pause");
   EXPECT_EQ(Time::Scale(), 2);
+  EXPECT_THAT(events, ElementsAre("start, always"));
 
-  Started(player.Do("resume")).Wait(1.6).Do("pause");
+  Started(player.Do("resume")).Wait(1.6);
+  events.clear();
+  player.Do("pause");
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_TRUE(Audio::IsPaused());
   EXPECT_EQ(Store::GetInt(Strings::PlayerPrefs::OnlineTimeSave), 3);
   player.Do("resume");
   EXPECT_EQ(Time::Scale(), 2);
   EXPECT_FALSE(Audio::IsPaused());
+  EXPECT_THAT(events, ElementsAre("start", "start, always", "end", "end, always"));
 }
 
 TEST(Hold, CarriesTheFractionOfASecondOnlineOverToTheNextSave) {
