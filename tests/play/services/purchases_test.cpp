@@ -78,7 +78,8 @@ TEST(StorePurchase, TheSheetShowsTheProductAndItsPriceInTheDevicesLanguageOnEver
     const TempFolder account;
     Player player = Shopper(account, 3, {"app.platform=" + platform, "device.language=" + language});
     player.Press("NoAds").Wait(0.5);
-    EXPECT_TRUE(player.Sees(buy + " 9.99 USD"));
+    // The game writes the price as the device's language does; the store writes its own.
+    EXPECT_TRUE(player.Sees(buy + (language == "German" ? " 9,99 USD" : " 9.99 USD")));
     player.Press("Buy").Wait(0.5);
     for (const std::string& text : {title, std::string("9.99 USD"), buy, cancel})
       EXPECT_TRUE(player.Sees(text)) << text;

@@ -121,6 +121,9 @@ class PurchaserPlaceholder final : public BasePurchaserController {
   void BuyProductInternal(const std::string& /*productId*/, PurchaseCallback /*callback*/) override {}
 };
 
+/// A price with two decimals, as the device's language writes a number: with a decimal comma where it takes one.
+std::string LocalPriceText(float price);
+
 /// The purchase count that a transaction id carries: the number after its first "..", plus 2; else 1.
 int CountFromTransactionId(const std::string& transactionId);
 

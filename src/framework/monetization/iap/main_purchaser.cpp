@@ -265,7 +265,7 @@ float MainPurchaser::GetProductPrice(const std::string& productId) {
 }
 
 std::string MainPurchaser::GetProductPriceString(const std::string& productId) {
-  return FixedText(GetProductPrice(productId), 2) + " " + Currency;
+  return LocalPriceText(GetProductPrice(productId)) + " " + Currency;
 }
 
 void MainPurchaser::CheckSubscriptions() {

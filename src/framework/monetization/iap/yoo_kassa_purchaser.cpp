@@ -461,7 +461,7 @@ float YooKassaPurchaser::GetProductPrice(const std::string& productId) {
 }
 
 std::string YooKassaPurchaser::GetProductPriceString(const std::string& productId) {
-  const std::string price = FindProduct(productId) ? FixedText(GetProductPrice(productId), 2) : "-0.02";
+  const std::string price = FindProduct(productId) ? LocalPriceText(GetProductPrice(productId)) : "-0.02";
   return price + " " + Currency;
 }
 
