@@ -151,6 +151,14 @@ TEST(StorePurchase, AStartOfflineWaitsForTheNetworkToOpenTheStore) {
   }
 }
 
+TEST(StorePurchase, TheIPhonesRestoreButtonAsksTheStore) {
+  const TempFolder account;
+  Player player = Shopper(account, 3, {"app.platform=IOS"});
+  player.Press("OpenSettings").Press("RestorePurchase").Wait(1);
+  EXPECT_THAT(SdkCalls("store", "restore"), testing::SizeIs(1));
+  EXPECT_TRUE(player.IsOffered("OpenSettings"));
+}
+
 TEST(StorePurchase, ABuyEndsTheBannerAndTheInterstitials) {
   const TempFolder account;
   Player player({"sdk.store.account=" + (account.Path() / "account").string(), std::string(kNoAdsRule)});

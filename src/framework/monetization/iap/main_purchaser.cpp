@@ -102,6 +102,12 @@ std::unique_ptr<BaseMainPurchaser> AssemblyLocatorAndroid::MainPurchaser() const
   return std::make_unique<MainPurchaserAndroid>();
 }
 
+std::unique_ptr<BaseMainPurchaser> AssemblyLocatorIOS::MainPurchaser() const {
+  // The store SDK restores and gives receipts on the iPhone as it does on Android: the same part serves. Without it the
+  // iPhone's restore button, the only one that the game offers, would ask nobody.
+  return std::make_unique<MainPurchaserAndroid>();
+}
+
 std::string MainPurchaserReflectionHelper::PlatformSuffix() {
   switch (SystemInfo::CurrentPlatform()) {
     case RuntimePlatform::Android:
@@ -117,6 +123,7 @@ std::unique_ptr<BaseMainPurchaser> MainPurchaserReflectionHelper::GetServiceInst
   // The registry belongs to the running application, as every static does: each run registers the locators again.
   TypeRegistry<BaseAssemblyLocator>::Register<AssemblyLocatorAndroid>(
       "Vorn.Ostrel.IAP.Internal.Main.AssemblyLocatorAndroid");
+  TypeRegistry<BaseAssemblyLocator>::Register<AssemblyLocatorIOS>("Vorn.Ostrel.IAP.Internal.Main.AssemblyLocatorIOS");
   TypeRegistry<BaseAssemblyLocator>::Register<AssemblyLocatorPlaceholder>(
       "Vorn.Ostrel.IAP.Internal.Main.AssemblyLocatorPlaceholder");
   const std::string suffix = PlatformSuffix();

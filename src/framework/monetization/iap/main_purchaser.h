@@ -54,6 +54,11 @@ class AssemblyLocatorAndroid final : public BaseAssemblyLocator {
   std::unique_ptr<BaseMainPurchaser> MainPurchaser() const override;
 };
 
+class AssemblyLocatorIOS final : public BaseAssemblyLocator {
+ public:
+  std::unique_ptr<BaseMainPurchaser> MainPurchaser() const override;
+};
+
 class AssemblyLocatorPlaceholder final : public BaseAssemblyLocator {};
 
 /// Finds the running platform's locator, by the platform's suffix.
