@@ -14,8 +14,10 @@ namespace Glimmet {
 TestApp::TestApp(AppDefinition app, Settings::Values settings) : app(std::move(app)) {
   options.settings = std::move(settings);
   options.dataFolder = folder.Path();
-  // The player's cloud stays inside the test's folder unless the test shares one between devices.
+  // The player's cloud and the test store's account stay inside the test's folder unless the test shares them between
+  // devices.
   options.settings.try_emplace("cloud.folder", (folder.Path() / "cloud").string());
+  options.settings.try_emplace("sdk.store.account", (folder.Path() / "store-account").string());
   Launch();
 }
 

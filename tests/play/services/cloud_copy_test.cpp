@@ -61,7 +61,7 @@ class CloudCopy : public testing::Test {
     settings.push_back("sdk.mediation.fail=load");
     settings.insert(settings.end(), record.begin(), record.end());
     Player player(std::move(settings),
-                  {.launch = {.dataFolder = data.Path()},
+                  {.launch = {.dataFolder = data / "phone"},
                    .utcTicks = SimulatedClock::kDefaultUtcTicks + static_cast<int64_t>(day * TimeSpan::kTicksPerDay)});
     player.Do("step 1");
     return player;
@@ -212,7 +212,7 @@ TEST_F(CloudCopy, ARefusedSignInOrASilentCloudHoldsNoStartAndLosesNothing) {
 
 TEST_F(CloudCopy, OfflineTheGameStartsOnItsOwnData) {
   TempFolder data;
-  Player player({"cloud.folder=" + cloud.Path().string()}, {.launch = {.dataFolder = data.Path()}});
+  Player player({"cloud.folder=" + cloud.Path().string()}, {.launch = {.dataFolder = data / "phone"}});
   player.Do("network off").Do("until status Gameplay 60");
   EXPECT_FALSE(UserDataSynchronizer::IsRequesting());
   EXPECT_TRUE(SdkCalls("java", "authenticate").empty());
