@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/local_backend.h"
 #include "engine/base/time/date_time.h"
 #include "engine/base/types/type_registry.h"
 #include "engine/scene/scenes.h"
@@ -354,6 +355,35 @@ TEST(GdprManager, AppliesInItsCountriesByTheirExactCodeAndInCaliforniaAlone) {
                                                  {"TR", "", false}}) {
     SCOPED_TRACE(fmt::format("{} {}", country, region));
     EXPECT_EQ(rules.IsGDPRApplicable({.CountryCode = country, .Region = region}), applies);
+  }
+}
+
+TEST(GdprManager, HoldsTheLoadingScreenWhileLookingUpACountryThatItDoesNotKnowFromThisMonth) {
+  struct Case {
+    const char* name;
+    Backend::Fault fault;
+    std::optional<int> storedDaysAgo;
+    bool holds;
+  };
+  for (const Case& test : {Case{"unknown and asked", Backend::Fault::Silent(), std::nullopt, true},
+                           {"ten days old and asked", Backend::Fault::Silent(), 10, false},
+                           {"unknown, and the look-up failed", Backend::Fault::Status(500), std::nullopt, false}}) {
+    SCOPED_TRACE(test.name);
+    Settings::Values settings{{"backend.geolocation.country", "BR"}};
+    SimulatedClock backendClock;
+    Backend::LocalBackend backend(backendClock, settings);
+    backend.FillEmptyAddresses(settings);
+    backend.Server().SetFault(Backend::LocalBackend::kGeolocationRoute, test.fault);
+    TestApp app(Core::CoreApp([days = test.storedDaysAgo] {
+                  if (!days) return;
+                  Store::SetString("OSK.LatestConfidentGeoLocation", "BR");
+                  Store::SetString("OSK.GeoLocationRefresh",
+                                   std::to_string(DateTime::Now().AddDays(-*days).ToBinary()));
+                }),
+                settings);
+    app.Step();
+    EXPECT_EQ(Tools::GeoLocation::IsRequesting(), test.fault.kind == Backend::Fault::Kind::Silent);
+    EXPECT_EQ(GdprManager::LoaderHoldRequired(), test.holds);
   }
 }
 
