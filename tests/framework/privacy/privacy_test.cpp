@@ -15,6 +15,7 @@
 #include "framework/core/locator/base_assembly_locator.h"
 #include "framework/core/startup/initializer.h"
 #include "framework/core/startup/super_user.h"
+#include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/core/user/user_data.h"
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/data_module.h"
@@ -266,9 +267,11 @@ TEST_F(ReminderTest, ComesAfterAnInterstitialByTheRuleAndReportsOneAcceptanceOnc
   ASSERT_EQ(reminders->size(), 2u);
 
   reminders->back().positive();
+  EXPECT_EQ(Core::AppPauseTracker::PauseReason(), Core::PauseReason::SettingsOpened);
   prompt->status = AuthorizationStatus::Authorized;
   app.StayAway(5);
   app.Step(10);
+  EXPECT_EQ(Core::AppPauseTracker::PauseReason(), Core::PauseReason::None) << "back from the settings";
   EXPECT_THAT(Events({"tracking_"}),
               ElementsAre(R"(tracking_enable_popup {"status":"0"})", R"(tracking_enable_popup {"status":"-1"})",
                           R"(tracking_enable_popup {"status":"0"})", R"(tracking_enable_popup {"status":"1"})",
