@@ -5,9 +5,11 @@
 #include "backend/local_backend.h"
 #include "engine/base/time/date_time.h"
 #include "engine/base/types/type_registry.h"
+#include "engine/net/url_opener.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/core/config/developer_data.h"
+#include "framework/core/config/ostrel_data.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/core/config/templates.h"
 #include "framework/core/config/ui_elements.h"
@@ -31,6 +33,7 @@
 #include "framework/privacy/pre_att_native_popup.h"
 #include "framework/privacy/privacy_manager.h"
 #include "framework/privacy/privacy_notice_manager.h"
+#include "framework/privacy/tcf_manager.h"
 #include "platform/analytics/analytics_stand_in.h"
 #include "platform/remote_config/remote_config_stand_in.h"
 #include "platform/sdk.h"
@@ -238,6 +241,12 @@ TEST(PrivacyNoticeManager, ABuildWithoutAdsShowsItsNoticeUntilClosedAndThenStart
   EXPECT_FALSE(first.IsRunning());
   EXPECT_FALSE(second.IsRunning());
   EXPECT_FALSE(PrivacyNoticeManager::InfoPopupSeen());
+
+  // Without ads, a revisit has only the privacy policy to show, whatever was answered before.
+  Store::SetInt(TCFManager::SHOW_COUNT_KEY, 1);
+  PrivacyManager::AskConsent(true);
+  app.Step(2);
+  EXPECT_THAT(UrlOpener::Opened(), ElementsAre(Core::OstrelData::Instance().PrivacyPolicy));
 }
 
 class ReminderTest : public PromptTest {
