@@ -13,6 +13,7 @@
 #include "drive/state.h"
 #include "engine/net/url_opener.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/core/config/ui_elements.h"
@@ -325,10 +326,11 @@ TEST(BraskPage, ItsTabFollowsTheRegistriesAndItsPinsOutliveThePanel) {
   EXPECT_FALSE(plate->IsActiveSelf());
 }
 
-TEST(HomePage, ShowsThePenaltyAsItIsEachTimeItIsShown) {
+TEST(HomePage, ShowsTheGroupAndThePenaltyAsItIsEachTimeItIsShown) {
   // A tester far into the game who has lost most interstitials of ten sessions to a missing connection.
   Player player({kAdminCodeSetting});
   player.Do("put OSK.Progress 54")
+      .Do("put OSK.Group 37")
       .Do(R"(put OSK.MissedInterstitialData "3,3,3,3,3,3,3,3,3,3")")
       .Do(R"(put OSK.WatchedInterstitialData "0,0,0,0,0,0,0,0,0,0")")
       .Do("step 1");
@@ -337,6 +339,7 @@ TEST(HomePage, ShowsThePenaltyAsItIsEachTimeItIsShown) {
   EnterAdminCode(player);
   OpenAdminPanel(player);
   EXPECT_EQ(ValueBeside("Ad-avoidance penalty"), "None");
+  EXPECT_EQ(ValueBeside("User group"), "63");
   player.Press("AdminClose").Do("network off").Wait(8);
   const Tools::Penalty offline = Tools::PenaltyManager::Status();
   ASSERT_NE(offline, Tools::Penalty::None);
@@ -356,6 +359,27 @@ TEST(HomePage, MailsTheAdvertisingIdToTheTester) {
   ASSERT_EQ(mails.size(), 1u);
   EXPECT_THAT(mails[0], testing::HasSubstr("Topic%3A%20Copy%20the%20IDFA%20from%20here"));
   EXPECT_THAT(mails[0], testing::HasSubstr("IDFA%3A%20"));
+}
+
+TEST(AdminPanelButton, ADragMovesItWithoutOpeningThePanelAndASceneLoadClosesIt) {
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
+  EnterAdminCode(player);
+  const Vec2 from = Drive::FindButton("AdminPanelButton").value().box.Center();
+  const Vec2 to = from - Vec2(200, 300);
+  player.Touch(0, "down", from).Do("step 1");
+  for (int step = 1; step <= 10; ++step) player.Touch(0, "move", glm::mix(from, to, step / 10.0f)).Do("step 1");
+  player.Touch(0, "up", to).Do("step 2");
+  Node& panel = Core::Internal::UIElements::AdminPanel();
+  EXPECT_FALSE(panel.IsActiveSelf()) << "a drag only moves it";
+  EXPECT_NEAR(glm::distance(Drive::FindButton("AdminPanelButton").value().box.Center(), to), 0, 2);
+  EXPECT_NE(Store::GetString(AdminPanelButton::POSITION_KEY), "0,0");
+
+  OpenAdminPanel(player);
+  ASSERT_TRUE(panel.IsActiveSelf());
+  Scenes::Load(Scenes::Active().buildIndex);
+  player.Do("step 2");
+  EXPECT_FALSE(panel.IsActiveSelf()) << "a scene that loads closes the panel";
+  EXPECT_TRUE(player.IsOffered("AdminPanelButton"));
 }
 
 TEST(AdminPanelButton, AHeldPressTurnsItIntoAStripWhoseTapsToggleThePanel) {

@@ -137,5 +137,17 @@ TEST(ScreenShotButton, ThePressAndThePulseReturnToOneRestScale) {
   EXPECT_EQ(Pictures().size(), 4u) << "one capture at each store size";
 }
 
+TEST(ScreenShotButton, AHeldPressSwitchesTransparentCapturesAndCapturesNothing) {
+  Player player = Player::AtLevel(3, {kAdminCodeSetting});
+  Store::SetInt("OSK.ScreenShot.Active", 1);
+  EnterAdminCode(player);
+  const Vec2 center = Drive::FindButton("ScreenShotButton").value().box.Center();
+  for (const int expected : {1, 0}) {
+    player.Touch(0, "down", center).Wait(1.2).Touch(0, "up", center).Wait(5);
+    EXPECT_EQ(Store::GetInt(ScreenShotCapturer::SS_REMOVE_BG_KEY), expected);
+  }
+  EXPECT_TRUE(Pictures().empty());
+}
+
 }  // namespace
 }  // namespace Glimmet::Vorn::Ostrel::Tools

@@ -116,6 +116,16 @@ TEST(SuperUser, AWrongTapStartsTheSequenceOver) {
   // A tap in the first corner, then one in the middle, then the whole sequence: only the last one counts.
   player.Tap({first.x * 540, (1 - first.y) * 1170}).Tap({270, 585});
   EXPECT_FALSE(SuperUser::IsActive());
+  // A press in the first corner that lets go in the middle, then the rest of the sequence: it started over.
+  const Vec2 pressed(first.x * 540, (1 - first.y) * 1170);
+  player.Touch(0, "down", pressed).Do("step 1").Touch(0, "move", {270, 585}).Do("step 1");
+  player.Touch(0, "up", {270, 585}).Do("step 2");
+  for (size_t i = 2; i < steps.size(); i += 2) {
+    const Vec2 centre = steps[i].box.Center();
+    player.Tap({centre.x * 540, (1 - centre.y) * 1170});
+  }
+  player.Do("step 2");
+  EXPECT_FALSE(SuperUser::IsActive());
   EnterAdminCode(player);
   EXPECT_TRUE(SuperUser::IsActive());
 }
