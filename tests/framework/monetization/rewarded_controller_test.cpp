@@ -77,13 +77,15 @@ TEST(RewardedController, AnAdClosedWithoutItsRewardAbortsASecondLater) {
   EXPECT_THAT(rewarded.answers, ElementsAre("Hint -1"));
   EXPECT_EQ(rewarded.attempts.back(), "-1");
 
-  // A reward that comes after the abort pays nothing, and is forgotten by the next show.
+  // A reward that comes after the abort is kept, and pays at the next close whatever that ad reports.
   rewarded.ads.Reward();
+  EXPECT_THAT(rewarded.answers, ElementsAre("Hint -1"));
   rewarded.ads.Load();
   rewarded.Show("next");
   rewarded.ads.Close();
+  EXPECT_THAT(rewarded.answers, ElementsAre("Hint -1", "next 1"));
   rewarded.app->Wait(2);
-  EXPECT_THAT(rewarded.answers, ElementsAre("Hint -1", "next -1"));
+  EXPECT_THAT(rewarded.answers, ElementsAre("Hint -1", "next 1"));
 }
 
 TEST(RewardedController, AShowSoonAfterARewardlessCloseAnswersTheOneBefore) {

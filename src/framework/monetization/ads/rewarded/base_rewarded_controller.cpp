@@ -106,8 +106,7 @@ void BaseRewardedController::Show(const std::string& name, Listener<RewardedAtte
   // The last ad closed without its reward moments ago: its caller hears so now, before a new show takes its place.
   if (_abortRoutine.IsRunning()) ReportAbort();
   if (IsReadyInternal()) {
-    // A reward that came only after its ad's abort was reported belongs to that ad, not to this one.
-    _receivedReward = false;
+    // A reward that came only after its ad's abort was reported stays kept: it pays at this ad's close.
     _completedClosing = false;
     _currentCallback = std::move(callback);
     *screenName = name;
