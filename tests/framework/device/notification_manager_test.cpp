@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "framework/device/android_app.h"
 #include "platform/java/android/notification_spool.h"
+#include "support/sdk_log.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {
@@ -58,6 +59,8 @@ TEST(NotificationManager, ASingleNotificationIsScheduledOnceByItsTextsAndTime) {
   const int id = NotificationManager::CreateSingleNotification("Back soon", "Level 3 waits", fire, "level");
   EXPECT_EQ(id, NotificationManager::UniqueId("Back soonLevel 3 waits" + fire.ToString("MM/dd/yyyy HH:mm:ss")));
   EXPECT_EQ(NotificationManager::CreateSingleNotification("Back soon", "Level 3 waits", fire, "level"), id);
+  phone.app.Step();
+  EXPECT_THAT(SdkCalls("java", "scheduleNotification"), SizeIs(1)) << "the second request only logs";
   ASSERT_THAT(OnPhone(), SizeIs(1));
   EXPECT_EQ(OnPhone()[0].id, id);
   EXPECT_EQ(OnPhone()[0].channel, "vorn_channel");
@@ -68,6 +71,7 @@ TEST(NotificationManager, ASingleNotificationIsScheduledOnceByItsTextsAndTime) {
   EXPECT_EQ(NotificationManager::CreateRepeatingNotification("Daily", "", 0, 0, "x"), 0);
   NotificationManager::CancelNotification(id);
   EXPECT_THAT(OnPhone(), IsEmpty());
+  EXPECT_NE(NotificationManager::CreateSingleNotification("Now", "", DateTime::Now(), "x"), 0) << "not yet past";
 }
 
 TEST(NotificationManager, ARepeatingNotificationComesTomorrowAndReplacesItsEarlierSchedule) {
@@ -127,8 +131,9 @@ TEST(NotificationManager, ADueNotificationReachesItsIntentListenerOnTheMainThrea
   NotificationManager::AddIntentListener("chest", Listener<>([&] { ++late; }));
   EXPECT_EQ(late, 1);
 
-  // A resume clears what is on show.
+  // A resume clears what is on show; going away leaves it.
   phone.app.GetRuntime().SetPaused(true);
+  EXPECT_THAT(OnPhone(), SizeIs(1));
   phone.app.GetRuntime().SetPaused(false);
   EXPECT_THAT(OnPhone(), IsEmpty());
 }
@@ -185,6 +190,18 @@ TEST(NotificationManager, ThePermissionIsAskedOnlyWhileUndetermined) {
     NotificationManager::RequestPermission([&] { ++callbacks; }, false);
     phone.app.Wait(2);
     EXPECT_EQ(callbacks, 1) << c.answer;
+  }
+}
+
+TEST(NotificationManager, EveryStateOfThePhonesPermissionReadsAsAStatus) {
+  Phone phone({});
+  for (const auto& [state, status] : {std::pair{"allowed", NotificationStatus::Accepted},
+                                      {"denied", NotificationStatus::Declined},
+                                      {"denied_permanently", NotificationStatus::Declined},
+                                      {"blocked", NotificationStatus::Declined},
+                                      {"", NotificationStatus::Undetermined}}) {
+    NotificationSpool(Folders::Persistent()).SetPermission(state);
+    EXPECT_EQ(NotificationManager::GetPermissionStatus(), status) << state;
   }
 }
 

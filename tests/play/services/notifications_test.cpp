@@ -17,6 +17,7 @@
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/lists/level_list_mechanism.h"
+#include "game/services/notifications/notification_controller_android.h"
 #include "game/services/notifications/screen_shot_controller.h"
 #include "play/player.h"
 #include "support/sdk_log.h"
@@ -147,9 +148,33 @@ TEST(Notifications, ATapOpensTheGameOnTheInvitedLevelAndIsReported) {
   EXPECT_THAT(returns,
               ElementsAre(HasSubstr(fmt::format(R"("notification_id":{},"notification_order":1)", id / 100 % 100))));
 
+  EXPECT_TRUE(Pexo::NotificationControllerAndroid::IsReturnedByUsingNotification());
+  EXPECT_EQ(Pexo::NotificationControllerAndroid::GetReturnedNotificationID(), id);
+
   // Started the usual way, the same player is shown the main menu.
   player.Restart().Do("until status MainMenu 60");
+  EXPECT_FALSE(Pexo::NotificationControllerAndroid::IsReturnedByUsingNotification());
+  EXPECT_EQ(Pexo::NotificationControllerAndroid::GetReturnedNotificationID(), 0);
   EXPECT_THROW(player.Do("notification 123456"), std::runtime_error);
+}
+
+TEST(Notifications, ThePermissionIsReportedAsItIsAskedAnsweredAndFoundRefused) {
+  using Vorn::Ostrel::Tools::NotificationManager;
+  Player player = Player::BeforeLevel(2, {"sdk.java.notification_answer=deny"});
+  player.Wait(3);
+  std::vector<std::string> reported = SdkEvents("analytics", "notification_status");
+  ASSERT_THAT(reported, SizeIs(testing::Ge(2)));
+  EXPECT_EQ(reported[0], R"(notification_status {"status":0})");
+  EXPECT_EQ(reported.back(), R"(notification_status {"status":-1})");
+
+  // Asked again once refused, the game is told so at once, and no prompt follows.
+  int called = 0;
+  NotificationManager::RequestPermission([&] { ++called; }, false);
+  player.Wait(3);
+  EXPECT_EQ(called, 0);
+  reported = SdkEvents("analytics", "notification_status");
+  EXPECT_EQ(reported.back(), R"(notification_status {"status":-2})");
+  EXPECT_THAT(SdkCalls("java", "permissionAnswered"), SizeIs(1));
 }
 
 TEST(Notifications, ThoseThatFiredWhileTheGameWasAwayAreReportedAsSeen) {
