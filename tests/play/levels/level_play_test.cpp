@@ -2,6 +2,8 @@
 
 #include "drive/screen_space.h"
 #include "drive/state.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "game/core/data/user_data.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/touch/zoom_handler.h"
@@ -140,6 +142,14 @@ TEST(Rings, EnterAndStayAsTheRemoteVersionSays) {
   }
 }
 
+TEST(Taps, ATouchThatAPauseCutsShortIsNoTap) {
+  Player player = Player::AtLevel(4);
+  const Vec2 point = player.NextDifference().upper;
+  player.Touch(0, "down", point).Do("step 1").Do("pause").Do("resume").Wait(0.5);
+  EXPECT_EQ(player.FoundCount(), 0);
+  EXPECT_EQ(player.Lives(), 3);
+}
+
 TEST(Levels, AShowRightAfterAHideLeavesTheLevelInView) {
   Player player = Player::AtLevel(4);
   Pexo::GameplayManager& play = *Pexo::GameplayManager::Instance;
@@ -172,6 +182,16 @@ TEST(Lives, AllUsedUpMakeTheNextVisitBeginAfresh) {
   player.Find().Miss(3).Do("until popup Fail").Restart().Play();
   EXPECT_EQ(player.Lives(), 3);
   EXPECT_EQ(player.FoundCount(), 0);
+}
+
+TEST(Lives, EachMissButTheLastIsHeard) {
+  Player player = Player::AtLevel(4);
+  const auto missSounds = [] { return std::ranges::count(Audio::Played(), "miss_click", &PlayedSound::clip); };
+  const auto before = missSounds();
+  player.Miss(2).Wait(0.5);
+  EXPECT_EQ(missSounds() - before, 2);
+  player.Miss().Do("until popup Fail");
+  EXPECT_EQ(missSounds() - before, 2);
 }
 
 TEST(Hints, CostOneAndMakeEveryOtherTapHarmless) {
@@ -263,19 +283,55 @@ TEST(Zoom, TheFitToScreenButtonShowsFromTheMarkOnUnlessAHintIsShown) {
   }
 }
 
-TEST(Zoom, AFlickGlidesOnAfterTheFingerIsLiftedAndStopsAtTheEdge) {
+TEST(Zoom, AFlickGlidesOnUntilTheEdgeOrANewTouch) {
+  for (const bool touchedAgain : {false, true}) {
+    SCOPED_TRACE(touchedAgain);
+    Player player = Player::AtLevel(4);
+    const Vec2 center = player.State().level->upper.Center();
+    Hold(player, center);
+    player.Touch(0, "down", center).Do("step 1");
+    for (int step = 1; step <= 4; ++step) player.Touch(0, "move", center + Vec2(30 * step, 0)).Do("step 1");
+    player.Touch(0, "up", center + Vec2(120, 0)).Do("step 1");
+    if (touchedAgain) player.Touch(0, "down", center).Do("step 1");
+    const float stopped = Zoom().zoomTarget->Position().x;
+    player.Wait(0.4);
+    // At scale 2 the copy may go half its width to either side.
+    EXPECT_LT(stopped, 7);
+    EXPECT_NEAR(Zoom().zoomTarget->Position().x, touchedAgain ? stopped : 8.25f, 1e-3f);
+    EXPECT_EQ(player.Lives(), 3);
+  }
+}
+
+TEST(Zoom, APanOrPinchBeyondTheWholePictureSpringsBackToRest) {
   Player player = Player::AtLevel(4);
   const Vec2 center = player.State().level->upper.Center();
-  Hold(player, center);
-  player.Touch(0, "down", center).Do("step 1");
-  for (int step = 1; step <= 4; ++step) player.Touch(0, "move", center + Vec2(30 * step, 0)).Do("step 1");
-  player.Touch(0, "up", center + Vec2(120, 0)).Do("step 1");
-  const float released = Zoom().zoomTarget->Position().x;
-  player.Wait(1);
-  // At scale 2 the copy may go half its width to either side.
-  EXPECT_LT(released, 7);
-  EXPECT_NEAR(Zoom().zoomTarget->Position().x, 8.25f, 1e-3f);
+  const Vec3 rest = Zoom().zoomTarget->Position();
+  Drag(player, center, center + Vec2(200, 0));
+  EXPECT_NEAR(glm::distance(Zoom().zoomTarget->Position(), rest), 0, 1e-4f);
+
+  player.Pinch(center, 150, 40);
+  EXPECT_LT(player.State().zoom, 1);
+  player.EndPinch(center, 40).Wait(0.5);
+  EXPECT_FLOAT_EQ(player.State().zoom, 1);
+  EXPECT_NEAR(glm::distance(Zoom().zoomTarget->Position(), rest), 0, 1e-4f);
   EXPECT_EQ(player.Lives(), 3);
+}
+
+TEST(Zoom, APinchOnEitherCopyKeepsThePlaceBetweenTheFingers) {
+  for (const bool onLower : {false, true}) {
+    SCOPED_TRACE(onLower);
+    Player player = Player::AtLevel(4);
+    const Drive::LevelState level = *player.State().level;
+    // Halfway between the middle of the picture and its corner, so that the copy need not be held back.
+    const Rect copy = onLower ? level.lower : level.upper;
+    const Vec2 between = Lerp(copy.Center(), copy.Min(), 0.5f);
+    // The place of the upper copy that the fingers point at; on the lower copy, the same place a copy higher up.
+    const Vec2 world = Vec2(Camera::Main()->ScreenToWorldPoint(Drive::FlipY(between))) + Vec2(0, onLower ? 11.5f : 0);
+    const Vec3 place = Zoom().zoomTarget->InverseTransformPoint(Vec3(world, 0));
+    player.Pinch(between, 20, 50);
+    ASSERT_GT(player.State().zoom, 1.2f);
+    EXPECT_NEAR(glm::distance(Vec2(Zoom().zoomTarget->TransformPoint(place)), world), 0, 0.05f);
+  }
 }
 
 TEST(Zoom, AHoldZoomsInAndOutAndAPanMovesBothCopiesWithTheFinger) {

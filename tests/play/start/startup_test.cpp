@@ -39,6 +39,7 @@ TEST(StartUp, AFirstStartOpensTheTutorialAndALaterLevelTheMainMenu) {
 
   UserData::RegularLevel.Set(1);
   player.Restart().Do("until status MainMenu");
+  EXPECT_GT(UserData::PreloadTimeAvg(), 0);
 }
 
 TEST(StartUp, ATapOnALevelNotificationOpensTheMainMenuWhileTheLevelCannotBeHad) {
