@@ -5,6 +5,7 @@
 #include "admin/game/in_game_bar.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/ring_renderer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ui_elements.h"
@@ -143,6 +144,23 @@ TEST(InGameBar, OutlinesEveryHitShapeOnBothPicturesUntilTheLevelEnds) {
   EXPECT_EQ(OutlineCount(), 0);
   EXPECT_TRUE(AdminController::Instance->InGameBar->difficultiesUI.empty());
   EXPECT_FALSE(player.IsOffered("InGameBar.LevelTest"));
+}
+
+TEST(InGameBar, MarksTapsOnTheLevelOnlyWhileTheOutlinesShow) {
+  Player player = Player::AtLevel(3, {"app.version=1.2.3"});
+  const auto markers = [] {
+    return std::ranges::count_if(SceneTree::Get().FindAll<RingRenderer>(),
+                                 [](const Ref<RingRenderer>& ring) { return ring->GetNode().Name() == "TapMarker"; });
+  };
+  player.Miss().Do("step 2");
+  EXPECT_EQ(markers(), 0);
+  // The touch on the bar's button is marked too; its marker goes first.
+  player.Press("InGameBar.Outlines").Wait(2);
+  ASSERT_EQ(markers(), 0);
+  player.Miss().Do("step 2");
+  EXPECT_EQ(markers(), 1);
+  player.Wait(2);
+  EXPECT_EQ(markers(), 0) << "it fades and goes";
 }
 
 TEST(AdminController, TheBarFoldsAwayAndComesBackBelowTheTopBar) {

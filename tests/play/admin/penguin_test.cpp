@@ -9,6 +9,7 @@
 #include "admin/game/in_game_bar.h"
 #include "engine/physics/polygon_collider.h"
 #include "game/core/data/user_data.h"
+#include "game/core/play/gameplay_manager.h"
 #include "play/player.h"
 #include "support/test_app.h"
 
@@ -60,6 +61,24 @@ TEST(Penguin, PressesWhileItIsSwitchingOnAreIgnored) {
   player.Press("InGameBar.Bot").Wait(0.5);
   EXPECT_FALSE(Bot().IsAutoSkipping());
   EXPECT_FALSE(UserData::TurnOffAds()) << "a second switch-on would have kept the bot's own setting as the old one";
+}
+
+TEST(Penguin, AsksForHintsOnlyAtNormalSpeedOrSlower) {
+  for (const float scale : {1.0f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    Player player = Player::AtLevel(3, {"app.version=1.2.3"});
+    UserData::CurrentTimeScale.Set(scale);
+    player.Press("InGameBar.Bot");
+    bool hinted = false;
+    (void)player.Host().StepUntil(
+        [&] {
+          hinted = hinted || (GameplayManager::Instance && GameplayManager::Instance->IsHintActive());
+          return false;
+        },
+        20);
+    EXPECT_EQ(hinted, scale <= 1);
+    player.Press("InGameBar.Bot");
+  }
 }
 
 TEST(Penguin, TapsACornerOfTheShapeInWorldSpace) {
