@@ -38,7 +38,9 @@ class BaseUserDataSynchronizer {
   static constexpr std::string_view DEVICE_TIMESTAMPS_KEY = "OSK.LastDeviceTimestamps";
   static constexpr std::string_view LAST_DATA_CHANGE_KEY = "OSK.LastDataChange";
   static constexpr std::string_view LAST_CLOUD_DEVICE_CHANGE_KEY = "OSK.LastDeviceChange";
+  /// Holds the values not yet sent: each changed key with the value that the cloud had for it.
   static constexpr std::string_view LOCAL_DATA_SYNCED_VALUES_KEY = "OSK.ChangedUserData";
+  /// Not a key: a marker stored under `LOCAL_DATA_SYNCED_VALUES_KEY` while a change waits, so the next start sends all.
   static constexpr std::string_view INITIALIZE_EMPTY_KEY = "OSK.InitializeEmpty";
   /// The REST store is given this long to answer a fetch.
   static constexpr double kFetchTimeoutSeconds = 5;

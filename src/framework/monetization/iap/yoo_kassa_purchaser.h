@@ -61,6 +61,7 @@ class YooKassaPurchaser final : public BasePurchaserController {
   std::string _purchaseId;
   /// The product of the payment created last.
   std::string purchaseProductId;
+  /// Whether the purchase of this run is waiting for the player to come back from its payment page.
   bool _redirectedToStore = false;
   Listener<bool> reachabilityListener;
   Listener<bool> focusListener;
