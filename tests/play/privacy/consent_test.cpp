@@ -169,6 +169,18 @@ TEST(Consent, FromTheSettingsTheOwnPanelOpensOnItsChoicesAndItsBackButtonLeavesT
   EXPECT_EQ(GdprManager::GetStatus(), ConsentStatus::Denied);
 }
 
+TEST(Consent, TheBackKeyLeavesTheSettingsUnderTheOwnPanelAlone) {
+  Player player = AtTheMainMenu(In("BR"), "PrivacyAccept");
+  player.Press("OpenSettings").Press("PrivacyPolicy").Do("until button PrivacyBack 2");
+  player.Do("key Escape").Wait(0.5);
+  EXPECT_EQ(player.State().popup, "Settings");
+  EXPECT_TRUE(GdprManager::PrivacyPanel());
+  EXPECT_TRUE(player.IsOffered("PrivacyBack"));
+  // Once the panel is gone, the key reaches the settings again.
+  player.Press("PrivacyBack").Wait(0.5).Do("key Escape").Wait(0.5);
+  EXPECT_EQ(player.State().popup, "None");
+}
+
 TEST(Consent, InGermanyThePlatformsNoticeAsksOnceAndItsPreferencesReopenFromTheSettings) {
   Player player = AtTheMainMenu(In("DE"), "ConsentAgree");
   EXPECT_EQ(GdprManager::GetStatus(), ConsentStatus::TCFHandled);

@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "framework/core/tracking/app_pause_tracker.h"
+#include "framework/privacy/gdpr_manager.h"
+#include "framework/privacy/privacy_notice_manager.h"
 #include "framework/support/help_center.h"
 #include "game/core/level_end/canvas_regular_level_end.h"
 #include "game/core/state/game_manager.h"
@@ -34,12 +36,15 @@ bool OffersSettings(const UIManager& ui) {
   return false;
 }
 
-/// The FAQ and a full-screen ad lie over every screen of the game, and take the back key themselves.
+/// The FAQ, a full-screen ad and the framework's own consent screens lie over every screen of the game: the back key
+/// must not reach the popup or the menu beneath them.
 bool IsCovered() {
   using Vorn::Ostrel::Core::PauseReason;
+  namespace Privacy = Vorn::Ostrel::Privacy;
   const PauseReason reasons = Vorn::Ostrel::Core::AppPauseTracker::PauseReason();
   return Vorn::Ostrel::Tools::Support::HelpCenter::FAQPanel() ||
-         HasAny(reasons, PauseReason::Interstitial | PauseReason::RewardedVideo);
+         HasAny(reasons, PauseReason::Interstitial | PauseReason::RewardedVideo) ||
+         Privacy::GdprManager::PrivacyPanel() || Privacy::PrivacyNoticeManager::InfoPopup();
 }
 
 }  // namespace
