@@ -234,6 +234,29 @@ TEST(Notifications, AFrameworkReminderRepeatsFromTomorrowAtTheUsualMinuteAndANew
   EXPECT_THAT(SdkEvents("analytics", "notification_succeeded"), ElementsAre(HasSubstr(R"("intent":"daily")")));
 }
 
+TEST(Notifications, TheIphonesControllerSchedulesAndCancelsThroughTheFrameworksFacade) {
+  // On this phone, whose notifications the framework reaches; the controller only goes through the facade.
+  Player player = Player::BeforeLevel(5, {kAllowed});
+  const auto framework = [] {
+    std::vector<Drive::Json> found;
+    const Drive::Json report = Drive::NotificationsReport();
+    for (const Drive::Json& entry : report["notifications"])
+      if (entry["from"] == "framework") found.push_back(entry);
+    return found;
+  };
+  const DateTime fire = DateTime::Now().AddHours(3);
+  const int id = Pexo::NotificationControllerIOS::ScheduleNotification("Back soon", "Level 5 waits", fire, "level");
+  player.Do("step 3");
+  ASSERT_NE(id, 0);
+  ASSERT_THAT(framework(), SizeIs(1));
+  EXPECT_EQ(framework()[0]["id"], id);
+  EXPECT_EQ(framework()[0]["title"], "Back soon");
+
+  Pexo::NotificationControllerIOS::CancelAllNotifications({id});
+  player.Do("step 3");
+  EXPECT_THAT(framework(), IsEmpty());
+}
+
 TEST(Notifications, ATapOnAFrameworkNotificationWithANegativeIdReportsItsIntent) {
   using Vorn::Ostrel::Tools::NotificationManager;
   Player player = Player::BeforeLevel(5, {kAllowed});

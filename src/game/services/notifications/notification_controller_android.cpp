@@ -88,4 +88,9 @@ void NotificationControllerIOS::CancelAllNotifications(const std::vector<int>& a
   for (const int id : allNotificationIds) SDKManager::Notification::CancelNotification(id);
 }
 
+int NotificationControllerIOS::ScheduleNotification(const std::string& title, const std::string& text,
+                                                    DateTime fireTime, const std::string& reason) {
+  return SDKManager::Notification::CreateSingleNotification(title, text, fireTime, reason);
+}
+
 }  // namespace Glimmet::Pexo

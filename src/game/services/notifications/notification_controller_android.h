@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/time/date_time.h"
+
 namespace Glimmet::Pexo {
 
 /// The game's own Java notification module: its channel, its schedules by six-digit id with the pictures' paths, and
@@ -35,6 +37,9 @@ class NotificationControllerIOS {
  public:
   static void Init() {}
   static void CancelAllNotifications(const std::vector<int>& allNotificationIds);
+  /// The notification's id, or 0 when none was scheduled. The planner schedules through `SDKManager` itself.
+  static int ScheduleNotification(const std::string& title, const std::string& text, DateTime fireTime,
+                                  const std::string& reason);
 };
 
 }  // namespace Glimmet::Pexo
