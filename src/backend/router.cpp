@@ -2,10 +2,11 @@
 
 #include <chrono>
 
+#include "engine/base/http_status.h"
+
 namespace Glimmet::Backend {
 namespace {
 
-constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
 
 Fault TakeFault(Fault& fault) {
@@ -45,7 +46,7 @@ int Router::RequestCount(std::string_view route) const {
 Router::Answer Router::Handle(const Request& request) {
   std::unique_lock lock(mutex);
   Route* route = Find(request.path);
-  if (!route) return {{.status = kNotFound}};
+  if (!route) return {{.status = HttpStatus::kNotFound}};
   ++route->requestCount;
   const Fault fault = TakeFault(route->fault);
   Hold(lock, *route, fault);

@@ -1,12 +1,12 @@
 #include "backend/feedback/feedback_service.h"
 
+#include "engine/base/http_status.h"
 #include "engine/base/types/bounded_json.h"
 
 namespace Glimmet::Backend {
 namespace {
 
 constexpr int kBadRequest = 400;
-constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 constexpr std::string_view kPng = "\x89PNG";
 
@@ -26,7 +26,7 @@ Response FeedbackService::Answer(const Request& request, const std::string& path
     }
     return {.contentType = "application/json", .body = list.dump()};
   }
-  return {.status = kNotFound};
+  return {.status = HttpStatus::kNotFound};
 }
 
 Response FeedbackService::Upload(const Request& request) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/http_status.h"
 #include "engine/base/strings/text_util.h"
 
 namespace Glimmet::Backend {
@@ -18,7 +19,6 @@ constexpr std::string_view kHelpCenterPrefix = "/api/v2/help_center/";
 constexpr std::string_view kPlaceholder = "{help_center}";
 constexpr std::string_view kMailPlaceholder = "{support_mail}";
 constexpr int kUnauthorized = 401;
-constexpr int kNotFound = 404;
 constexpr int kNoContent = 204;
 
 Response JsonAnswer(const Json& body, int status = 200) {
@@ -84,7 +84,7 @@ std::string HelpDeskService::Served(const std::string& locale) const {
 Response HelpDeskService::Answer(const Request& request, std::string_view path) const {
   if (path.starts_with(kSettingsPrefix)) return Settings(request);
   if (path.starts_with(kHelpCenterPrefix)) return HelpCenter(request, path.substr(kHelpCenterPrefix.size()));
-  return Error(kNotFound, "No such operation");
+  return Error(HttpStatus::kNotFound, "No such operation");
 }
 
 Response HelpDeskService::Settings(const Request& request) const {
@@ -113,7 +113,7 @@ Response HelpDeskService::HelpCenter(const Request& request, std::string_view pa
     return JsonAnswer({{"vote", {{"id", 1}, {"value", parts[2] == "up.json" ? 1 : -1}}}});
   }
   if (parts.size() == 2 && parts[0] == "votes" && request.method == "DELETE") return Response{.status = kNoContent};
-  if (center == centers.end()) return Error(kNotFound, "No such locale");
+  if (center == centers.end()) return Error(HttpStatus::kNotFound, "No such locale");
   const Json& help = center->second;
   const std::string host = "http://" + request.Header("host");
   const auto withAddress = [&](Json article) {
@@ -161,13 +161,14 @@ Response HelpDeskService::HelpCenter(const Request& request, std::string_view pa
   }
   if (rest.size() == 2 && rest[0] == "sections") {
     const Json found = Matching(help.value("sections", Json::array()), "id", Id(rest[1]));
-    return found.empty() ? Error(kNotFound, "No such section") : JsonAnswer({{"section", found.front()}});
+    return found.empty() ? Error(HttpStatus::kNotFound, "No such section") : JsonAnswer({{"section", found.front()}});
   }
   if (rest.size() == 2 && rest[0] == "articles") {
     const Json found = Matching(help.value("articles", Json::array()), "id", Id(rest[1]));
-    return found.empty() ? Error(kNotFound, "No such article") : JsonAnswer({{"article", withAddress(found.front())}});
+    return found.empty() ? Error(HttpStatus::kNotFound, "No such article")
+                         : JsonAnswer({{"article", withAddress(found.front())}});
   }
-  return Error(kNotFound, "No such operation");
+  return Error(HttpStatus::kNotFound, "No such operation");
 }
 
 }  // namespace Glimmet::Backend

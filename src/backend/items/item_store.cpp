@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "engine/base/http_status.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/files.h"
 #include "engine/base/types/bounded_json.h"
@@ -13,7 +14,6 @@ namespace Glimmet::Backend {
 namespace {
 
 constexpr int kBadRequest = 400;
-constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kTooLarge = 413;
 constexpr int kUnavailable = 503;
@@ -92,7 +92,7 @@ bool ItemStore::Write(const std::string& app, const std::string& id, const std::
 Response ItemStore::Answer(const Request& request, std::string_view path) {
   const std::vector<std::string> parts = Split(path.substr(path.starts_with('/') ? 1 : 0), '/');
   if (parts.size() != 3 || parts[1] != "items" || !IsName(parts[0]) || !IsName(parts[2])) {
-    return Plain(kNotFound, "no such item");
+    return Plain(HttpStatus::kNotFound, "no such item");
   }
   const std::string& app = parts[0];
   const std::string& id = parts[2];
@@ -100,7 +100,7 @@ Response ItemStore::Answer(const Request& request, std::string_view path) {
   if (!Open()) return Plain(kUnavailable, "the store cannot be opened");
   if (request.method == "GET") {
     const std::optional<std::string> item = Read(app, id);
-    if (!item || *item == "{}") return Plain(kNotFound, "no such item");
+    if (!item || *item == "{}") return Plain(HttpStatus::kNotFound, "no such item");
     return Response{.contentType = "application/json", .body = *item};
   }
   if (request.method != "PUT") return Plain(kMethodNotAllowed, "GET or PUT");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/http_status.h"
 #include "engine/base/random.h"
 #include "engine/base/strings/digest.h"
 #include "engine/base/strings/html.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kBadRequest = 400;
 constexpr int kUnauthorized = 401;
-constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
 
 Response JsonAnswer(int status, const nlohmann::json& body) {
@@ -82,12 +82,12 @@ Response PaymentService::Answer(const Request& request, const std::string& below
   const std::vector<std::string> parts = SplitNonEmpty(below, '/');
   if (parts.size() >= 2 && parts[0] == "page") return Page(parts[1], parts.size() > 2 ? parts[2] : "");
   if (parts.empty() || parts[0] != "v3" || parts.size() < 2 || parts[1] != "payments") {
-    return Refusal(kNotFound, "not_found", "No such resource");
+    return Refusal(HttpStatus::kNotFound, "not_found", "No such resource");
   }
   if (!IsAuthorized(request)) return Refusal(kUnauthorized, "invalid_credentials", "Wrong shop id or secret key");
   if (parts.size() == 2 && request.method == "POST") return Create(request);
   if (parts.size() == 3 && request.method == "GET") return Read(parts[2]);
-  return Refusal(kNotFound, "not_found", "No such resource");
+  return Refusal(HttpStatus::kNotFound, "not_found", "No such resource");
 }
 
 bool PaymentService::IsAuthorized(const Request& request) const {
@@ -128,7 +128,7 @@ Response PaymentService::Create(const Request& request) {
 Response PaymentService::Read(const std::string& id) {
   const std::lock_guard lock(mutex);
   const auto found = payments.find(id);
-  if (found == payments.end()) return Refusal(kNotFound, "not_found", "No such payment");
+  if (found == payments.end()) return Refusal(HttpStatus::kNotFound, "not_found", "No such payment");
   return JsonAnswer(200, nlohmann::json::parse(Json(found->second)));
 }
 
@@ -148,7 +148,7 @@ std::string PaymentService::Json(const Payment& payment) const {
 Response PaymentService::Page(const std::string& id, const std::string& action) {
   const std::lock_guard lock(mutex);
   const auto found = payments.find(id);
-  if (found == payments.end()) return {.status = kNotFound, .body = "No such payment"};
+  if (found == payments.end()) return {.status = HttpStatus::kNotFound, .body = "No such payment"};
   Payment& payment = found->second;
   if (payment.status == "pending" && (action == "pay" || action == "cancel")) {
     payment.status = action == "pay" ? "succeeded" : "canceled";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/http_status.h"
 #include "engine/base/strings/digest.h"
 #include "engine/base/strings/html.h"
 #include "engine/base/strings/number_text.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
-constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kMaxListedKeys = 1000;
 
@@ -96,7 +96,7 @@ Response StorageService::AnswerCdn(const Request& request, const std::string& ke
 
 Response StorageService::Get(const std::string& key) const {
   std::optional<Bucket::Object> object = bucket.Get(key);
-  if (!object) return Error(kNotFound, "NoSuchKey", "The key does not exist.");
+  if (!object) return Error(HttpStatus::kNotFound, "NoSuchKey", "The key does not exist.");
   return {.headers = {{"ETag", EntityTag(object->content)},
                       {"Last-Modified", object->lastModified.ToString(DateTime::kHttpFormat)}},
           .contentType = "application/octet-stream",

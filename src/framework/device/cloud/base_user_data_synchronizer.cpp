@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/http_status.h"
 #include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/strings/url.h"
@@ -438,10 +439,9 @@ Routine BaseUserDataSynchronizer::FetchFromServer(std::string timestamp) {
   const Task<HttpResponse> answer = Http::Send({.url = ItemAddress(), .timeoutSeconds = kFetchTimeoutSeconds});
   co_await answer;
   const HttpResponse& response = answer.Result();
-  constexpr int kNotFound = 404;
   if (response.Succeeded()) {
     OnFetched(timestamp, response.body);
-  } else if (response.status == kNotFound) {
+  } else if (response.status == HttpStatus::kNotFound) {
     OnFetchedEmpty();
   } else {
     if (!lockUserData) Log::Warning(Tag::CLOUD, "The REST store did not answer: " + Masked(response.error));
