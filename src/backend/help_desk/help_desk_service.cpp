@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "backend/json_answer.h"
 #include "engine/base/http_status.h"
 #include "engine/base/strings/text_util.h"
 
@@ -20,12 +21,6 @@ constexpr std::string_view kPlaceholder = "{help_center}";
 constexpr std::string_view kMailPlaceholder = "{support_mail}";
 constexpr int kUnauthorized = 401;
 constexpr int kNoContent = 204;
-
-Response JsonAnswer(const Json& body, int status = 200) {
-  return {.status = status,
-          .contentType = "application/json",
-          .body = body.dump(-1, ' ', false, Json::error_handler_t::replace)};
-}
 
 Response Error(int status, std::string_view description) {
   return JsonAnswer({{"error", std::string(description)}}, status);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/json_answer.h"
 #include "engine/base/http_status.h"
 #include "engine/base/random.h"
 #include "engine/base/strings/digest.h"
@@ -17,12 +18,8 @@ constexpr int kBadRequest = 400;
 constexpr int kUnauthorized = 401;
 constexpr int kUnavailable = 503;
 
-Response JsonAnswer(int status, const nlohmann::json& body) {
-  return {.status = status, .contentType = "application/json", .body = body.dump()};
-}
-
 Response Refusal(int status, std::string_view code, std::string_view description) {
-  return JsonAnswer(status, {{"type", "error"}, {"code", code}, {"description", description}});
+  return JsonAnswer({{"type", "error"}, {"code", code}, {"description", description}}, status);
 }
 
 std::string TextIn(const nlohmann::json& object, const char* key, std::string_view fallback) {
@@ -105,7 +102,7 @@ Response PaymentService::Create(const Request& request) {
   }
   const std::lock_guard lock(mutex);
   if (const auto known = byIdempotenceKey.find(key); known != byIdempotenceKey.end()) {
-    return JsonAnswer(200, nlohmann::json::parse(Json(payments.at(known->second))));
+    return JsonAnswer(nlohmann::json::parse(Json(payments.at(known->second))));
   }
   // A run with the same seed draws the same ids as an earlier one.
   std::string id = NewPaymentId();
@@ -122,14 +119,14 @@ Response PaymentService::Create(const Request& request) {
     payments.erase(payment.id);
     return Refusal(kUnavailable, "internal_server_error", "The payment cannot be kept");
   }
-  return JsonAnswer(200, nlohmann::json::parse(Json(payment)));
+  return JsonAnswer(nlohmann::json::parse(Json(payment)));
 }
 
 Response PaymentService::Read(const std::string& id) {
   const std::lock_guard lock(mutex);
   const auto found = payments.find(id);
   if (found == payments.end()) return Refusal(HttpStatus::kNotFound, "not_found", "No such payment");
-  return JsonAnswer(200, nlohmann::json::parse(Json(found->second)));
+  return JsonAnswer(nlohmann::json::parse(Json(found->second)));
 }
 
 std::string PaymentService::Json(const Payment& payment) const {
