@@ -13,6 +13,8 @@ constexpr std::string_view kOwnedKey = "owned";
 /// The store's codes for a cancelled payment and for any other failure.
 constexpr int kUserCanceled = 1;
 constexpr int kFailed = -1002;
+/// How the sheets name this shop: plainly a test.
+constexpr std::string_view kShopName = "TEST SHOP";
 
 }  // namespace
 
@@ -73,8 +75,14 @@ void SamsungStoreStandIn::StartPayment(const std::string& itemId, const std::str
     Answer(itemId, 0, "", onAnswer);
   };
   if (mode == kModeTest) return Tasks::Post(pay);
-  sheet.Show("TEST SHOP", itemId, item->itemPrice + " " + item->currencyCode, pay,
-             [this, itemId, onAnswer] { Answer(itemId, kUserCanceled, "UserCancelled", onAnswer); });
+  sheet.Show(
+      std::string(kShopName), itemId, item->itemPrice + " " + item->currencyCode,
+      [this, pay] {
+        sheet.ShowOutcome(std::string(kShopName),
+                          standIn.Fails("payment") ? PurchaseSheet::Outcome::Declined : PurchaseSheet::Outcome::Paid);
+        pay();
+      },
+      [this, itemId, onAnswer] { Answer(itemId, kUserCanceled, "UserCancelled", onAnswer); });
 }
 
 void SamsungStoreStandIn::Answer(const std::string& itemId, int errorCode, const std::string& errorString,

@@ -6,6 +6,7 @@
 #include "engine/base/system/files.h"
 #include "engine/base/system/system_info.h"
 #include "engine/scene/component.h"
+#include "engine/scene/time.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_builder.h"
 
@@ -17,6 +18,7 @@ constexpr int kSheetOrder = 32500;
 /// What the store's console holds of each product, and the sheet's own words, by language.
 constexpr std::string_view kListingFile = "resources/TestStoreListing.json";
 constexpr std::string_view kFallbackLanguage = "English";
+constexpr float kOutcomeSeconds = 2.5f;
 constexpr Color kShade = Color::Black().WithAlpha(0.6f);
 constexpr Color kPanel = Color::Hex(0xF4F4F4);
 constexpr Color kInk = Color::Hex(0x202124);
@@ -33,6 +35,19 @@ class SheetButton : public Component, public PointerClickHandler {
   Callback onClick;
 };
 
+/// Removes its node once that much real time has passed, whatever the game's time scale.
+class Lapse : public Component {
+ public:
+  explicit Lapse(float seconds) : secondsLeft(seconds) {}
+  void Update() override {
+    secondsLeft -= Time::UnscaledDelta();
+    if (secondsLeft <= 0) GetNode().Destroy();
+  }
+
+ private:
+  float secondsLeft;
+};
+
 void AddSheetButton(Node& parent, std::string name, const Place& place, Color color, Color ink, std::string text,
                     Callback onClick) {
   Node& button = AddImage(parent, std::move(name), place, color).GetNode();
@@ -40,6 +55,8 @@ void AddSheetButton(Node& parent, std::string name, const Place& place, Color co
   button.Add<SheetButton>(std::move(onClick));
   AddLabel(button, "Caption", Place::Stretch(Insets::All(8)), std::move(text), {.size = 40, .minSize = 24}, ink);
 }
+
+constexpr Color kDeclined = Color::Hex(0xB3261E);
 
 nlohmann::json Listing() {
   return nlohmann::json::parse(Files::Read(Folders::Assets() / kListingFile).value_or(""), nullptr, false);
@@ -70,13 +87,40 @@ std::string TitleOf(const nlohmann::json& listing, const std::string& productId)
   return title && title->is_string() ? title->get<std::string>() : productId;
 }
 
+/// The sheet's own words in the device's language.
+const nlohmann::json* SheetWords(const nlohmann::json& listing) {
+  return listing.is_object() && listing.contains("sheet") ? InDevicesLanguage(listing["sheet"]) : nullptr;
+}
+
 }  // namespace
+
+PurchaseSheet::~PurchaseSheet() {
+  Close();
+  if (outcomeNotice) outcomeNotice->Destroy();
+}
+
+void PurchaseSheet::ShowOutcome(const std::string& storeName, Outcome outcome) {
+  if (outcomeNotice) outcomeNotice->Destroy();
+  const nlohmann::json listing = Listing();
+  const nlohmann::json* words = SheetWords(listing);
+  const auto [key, fallback] = outcome == Outcome::Paid       ? std::pair{"paid", "Payment successful"}
+                               : outcome == Outcome::Declined ? std::pair{"declined", "Payment declined"}
+                                                              : std::pair{"pending", "Payment pending"};
+  Node& layer = AddCanvas(Node::Create("TestStoreOutcome"), "Layer", kSheetOrder).GetNode();
+  outcomeNotice = layer.Parent();
+  outcomeNotice->KeepAcrossScenes();
+  const Color face = outcome == Outcome::Declined ? kDeclined : outcome == Outcome::Paid ? kBuy : kBanner;
+  const Color ink = outcome == Outcome::Pending ? kInk : Color::White();
+  Node& notice = AddImage(layer, "Notice", Place::BottomBand(120, 110, 80), face).GetNode();
+  AddLabel(notice, "Text", Place::Stretch(Insets::All(12)), storeName + " - " + Text(words, key, fallback),
+           {.size = 38, .minSize = 22}, ink);
+  outcomeNotice->Add<Lapse>(kOutcomeSeconds);
+}
 
 void PurchaseSheet::Show(const std::string& storeName, const std::string& productId, const std::string& price,
                          Callback onBuy, Callback onCancel) {
   const nlohmann::json listing = Listing();
-  const nlohmann::json* words =
-      listing.is_object() && listing.contains("sheet") ? InDevicesLanguage(listing["sheet"]) : nullptr;
+  const nlohmann::json* words = SheetWords(listing);
   Close();
   Node& layer = AddCanvas(Node::Create("TestStoreSheet"), "Layer", kSheetOrder).GetNode();
   root = layer.Parent();

@@ -20,15 +20,20 @@ class PurchaseSheet {
   PurchaseSheet() = default;
   PurchaseSheet(const PurchaseSheet&) = delete;
   PurchaseSheet& operator=(const PurchaseSheet&) = delete;
-  ~PurchaseSheet() { Close(); }
+  ~PurchaseSheet();
+
+  enum class Outcome { Paid, Declined, Pending };
 
   void Show(const std::string& storeName, const std::string& productId, const std::string& price, Callback onBuy,
             Callback onCancel);
   void Close();
   bool IsShown() const { return static_cast<bool>(root); }
+  /// Says for a moment how the payment went, as a store does once its sheet has closed. It takes no touch.
+  void ShowOutcome(const std::string& storeName, Outcome outcome);
 
  private:
   Ref<Node> root;
+  Ref<Node> outcomeNotice;
 };
 
 }  // namespace Glimmet::Platform

@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kServicesSeconds = 0.25f;
 constexpr std::string_view kProcessedKey = "processed";
+/// How the sheets name this store: plainly a test.
+constexpr std::string_view kStoreName = "TEST STORE";
 
 std::string DefaultAccountPath() {
   const Files::Path data = Folders::Persistent();
@@ -145,7 +147,7 @@ void StoreStandIn::InitiatePurchase(const std::string& productId) {
 void StoreStandIn::ShowSheet(const Product& product) {
   const std::string id = product.definition.id;
   sheet.Show(
-      "TEST STORE", id, fmt::format("{} {}", product.localizedPrice, product.isoCurrencyCode),
+      std::string(kStoreName), id, fmt::format("{} {}", product.localizedPrice, product.isoCurrencyCode),
       [this, id] {
         standIn.Record("sheet_buy", {{"product", id}});
         Pay(id);
@@ -159,6 +161,7 @@ void StoreStandIn::ShowSheet(const Product& product) {
 void StoreStandIn::Pay(const std::string& productId) {
   if (standIn.Fails("purchase")) {
     const auto reason = ParseEnum<StorePurchaseFailure>(standIn.Option("failure", "PaymentDeclined"));
+    sheet.ShowOutcome(std::string(kStoreName), PurchaseSheet::Outcome::Declined);
     Fail(productId, reason.value_or(StorePurchaseFailure::Unknown), "The test store was set to fail");
     return;
   }
@@ -169,6 +172,8 @@ void StoreStandIn::Pay(const std::string& productId) {
   account.push_back({productId, transactionId, isPending});
   SaveAccount();
   standIn.Record("paid", {{"product", productId}, {"transaction", transactionId}, {"pending", isPending}});
+  sheet.ShowOutcome(std::string(kStoreName),
+                    isPending ? PurchaseSheet::Outcome::Pending : PurchaseSheet::Outcome::Paid);
   if (isPending) {
     Tasks::Post([this, productId] {
       Fail(productId, StorePurchaseFailure::ExistingPurchasePending, "The payment is waiting to be completed");

@@ -52,7 +52,11 @@ TEST(StorePurchase, TheButtonComesAtItsLevelAndABuyEndsTheAdsForGood) {
   player.Press("NoAds").Press("Buy").Wait(0.5);
   EXPECT_FALSE(player.IsOffered("Buy"));
   EXPECT_TRUE(player.Sees("TEST STORE - no money is taken"));
-  player.Press("StoreBuy").Wait(2);
+  player.Press("StoreBuy").Wait(0.5);
+  // As a store does, it says how the payment went, for a moment.
+  EXPECT_TRUE(player.Sees("TEST STORE - Payment successful"));
+  player.Wait(2.5);
+  EXPECT_FALSE(player.Sees("TEST STORE - Payment successful"));
   EXPECT_TRUE(OwnsNoAds());
   EXPECT_EQ(player.State().popup, "None");
   EXPECT_FALSE(player.IsOffered("NoAds"));
@@ -201,6 +205,8 @@ TEST(StorePurchase, CancelAndFailureLeaveAllAsItWas) {
     player.Press("NoAds").Press("Buy");
     player.Press(setting == "sdk.store.fail=" ? "StoreCancel" : "StoreBuy").Wait(1);
     EXPECT_TRUE(player.IsOffered("Buy"));
+    EXPECT_EQ(player.Sees("TEST STORE - Payment declined"), setting == "sdk.store.fail=purchase");
+    EXPECT_EQ(player.Sees("TEST STORE - Payment pending"), setting == "sdk.store.pending=true");
     EXPECT_FALSE(OwnsNoAds());
     player.Press("PopupClose").Wait(1);
     EXPECT_TRUE(player.IsOffered("NoAds"));
@@ -251,6 +257,7 @@ TEST(SecondStorePurchase, ABuildSoldThereSellsThroughItsSheet) {
     EXPECT_TRUE(player.Sees("TEST SHOP - no money is taken"));
     player.Press(button).Wait(1);
     EXPECT_TRUE(player.IsOffered("Buy"));
+    EXPECT_EQ(player.Sees("TEST SHOP - Payment declined"), button == "StoreBuy");
     EXPECT_FALSE(OwnsNoAds());
     EXPECT_THAT(SdkEvents("analytics", "IAP_Attempt").back(), testing::HasSubstr(fmt::format("\"status\":{}", status)));
   }

@@ -449,6 +449,7 @@ Routine YooKassaPurchaser::Restore(RestoreCallback callback) {
   }
   ShowLoadingBlocker(false);
   Log::Info(Tag::IAP, "Restored purchases.");
+  // Succeeded only when something came back: a restore that found nothing, or could not ask, is not reported as one.
   const RestorePurchasesResult answer = granted    ? RestorePurchasesResult::Succeeded
                                         : timedOut ? RestorePurchasesResult::NoConnection
                                                    : RestorePurchasesResult::NothingToRestore;
