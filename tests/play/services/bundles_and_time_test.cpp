@@ -23,7 +23,7 @@ constexpr double kDay = 24 * 60 * 60;
 /// A device whose bucket is the one that the tests publish in.
 class Device {
  public:
-  Device() : player({"sdk.mediation.fail=load"}, {.launch = {.dataFolder = data.Path()}}) {
+  Device() : player({"sdk.mediation.fail=load"}, {.launch = {.dataFolder = phone}}) {
     player.Do("until status Gameplay 60");
   }
 
@@ -31,7 +31,7 @@ class Device {
   std::string Publish(const std::string& path, const std::string& greeting) {
     const std::string bundle = Zip({{"greeting", greeting}});
     const std::string hash = Md5Hex(bundle);
-    const Files::Path folder = data.Path() / "uploads" / "bundles" / "android";
+    const Files::Path folder = phone / "uploads" / "bundles" / "android";
     EXPECT_TRUE(Files::CreateFolder((folder / path).parent_path()));
     EXPECT_TRUE(Files::Write(folder / path, bundle));
     EXPECT_TRUE(Files::Write(folder / (path + ".manifest"),
@@ -53,12 +53,14 @@ class Device {
 
   /// Takes the bundle off the server, so that only the cache still has it.
   void Unpublish(const std::string& path) {
-    const Files::Path folder = data.Path() / "uploads" / "bundles" / "android";
+    const Files::Path folder = phone / "uploads" / "bundles" / "android";
     EXPECT_TRUE(Files::Delete(folder / path));
     EXPECT_TRUE(Files::Delete(folder / (path + ".manifest")));
   }
 
   TempFolder data;
+  /// Inside the test's folder, with what the game keeps beside it.
+  const Files::Path phone = data / "phone";
   Player player;
 };
 
