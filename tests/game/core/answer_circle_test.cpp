@@ -22,5 +22,16 @@ TEST(AnswerCircle, ItsLinesGrowAtHalfTheRateOfTheRing) {
   }
 }
 
+TEST(AnswerCircle, APulseTakesTheColourWithoutItsOpacityAndComesBack) {
+  TestApp app;
+  AnswerCircle& circle = AnswerCircle::Build(Node::Create("Level"));
+  const Color resting = circle.ring->RingColor();
+  circle.ColorTween(Color::White().WithAlpha(0.2f), 0.5f);
+  app.Wait(0.5);
+  EXPECT_EQ(circle.ring->RingColor(), Color::White().WithAlpha(resting.a));
+  app.Wait(0.55);
+  EXPECT_EQ(circle.ring->RingColor(), resting);
+}
+
 }  // namespace
 }  // namespace Glimmet::Pexo

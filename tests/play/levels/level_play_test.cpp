@@ -4,8 +4,12 @@
 #include "drive/state.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
+#include "game/core/actions.h"
 #include "game/core/data/user_data.h"
+#include "game/core/effects/effect_controller.h"
+#include "game/core/effects/effect_hint.h"
 #include "game/core/play/gameplay_manager.h"
+#include "game/core/state/game_manager.h"
 #include "game/core/touch/zoom_handler.h"
 #include "play/player.h"
 
@@ -150,6 +154,30 @@ TEST(Taps, ATouchThatAPauseCutsShortIsNoTap) {
   EXPECT_EQ(player.Lives(), 3);
 }
 
+TEST(Taps, EveryLiftedFingerIsAnnouncedWhereItWasLifted) {
+  Player player = Player::AtLevel(4);
+  std::vector<Vec2> lifted;
+  Pexo::Actions::OnClickOnLevel.Add([&](Vec3 point) { lifted.push_back(point); });
+  const Rect upper = player.State().level->upper;
+  Drag(player, upper.Center(), upper.Center() + Vec2(100, 0));
+  player.Touch(0, "down", upper.Center()).Do("step 1").Do("pause").Do("resume").Wait(0.5);
+  ASSERT_EQ(lifted.size(), 1u);
+  EXPECT_LT(glm::distance(Drive::PointOf(Vec3(lifted[0], 0)), upper.Center() + Vec2(100, 0)), 1);
+}
+
+TEST(Levels, GoingHomeHidesTheLevelAndAskingForTheSameStatusChangesNothing) {
+  Player player = Player::AtLevel(4);
+  std::vector<Pexo::GameStatus> statuses;
+  Pexo::Actions::OnGameStatusChanged.Add([&](Pexo::GameStatus status) { statuses.push_back(status); });
+  Pexo::GameManager::Instance->SetGameStatus(Pexo::GameStatus::Gameplay);
+  EXPECT_TRUE(statuses.empty());
+
+  player.Press("OpenSettings").Press("Home").Do("until status MainMenu").Wait(1);
+  EXPECT_FALSE(player.State().level.has_value());
+  EXPECT_FALSE(Pexo::GameplayManager::Instance->IsLevelShown());
+  EXPECT_FALSE(Pexo::GameplayManager::Instance->activeLevel->GetNode().IsActiveInHierarchy());
+}
+
 TEST(Levels, AShowRightAfterAHideLeavesTheLevelInView) {
   Player player = Player::AtLevel(4);
   Pexo::GameplayManager& play = *Pexo::GameplayManager::Instance;
@@ -212,6 +240,12 @@ TEST(Hints, BringTheDifferenceIntoViewOnAMirroredPicture) {
   for (int hint = 1; hint <= 3; ++hint) {
     player.Press("Hint").Wait(1);
     EXPECT_TRUE(player.State().level->upper.Contains(player.NextDifference().upper));
+    // The marker stands where the difference's ring goes, also where the copy was held back at its edge.
+    const Pexo::GameplayManager& play = *Pexo::GameplayManager::Instance;
+    const Vec3 ring = Pexo::GameplayManager::GetCirclePos(*play.GetDifference(player.NextDifference().index, true),
+                                                          play.GetLevel(true));
+    const Node& markers = Pexo::EffectController::Instance->effectHint->GetNode();
+    EXPECT_LT(glm::distance(Vec2(markers.Child(0).Position()), Vec2(ring)), 0.01f);
     EXPECT_EQ(player.Find().Wait(1).FoundCount(), hint);
   }
 }
