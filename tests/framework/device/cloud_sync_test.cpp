@@ -457,7 +457,8 @@ TEST_F(CloudSync, EachManualFetchIsAnsweredOnceAndToItsOwnCaller) {
   EXPECT_THAT(heard, ElementsAre(std::pair(1, CloudFetchStatus::Empty), std::pair(2, CloudFetchStatus::Empty)));
 }
 
-TEST_F(CloudSync, StaysOffAfterAnUnconfirmedIdEvenWhenALaterReportConfirmsIt) {
+/// The copy on, and the player's id not confirmed yet.
+void AwaitTheId(DataApp& app, Callback& prepare) {
   prepare = [] {
     Store::DeleteKey("OSK.VornIDVerified");
     TypeRegistry<Core::Internal::BaseAssemblyLocator>::Register<HeldPhone>(
@@ -465,6 +466,10 @@ TEST_F(CloudSync, StaysOffAfterAnUnconfirmedIdEvenWhenALaterReportConfirmsIt) {
   };
   app.Serve("OSK_user_data_config", R"({"db_active":true})");
   app.Start().Start();
+}
+
+TEST_F(CloudSync, StaysOffAfterAnUnconfirmedIdEvenWhenALaterReportConfirmsIt) {
+  AwaitTheId(app, prepare);
   cloud.emplace();
   cloud->Init();
   HeldIdentity::current->Answer(false);
@@ -472,6 +477,15 @@ TEST_F(CloudSync, StaysOffAfterAnUnconfirmedIdEvenWhenALaterReportConfirmsIt) {
   EXPECT_FALSE(cloud->IsRequesting());
   app->Step(3);
   EXPECT_FALSE(cloud->LatestServerData());
+}
+
+TEST_F(CloudSync, AnIdConfirmedOnceTheSynchronizerIsGoneReachesNothing) {
+  AwaitTheId(app, prepare);
+  cloud.emplace();
+  cloud->Init();
+  cloud.reset();
+  HeldIdentity::current->Answer(true);
+  app->Step(3);
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ BaseUserDataSynchronizer::BaseUserDataSynchronizer()
 
 BaseUserDataSynchronizer::~BaseUserDataSynchronizer() {
   Scenes::OnUnloaded.Remove(onSceneUnloaded);
+  // Still waiting for the player's id: the report must not reach an object that is gone.
+  if (onUserIdSet) UserIdentification::RemoveUserIDListener(onUserIdSet);
   if (!hasSetUp) return;
   Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(onPauseStateChanged);
   Core::UserData::RemoveProgressListener(onProgressChanged);
