@@ -1,5 +1,7 @@
 #include "engine/base/random.h"
 
+#include <string_view>
+
 #include "engine/base/math.h"
 #include "engine/base/statics.h"
 
@@ -7,6 +9,9 @@ namespace Glimmet {
 namespace {
 
 Slot<uint64_t> state;
+
+/// The version digit is fixed, and `y` takes one of the variant's four digits.
+constexpr std::string_view kGuidPattern = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
 
 }  // namespace
 
@@ -34,6 +39,16 @@ int Random::Range(int min, int max) {
   if (max <= min) return min;
   const auto span = static_cast<uint64_t>(int64_t{max} - min);
   return static_cast<int>(min + static_cast<int64_t>(Bits() % span));
+}
+
+std::string Random::Guid() {
+  std::string guid(kGuidPattern);
+  for (char& place : guid) {
+    if (place != 'x' && place != 'y') continue;
+    const std::string_view digits = place == 'x' ? "0123456789abcdef" : "89ab";
+    place = digits[Bits() % digits.size()];
+  }
+  return guid;
 }
 
 }  // namespace Glimmet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Glimmet {
 
@@ -16,6 +17,8 @@ class Random {
   static float Range(float min, float max);
   /// `max` is excluded; gives `min` when the range is empty.
   static int Range(int min, int max);
+  /// A version-4 GUID in lower-case hexadecimal, such as "3f2b8c1e-9d4a-4e7f-b2c5-0a1d6e8f9b3c".
+  static std::string Guid();
 };
 
 }  // namespace Glimmet

@@ -18,7 +18,7 @@ namespace {
 
 using Tools::Misc::Internal::MainThreadDispatcher;
 
-/// The shape of every id, and the version digit of a random one.
+/// The shape of every id: hexadecimal digits between its dashes.
 constexpr std::string_view kGuidPattern = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
 
 }  // namespace
@@ -27,16 +27,6 @@ bool BaseUserIdentification::IsValidIdFormat(std::string_view candidate) {
   return std::ranges::equal(candidate, kGuidPattern, [](unsigned char character, char place) {
     return place == '-' ? character == '-' : std::isxdigit(character) != 0;
   });
-}
-
-std::string BaseUserIdentification::NewGuid() {
-  std::string guid(kGuidPattern);
-  for (char& place : guid) {
-    if (place != 'x' && place != 'y') continue;
-    const std::string_view digits = place == 'x' ? "0123456789abcdef" : "89ab";
-    place = digits[Random::Bits() % digits.size()];
-  }
-  return guid;
 }
 
 void BaseUserIdentification::CheckID() {
@@ -83,7 +73,7 @@ void BaseUserIdentification::SetLocalVerified() {
 }
 
 void BaseUserIdentification::OnNativeIdRetrieved(std::string nativeId) {
-  id = IsValidIdFormat(nativeId) ? std::move(nativeId) : NewGuid();
+  id = IsValidIdFormat(nativeId) ? std::move(nativeId) : Random::Guid();
   // The id alone opens the player's copy in the cloud store, so the log only tells that one was found.
   Core::Log::Info("Native Id", id.empty() ? "none" : "found");
   GameData::Analytics::LogUserIdSetEvent(id, "new");

@@ -34,9 +34,6 @@ class BaseUserIdentification {
   virtual void Authenticate(Listener<bool> callback) = 0;
 
  protected:
-  /// A random one, in lower case.
-  static std::string NewGuid();
-
   virtual std::string GetLocalId() const;
   virtual void SetLocalId(const std::string& value);
   virtual bool IsLocalVerified() const;

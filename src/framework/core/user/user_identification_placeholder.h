@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/user/base_user_identification.h"
 
@@ -11,7 +12,7 @@ class UserIdentificationPlaceholder : public BaseUserIdentification {
   void Authenticate(Listener<bool> callback) override { SafeInvoke(callback, false); }
 
  protected:
-  void GetNativeId(std::function<void(std::string)> callback) override { callback(NewGuid()); }
+  void GetNativeId(std::function<void(std::string)> callback) override { callback(Random::Guid()); }
   void SetSharedId(const std::string& value) override { SetLocalId(value); }
   std::string GetSharedId() const override { return GetLocalId(); }
   bool IsSharedVerified() const override { return false; }

@@ -96,13 +96,6 @@ std::string Authorization() {
   return "Basic " + ToBase64(latin1);
 }
 
-std::string NewGuid() {
-  const uint64_t high = Random::Bits();
-  const uint64_t low = Random::Bits();
-  return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFF,
-                     0x8000 | ((low >> 48) & 0x3FFF), low & 0xFFFFFFFFFFFF);
-}
-
 JsonObject ReadReply(const std::string& text) {
   try {
     const JsonObject reply = Tools::OstrelJson::Deserialize(text);
@@ -267,7 +260,7 @@ Routine YooKassaPurchaser::CreatePayment(ProductRef product) {
   const Task<HttpResponse> sent = Http::Send({.url = ApiBase() + std::string(kPaymentsPath),
                                               .method = "POST",
                                               .headers = {{"Authorization", Authorization()},
-                                                          {"Idempotence-Key", NewGuid()},
+                                                          {"Idempotence-Key", Random::Guid()},
                                                           {"Content-Type", "application/json"}},
                                               .body = PaymentRequestJson(*product),
                                               .timeoutSeconds = PURCHASE_RESPONSE_TIMEOUT});
