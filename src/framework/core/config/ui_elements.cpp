@@ -62,6 +62,10 @@ Node& UIElements::LoadingBlocker() {
   return Overlay(elements->loadingBlocker, ResourceData::Instance().LoadingBlocker);
 }
 
+void UIElements::ShowLoadingBlocker(bool show) {
+  LoadingBlocker().SetActive(show);
+}
+
 Node& UIElements::AdminPanelButton() {
   return Overlay(elements->adminPanelButton, ResourceData::Instance().AdminPanelButton);
 }

@@ -16,6 +16,7 @@ class UIElements {
 
   /// Dims the screen and swallows touches while it is active.
   static Node& LoadingBlocker();
+  static void ShowLoadingBlocker(bool show);
   static Node& AdminPanelButton();
   static Node& ScreenShotButton();
   static Node& HeaderArea();

@@ -48,10 +48,6 @@ bool AddToList(std::string_view key, const std::string& id) {
   return true;
 }
 
-void ShowLoadingBlocker(bool show) {
-  Core::Internal::UIElements::LoadingBlocker().SetActive(show);
-}
-
 /// The languages that write a decimal comma.
 constexpr std::array kDecimalCommaLanguages = {
     SystemLanguage::Dutch,   SystemLanguage::French,  SystemLanguage::German,
@@ -108,7 +104,7 @@ void BasePurchaserController::BuyProduct(const std::string& productId, PurchaseC
 void BasePurchaserController::OnPurchaseStarted(const std::string& productId, PurchaseCallback extraCallback) {
   Log::Info(Tag::IAP, "Purchasing started: " + productId);
   AppPauseTracker::NotifyPause(PauseReason::Purchase);
-  ShowLoadingBlocker(true);
+  Core::Internal::UIElements::ShowLoadingBlocker(true);
   _extraCallbackDict.insert_or_assign(productId, std::move(extraCallback));
 }
 
@@ -120,7 +116,7 @@ void BasePurchaserController::OnPurchaseFailed(const std::string& productId, IAP
     AppPauseTracker::NotifyResume(PauseReason::Purchase);
   }
   Analytics::LogIAPAttemptEvent(productId, result);
-  ShowLoadingBlocker(false);
+  Core::Internal::UIElements::ShowLoadingBlocker(false);
   InvokeExtraCallback(productId, result);
 }
 
@@ -130,7 +126,7 @@ void BasePurchaserController::OnPurchaseSucceeded(const std::string& productId, 
     AppPauseTracker::NotifyResume(PauseReason::Purchase);
   }
   Analytics::LogIAPAttemptEvent(productId, IAPAttemptResult::Succeeded);
-  ShowLoadingBlocker(false);
+  Core::Internal::UIElements::ShowLoadingBlocker(false);
   if (isSubscription) {
     AddPurchasedSubscription(productId);
     if (FreeTrialAvailable(productId)) Analytics::LogEvent("first_time_subscription", {{"product", productId}});

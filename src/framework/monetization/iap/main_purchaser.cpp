@@ -29,10 +29,6 @@ using Platform::StoreSdk;
 
 constexpr float kSubscriptionCheckDelay = 0.1f;
 
-void ShowLoadingBlocker(bool show) {
-  Core::Internal::UIElements::LoadingBlocker().SetActive(show);
-}
-
 /// The result of that name, or Unknown.
 IAPAttemptResult ResultNamed(std::string_view name) {
   return ParseEnum<IAPAttemptResult>(name).value_or(IAPAttemptResult::Unknown);
@@ -44,10 +40,10 @@ IAPAttemptResult ResultNamed(std::string_view name) {
 
 void MainPurchaserAndroid::RestorePurchases(RestoreCallback callback) {
   Log::Info(Tag::IAP, "Started restoring purchases");
-  ShowLoadingBlocker(true);
+  Core::Internal::UIElements::ShowLoadingBlocker(true);
   Controller->StoreExtensionProvider().RestoreTransactions([callback](bool success, const std::string& reason) {
     Log::Info(Tag::IAP, "Purchase restoration result: " + reason);
-    ShowLoadingBlocker(false);
+    Core::Internal::UIElements::ShowLoadingBlocker(false);
     if (callback) {
       SafeInvoke(callback, success ? RestorePurchasesResult::Succeeded : RestorePurchasesResult::NothingToRestore);
     }

@@ -117,10 +117,6 @@ std::string Masked(const std::string& reply) {
   return std::regex_replace(reply, link, R"("confirmation_url":"***")");
 }
 
-void ShowLoadingBlocker(bool show) {
-  Core::Internal::UIElements::LoadingBlocker().SetActive(show);
-}
-
 void ShowPopup(const std::string& title, const std::string& message) {
   Tools::NativePopup::Prompt(title, message, {"OK", {}});
 }
@@ -321,7 +317,7 @@ void YooKassaPurchaser::OnFocus(bool focused) {
 
 void YooKassaPurchaser::GiveUpWaiting(const std::string& reason) {
   _redirectedToStore = false;
-  ShowLoadingBlocker(false);
+  Core::Internal::UIElements::ShowLoadingBlocker(false);
   OnPurchaseFailed(purchaseProductId, IAPAttemptResult::ExistingPurchasePending, reason);
 }
 
@@ -405,7 +401,7 @@ void YooKassaPurchaser::RestorePurchases(RestoreCallback callback) {
 
 Routine YooKassaPurchaser::Restore(RestoreCallback callback) {
   const std::shared_ptr<bool> isAlive = alive;
-  ShowLoadingBlocker(true);
+  Core::Internal::UIElements::ShowLoadingBlocker(true);
   bool granted = false;
   bool timedOut = false;
   for (const std::string& id : PendingPurchases()) {
@@ -440,7 +436,7 @@ Routine YooKassaPurchaser::Restore(RestoreCallback callback) {
       Log::Info(Tag::IAP, fmt::format("Failed to restore purchase: {}Result: {}", id, result));
     }
   }
-  ShowLoadingBlocker(false);
+  Core::Internal::UIElements::ShowLoadingBlocker(false);
   Log::Info(Tag::IAP, "Restored purchases.");
   // Succeeded only when something came back: a restore that found nothing, or could not ask, is not reported as one.
   const RestorePurchasesResult answer = granted    ? RestorePurchasesResult::Succeeded
