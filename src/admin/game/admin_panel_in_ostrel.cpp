@@ -9,6 +9,7 @@
 #include "admin/game/admin_page_rules.h"
 #include "admin/panel/admin_kit.h"
 #include "engine/base/engine_log.h"
+#include "engine/base/system/files.h"
 #include "engine/routine/wait.h"
 #include "engine/scene/application.h"
 #include "engine/store/store.h"
@@ -64,16 +65,6 @@ void DeleteFilesIn(const fs::path& folder) {
 
 fs::path AdminFolder() {
   return Strings::LocalPaths::adminPath();
-}
-
-/// Replaces a file as a whole, through a temporary name.
-void WriteFile(const fs::path& path, const std::string& text) {
-  const fs::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-  }
-  fs::rename(temporary, path);
 }
 
 }  // namespace
@@ -347,7 +338,10 @@ void AdminPanelInOstrel::OverrideToggleOnValueChanged() {
     // The counts go into the regular list, also while the player is in the explorer range: the explorer list is
     // made from it again.
     LevelList list = lists->RegularLevelList();
-    if (!fs::exists(backup)) WriteFile(backup, list.ToDocument());
+    // Without its copy the list could not be given back when the override is turned off.
+    if (!fs::exists(backup) && !Files::Write(backup, list.ToDocument())) {
+      return EngineLog::Error("The level list cannot be kept, so its difference counts stay: " + backup.string());
+    }
     if (const std::optional<int> count = ParseDifferenceCount(differenceCountField->Text())) {
       for (LevelInfo& level : list.levels) level.differenceCount = *count;
     }

@@ -3,6 +3,7 @@
 #include "admin/game/admin_controller.h"
 #include "admin/game/admin_panel_in_ostrel.h"
 #include "admin/game/in_game_bar.h"
+#include "engine/base/system/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/ring_renderer.h"
@@ -13,6 +14,8 @@
 #include "game/core/data/user_data.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/system/logger.h"
+#include "game/core/system/strings.h"
+#include "game/levels/lists/level_list_mechanism.h"
 #include "game/levels/model/difference.h"
 #include "game/ui/base/screen_resolver.h"
 #include "play/admin/admin_access.h"
@@ -96,6 +99,35 @@ TEST(GameAdminPage, ALevelSourceToggledWhileALevelOpensWaitsForItThenLeadsToTheM
     EXPECT_TRUE(UserData::UseTestLevels());
     player.Play().Find();
     EXPECT_EQ(player.FoundCount(), 1) << "after " << frames << " frames";
+  }
+}
+
+TEST(GameAdminPage, TheDifferenceOverrideGivesTheListBackOnlyWhenItCouldKeepACopy) {
+  const auto counts = [] {
+    std::vector<int> found;
+    for (const LevelInfo& level : LevelListMechanism::Instance->RegularLevelList().levels) {
+      found.push_back(level.differenceCount);
+    }
+    return found;
+  };
+  for (const bool canKeepACopy : {true, false}) {
+    SCOPED_TRACE(canKeepACopy ? "a folder for the copy" : "a file where the copy's folder goes");
+    Player player = OnTheGamePage();
+    const std::vector<int> before = counts();
+    ASSERT_FALSE(before.empty());
+    if (!canKeepACopy) {
+      const std::filesystem::path folder = std::filesystem::path(Strings::LocalPaths::adminPath()).parent_path();
+      ASSERT_TRUE(Files::DeleteFolder(folder) && Files::Write(folder, "not a folder"));
+    }
+    Type(player, "Game.DifferenceCount", "3");
+    player.Press("Game.DifferenceOverride").Do("step 3");
+    if (!canKeepACopy) {
+      EXPECT_EQ(counts(), before) << "without a copy the counts are not changed";
+      continue;
+    }
+    EXPECT_THAT(counts(), testing::Each(3));
+    player.Press("Game.DifferenceOverride").Do("step 3");
+    EXPECT_EQ(counts(), before);
   }
 }
 
