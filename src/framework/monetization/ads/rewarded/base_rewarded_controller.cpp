@@ -106,7 +106,9 @@ void BaseRewardedController::Show(const std::string& name, Listener<RewardedAtte
   // The last ad closed without its reward moments ago: its caller hears so now, before a new show takes its place.
   if (_abortRoutine.IsRunning()) ReportAbort();
   if (IsReadyInternal()) {
-    // A reward that came only after its ad's abort was reported stays kept: it pays at this ad's close.
+    // A reward that came only after its ad's abort was reported is kept: it pays at this ad's close. One that came
+    // again after its ad was paid is a repeat, and pays nothing.
+    if (!std::exchange(_lastShowAborted, false)) _receivedReward = false;
     _completedClosing = false;
     _currentCallback = std::move(callback);
     *screenName = name;
@@ -180,6 +182,7 @@ void BaseRewardedController::GiveReward() {
   SafeInvoke(CurrentCallback(), RewardedAttemptResult::Success);
   _completedClosing = false;
   _receivedReward = false;
+  _lastShowAborted = false;
   Note("Received reward");
 }
 
@@ -189,6 +192,7 @@ void BaseRewardedController::ReportAbort() {
   SafeInvoke(CurrentCallback(), RewardedAttemptResult::Aborted);
   _completedClosing = false;
   _receivedReward = false;
+  _lastShowAborted = true;
   Note("Aborted");
 }
 

@@ -68,6 +68,8 @@ class BaseRewardedController : public IRewardedController, public FullscreenAdLo
 
   bool _completedClosing = false;
   bool _receivedReward = false;
+  /// The last show ended in an abort report: a reward that comes after it is still owed to the player.
+  bool _lastShowAborted = false;
   /// From a started show until its ad closes or fails to play.
   bool _isShowing = false;
   /// Whether the display events are routed here.
