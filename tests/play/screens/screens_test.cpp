@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/strings/text_util.h"
 #include "engine/net/url_opener.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprites.h"
@@ -10,6 +11,8 @@
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/popups/popup_coming_soon.h"
 #include "game/ui/theme/color_correction_handler.h"
+#include "game/ui/theme/ui_resolver_button.h"
+#include "game/ui/theme/ui_resources.h"
 #include "play/player.h"
 #include "play/screens/two_releases.h"
 
@@ -76,6 +79,34 @@ TEST(Screens, SwitchesTakeEffectAtOnceAndSurviveARestart) {
   expectFlipped();
 }
 
+TEST(Screens, ADarkThemeReachesHiddenScreensAndKeepsASwitchedOffLook) {
+  Player player = Player::AtLevel(4);
+  player.Press("OpenSettings").Press("Home").Do("until status MainMenu");
+  UIManager& ui = *UIManager::Instance;
+  const auto expectLook = [](const UIButton& button, ButtonLook look) {
+    const auto& resolver = button.center->GetNode().Require<UIResolverButton>();
+    EXPECT_EQ(button.center->GetColor(), resolver.ColorFor(look)) << EnumName(button.GetButtonName());
+  };
+  player.Press("OpenSettings").Press("SettingsSound").Press("SettingsDarkMode");
+  ASSERT_TRUE(UserData::DarkMode());
+  expectLook(ui.GetUIButtonFromPopup(PopupName::Settings, ButtonName::SettingsSound), ButtonLook::SwitchedOff);
+  expectLook(ui.GetUIButtonFromPopup(PopupName::Settings, ButtonName::SettingsMusic), ButtonLook::Normal);
+
+  // The gameplay screen, shown before in the light theme, was hidden while the theme changed.
+  player.Press("PopupClose").Play();
+  int themed = 0;
+  for (const CanvasName name : {CanvasName::Gameplay, CanvasName::BottomArea}) {
+    for (const auto& resolver : ui.GetCanvas(name).GetNode().GetAllInChildren<UIResolver>()) {
+      const auto image = resolver->GetNode().Get<Image>();
+      if (!image || resolver->lightModeSprite || resolver->lightModeColor == resolver->darkModeColor) continue;
+      EXPECT_EQ(image->GetColor(), UIResources::Instance->ColorOf({resolver->lightModeColor, resolver->darkModeColor}))
+          << resolver->GetNode().Name();
+      ++themed;
+    }
+  }
+  EXPECT_GT(themed, 0);
+}
+
 TEST(Screens, TheMainMenuLogoFollowsTheRemotePalette) {
   const auto logoIn = [](std::string_view version) -> std::string {
     Player player({fmt::format("backend.remote_config.PEXO_color_version={}", version)});
@@ -127,6 +158,10 @@ TEST(Screens, ALanguageIsPreviewedThenAppliedAndKept) {
 TEST(Screens, TheFailPopupMustBeAnsweredAndComesBackAfterAWait) {
   Player player = Player::BeforeLevel(4);
   player.Play().Miss(3).Do("until popup Fail");
+  // Its buttons take their texts each time it opens.
+  EXPECT_THAT(
+      Drive::VisibleLabels(),
+      Contains(testing::Field(&Drive::LabelState::text, HasSubstr(Replace(Texts::GetText("GetXXLives"), "XX", "3")))));
   EXPECT_EQ(Back(player).Tap({10, 10}).Wait(1).State().popup, "Fail");
 
   player.Do("network off").Wait(6).Press("Get3Lives").Do("until popup NoInternet");
@@ -169,7 +204,11 @@ TEST(Screens, OwedHintsArePointedOutOnceAndPaidThroughTheirButton) {
 
   player.Restart().Do("until button Owe");
   EXPECT_FALSE(player.Sees(Texts::GetText("OweTutorialInfo")));
-  player.Press("Owe").Wait(1).Do("until button RegularPlay");
+  // The back key leaves the sheet alone, as a tap on the covered settings button would.
+  player.Press("Owe").Wait(0.5).Do("key Escape").Wait(0.5);
+  EXPECT_THAT(player.State().panels, Contains("Rewards"));
+  EXPECT_EQ(player.State().popup, "None");
+  player.Do("until button RegularPlay");
   EXPECT_GT(player.State().hints, hints);
   EXPECT_FALSE(player.IsOffered("Owe"));
 }

@@ -19,8 +19,9 @@ void ClickActiveButton(ButtonName name) {
 }
 
 bool OffersSettings(const UIManager& ui) {
-  // A highlighted item is drawn above the popups.
-  if (ui.IsPanelActive(PanelName::Tutorial)) return false;
+  // A highlighted item is drawn above the popups, and the rewards sheet covers the settings button on every screen,
+  // the owed rewards of the main menu included.
+  if (ui.IsPanelActive(PanelName::Tutorial) || ui.IsPanelActive(PanelName::Rewards)) return false;
   switch (ui.activeMenu) {
     case MenuName::Main:
       return true;
@@ -28,8 +29,7 @@ bool OffersSettings(const UIManager& ui) {
       return GameManager::IsPlaying();
     case MenuName::RegularLevelEnd:
       // Settings opened before the screen's action has run would swallow that action.
-      return ui.GetCanvas<CanvasRegularLevelEnd>(CanvasName::RegularLevelEnd).actionCompleted &&
-             !ui.IsPanelActive(PanelName::Rewards);
+      return ui.GetCanvas<CanvasRegularLevelEnd>(CanvasName::RegularLevelEnd).actionCompleted;
     case MenuName::None:
       break;
   }
