@@ -222,6 +222,22 @@ TEST(Lives, EachMissButTheLastIsHeard) {
   EXPECT_EQ(missSounds() - before, 2);
 }
 
+TEST(Lives, ADamagedRecordOfTheLevelStartsItAfresh) {
+  struct Case {
+    const char* damage;
+    std::vector<int> finds;
+  };
+  for (const Case& test : {Case{"a difference found twice", {0, 0}}, Case{"a difference the level lacks", {0, 99}}}) {
+    SCOPED_TRACE(test.damage);
+    Player player = Player::BeforeLevel(4);
+    for (const int index : test.finds)
+      Pexo::UserData::RegularSavedLevelData.Append({.index = index, .isOriginal = true});
+    player.Play();
+    EXPECT_EQ(player.Lives(), 3);
+    EXPECT_EQ(player.FoundCount(), 0);
+  }
+}
+
 TEST(Hints, CostOneAndMakeEveryOtherTapHarmless) {
   Player player = Player::AtLevel(4);
   const int hints = player.State().hints;

@@ -62,6 +62,8 @@ void GameplayManager::ResetLevel() {
   }
 }
 
+// Saved progress that no play can leave behind, such as a difference found twice or fewer mistakes than none, comes
+// from a damaged store; continuing from it would count a find twice or give more lives than a level has.
 bool GameplayManager::IsNewLevel() const {
   const std::vector<DifferenceSaveData> saved = UserData::RegularSavedLevelData();
   const auto isForeign = [this](const DifferenceSaveData& find) { return !GetDifference(find.index, true); };

@@ -58,6 +58,7 @@ void ZoomHandler::ResetLevel(Node& originalLevel, Node& alternativeLevel) {
   zoomTarget = originalLevel;
   zoomTarget2 = alternativeLevel;
   GetNode().Require<DragHandler>().SetTarget(zoomTarget);
+  // A zoom of the level before that was cut short must neither move this one nor keep the pinch and the button locked.
   KillAllTween();
   isSmoothZooming = false;
   PutAtRest(originalLevel);
