@@ -1,5 +1,6 @@
 #include "game/services/ads/ad_controller.h"
 
+#include "engine/net/network.h"
 #include "engine/scene/node.h"
 #include "framework/monetization/ad_callbacks.h"
 #include "framework/monetization/fake_mediation.h"
@@ -104,6 +105,18 @@ TEST_F(AdPlacement, ALoadedAdMakesTheRewardedButtonsReady) {
   EXPECT_EQ(*AdController::GlobalRewardedStatus, GlobalRewardedStatus::NotReady);
   Vorn::Ostrel::Monetization::AdCallbacks::Lists().OnRewardedInterstitialAdLoaded.Raise(0.005f);
   EXPECT_EQ(*AdController::GlobalRewardedStatus, GlobalRewardedStatus::Ready);
+}
+
+TEST_F(AdPlacement, EveryChangeOfConnectionRereadsTheRewardedReadiness) {
+  Consent();
+  for (const bool reachable : {!Network::IsReachable(), Network::IsReachable()}) {
+    FakeMediation::script->rewardedEcpm = reachable ? 0 : 5;
+    Network::SetReachable(reachable);
+    app.Step(6 * 60);
+    EXPECT_EQ(*AdController::GlobalRewardedStatus,
+              reachable ? GlobalRewardedStatus::NotReady : GlobalRewardedStatus::Ready)
+        << reachable;
+  }
 }
 
 }  // namespace

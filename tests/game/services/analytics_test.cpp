@@ -1,10 +1,12 @@
 #include "engine/scene/node.h"
 #include "framework/data/remote_config/rc.h"
 #include "game/core/data/user_data.h"
+#include "game/core/startup/preload_manager.h"
 #include "game/levels/lists/level_list_mechanism.h"
 #include "game/services/analytics/analytics_controller.h"
 #include "game/services/analytics/parameter_texts.h"
 #include "game/services/services_fixture.h"
+#include "game/ui/manager/ui_manager.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -100,6 +102,37 @@ TEST_F(GameAnalytics, TheLastLevelIsReportedOncePerInstall) {
     AnalyticsController::LogEvent_LastLevelPlayed();
   }
   EXPECT_THAT(sent, ElementsAre("level: 2", testing::StartsWith("level_list_version")));
+}
+
+TEST_F(GameAnalytics, ARatingIsReportedWithTheStarsGiven) {
+  Watch("RateUs");
+  UserData::RegularLevel.Set(31);
+  UserData::UserRate.Set(4);
+  AnalyticsController::LogEvent_RateUs();
+  EXPECT_THAT(sent, ElementsAre("regular_level: 31", "user_rate: 4", testing::StartsWith("PEXO_rate_us_level: "),
+                                testing::StartsWith("PEXO_first_session_rate_us_level: "),
+                                testing::StartsWith("session_count: ")));
+}
+
+// The screen of a currency change: the menu and its panels, of which the passing transition is none.
+TEST_F(GameAnalytics, TheScreenNamesTheMenuAndItsPanels) {
+  UIManager& ui = Node::Create("UI").Add<UIManager>();
+  Node::Create("Preload").Add<PreloadManager>().isInitialized = true;
+  ui.activeMenu = MenuName::RegularLevelEnd;
+  const std::pair<std::vector<PanelName>, const char*> cases[] = {
+      {{}, R"(screen: "RegularLevelEndMenu_")"},
+      {{PanelName::Transition}, R"(screen: "RegularLevelEndMenu_")"},
+      {{PanelName::Rewards}, R"(screen: "RegularLevelEndMenu_RewardsPanel_")"},
+      {{PanelName::Rewards, PanelName::Tutorial}, R"(screen: "RegularLevelEndMenu_Rewards/TutorialPanel_")"},
+  };
+  Watch("game_currency_change");
+  for (const auto& [panels, screen] : cases) {
+    ui.activePanels = panels;
+    UserData::AddHint(1, GameCurrencyChangeReason::chest_single);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), screen);
+    sent.clear();
+  }
 }
 
 }  // namespace

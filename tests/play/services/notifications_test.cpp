@@ -16,6 +16,7 @@
 #include "framework/device/notifications/notification_manager.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
+#include "game/levels/building/level_create_mechanism.h"
 #include "game/levels/lists/level_list_mechanism.h"
 #include "game/services/notifications/notification_controller_android.h"
 #include "game/services/notifications/screen_shot_controller.h"
@@ -92,6 +93,20 @@ TEST(Notifications, CarryPicturesOfTheCurrentLevelUntilItIsWonAndOfTheNextAfterI
   EXPECT_THAT(next["pictures"]["big"].get<std::string>(), HasSubstr("bigPictureRegularNextLevel.png"));
   EXPECT_NE(Files::Read(next["pictures"]["big"].get<std::string>()), large);
   EXPECT_EQ(next["id"].get<int>() / 100 % 100 / 10, 1) << "a next-level type is 11 to 20";
+}
+
+// The levels are announced again after every build; a level already pictured in its role is not drawn again.
+TEST(Notifications, ALevelIsPicturedOnceARunInEachRole) {
+  Player player = Away();
+  const std::string current = GameNotifications().at(0)["pictures"]["big"].get<std::string>();
+  const std::string next = Replace(current, "Current", "Next");
+  ASSERT_TRUE(Files::Delete(current) && Files::Delete(next));
+  using Pexo::LevelCreateMechanism;
+  Pexo::Actions::OnRegularCurrentLevelLoaded.Raise(LevelCreateMechanism::GetLevelName(Pexo::GameMode::Regular, 0));
+  Pexo::Actions::OnRegularNextLevelLoaded.Raise(LevelCreateMechanism::GetLevelName(Pexo::GameMode::Regular, 1));
+  player.Wait(5);
+  EXPECT_FALSE(Files::Exists(current));
+  EXPECT_FALSE(Files::Exists(next));
 }
 
 TEST(Notifications, APictureThatCannotBeTakenHoldsUpNoLaterOne) {
