@@ -61,6 +61,9 @@ TEST(Screens, SettingsPauseALevelAndLeadHome) {
   player.Press("Continue").Do("until status Gameplay");
   player.Press("OpenSettings").Press("Home").Do("until status MainMenu");
   EXPECT_THAT(Offered(), testing::UnorderedElementsAre("RegularPlay", "OpenSettings"));
+  player.Wait(1);
+  EXPECT_TRUE(UIManager::Instance->GetCanvas(CanvasName::Transition).content->IsActiveSelf())
+      << "the curtain outlasts the switch and hides the level under the main menu";
 }
 
 TEST(Screens, SwitchesTakeEffectAtOnceAndSurviveARestart) {
