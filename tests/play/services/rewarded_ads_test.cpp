@@ -105,5 +105,42 @@ TEST(AdsInTheEditor, HoldTheGameFromTheSdksDisplayedEventToItsHiddenOne) {
   }
 }
 
+TEST(RewardedChest, IsDoubledOnlyWhenTheVideoIsWatchedToTheEnd) {
+  Player player({"backend.remote_config.PEXO_start_pack_hint_amount=0"});
+  FakeMediation::Register();
+  FakeMediation::script->rewardedEcpm = 5;
+  player.Do("step 1");
+  UserData::RegularLevel.Set(2);
+  player.Play().Win().Do("until button ClaimX2");
+  AdController::Instance->CheckRewardedStatus();
+  player.Press("ClaimX2").Wait(1);
+  FakeMediation::script->answerRewarded(RewardedAttemptResult::Aborted);
+  player.Wait(1);
+  EXPECT_EQ(player.State().hints, 0);
+
+  player.Press("ClaimX2").Wait(1);
+  FakeMediation::script->answerRewarded(RewardedAttemptResult::Success);
+  player.Do("until button RegularPlay");
+  EXPECT_EQ(player.State().hints, 4);
+}
+
+// There the SDK's answer reaches the ad placement rather than the button, which pays the button that asked last.
+TEST(AdsInTheEditor, AVideoWatchedToTheEndPaysTheButtonThatAskedForIt) {
+  Player player({"app.platform=Editor", "backend.remote_config.PEXO_start_pack_hint_amount=0"});
+  FakeMediation::Register();
+  FakeMediation::script->rewardedEcpm = 5;
+  player.Do("step 1");
+  UserData::RegularLevel.Set(3);
+  player.Play();
+  AdController::Instance->CheckRewardedStatus();
+  for (const RewardedAttemptResult result : {RewardedAttemptResult::Aborted, RewardedAttemptResult::Success}) {
+    player.Press("Hint").Wait(1);
+    FakeMediation::script->answerRewarded(result);
+    player.Wait(1);
+    EXPECT_EQ(GameplayManager::Instance->IsHintActive(), result == RewardedAttemptResult::Success);
+  }
+  EXPECT_EQ(UserData::RegularRewardedCount(), 1);
+}
+
 }  // namespace
 }  // namespace Glimmet::Pexo
