@@ -15,6 +15,7 @@
 #include "game/ui/theme/ui_resources.h"
 #include "play/player.h"
 #include "play/screens/two_releases.h"
+#include "support/sdk_log.h"
 
 namespace Glimmet::Pexo {
 namespace {
@@ -51,7 +52,10 @@ TEST(Screens, BackStepsThroughTheMainMenusPopups) {
 
 TEST(Screens, SettingsOnIosAlsoRestorePurchases) {
   Player player = Player::BeforeLevel(4, {"app.platform=IOS"});
-  player.Press("OpenSettings").Press("HelpAndSupport").Press("RestorePurchase").Do("until popup None");
+  player.Press("OpenSettings").Press("HelpAndSupport");
+  EXPECT_THAT(SdkCalls("store", "restore"), testing::IsEmpty());
+  player.Press("RestorePurchase").Do("until popup None");
+  EXPECT_THAT(SdkCalls("store", "restore"), testing::SizeIs(1)) << "the store is asked to restore";
 }
 
 TEST(Screens, SettingsPauseALevelAndLeadHome) {
