@@ -160,7 +160,7 @@ TEST(SuperUser, AChangedRemoteCodeEndsTheModeAtTheFirstFetchAndOnlyLockdownForGo
     SCOPED_TRACE(change.code);
     TempFolder data;
     {
-      Player tester({kAdminCodeSetting}, {.launch = {.dataFolder = data.Path()}});
+      Player tester({kAdminCodeSetting}, {.launch = {.dataFolder = data.Path() / "data"}});
       tester.Do("step 1");
       Pexo::UserData::RegularLevel.Set(1);
       tester.Do("until status MainMenu");
@@ -169,7 +169,7 @@ TEST(SuperUser, AChangedRemoteCodeEndsTheModeAtTheFirstFetchAndOnlyLockdownForGo
     }
     // The next start still goes by the stored copy of the last fetch; its first fetch brings the new code.
     Player player({fmt::format("backend.remote_config.OSK_admin_key={}", change.code)},
-                  {.launch = {.dataFolder = data.Path()}});
+                  {.launch = {.dataFolder = data.Path() / "data"}});
     player.Do("until status MainMenu").Wait(3);
     EXPECT_FALSE(SuperUser::IsActive());
     EXPECT_FALSE(player.IsOffered("AdminPanelButton"));

@@ -108,7 +108,7 @@ void BeTheVictim(const char* folder, const char* ads) {
   settings.push_back("cloud.folder=" + CloudOf(folder).string());
   settings.emplace_back(R"(backend.remote_config.OSK_user_data_config={"db_active":true,"days_before_initial_sync":0,)"
                         R"("secondary_cooldown":0})");
-  Player player(settings, {.launch = {.dataFolder = folder}});
+  Player player(settings, {.launch = {.dataFolder = std::filesystem::path(folder) / "data"}});
   Solver solver(player);
   while (!testing::Test::HasFailure()) {
     const int levelsWon = Report::Take().levelsWon;
@@ -148,9 +148,13 @@ class Victim {
  private:
   static std::vector<std::string> Command(const std::filesystem::path& folder, int start) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    return {"env", fmt::format("{}={}", kVictimFolder, folder.string()),
+    // A victim's own temporary folders, which its kill leaves behind, stay inside the test's.
+    return {"env",
+            fmt::format("{}={}", kVictimFolder, folder.string()),
+            fmt::format("TMPDIR={}", folder.string()),
             fmt::format("{}={}", kVictimAds, kAdBehaviours[start % std::size(kAdBehaviours)]),
-            GLIMMET_PROGRAMS "/play_tests", fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())};
+            GLIMMET_PROGRAMS "/play_tests",
+            fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())};
   }
 
   const Report& ReadReport() {
@@ -217,7 +221,7 @@ TEST_P(OneDevice, KeepsItsLevelAndItsHints) {
   const TempFolder reinstalled;
   std::vector<std::string> settings = kSettings;
   settings.push_back("cloud.folder=" + CloudOf(folder.Path()).string());
-  Player player(settings, {.launch = {.dataFolder = reinstalled.Path()}});
+  Player player(settings, {.launch = {.dataFolder = reinstalled.Path() / "data"}});
   player.Do("until status MainMenu 60");
   const Report restored = Report::Take();
   EXPECT_GT(restored.levelsWon, 0);
@@ -290,7 +294,7 @@ void KillAroundAPurchase(const char* folderVariable, std::string_view expected, 
     const TempFolder root;
     const auto start = [&] {
       return ChildProcess({"env", fmt::format("{}={}", folderVariable, root.Path().string()),
-                           GLIMMET_PROGRAMS "/play_tests",
+                           fmt::format("TMPDIR={}", root.Path().string()), GLIMMET_PROGRAMS "/play_tests",
                            fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())});
     };
     {
