@@ -20,6 +20,7 @@
 #include "game/levels/lists/level_list_mechanism.h"
 #include "game/services/notifications/notification_controller_android.h"
 #include "game/services/notifications/screen_shot_controller.h"
+#include "game/services/sdk_manager.h"
 #include "play/player.h"
 #include "support/sdk_log.h"
 
@@ -141,6 +142,18 @@ TEST(Notifications, ACaptureCutShortWhenItsControllerGoesLeavesNothingBehind) {
   EXPECT_EQ(base->ChildCount(), 0) << "the level's copy is gone";
   EXPECT_FALSE(camera->IsEnabled());
   player.Do("until status MainMenu 60").Play().Win();
+}
+
+TEST(Notifications, ThePermissionReadsAsThePhoneHoldsIt) {
+  using Pexo::NotificationStatus;
+  const std::pair<const char*, NotificationStatus> cases[] = {
+      {kAllowed, NotificationStatus::Accepted},
+      {"sdk.java.notification_permission=denied", NotificationStatus::Declined},
+      {"sdk.java.notification_answer=ask", NotificationStatus::Undetermined}};
+  for (const auto& [setting, status] : cases) {
+    Player player = Player::BeforeLevel(5, {setting});
+    EXPECT_EQ(Pexo::SDKManager::Notification::GetPermissionStatus(), status) << setting;
+  }
 }
 
 TEST(Notifications, AreCancelledWhenTheGameIsBackInFocusAndNotPlannedWithoutPermission) {
