@@ -89,8 +89,8 @@ double LongestFrameToNextLevel(DrivenGame& game) {
 
 void MeasurePlay(const Run& run) {
   const TempFolder folder;
-  DrivenGame::PrepareReturningPlayer(folder.Path());
-  DrivenGame game(folder.Path(), DrivenGame::Time::Real);
+  DrivenGame::PrepareReturningPlayer(folder.Path() / "data");
+  DrivenGame game(folder.Path() / "data", DrivenGame::Time::Real);
   game.ReachLevel();
   MeasureFrames(run, game);
 

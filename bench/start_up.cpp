@@ -13,7 +13,7 @@ constexpr double kFrameMs = 1000.0 / 60;
 
 /// In simulated time work is free, so that only the start's own waits and animations are left.
 double MillisecondsOfWaits(const TempFolder& folder) {
-  DrivenGame game(folder.Path(), DrivenGame::Time::Simulated);
+  DrivenGame game(folder.Path() / "data", DrivenGame::Time::Simulated);
   game.Do(kAwaitMenu);
   return game.Do("stats")["frames"].get<int>() * kFrameMs;
 }
@@ -22,7 +22,7 @@ double MillisecondsOfWaits(const TempFolder& folder) {
 
 void MeasureStartUp(const Run& run) {
   const TempFolder folder;
-  DrivenGame::PrepareReturningPlayer(folder.Path());
+  DrivenGame::PrepareReturningPlayer(folder.Path() / "data");
   const SystemClock clock;
   std::vector<double> floor;
   std::vector<double> toSplash;
@@ -31,7 +31,7 @@ void MeasureStartUp(const Run& run) {
     // They take turns, so that a busy spell of the machine slows both.
     floor.push_back(RunFloorProgram().firstFrameMs);
     const double begin = clock.RealSeconds();
-    DrivenGame game(folder.Path(), DrivenGame::Time::Real);
+    DrivenGame game(folder.Path() / "data", DrivenGame::Time::Real);
     game.Do("step 1");
     // As the floor's first frame, the splash counts once it is painted.
     game.Do("painted");
