@@ -170,10 +170,7 @@ TEST_P(Layout, HoldsInALevelAndAfterIt) {
   EXPECT_GT(level.upper.y, Drive::FindButton("OpenSettings")->box.Max().y);
   EXPECT_LT(level.lower.Max().y, Drive::FindButton("Hint")->box.y);
   EXPECT_GT(level.upper.x, 0);
-  // On a wide screen as on a tall one, the top row keeps to the pictures' column.
-  const Rect settings = Drive::FindButton("OpenSettings")->box;
-  EXPECT_LT(settings.Center().x, level.upper.Max().x);
-  EXPECT_GT(settings.x, level.upper.Center().x);
+  EXPECT_GT(Drive::FindButton("OpenSettings")->box.x, level.upper.Center().x);
   ExpectSoundPopup(player, PopupName::Settings);
 
   ExpectSoundMenu(player.Win(), "Claim");

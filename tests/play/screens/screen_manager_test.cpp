@@ -62,6 +62,21 @@ TEST(TopArea, OnATallScreenFlanksThePicturesInEveryLevelAndKeepsItsCornersElsewh
   EXPECT_EQ(Drive::FindButton("OpenSettings")->box, corner);
 }
 
+TEST(TopArea, OnAScreenThatIsNotTallKeepsItsCornersInALevel) {
+  for (const Vec2 size : {Vec2(1080, 1920), Vec2(1536, 2048)}) {
+    SCOPED_TRACE(size.x);
+    Player player({}, {.launch = {.size = size}});
+    player.Do("step 1").Do("put PEXO_RegularLevel 3").Do("until status MainMenu").Wait(1);
+    const Rect corner = Drive::FindButton("OpenSettings")->box;
+    player.Play().Wait(1);
+    EXPECT_EQ(Drive::FindButton("OpenSettings")->box, corner);
+    const Node& lives =
+        UIManager::Instance->GetUIElementGameObjectFromCanvas(CanvasName::TopArea, UIElementName::Health);
+    const float unit = CanvasScaler().PixelsPerUnit(Screen::Size());
+    EXPECT_NEAR(RectOf(lives).ScreenBounds().x, 40 * unit, 1) << "the lives rest at their own corner";
+  }
+}
+
 TEST(Panels, AnInterruptedClosingCallsBackOnceAndLeavesTheReopenedPanelUp) {
   Player player = Player::BeforeLevel(4);
   UIManager& ui = *UIManager::Instance;

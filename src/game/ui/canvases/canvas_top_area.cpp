@@ -53,7 +53,7 @@ void CanvasTopArea::OnOpenStart(MenuName menuName) {
     case MenuName::None:
       break;
   }
-  Rehome(menuName == MenuName::RegularGameplay);
+  Rehome(menuName == MenuName::RegularGameplay && ScreenResolver::Instance->HasNotch());
 }
 
 void CanvasTopArea::Rehome(bool besidePictures) const {
