@@ -193,6 +193,7 @@ void LevelCreateMechanism::RemoveLevels() {
   for (const std::string& levelName : toBeDeleted.Names()) {
     DestroyLevelGameObject(levelName);
     const std::string levelID = GetLevelIDFromLevelObjectName(levelName);
+    // Compared whole: a short id can stand inside another level's name, such as "Regul" in every one of them.
     const auto needsBundle = [&](const Ref<Node>& waiting) {
       return GetLevelIDFromLevelObjectName(waiting->Name()) == levelID;
     };

@@ -21,8 +21,10 @@ struct LevelDifficulty {
                  GLIMMET_FIELD(very_hard_start_level), GLIMMET_FIELD(very_hard_interval));
 
  private:
+  /// An interval of 0 marks nothing, rather than dividing by it.
   static bool IsMarked(int levelNumber, int start, int interval) {
-    return start != kOff && interval > 0 && levelNumber >= start && (levelNumber - start) % interval == 0;
+    return start != kOff && interval != kOff && interval != 0 && levelNumber >= start &&
+           (levelNumber - start) % interval == 0;
   }
 };
 
