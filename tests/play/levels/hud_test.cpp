@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/ring_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/layout/grid_layout.h"
 #include "game/core/actions.h"
+#include "game/core/data/user_data.h"
 #include "game/core/effects/effect_controller.h"
 #include "game/core/effects/effect_miss_click.h"
 #include "game/core/hud/answers.h"
 #include "game/core/hud/health.h"
+#include "game/core/hud/level_counter.h"
+#include "game/core/play/answer_circle.h"
 #include "game/core/play/gameplay_manager.h"
+#include "game/levels/building/base_prefab_holder.h"
+#include "game/ui/base/screen_resolver.h"
 #include "game/ui/manager/ui_manager.h"
 #include "play/player.h"
 
@@ -21,6 +28,13 @@ Node& HudElement(UIElementName name) {
 
 std::string TextOf(UIElementName name) {
   return HudElement(name).GetInChildren<Label>()->Text();
+}
+
+/// The rings of the upper copy, from left to right.
+std::vector<Ref<Node>> UpperRingsFromLeft() {
+  std::vector<Ref<Node>> rings = GameplayManager::Instance->GetAllCircles(true);
+  std::ranges::sort(rings, {}, [](const Ref<Node>& ring) { return ring->Position().x; });
+  return rings;
 }
 
 int CheckedSlots() {
@@ -62,6 +76,45 @@ TEST(AnswersBar, SeesEveryRingVersionThroughToTheLevelsEnd) {
     EXPECT_EQ(CheckedSlots(), 6);
     EXPECT_EQ(player.State().menu, "RegularGameplay");
     player.Do("until status LevelSuccess");
+    // Only the last version takes the upper copy's rings away once all are found.
+    if (version < 3) continue;
+    for (const Ref<Node>& ring : UpperRingsFromLeft()) {
+      EXPECT_EQ(ring->Require<AnswerCircle>().ring->RingColor().a == 0, version == 4);
+    }
+  }
+}
+
+TEST(AnswersBar, PulsesTheRingsFromLeftToRightOnceAllAreFound) {
+  Player player = Player::AtLevel(4);
+  player.Find(7);
+  ASSERT_TRUE(player.Host().StepUntil([] { return CheckedSlots() == 7; }, 5));
+  const std::vector<Ref<Node>> rings = UpperRingsFromLeft();
+  std::vector<float> restScales;
+  for (const Ref<Node>& ring : rings) restScales.push_back(ring->LocalScale().x);
+  std::vector<bool> grown(rings.size());
+  const auto anyGrown = [&] {
+    for (size_t i = 0; i < rings.size(); ++i) grown[i] = rings[i]->LocalScale().x > restScales[i] * 1.01f;
+    return std::ranges::count(grown, true) > 0;
+  };
+  ASSERT_TRUE(player.Host().StepUntil(anyGrown, 1));
+  EXPECT_THAT(grown, ElementsAre(true, false, false, false, false, false, false));
+}
+
+TEST(AnswersBar, SpacesManySlotsCloser) {
+  Player player = Player::AtLevel(2);
+  BasePrefabHolder::Differences& differences = GameplayManager::Instance->activeLevel->originalDifferences;
+  Answers& answers = HudElement(UIElementName::Answers).Require<Answers>();
+  const auto spacing = [&](int slots) {
+    differences.resize(slots, differences.front());
+    answers.Reset();
+    EXPECT_EQ(TextOf(UIElementName::Answers), fmt::format("0/{}", slots));
+    EXPECT_EQ(answers.answerTransforms.back()->Name(), fmt::format("Answer - {}", slots));
+    return answers.GetNode().GetInChildren<GridLayout>()->Spacing();
+  };
+  const float ratio = ScreenResolver::Instance->GetCameraSizeRatio2Default();
+  for (const auto& [slots, expected] :
+       std::vector<std::pair<int, float>>{{15, 10}, {16, 6.1f}, {18, 6.1f}, {20, 6.1f + (ratio - 1) * 55}}) {
+    EXPECT_EQ(spacing(slots), Vec2(expected, 0)) << slots << " slots";
   }
 }
 
@@ -82,10 +135,26 @@ TEST(LivesDisplay, CountsQuickMissesDownAndARefillUpOneHeartAtATime) {
   EXPECT_EQ(health.GetNode().GetAllInChildren<Image>().size(), 1u);
 }
 
-TEST(LevelCounter, NamesTheLevelBeingPlayed) {
-  Player player = Player::AtLevel(12);
+std::vector<std::string> CounterTexts() {
+  std::vector<std::string> texts;
+  const Node& counter =
+      UIManager::Instance->GetCanvas(CanvasName::Gameplay).GetNode().GetInChildren<LevelCounter>()->GetNode();
+  for (const auto& label : counter.GetAllInChildren<Label>()) texts.push_back(label->Text());
+  return texts;
+}
+
+TEST(LevelCounter, NamesTheLevelOrTheExplorerStageBeingPlayed) {
+  Player player = Player::AtLevel(12, {R"(backend.remote_config.PEXO_regular_level_timeline={"regularLevelTimeline":[)"
+                                       R"({"activationDate":"2020-01-01","levelCount":12}]})"});
   EXPECT_TRUE(player.Sees("Level"));
-  EXPECT_TRUE(player.Sees("12"));
+  EXPECT_THAT(CounterTexts(), ElementsAre("Level", "12"));
+  for (const auto& pointer :
+       {UserData::IsExplorerPlayTutorialShown, UserData::IsRegularPlayTutorialShown,
+        UserData::IsExplorerLevelButtonTutorialShown, UserData::IsRegularLevelButtonTutorialShown}) {
+    pointer.Set(true);
+  }
+  player.Win().Restart().Do("until status MainMenu").Play();
+  EXPECT_THAT(CounterTexts(), ElementsAre("Stage", "1"));
 }
 
 TEST(Effects, AMissLeavesAMarkOnTheTappedCopyForAMoment) {

@@ -58,6 +58,11 @@ TEST(Tutorial, TeachesTapsThePinchTheHintAndTheBar) {
   EXPECT_EQ(player.Lives(), 3);
   EXPECT_EQ(player.FoundCount(), 0);
   EXPECT_THAT(Drive::OfferedButtons(), IsEmpty());
+  for (const bool isUpper : {true, false}) {
+    for (const Ref<Node>& collider : GameplayManager::Instance->GetColliders(isUpper)) {
+      EXPECT_FLOAT_EQ(std::abs(collider->LocalScale().y), 1.25f);
+    }
+  }
 
   AwaitHands(FollowHands(player, 3));
   EXPECT_THAT(ShownHands(), ElementsAre("ZoomHand", "LowerZoomHand"));
