@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/strings/utf8.h"
+#include "engine/base/system/files.h"
+#include "engine/scene/node.h"
 #include "game/core/admin_hooks.h"
 #include "game/core/system/daily_log.h"
+#include "game/core/system/directory_creator.h"
+#include "game/core/system/error_handler.h"
 #include "game/core/system/logger.h"
+#include "game/core/system/strings.h"
 #include "support/test_app.h"
 
 namespace Glimmet::Pexo {
@@ -44,6 +49,20 @@ TEST(DailyLog, CutsAnOversizedEntry) {
   for (const char32_t character : {U'a', U'b', U'é'}) log.Append(Repeated(character, 200'000));
   log.SaveNow();
   EXPECT_TRUE(Files::Read(log.Path()) == Repeated(U'é', 45'000));
+}
+
+TEST(ErrorHandler, KeepsTheTestersErrorLogOnlyInAVersionOfThreeParts) {
+  for (const auto& [version, keeps] :
+       std::vector<std::pair<std::string, bool>>{{"1.2", false}, {"1.2.3", true}, {"1.2.3.4", false}}) {
+    TestApp app({}, {{"app.version", version}});
+    Node& node = Node::Create("Errors");
+    node.Add<DirectoryCreator>();
+    node.Add<ErrorHandler>();
+    app.Step();
+    EngineLog::Error("an error");
+    app.Step(2);
+    EXPECT_EQ(Files::Exists(Strings::LocalPaths::adminPath() + "errorLogs.txt"), keeps) << version;
+  }
 }
 
 }  // namespace

@@ -110,5 +110,28 @@ TEST(HapticHandler, VibratesOnALaterFrameWhileTheSwitchIsOn) {
   EXPECT_EQ(app.TakeExceptions().size(), 1u);
 }
 
+TEST(HapticHandler, PlaysThePresetOfEachReasonAndTheShowroomWhateverTheSwitch) {
+  TestApp app;
+  HapticHandler& haptics = Node::Create("Haptics").Add<HapticHandler>();
+  const std::pair<HapticReason, HapticPreset> presets[] = {
+      {HapticReason::FindDiff, HapticPreset::Selection},        {HapticReason::MissClick, HapticPreset::HeavyImpact},
+      {HapticReason::Failure, HapticPreset::Failure},           {HapticReason::Success, HapticPreset::Success},
+      {HapticReason::Warning, HapticPreset::Warning},           {HapticReason::Selection, HapticPreset::Selection},
+      {HapticReason::SoftImpact, HapticPreset::Selection},      {HapticReason::LightImpact, HapticPreset::LightImpact},
+      {HapticReason::MediumImpact, HapticPreset::MediumImpact}, {HapticReason::HeavyImpact, HapticPreset::HeavyImpact}};
+  std::vector<HapticPreset> expected;
+  for (const auto& [reason, preset] : presets) {
+    haptics.Vibrate(reason);
+    expected.push_back(preset);
+  }
+  app.Step();
+  EXPECT_EQ(Haptics::Played(), expected);
+
+  UserData::Haptic.Set(false);
+  HapticHandler::Showroom();
+  EXPECT_EQ(Haptics::Played().back(), HapticPreset::Selection);
+  EXPECT_EQ(Haptics::Played().size(), expected.size() + 1);
+}
+
 }  // namespace
 }  // namespace Glimmet::Pexo

@@ -1,10 +1,11 @@
 #include "game/core/clock/timer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "game/core/actions.h"
+#include "game/core/clock/session_milestones.h"
 #include "game/core/data/user_data.h"
 #include "support/test_app.h"
 
@@ -103,6 +104,25 @@ TEST_F(GameClock, ALoggedStretchMayCrossMidnight) {
   EXPECT_EQ(Timer::LogTimeSpent(LogTimeState::Flag, "Load"), "LogTimeSpent ( Load ) Flagged 2.50 sec");
   EXPECT_EQ(Timer::LogTimeSpent(LogTimeState::End, "Load"), "LogTimeSpent(Load) Ended 2.50 sec");
   EXPECT_EQ(Timer::LogTimeSpent(LogTimeState::End, "Load"), "LogTimeSpent ( Load ) not started");
+}
+
+TEST(SessionMilestones, CatchUpOneAFrameAndWaitForTheNextOne) {
+  TestApp app{{.scenes = {{"Milestones", [] { Node::Create("Milestones").Add<SessionMilestones>(); }}}}};
+  UserData::TotalSessionTime.Set(100);
+  std::vector<int> sent;
+  for (int frame = 0; frame < 10; ++frame) {
+    app.Step();
+    sent.push_back(UserData::LoggedTimeSpentIndex());
+  }
+  EXPECT_THAT(sent, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 9));
+  UserData::TotalSessionTime.Set(120);
+  app.Step(2);
+  EXPECT_EQ(UserData::LoggedTimeSpentIndex(), 10);
+
+  UserData::LoggedTimeSpentIndex.Set(18);
+  UserData::TotalSessionTime.Set(100000);
+  app.Step();
+  EXPECT_EQ(UserData::LoggedTimeSpentIndex(), 18);
 }
 
 }  // namespace
