@@ -124,6 +124,8 @@ TEST_F(LocalizationTest, TheFrameworksOwnLabelsFillTheirGaps) {
   EXPECT_EQ(label.Text(), "Datenschutzerklärung");
   node.Add<Tools::Internal::InternalPubLocalizedText>(label, "Nothing");
   EXPECT_EQ(label.Text(), "Vorn Games");
+  node.Add<Tools::Internal::InternalPrivacyLocalizedText>(label, "Nothing");
+  EXPECT_EQ(label.Text(), "");
 }
 
 // A key that one language lacks shows its gap on the screen, as the framework's own screens are built.

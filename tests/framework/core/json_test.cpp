@@ -119,6 +119,8 @@ TEST(JsonWriter, WritesTheDialectExactly) {
   EXPECT_EQ(OstrelJson::Serialize("\"\\/\t\x7F\u00E9\U0001F600"), escaped);
   EXPECT_EQ(OstrelJson::Serialize(std::tuple(Color::Hex(0xFF0000), Vec2(1, 0.5f), Rect{1, 2, 3, 4}, Version{1, 2})),
             R"(["#FF0000FF",[1,0.5],[1,2,3,4],"1.2"])");
+  // Channels are clamped, and a half goes to the even neighbour.
+  EXPECT_EQ(OstrelJson::Serialize(Color{2.5f / 255, 1.5f, -1, 0.5f}), R"("#02FF0080")");
   EXPECT_EQ(OstrelJson::Serialize(DateTime(1, DateTimeKind::Utc)), R"("4611686018427387905")");
   EXPECT_EQ(OstrelJson::Serialize(std::stack<int>({1, 2, 3})), "[3,2,1]");
   EXPECT_EQ(OstrelJson::Serialize(MultiArray<int, 2>{{2, 0}, {}}), "[[],[]]");
@@ -167,6 +169,16 @@ TEST(JsonMapping, AMissingMemberKeepsTheDefaultAndAnUnreadableOneZeroesIt) {
             R"({"n":120,"flag":"True","ratio":0.1,"suit":2,"note":"","list":[],"day":"2026-03-07"})");
   EXPECT_EQ(read.secret, 7);
   EXPECT_EQ(OstrelJson::Deserialize<bool>(R"("1")"), std::nullopt);
+}
+
+TEST(JsonMapping, StopsLookingOnceEveryMemberIsUsed) {
+  // `b` reads the member named after `a` only while the object holds a member that nothing has used yet.
+  const std::pair<std::string_view, std::pair<int, int>> cases[] = {
+      {R"({"a":1})", {1, 0}}, {R"({"a":1,"x":0})", {1, 1}}, {R"({"b":2,"a":1})", {1, 2}}};
+  for (const auto& [text, fields] : cases) {
+    const Clash read = *OstrelJson::Deserialize<Clash>(text);
+    EXPECT_EQ(std::pair(read.a, read.b), fields) << text;
+  }
 }
 
 TEST(JsonMapping, ConvertsEngineTypesAndCollections) {

@@ -41,7 +41,14 @@ TEST(Deeplinks, TheLatestReachesLateListenersForTenMinutes) {
 TEST(SeededRandom, GivesTheReferenceSequences) {
   PCGRandom pcg(42);
   for (const uint32_t raw : {0xC2F57BD6u, 0x6B07C4A9u, 0x72B7B29Bu}) EXPECT_NEAR(pcg.NextUInt(UINT32_MAX), raw, 1);
-  EXPECT_EQ(pcg.NextInt(5, 5), 5);
+  // A draw goes from the first bound by up to the distance between them, also when the first is the greater.
+  const std::tuple<int, int, int, int> ranges[] = {{5, 5, 5, 5}, {0, 10, 0, 10}, {10, 0, 10, 20}, {-3, 3, -3, 3}};
+  for (const auto& [min, max, lowest, highest] : ranges) {
+    for (int draw = 0; draw < 1000; ++draw) {
+      const int value = pcg.NextInt(min, max);
+      ASSERT_TRUE(value >= lowest && value <= highest) << min << ".." << max << ": " << value;
+    }
+  }
 
   SubtractiveRandom subtractive(0);
   for (const int expected : {72, 81, 76, 55, 20, 55}) EXPECT_EQ(subtractive.Next(100), expected);
@@ -50,11 +57,13 @@ TEST(SeededRandom, GivesTheReferenceSequences) {
 
 TEST(AdjustableClock, AddsMonthsFirstAndSurvivesARestart) {
   TestApp app;
-  app.clock.SetUtcTicks(DateTime(2026, 1, 31, 12).Ticks());
+  // The month comes first: the other way round the 30th of January would give the 28th of February.
+  app.clock.SetUtcTicks(DateTime(2026, 1, 30, 12).Ticks());
   DateTimeAPI::TimeTravel(1, 1, 0, 0);
   DateTimeAPI::TimeTravel(0, 1, -30, 5);
   app.Restart();
   EXPECT_EQ(DateTimeAPI::UtcNow(), DateTime(2026, 3, 1, 6, 5));
+  EXPECT_EQ(DateTimeAPI::Today(), DateTimeAPI::Now().Date());
   DateTimeAPI::ResetTimeTravel();
   EXPECT_EQ(DateTimeAPI::Now(), DateTime::Now());
 }
@@ -74,6 +83,8 @@ TEST(AsyncFileWriter, ReplacesAFileAndFaultsWithoutItsFolder) {
 TEST(CommandExecutor, CapturesOutputOrErrors) {
   TestApp app({}, {{"tools.python_path", "/bin/sh"}});
   EXPECT_EQ(CommandExecutor::ExecuteBashCommand("echo '  word'"), "word");
+  EXPECT_EQ(CommandExecutor::ExecuteBashCommand("pwd -P"),
+            std::filesystem::canonical(Folders::Assets().parent_path()).string());
 
   const std::string script = app.DataFolder() / "a script";
   ASSERT_TRUE(Files::Write(script, "echo $#; echo failed >&2; exit ${1:-0}"));

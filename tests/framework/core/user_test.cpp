@@ -144,6 +144,7 @@ TEST(PlayerIdentity, TheCloudsIdWinsOnceItCanBeRead) {
   outside.fails = false;
   app.Restart();
   EXPECT_EQ(UserIdentification::GetID(), kOtherId);
+  EXPECT_EQ(outside.sharedId, kOtherId);
   outside.fails = true;
   app.Restart();
   EXPECT_TRUE(UserIdentification::IsVerified());

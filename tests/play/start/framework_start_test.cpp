@@ -63,7 +63,9 @@ TEST(FrameworkStart, ALaunchLinkAndALaterOneReachTheGameAndTheReports) {
   player.Wait(2).Do("link glimmet://shop").Wait(1);
   EXPECT_THAT(log, testing::Contains("PEXO/DEEPLINK: Path: store_event and name: promo").Times(1));
   EXPECT_THAT(log, testing::Contains("PEXO/DEEPLINK: Path: shop and name: NONAME").Times(1));
-  EXPECT_THAT(SdkEvents("analytics", "store_event"), testing::ElementsAre(R"(store_event_install {"name":"promo"})"));
+  for (const char* sdk : {"analytics", "attribution"}) {
+    EXPECT_THAT(SdkEvents(sdk, "store_event"), testing::ElementsAre(R"(store_event_install {"name":"promo"})")) << sdk;
+  }
 }
 
 // The framework's guards only log what they catch, and a release build's log is off: no other test would notice.
