@@ -3,6 +3,7 @@
 #include "engine/base/system/files.h"
 #include "engine/net/url_opener.h"
 #include "engine/render/picture.h"
+#include "engine/scene/time.h"
 #include "framework/device/native_data/native_data.h"
 #include "framework/device/update/updater.h"
 #include "play/player.h"
@@ -32,14 +33,31 @@ TEST(UpdatePrompt, TheImmediateOneBlocksTheGameAndOpensTheStore) {
   player.Press("Update");
   ASSERT_FALSE(UrlOpener::Opened().empty());
   EXPECT_EQ(UrlOpener::Opened().back(), Vorn::Ostrel::Tools::NativeData::StoreURL());
+  // Back from the store without updating: the game beneath stays held, and the back key does not reach it.
+  player.Do("focus off").Do("pause").Wait(5).Do("resume").Do("focus on").Wait(2);
+  EXPECT_EQ(Time::Scale(), 0.f);
+  player.Do("key Escape").Wait(1);
+  EXPECT_EQ(player.State().popup, "None");
+  EXPECT_TRUE(player.IsOffered("Update"));
+}
+
+TEST(UpdatePrompt, TheImmediateOneHoldsTheFirstLevelBeneathIt) {
+  Player player({"backend.remote_config.OSK_force_update=2"});
+  player.Do("until button Update").Wait(10);
+  EXPECT_EQ(Time::Scale(), 0.f);
+  EXPECT_NE(player.State().status, "Gameplay");
+  EXPECT_TRUE(player.IsOffered("Update"));
 }
 
 TEST(UpdatePrompt, TheFlexibleOneCanBeClosed) {
   Player player({"backend.remote_config.OSK_force_update=1"});
   player.Do("step 1").Do("put PEXO_RegularLevel 5").Do("until button UpdateLater");
+  player.Do("key Escape").Wait(1);
+  EXPECT_EQ(player.State().popup, "None");
   player.Press("UpdateLater").Do("until status MainMenu").Wait(1);
   EXPECT_FALSE(player.IsOffered("Update"));
   EXPECT_TRUE(player.IsOffered("RegularPlay"));
+  EXPECT_EQ(Time::Scale(), 1.f);
 }
 
 TEST(UpdatePrompt, TheFirstLaunchOfANewVersionNeverPrompts) {

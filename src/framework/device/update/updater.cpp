@@ -133,6 +133,10 @@ void ForceUpdatePanel::OnCreate() {
   if (_updateButton) _updateButton->Add<TapAction>([] { UrlOpener::Open(NativeData::StoreURL()); });
 }
 
+Ref<Node> Updater::UpdatePopup() {
+  return state->_UpdatePopup;
+}
+
 void Updater::RegisterTemplates() {
   Core::Templates::Register(std::string(kImmediateTemplate),
                             [](Node& parent) -> Node& { return BuildPrompt(parent, false); });

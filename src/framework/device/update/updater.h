@@ -29,6 +29,8 @@ class Updater {
   static void StartUpdateFlexible();
   /// Asks the store whether an update is out, and opens the immediate prompt when one is.
   static void OnLastLevelReached();
+  /// The prompt on show, if any. Either one lies over the whole game until it is closed; the immediate one never is.
+  static Ref<Node> UpdatePopup();
 
   /// The built-in prompts' templates.
   static void RegisterTemplates();

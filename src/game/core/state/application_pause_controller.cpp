@@ -1,6 +1,7 @@
 #include "game/core/state/application_pause_controller.h"
 
 #include "engine/scene/time.h"
+#include "framework/device/update/updater.h"
 #include "game/core/actions.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/user_data.h"
@@ -23,9 +24,23 @@ void ApplicationPauseController::PauseGame() {
 }
 
 void ApplicationPauseController::ResumeGame() {
-  if (!CanFreeze()) return;
+  if (!CanFreeze() || (Instance && Instance->isHeldByUpdatePrompt)) return;
   Time::SetScale(UserData::CurrentTimeScale());
   AudioManager::UnMute();
+}
+
+void ApplicationPauseController::Update() {
+  // The prompt may open during start-up, which runs on under it to the first screen, and the flexible one may be
+  // closed.
+  const bool isPrompted = static_cast<bool>(Vorn::Ostrel::Tools::Updater::UpdatePopup());
+  if (isPrompted == isHeldByUpdatePrompt || !PreloadManager::HasFinished() || !CanFreeze()) return;
+  if (isPrompted) {
+    PauseGame();
+    isHeldByUpdatePrompt = true;
+  } else {
+    isHeldByUpdatePrompt = false;
+    ResumeGame();
+  }
 }
 
 void ApplicationPauseController::OnApplicationPause(bool pauseStatus) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "framework/core/tracking/app_pause_tracker.h"
+#include "framework/device/update/updater.h"
 #include "framework/privacy/gdpr_manager.h"
 #include "framework/privacy/privacy_notice_manager.h"
 #include "framework/support/help_center.h"
@@ -36,13 +37,13 @@ bool OffersSettings(const UIManager& ui) {
   return false;
 }
 
-/// The FAQ, a full-screen ad and the framework's own consent screens lie over every screen of the game: the back key
-/// must not reach the popup or the menu beneath them.
+/// The FAQ, a full-screen ad, the update prompt and the framework's own consent screens lie over every screen of the
+/// game: the back key must not reach the popup or the menu beneath them.
 bool IsCovered() {
   using Vorn::Ostrel::Core::PauseReason;
   namespace Privacy = Vorn::Ostrel::Privacy;
   const PauseReason reasons = Vorn::Ostrel::Core::AppPauseTracker::PauseReason();
-  return Vorn::Ostrel::Tools::Support::HelpCenter::FAQPanel() ||
+  return Vorn::Ostrel::Tools::Support::HelpCenter::FAQPanel() || Vorn::Ostrel::Tools::Updater::UpdatePopup() ||
          HasAny(reasons, PauseReason::Interstitial | PauseReason::RewardedVideo) ||
          Privacy::GdprManager::PrivacyPanel() || Privacy::PrivacyNoticeManager::InfoPopup();
 }
