@@ -49,6 +49,27 @@ TEST(UserDataSynchronizerAndroid, AnswersEmptyForAnEmptySlotAndDropsACallWhileBu
   EXPECT_THAT(answers.heard, testing::ElementsAre("empty", "written", R"(success {"PEXO_Hint":4})"));
 }
 
+TEST(UserDataSynchronizerAndroid, OnlyATimestampAnswerCanStartTheNextCallOfItsOperation) {
+  Phone app;
+  auto& cloud = UserDataSynchronizer::Instance();
+  Answers answers;
+  cloud.GetLastCloudUpdateTimestamp(
+      [&](const std::string&) {
+        answers.heard.push_back("timestamp");
+        cloud.GetLastCloudUpdateTimestamp(answers.Success(), answers.Note("fail"));
+      },
+      answers.Note("fail"));
+  cloud.GetCloudData(
+      answers.Success(),
+      [&] {
+        answers.heard.push_back("empty");
+        cloud.GetCloudData(answers.Success(), answers.Note("empty again"), answers.Note("fail"));
+      },
+      answers.Note("fail"));
+  app.Wait(1);
+  EXPECT_THAT(answers.heard, testing::UnorderedElementsAre("timestamp", "success ", "empty"));
+}
+
 TEST(UserDataSynchronizerAndroid, FailsACallThatThePlugInLeavesUnanswered) {
   Phone app({{"sdk.java.play_games_slots", "silent"}});
   auto& cloud = UserDataSynchronizer::Instance();

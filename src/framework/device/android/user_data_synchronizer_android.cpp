@@ -37,123 +37,113 @@ std::string WriteLine(int status) {
   return fmt::format("result: {}", status);
 }
 
-/// Reads answer onSuccess with the text; `emptyIsData` makes an empty text a success too.
-void AnswerRead(UserDataSynchronizerAndroid::Operation& operation, const std::string& text, int status,
-                bool emptyIsData) {
-  if (status != kSuccess) return Call(operation.onFail);
-  if (text.empty() && !emptyIsData) return Call(operation.onEmpty);
-  Call(operation.onSuccess, text);
-}
+}  // namespace
+
+/// What tells the six operations apart besides their slot and callbacks. The timestamp operations free themselves
+/// before they answer, so that their callbacks can start the next timestamp call; the data operations once they
+/// have answered, so that a call from a callback is dropped like any call while busy.
+struct UserDataSynchronizerAndroid::Kind {
+  std::string_view tag;
+  bool isRead = false;
+  /// A read that takes an empty slot as its text rather than as no data.
+  bool emptyIsData = false;
+  bool freesFirst = false;
+};
+
+namespace {
+
+using Kind = UserDataSynchronizerAndroid::Kind;
+
+constexpr Kind kTimestampRead{
+    .tag = "Cloud Last Device Retrieve Completed", .isRead = true, .emptyIsData = true, .freesFirst = true};
+constexpr Kind kTimestampWrite{.tag = "Cloud Last Device Save Completed", .freesFirst = true};
+constexpr Kind kDataRead{.tag = "Cloud Data Retrieve Completed", .isRead = true};
+constexpr Kind kDataWrite{.tag = "Cloud Data Save Completed"};
+constexpr Kind kSpecificRead{.tag = "Specific Cloud Data Retrieve Completed", .isRead = true};
+constexpr Kind kSpecificWrite{.tag = "Specific Cloud Data Save Completed"};
 
 }  // namespace
 
-void UserDataSynchronizerAndroid::Deliver(Operation& operation, int call, const std::string& text, int status,
-                                          const Handler& handle) {
+void UserDataSynchronizerAndroid::Answer(Operation& operation, const Kind& kind, const std::string& text, int status) {
+  if (kind.freesFirst) operation.isBusy = false;
+  Log::Info(std::string(kind.tag), kind.isRead ? ReadLine(text, status) : WriteLine(status));
+  if (status != kSuccess) {
+    Call(operation.onFail);
+  } else if (!kind.isRead) {
+    Call(operation.onWritten);
+  } else if (text.empty() && !kind.emptyIsData) {
+    Call(operation.onEmpty);
+  } else {
+    Call(operation.onSuccess, text);
+  }
+  if (!kind.freesFirst) operation.isBusy = false;
+}
+
+void UserDataSynchronizerAndroid::Deliver(Operation& operation, int call, const Kind& kind, const std::string& text,
+                                          int status) {
   if (!operation.isBusy || operation.call != call) return;
-  handle(operation, text, status);
+  Answer(operation, kind, text, status);
 }
 
-void UserDataSynchronizerAndroid::Read(Operation& operation, const std::string& slot, Handler handle) {
-  const int call = ++operation.call;
-  operation.isBusy = true;
-  auto shared = std::make_shared<Handler>(std::move(handle));
-  NativeServicesAndroid::RetrieveStringFromCloud(slot, [&operation, call, shared](const std::string& text, int status) {
-    MainThreadDispatcher::Enqueue(
-        [&operation, call, shared, text, status] { Deliver(operation, call, text, status, *shared); });
-  });
-  Core::Internal::CoroutineManager::InvokeAfterSecondsRealtime(
-      [&operation, call, shared] { Deliver(operation, call, "", kTimedOut, *shared); }, kAnswerTimeoutSeconds);
+bool UserDataSynchronizerAndroid::Begin(Operation& operation, Operation callbacks) {
+  if (operation.isBusy) return false;
+  callbacks.call = operation.call + 1;
+  callbacks.isBusy = true;
+  operation = std::move(callbacks);
+  return true;
 }
 
-void UserDataSynchronizerAndroid::Write(Operation& operation, const std::string& slot, const std::string& text,
-                                        Handler handle) {
-  const int call = ++operation.call;
-  operation.isBusy = true;
-  auto shared = std::make_shared<Handler>(std::move(handle));
-  NativeServicesAndroid::SaveStringToCloud(slot, text, [&operation, call, shared](int status) {
+void UserDataSynchronizerAndroid::Start(Operation& operation, const Kind& kind, const std::string& slot,
+                                        const std::string& text) {
+  const int call = operation.call;
+  const auto deliver = [&operation, call, &kind](const std::string& answer, int status) {
     MainThreadDispatcher::Enqueue(
-        [&operation, call, shared, status] { Deliver(operation, call, "", status, *shared); });
-  });
+        [&operation, call, &kind, answer, status] { Deliver(operation, call, kind, answer, status); });
+  };
+  if (kind.isRead) {
+    NativeServicesAndroid::RetrieveStringFromCloud(slot, deliver);
+  } else {
+    NativeServicesAndroid::SaveStringToCloud(slot, text, [deliver](int status) { deliver("", status); });
+  }
   Core::Internal::CoroutineManager::InvokeAfterSecondsRealtime(
-      [&operation, call, shared] { Deliver(operation, call, "", kTimedOut, *shared); }, kAnswerTimeoutSeconds);
+      [&operation, call, &kind] { Deliver(operation, call, kind, "", kTimedOut); }, kAnswerTimeoutSeconds);
 }
 
 void UserDataSynchronizerAndroid::GetLastCloudUpdateTimestamp(TextCallback onSuccess, Callback onFail) {
-  if (timestampRead.isBusy) return;
-  timestampRead.onSuccess = std::move(onSuccess);
-  timestampRead.onFail = std::move(onFail);
-  Read(timestampRead, std::string(DEVICE_TIMESTAMPS_KEY),
-       [](Operation& operation, const std::string& text, int status) {
-         // Cleared first, so that the callback can start the next timestamp call.
-         operation.isBusy = false;
-         Log::Info("Cloud Last Device Retrieve Completed", ReadLine(text, status));
-         AnswerRead(operation, text, status, true);
-       });
+  if (!Begin(timestampRead, {.onSuccess = std::move(onSuccess), .onFail = std::move(onFail)})) return;
+  Start(timestampRead, kTimestampRead, std::string(DEVICE_TIMESTAMPS_KEY));
 }
 
 void UserDataSynchronizerAndroid::SetLastCloudUpdateTimestamp(const std::string& timestamp, Callback onSuccess,
                                                               Callback onFail) {
-  if (timestampWrite.isBusy) return;
-  timestampWrite.onWritten = std::move(onSuccess);
-  timestampWrite.onFail = std::move(onFail);
-  Write(timestampWrite, std::string(DEVICE_TIMESTAMPS_KEY), timestamp,
-        [](Operation& operation, const std::string&, int status) {
-          operation.isBusy = false;
-          Log::Info("Cloud Last Device Save Completed", WriteLine(status));
-          Call(status == kSuccess ? operation.onWritten : operation.onFail);
-        });
+  if (!Begin(timestampWrite, {.onWritten = std::move(onSuccess), .onFail = std::move(onFail)})) return;
+  Start(timestampWrite, kTimestampWrite, std::string(DEVICE_TIMESTAMPS_KEY), timestamp);
 }
 
 void UserDataSynchronizerAndroid::GetCloudData(TextCallback onSuccess, Callback onEmpty, Callback onFail) {
-  if (dataRead.isBusy) return;
-  dataRead.onSuccess = std::move(onSuccess);
-  dataRead.onEmpty = std::move(onEmpty);
-  dataRead.onFail = std::move(onFail);
-  Read(dataRead, CLOUD_DATA_KEY, [](Operation& operation, const std::string& text, int status) {
-    Log::Info("Cloud Data Retrieve Completed", ReadLine(text, status));
-    AnswerRead(operation, text, status, false);
-    operation.isBusy = false;
-  });
+  if (!Begin(dataRead, {.onSuccess = std::move(onSuccess), .onEmpty = std::move(onEmpty), .onFail = std::move(onFail)}))
+    return;
+  Start(dataRead, kDataRead, CLOUD_DATA_KEY);
 }
 
 void UserDataSynchronizerAndroid::SetCloudData(const DataMap& data, Callback onSuccess, Callback onFail) {
-  if (dataWrite.isBusy) return;
-  dataWrite.onWritten = std::move(onSuccess);
-  dataWrite.onFail = std::move(onFail);
-  Write(dataWrite, CLOUD_DATA_KEY, OstrelJson::Serialize(JsonObject(data)),
-        [](Operation& operation, const std::string&, int status) {
-          Log::Info("Cloud Data Save Completed", WriteLine(status));
-          Call(status == kSuccess ? operation.onWritten : operation.onFail);
-          operation.isBusy = false;
-        });
+  if (!Begin(dataWrite, {.onWritten = std::move(onSuccess), .onFail = std::move(onFail)})) return;
+  Start(dataWrite, kDataWrite, CLOUD_DATA_KEY, OstrelJson::Serialize(JsonObject(data)));
 }
 
 void UserDataSynchronizerAndroid::GetSpecificCloudData(const std::string& key, TextCallback onSuccess, Callback onEmpty,
                                                        Callback onFail) {
-  if (specificRead.isBusy) return;
-  specificRead.key = key;
-  specificRead.onSuccess = std::move(onSuccess);
-  specificRead.onEmpty = std::move(onEmpty);
-  specificRead.onFail = std::move(onFail);
-  Read(specificRead, key, [](Operation& operation, const std::string& text, int status) {
-    Log::Info("Specific Cloud Data Retrieve Completed", ReadLine(text, status));
-    AnswerRead(operation, text, status, false);
-    operation.isBusy = false;
-  });
+  if (!Begin(
+          specificRead,
+          {.onSuccess = std::move(onSuccess), .onEmpty = std::move(onEmpty), .onFail = std::move(onFail), .key = key}))
+    return;
+  Start(specificRead, kSpecificRead, key);
 }
 
 void UserDataSynchronizerAndroid::SetSpecificCloudData(const std::string& key, const DataMap& data, Callback onSuccess,
                                                        Callback onFail) {
-  if (specificWrite.isBusy) return;
-  specificWrite.key = key;
-  specificWrite.onWritten = std::move(onSuccess);
-  specificWrite.onFail = std::move(onFail);
-  Write(specificWrite, key, OstrelJson::Serialize(JsonObject(data)),
-        [](Operation& operation, const std::string&, int status) {
-          Log::Info("Specific Cloud Data Save Completed", WriteLine(status));
-          Call(status == kSuccess ? operation.onWritten : operation.onFail);
-          operation.isBusy = false;
-        });
+  if (!Begin(specificWrite, {.onWritten = std::move(onSuccess), .onFail = std::move(onFail), .key = key})) return;
+  Start(specificWrite, kSpecificWrite, key, OstrelJson::Serialize(JsonObject(data)));
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::Tools::Cloud

@@ -30,15 +30,17 @@ class UserDataSynchronizerAndroid final : public BaseUserDataSynchronizer {
     Callback onFail;
     std::string key;
   };
+  /// What tells the operations apart besides their slot and callbacks.
+  struct Kind;
 
  private:
-  /// Answers on the main thread with the slot's text and the plug-in's status.
-  using Handler = std::function<void(Operation& operation, const std::string& text, int status)>;
-
-  void Read(Operation& operation, const std::string& slot, Handler handle);
-  void Write(Operation& operation, const std::string& slot, const std::string& text, Handler handle);
+  /// Takes the operation for a new call with these callbacks; false, and nothing kept, while it is busy.
+  static bool Begin(Operation& operation, Operation callbacks);
+  /// Starts the plug-in's read or write of the slot for the operation's call in flight.
+  static void Start(Operation& operation, const Kind& kind, const std::string& slot, const std::string& text = {});
   /// Takes the answer of call `call` once, on the main thread; a late or second one is dropped.
-  static void Deliver(Operation& operation, int call, const std::string& text, int status, const Handler& handle);
+  static void Deliver(Operation& operation, int call, const Kind& kind, const std::string& text, int status);
+  static void Answer(Operation& operation, const Kind& kind, const std::string& text, int status);
 
   Operation timestampRead;
   Operation timestampWrite;
