@@ -118,18 +118,22 @@ TEST(ArticleReader, CleansTitlesReadingEachReferenceOnce) {
   for (const auto& [title, cleaned] : cases) EXPECT_EQ(ZendeskHtmlReader::ClearHtmlText(title), cleaned) << title;
 }
 
-TEST(ArticleReader, ShowsOnlyItsOwnMarkup) {
-  const auto blocks = Blocks("<p><b><u>x</u></b> and <a>no address</a></p>");
-  ASSERT_EQ(blocks.size(), 1);
-  EXPECT_THAT(Shown(blocks[0]), Pair("x and no address", "x"));
-  EXPECT_TRUE(ToLabelMarkup(blocks[0], "#123456").linkKeys.empty());
-}
-
-TEST(ArticleReader, ShowsRawTextAsText) {
-  const auto blocks = Blocks("<p>a <textarea><b>x</b> <a href=00>y</a> &amp;</textarea></p>");
-  ASSERT_EQ(blocks.size(), 1);
-  EXPECT_THAT(Shown(blocks[0]), Pair("a <b>x</b> <a href=00>y</a> &amp;", ""));
-  EXPECT_TRUE(ToLabelMarkup(blocks[0], "#123456").linkKeys.empty());
+TEST(ArticleReader, ShowsOnlyItsOwnMarkupAndRawTextAsText) {
+  struct Case {
+    std::string_view source;
+    std::string_view shown;
+    std::string_view bold;
+  };
+  const Case cases[] = {
+      {"<p><b><u>x</u></b> and <a>no address</a></p>", "x and no address", "x"},
+      {"<p>a <textarea><b>x</b> <a href=00>y</a> &amp;</textarea></p>", "a <b>x</b> <a href=00>y</a> &amp;", ""},
+  };
+  for (const Case& c : cases) {
+    const auto blocks = Blocks(c.source);
+    ASSERT_EQ(blocks.size(), 1) << c.source;
+    EXPECT_THAT(Shown(blocks[0]), Pair(c.shown, c.bold)) << c.source;
+    EXPECT_TRUE(ToLabelMarkup(blocks[0], "#123456").linkKeys.empty()) << c.source;
+  }
 }
 
 TEST(ArticleReader, EmitsABoldLinkOnce) {

@@ -70,35 +70,32 @@ TEST(GameAdminPage, ItsControlsJumpHideAdsAndScaleTime) {
   EXPECT_TRUE(page.InfoRows().empty());
 }
 
-TEST(GameAdminPage, AJumpWhileALevelOpensWaitsForItThenLeadsToTheMenu) {
-  // Before the level is placed, and while the play screen comes in.
-  for (const int frames : {7, 19}) {
-    Player player = OnTheGamePage();
-    Type(player, "Game.LevelJump", "7");
-    player.Press("AdminClose").Do("step 2");
-    player.Press("RegularPlay").Do(fmt::format("step {}", frames));
-    ASSERT_EQ(player.State().status, "Transition");
-    player.Host().Press("AdminPanelButton");
-    player.Do("step 1").Host().Press("Game.Jump");
-    player.Press("AdminClose").Do("until status MainMenu");
-    EXPECT_EQ(UserData::RegularLevel(), 7);
-    player.Play().Find();
-    EXPECT_EQ(player.FoundCount(), 1) << "after " << frames << " frames";
-  }
-}
-
-TEST(GameAdminPage, ALevelSourceToggledWhileALevelOpensWaitsForItThenLeadsToTheMenu) {
-  for (const int frames : {7, 19}) {
-    Player player = OnTheGamePage();
-    player.Press("AdminClose").Do("step 2");
-    player.Press("RegularPlay").Do(fmt::format("step {}", frames));
-    ASSERT_EQ(player.State().status, "Transition");
-    player.Host().Press("AdminPanelButton");
-    player.Do("step 1").Host().Press("Game.UseTestLevels");
-    player.Press("AdminClose").Do("until status MainMenu");
-    EXPECT_TRUE(UserData::UseTestLevels());
-    player.Play().Find();
-    EXPECT_EQ(player.FoundCount(), 1) << "after " << frames << " frames";
+TEST(GameAdminPage, AJumpOrALevelSourceChangedWhileALevelOpensWaitsForItThenLeadsToTheMenu) {
+  struct Change {
+    std::string_view control;
+    std::string_view jumpTo;
+    bool (*took)();
+  };
+  const Change changes[] = {
+      {"Game.Jump", "7", [] { return UserData::RegularLevel() == 7; }},
+      {"Game.UseTestLevels", "", [] { return UserData::UseTestLevels(); }},
+  };
+  for (const Change& change : changes) {
+    // Before the level is placed, and while the play screen comes in.
+    for (const int frames : {7, 19}) {
+      SCOPED_TRACE(fmt::format("{} after {} frames", change.control, frames));
+      Player player = OnTheGamePage();
+      if (!change.jumpTo.empty()) Type(player, "Game.LevelJump", change.jumpTo);
+      player.Press("AdminClose").Do("step 2");
+      player.Press("RegularPlay").Do(fmt::format("step {}", frames));
+      ASSERT_EQ(player.State().status, "Transition");
+      player.Host().Press("AdminPanelButton");
+      player.Do("step 1").Host().Press(change.control);
+      player.Press("AdminClose").Do("until status MainMenu");
+      EXPECT_TRUE(change.took());
+      player.Play().Find();
+      EXPECT_EQ(player.FoundCount(), 1);
+    }
   }
 }
 
