@@ -176,6 +176,15 @@ TEST(LoadTimer, EndsTheWaitForASilentCloudButNotDuringAPause) {
   EXPECT_NEAR(Initializer::PassedLoadTime(), 6.9, 0.05);
 }
 
+TEST(LoadTimer, TimesOutOnlyOnceMoreThanFiveSecondsHavePassed) {
+  TestApp app(WithCloud({.slot = std::nullopt}));
+  app.clock.Advance(Initializer::MAX_INITIAL_WAIT_TIME);
+  app.GetRuntime().RunFrame();
+  EXPECT_TRUE(Initializer::HasTimeToLoad());
+  app.Step();
+  EXPECT_FALSE(Initializer::HasTimeToLoad());
+}
+
 TEST(LoadTimer, OnceStoppedItNeverStartsAgain) {
   TestApp app(CoreApp(), kDebug);
   app.Step();

@@ -98,6 +98,7 @@ TEST(FrameworkStart, GoesOnAfterAStepThatThrows) {
   // The phone hands the device id over a frame later.
   player.Do("step 1");
   EXPECT_TRUE(Store::HasKey("OSK.VornID"));
+  EXPECT_THAT(SdkCalls("analytics", "exception"), testing::ElementsAre(testing::HasSubstr("no tools")));
 }
 
 }  // namespace
