@@ -81,6 +81,26 @@ TEST(PeriodicUpdater, StandsStillDuringAPauseUnlessAllowed) {
   EXPECT_NEAR(lenient, 3.1, 0.01);
 }
 
+TEST(PeriodicUpdater, CallsOnceTheIntervalIsReachedAndAddingAgainRestartsTheTime) {
+  TestApp app;
+  std::vector<float> calls;
+  const Listener<float> action = [&](float seconds) { calls.push_back(seconds); };
+  const auto frame = [&] {
+    app.clock.Advance(0.25);
+    app.GetRuntime().RunFrame();
+  };
+  PeriodicUpdater::AddPeriodicUpdateListener(action, 0.5);
+  frame();
+  frame();
+  EXPECT_THAT(calls, ElementsAre(0.5));
+  frame();
+  PeriodicUpdater::AddPeriodicUpdateListener(action, 0.5);
+  frame();
+  EXPECT_EQ(calls.size(), 1u);
+  frame();
+  EXPECT_THAT(calls, ElementsAre(0.5, 0.5));
+}
+
 TEST(PeriodicUpdater, ActionsMayChangeTheTableDuringAPass) {
   TestApp app;
   std::string calls;
@@ -124,7 +144,8 @@ TEST(CoroutineManager, AFailedWebRequestGivesTheEmptyText) {
   TestApp app;
   std::vector<std::string> answers;
   for (const char* path : {"/good", "/bad"}) {
-    CoroutineManager::SendWebRequest(server.Url(path), [&](const std::string& body) { answers.push_back(body); }, 5);
+    CoroutineManager::SendWebRequest(
+        server.Url(path), [&](const std::string& body) { answers.push_back(body); }, 5);
   }
   ASSERT_TRUE(app.StepUntil([&] { return answers.size() == 2; }));
   EXPECT_THAT(answers, testing::UnorderedElementsAre("hello", ""));

@@ -2,10 +2,12 @@
 
 #include "engine/base/types/type_registry.h"
 #include "engine/net/network.h"
+#include "engine/scene/time.h"
 #include "engine/store/store.h"
 #include "framework/core/core_app.h"
 #include "framework/core/locator/base_assembly_locator.h"
 #include "framework/core/tracking/app_pause_tracker.h"
+#include "framework/core/tracking/connection_listener.h"
 #include "framework/core/tracking/connection_tracker.h"
 #include "framework/core/tracking/orientation_manager.h"
 #include "framework/core/tracking/session_tracker.h"
@@ -36,6 +38,36 @@ TEST(PauseTracker, StateChangesOnlyAtTheEdges) {
   EXPECT_THAT(heard, ElementsAre("+Purchase", "paused", "-Interstitial, Purchase", "resumed", "paused", "resumed"));
 }
 
+TEST(PauseTracker, TheReturnFromTheBackgroundIsAnnouncedAFrameLater) {
+  TestApp app(CoreApp());
+  Skip(app, 10);
+  const double adStart = Time::RealSinceStartup();
+  AppPauseTracker::NotifyPause(PauseReason::Interstitial);
+  Skip(app, 5);
+  const double adEnd = Time::RealSinceStartup();
+  AppPauseTracker::NotifyResume(PauseReason::Interstitial);
+  Skip(app, 5);
+  const double away = Time::RealSinceStartup();
+  app.GetRuntime().SetPaused(true);
+  app.clock.Advance(100);
+  app.GetRuntime().SetPaused(false);
+  EXPECT_TRUE(AppPauseTracker::IsPausedByUser());
+  app.Step();
+  EXPECT_FALSE(AppPauseTracker::IsPaused());
+  // The long frame that brings it back is not time played.
+  EXPECT_LT(SessionTracker::SessionLength(), 25);
+
+  const double back = Time::RealSinceStartup();
+  const auto since = [&](double stamp) { return static_cast<float>(back - stamp); };
+  constexpr float kNear = 0.001f;
+  EXPECT_NEAR(AppPauseTracker::TimeSinceLastInternalPause(), since(adStart), kNear);
+  EXPECT_NEAR(AppPauseTracker::TimeSinceLastInternalResume(), since(adEnd), kNear);
+  EXPECT_NEAR(AppPauseTracker::TimeSinceLastUserPause(), since(away), kNear);
+  EXPECT_NEAR(AppPauseTracker::TimeSinceLastPause(), since(away), kNear);
+  EXPECT_NEAR(AppPauseTracker::TimeSinceLastUserResume(), 0, kNear);
+  EXPECT_NEAR(AppPauseTracker::TimeSinceLastResume(), 0, kNear);
+}
+
 TEST(ConnectionTracker, CountsForegroundTimeOnce) {
   TestApp app(CoreApp());
   EXPECT_EQ(ConnectionTracker::GetOfflineRatio(), 0);
@@ -61,10 +93,28 @@ TEST(ConnectionTracker, CountsForegroundTimeOnce) {
   EXPECT_NEAR(ConnectionTracker::GetOfflineRatio(), 0.5, 0.01);
 }
 
+TEST(ConnectionTracker, CreditsNothingForAChangeNoticedOnTheWayBack) {
+  TestApp app(CoreApp());
+  Skip(app, 10);
+  app.GetRuntime().SetPaused(true);
+  Network::SetReachable(false);
+  app.clock.Advance(300);
+  app.GetRuntime().SetPaused(false);
+  app.Step();
+  EXPECT_FALSE(ConnectionListener::Reachable());
+  app.Step();
+  Skip(app, 20);
+  EXPECT_NEAR(ConnectionTracker::GetOnlineTime(), 10, 0.1);
+  EXPECT_NEAR(ConnectionTracker::GetOfflineTime(), 20, 0.1);
+}
+
 TEST(SessionTracker, ASessionContinuesAcrossARestartAndEndsInALongAd) {
   TestApp app(CoreApp());
   EXPECT_TRUE(SessionTracker::IsFirstOpen());
   Skip(app, 600);
+  // Away from the game, the record of where it was last seen keeps the scene.
+  app.GetRuntime().SetPaused(true);
+  EXPECT_EQ(Store::GetString("OSK.Session.LastScene"), "First");
   app.Restart(1800);
   EXPECT_TRUE(SessionTracker::IsFirstSessionEver());
   EXPECT_FALSE(SessionTracker::IsNewSession());
@@ -98,6 +148,17 @@ TEST(SessionTracker, ReportsRetentionAndDailyTime) {
   app.Restart(24 * kHour);
   EXPECT_FALSE(app.Logged("retention_2"));
   EXPECT_EQ(SessionTracker::GetActiveDayCount(), 3);
+}
+
+TEST(SessionTracker, RecordsTheStartsOfSessionsOfFiveMinutesOrMore) {
+  TestApp app(CoreApp());
+  Skip(app, 299);
+  app.Restart(kHour);
+  EXPECT_EQ(Store::GetString("OSK.SessionLength.Saturday"), "");
+  Skip(app, 300);
+  app.Restart(kHour);
+  EXPECT_EQ(Store::GetString("OSK.SessionLength.Saturday"), "5");
+  EXPECT_EQ(Store::GetString("OSK.AvgSessionStart.Saturday"), std::to_string(15 * 60 + 10));
 }
 
 TEST(SessionTracker, KeepsTheTenLatestStartsAndSkipsWhatItCannotRead) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/engine_log.h"
@@ -44,6 +46,22 @@ TEST(FrameworkStart, LeavesItsKeysOnTheFirstDayAndTheNext) {
   EXPECT_EQ(Store::GetInt("OSK.ActiveDayCount"), 2);
   EXPECT_EQ(Store::GetInt("OSK.LastUserDay"), 1);
   EXPECT_EQ(Store::GetString("OSK.VornID"), id);
+}
+
+TEST(FrameworkStart, ReportsTheFirstWeeksLoginsAndTheRetentionDays) {
+  Player player;
+  int day = 0;
+  for (const int next : {3, 5, 7, 8, 14}) {
+    player.Wait(1).Restart((next - std::exchange(day, next)) * 86400.0);
+  }
+  player.Wait(3);
+  EXPECT_THAT(SdkEvents("analytics", "first_week"),
+              testing::ElementsAre(R"(first_week_daily_login {"day":0,"active_day":1})",
+                                   R"(first_week_daily_login {"day":3,"active_day":2})",
+                                   R"(first_week_daily_login {"day":5,"active_day":3})",
+                                   R"(first_week_daily_login {"day":7,"active_day":4})"));
+  EXPECT_THAT(SdkEvents("analytics", "retention"),
+              testing::ElementsAre("retention_3 {}", "retention_7 {}", "retention_14 {}"));
 }
 
 TEST(FrameworkStart, HalfAnHourAwayContinuesTheSessionAndASecondMoreEndsIt) {
