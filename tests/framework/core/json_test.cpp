@@ -148,6 +148,7 @@ TEST(JsonWriter, PrettifiesAndUglifiesOutsideStringsOnly) {
   const std::string pretty = OstrelJson::Prettify(compact);
   EXPECT_EQ(pretty, "{\n\t\"a, \\\" b\\\\\": [\n\t\t1,\n\t\t2\n\t]\n}");
   EXPECT_EQ(OstrelJson::Uglify(pretty), compact);
+  EXPECT_EQ(OstrelJson::Uglify("{ \"a b\" :\r\n\t1 }"), "{\"a b\":\r1}");
 }
 
 TEST(JsonMapping, AMissingMemberKeepsTheDefaultAndAnUnreadableOneZeroesIt) {
@@ -169,6 +170,16 @@ TEST(JsonMapping, AMissingMemberKeepsTheDefaultAndAnUnreadableOneZeroesIt) {
             R"({"n":120,"flag":"True","ratio":0.1,"suit":2,"note":"","list":[],"day":"2026-03-07"})");
   EXPECT_EQ(read.secret, 7);
   EXPECT_EQ(OstrelJson::Deserialize<bool>(R"("1")"), std::nullopt);
+}
+
+TEST(JsonMapping, AnEnumerationReadsNamesInAnyCaseTheirUnionOrAnyNumber) {
+  const std::pair<std::string_view, std::optional<int>> cases[] = {{R"("spades")", 2}, {R"("hearts, Spades")", 3},
+                                                                   {"3", 3},           {R"("7")", 7},
+                                                                   {"-1", -1},         {R"("clubs")", std::nullopt}};
+  for (const auto& [text, value] : cases) {
+    const std::optional<Suit> read = OstrelJson::Deserialize<Suit>(text);
+    EXPECT_EQ(read ? std::optional(static_cast<int>(*read)) : std::nullopt, value) << text;
+  }
 }
 
 TEST(JsonMapping, StopsLookingOnceEveryMemberIsUsed) {

@@ -3,6 +3,8 @@
 #include "engine/base/subtractive_random.h"
 #include "framework/core/core_app.h"
 #include "framework/core/links/deeplink_manager.h"
+#include "framework/core/services/device_classifier.h"
+#include "framework/core/services/in_app_rating.h"
 #include "framework/core/tools/async_file_writer.h"
 #include "framework/core/tools/command_executor.h"
 #include "framework/core/tools/date_time_api.h"
@@ -55,6 +57,16 @@ TEST(SeededRandom, GivesTheReferenceSequences) {
   EXPECT_EQ(OstrelRandom::GetHash(6, 0), "5762d2");
 }
 
+TEST(SeededRandom, AHashDrawsEveryHexadecimalDigit) {
+  TestApp app;
+  EXPECT_EQ(OstrelRandom::GetHash(0), "");
+  std::string hash = OstrelRandom::GetHash(1000);
+  std::ranges::sort(hash);
+  const auto [end, _] = std::ranges::unique(hash);
+  hash.erase(end, hash.end());
+  EXPECT_EQ(hash, "0123456789abcdef");
+}
+
 TEST(AdjustableClock, AddsMonthsFirstAndSurvivesARestart) {
   TestApp app;
   // The month comes first: the other way round the 30th of January would give the 28th of February.
@@ -66,6 +78,16 @@ TEST(AdjustableClock, AddsMonthsFirstAndSurvivesARestart) {
   EXPECT_EQ(DateTimeAPI::Today(), DateTimeAPI::Now().Date());
   DateTimeAPI::ResetTimeTravel();
   EXPECT_EQ(DateTimeAPI::Now(), DateTime::Now());
+}
+
+TEST(PlatformServices, WithoutAPlatformTheRatingOnlyLogsAndTheDeviceIsUnrated) {
+  TestApp app(Core::CoreApp(), Core::kDebug);
+  bool answered = false;
+  InAppRating::Request([&](bool) { answered = true; });
+  app.Wait(1);
+  EXPECT_FALSE(answered);
+  EXPECT_TRUE(app.Logged("Requested to show in-app rating."));
+  EXPECT_EQ(DeviceClassifier::GetDeviceType(), DeviceClass::Unknown);
 }
 
 TEST(AsyncFileWriter, ReplacesAFileAndFaultsWithoutItsFolder) {
@@ -82,7 +104,7 @@ TEST(AsyncFileWriter, ReplacesAFileAndFaultsWithoutItsFolder) {
 
 TEST(CommandExecutor, CapturesOutputOrErrors) {
   TestApp app({}, {{"tools.python_path", "/bin/sh"}});
-  EXPECT_EQ(CommandExecutor::ExecuteBashCommand("echo '  word'"), "word");
+  EXPECT_EQ(CommandExecutor::ExecuteBashCommand("echo '  word'; echo noise >&2"), "word");
   EXPECT_EQ(CommandExecutor::ExecuteBashCommand("pwd -P"),
             std::filesystem::canonical(Folders::Assets().parent_path()).string());
 

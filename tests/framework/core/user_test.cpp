@@ -9,6 +9,7 @@
 #include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/core/user/user_data.h"
 #include "framework/core/user/user_identification.h"
+#include "framework/device/android_app.h"
 #include "framework/privacy/privacy_manager.h"
 
 namespace Glimmet::Vorn::Ostrel::Core {
@@ -74,6 +75,17 @@ TEST(FrameworkUserData, TemporaryGrantsAddUpAndExpire) {
   EXPECT_TRUE(UserData::HasNoAds());
   Skip(app, 6);
   EXPECT_FALSE(UserData::HasNoAds());
+}
+
+TEST(FrameworkUserData, AnUnknownStoreIsReportedUntilItsInstallerIsKept) {
+  // "none" plays a phone that names no installer.
+  TestApp app(Tools::AndroidApp(), {{"app.debug", "true"}, {"device.installer", "none"}});
+  EXPECT_TRUE(app.Logged("Event unknown_store cannot be logged"));
+  for (const char* installer : {"com.example.market", "com.example.other"}) {
+    app.options.settings["device.installer"] = installer;
+    app.Restart();
+    EXPECT_EQ(UserData::GetInstallerPackageName(), "com.example.market");
+  }
 }
 
 TEST(FrameworkUserData, AnUnreadableEndDateCountsAsExpired) {
@@ -156,6 +168,19 @@ TEST(PlayerIdentity, AnInvalidSharedOrCloudIdIsReplaced) {
   EXPECT_TRUE(BaseUserIdentification::IsValidIdFormat(UserIdentification::GetID()));
   EXPECT_EQ(outside.slot, UserIdentification::GetID());
   EXPECT_EQ(outside.sharedId, UserIdentification::GetID());
+}
+
+TEST(PlayerIdentity, TheSignInStateIsReadAgainOnlyWhenThePlayerLeaves) {
+  TestApp app(CoreApp(), kDebug);
+  int reads = 0;
+  EngineLog::AddSink(
+      [&](const LogMessage& message) { reads += message.text.find("Auth Status") != std::string::npos; });
+  app.StayAway(5);
+  EXPECT_EQ(reads, 1);
+  AppPauseTracker::NotifyPause(PauseReason::NativeConsent);
+  AppPauseTracker::NotifyResume(PauseReason::NativeConsent);
+  app.Step();
+  EXPECT_EQ(reads, 1);
 }
 
 TEST(PlayerIdentity, ThereIsNoneInTheArcadeStore) {
