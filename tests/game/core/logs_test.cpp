@@ -8,6 +8,7 @@
 #include "game/core/system/directory_creator.h"
 #include "game/core/system/error_handler.h"
 #include "game/core/system/logger.h"
+#include "game/core/system/platform_detect.h"
 #include "game/core/system/strings.h"
 #include "support/test_app.h"
 
@@ -30,6 +31,16 @@ TEST(Logger, ShowsOnlyImportantLinesToTheTesters) {
   EXPECT_TRUE(app.Logged("PEXO/AWS: high"));
   EXPECT_THAT(rows, testing::ElementsAre("<b>GAMEDATA</b><color=white> / medium</color>",
                                          "<b>AWS</b><color=yellow> / high</color>"));
+}
+
+TEST(PlatformDetect, CallsADeviceWithLessThan5000MegabytesSlow) {
+  TestApp app;
+  for (const auto& [megabytes, isLow] : {std::pair{4999, true}, std::pair{5000, false}}) {
+    app.options.settings["device.memory"] = std::to_string(megabytes);
+    app.Restart();
+    EXPECT_EQ(PlatformDetect::IsLowPerformanceDevice(), isLow) << megabytes;
+    EXPECT_TRUE(app.Logged(fmt::format("PEXO/PERFORMANCE: System Memory Size: {}", megabytes)));
+  }
 }
 
 TEST(DailyLog, MakesRoomByWholeCharacters) {

@@ -4,13 +4,17 @@
 #include "drive/state.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/ui/image.h"
 #include "game/core/actions.h"
+#include "game/core/buttons/button_hint.h"
 #include "game/core/data/user_data.h"
 #include "game/core/effects/effect_controller.h"
 #include "game/core/effects/effect_hint.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/touch/zoom_handler.h"
+#include "game/ui/controls/notif_circle.h"
 #include "play/player.h"
 
 namespace Glimmet {
@@ -274,6 +278,41 @@ TEST(Hints, TheEditorsKeyShowsOneAndNoneIsLeftOnceAllAreFound) {
   Pexo::GameplayManager& play = *Pexo::GameplayManager::Instance;
   play.ShowHint();
   EXPECT_FALSE(play.IsHintActive());
+}
+
+TEST(Hints, TheBadgeOffersAnAdOnlyWhileALevelIsPlayed) {
+  Player player = Player::AtLevel(3, {"backend.remote_config.PEXO_start_pack_hint_amount=0"});
+  const Pexo::NotifCircle& badge = *Pexo::ButtonHint::Get().notifCircle;
+  EXPECT_TRUE(badge.adIcon->IsActiveSelf());
+  EXPECT_FALSE(badge.countGO->IsActiveSelf());
+
+  // The chest of this level brings the button in before its first hint lands.
+  player.Win().Press("Claim");
+  for (int frame = 0; !Pexo::ButtonHint::Get().GetNode().IsActiveInHierarchy(); ++frame) {
+    ASSERT_LT(frame, 600);
+    player.Do("step 1");
+  }
+  EXPECT_FALSE(badge.adIcon->IsActiveSelf());
+  EXPECT_FALSE(badge.countGO->IsActiveSelf());
+  player.Do("until button RegularPlay");
+  EXPECT_EQ(player.State().hints, 2);
+}
+
+TEST(Hints, TheButtonNudgesAStuckPlayerEvery25SecondsUnlessAHintShows) {
+  Player player = Player::AtLevel(4);
+  const Pexo::GameplayManager& play = *Pexo::GameplayManager::Instance;
+  const Node& icon = Pexo::ButtonHint::Get().icon->GetNode();
+  const auto untilNudge = [&] { return play.lastFoundTime + 25 - Time::Elapsed(); };
+  for (int nudge = 1; nudge <= 2; ++nudge) {
+    SCOPED_TRACE(nudge);
+    player.Wait(untilNudge() - 0.5);
+    EXPECT_EQ(icon.LocalRotation().z, 0);
+    player.Wait(0.6);
+    EXPECT_GT(icon.LocalRotation().z, 1);
+  }
+
+  player.Wait(2).Press("Hint").Wait(30);
+  EXPECT_GT(Time::Elapsed() - play.lastFoundTime, 30);
 }
 
 TEST(Zoom, APinchSpringsBackToItsLimitsAndIsNoTap) {
