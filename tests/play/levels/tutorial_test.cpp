@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "game/core/data/user_data.h"
 #include "game/core/hud/answers.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/tutorial/tutorial_manager.h"
+#include "game/ui/base/ui_transition.h"
 #include "game/ui/manager/ui_manager.h"
 #include "play/player.h"
 
@@ -132,6 +134,16 @@ TEST(Tutorial, BeginsAgainAfterAVisitToTheMainMenu) {
   player.Press("OpenSettings").Press("Home").Do("until status MainMenu").Play();
   EXPECT_EQ(player.FoundCount(), 0);
   FollowHands(player, 3);
+}
+
+TEST(Tutorial, LeftForTheMainMenuItShowsTheLogoThatTheSplashHadNoMenuFor) {
+  Player player = NewPlayer();
+  DismissHighlight(DismissHighlight(FollowHands(player, 4)).Find());
+  player.Press("OpenSettings").Press("Home").Do("until status MainMenu").Wait(1);
+  const Node& logo =
+      UIManager::Instance->GetUIElementGameObjectFromCanvas(CanvasName::MainMenu, UIElementName::GameLogo);
+  EXPECT_EQ(logo.Require<UITransition>().GetState(), TransitionState::Entered);
+  EXPECT_EQ(logo.Require<CanvasGroup>().Alpha(), 1);
 }
 
 class Highlight : public testing::Test {

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/base/screen_resolver.h"
 #include "game/ui/manager/ui_manager.h"
 #include "play/player.h"
 
@@ -38,6 +39,43 @@ TEST(Transitions, StartBeyondTheEdgeOfASmallWindow) {
   const Node& play =
       UIManager::Instance->GetUIButtonFromCanvas(CanvasName::RegularLevelEnd, ButtonName::RegularPlay).GetNode();
   EXPECT_LT(Camera::Main()->WorldToScreenPoint(play.Position()).y, 0);
+}
+
+TEST(ScreenFitting, SortsTheScreenAndFillsTheFreeBandWithThePictures) {
+  struct Case {
+    Vec2 size;
+    std::string platform;
+    bool tall;
+    float topHigh;
+    float topLow;
+    float bottom;
+  };
+  for (const Case& c : {
+           Case{{1080, 1920}, "Android", false, 120, 120, 0},
+           Case{{1536, 2048}, "IOS", false, 120, 120, 0},
+           Case{{1008, 1800}, "Android", true, 0, 0, 0},
+           Case{{1080, 2340}, "Android", true, 0, 0, 0},
+           Case{{1080, 2340}, "IOS", true, 0, 20, 20},
+       }) {
+    SCOPED_TRACE(fmt::format("{} x {} on {}", c.size.x, c.size.y, c.platform));
+    Player player({"app.platform=" + c.platform}, {.launch = {.size = c.size}});
+    player.Do("step 1").Do("put PEXO_RegularLevel 3").Do("until status MainMenu");
+    const ScreenResolver& resolver = *ScreenResolver::Instance;
+    EXPECT_EQ(resolver.HasNotch(), c.tall);
+    EXPECT_EQ(resolver.GetScreenResolverOffset(UIGroup::Other), Vec2(0));
+    EXPECT_EQ(resolver.GetScreenResolverOffset(UIGroup::TopHigh), Vec2(0, c.topHigh));
+    EXPECT_EQ(resolver.GetScreenResolverOffset(UIGroup::TopLow), Vec2(0, c.topLow));
+    EXPECT_EQ(resolver.GetScreenResolverOffset(UIGroup::Bottom), Vec2(0, c.bottom));
+
+    // The band between the bars, in the world, where the pictures stand around the origin.
+    const float top = resolver.topMin->GetNode().Position().y;
+    const float bottom = resolver.bottomMax->GetNode().Position().y;
+    const float ratio = (top - bottom) / (resolver.rightSide->Position().x - resolver.leftSide->Position().x);
+    const float size = c.tall ? 18.85f + std::max(ratio - 1.3636364f, 0.0f) * 14 : 17.4f;
+    EXPECT_NEAR(resolver.GetNode().GetInChildren<Camera>()->OrthographicSize(), size, 1e-3f);
+    EXPECT_NEAR(resolver.GetCameraSizeRatio2Default(), 19.50515f / size, 1e-4f);
+    EXPECT_NEAR((top + bottom) / 2, 0, 1e-3f) << "the band's middle is the pictures' middle";
+  }
 }
 
 TEST(TopArea, OnATallScreenFlanksThePicturesInEveryLevelAndKeepsItsCornersElsewhere) {

@@ -8,6 +8,7 @@
 #include "framework/monetization/fake_mediation.h"
 #include "game/core/data/user_data.h"
 #include "game/services/sdk_manager.h"
+#include "game/ui/buttons/side_buttons.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/popups/popup_coming_soon.h"
 #include "game/ui/theme/color_correction_handler.h"
@@ -258,6 +259,10 @@ TEST(Screens, TheSideButtonsLeadThroughTheExplorerStagesAndBack) {
   dismissHighlight("AllLevelCompletionTutorial", "SideRegularLevel");
   dismissHighlight("ExplorerStagesTutorial", "RegularPlay");
 
+  const auto& regular = static_cast<const ButtonSideRegularLevel&>(
+      UIManager::Instance->GetUIButtonFromCanvas(CanvasName::MainMenu, ButtonName::SideRegularLevel));
+  EXPECT_EQ(regular.levelLbl->Text(), Texts::GetText("Level"));
+  EXPECT_EQ(regular.levelText->Text(), "8") << "the last level that was won";
   player.Press("SideRegularLevel").Do("until button Okay");
   EXPECT_TRUE(player.Sees("You have finished every level!\nNew ones in 1 day 5 hours"));
   UIManager::Instance->GetPopup<PopupComingSoon>(PopupName::ComingSoon).ShowTimeLeft(0, 0);
@@ -269,6 +274,9 @@ TEST(Screens, TheSideButtonsLeadThroughTheExplorerStagesAndBack) {
   player.Press("SideRegularLevel").Press("LetsGo").Do("until button SideExplorerLevel");
   dismissHighlight("ExplorerStagesSavedTutorial", "SideExplorerLevel");
   dismissHighlight("ExplorerStagesSavedTutorialNewLevels", "RegularPlay");
+  const auto& explorer = static_cast<const ButtonSideExplorerLevel&>(
+      UIManager::Instance->GetUIButtonFromCanvas(CanvasName::MainMenu, ButtonName::SideExplorerLevel));
+  EXPECT_EQ(explorer.levelText->Text(), "3") << "the stage to play next";
   player.Press("SideExplorerLevel").Do("until popup ExplorerStages");
   EXPECT_EQ(Back(player).State().popup, "None");
   EXPECT_EQ(UserData::RegularToExplorerCount(), 1);
