@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/strings/text_util.h"
 #include "engine/base/types/type_registry.h"
 #include "engine/render/screen.h"
 #include "engine/store/store.h"
@@ -14,6 +15,7 @@
 #include "framework/core/startup/super_user.h"
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/data_app.h"
+#include "framework/data/revenue/revenue_tracker.h"
 #include "framework/device/native_data/native_data.h"
 #include "framework/monetization/ads/banner/banner_config.h"
 #include "framework/monetization/ads/banner/bottom_area.h"
@@ -188,6 +190,24 @@ TEST(MaxControllers, EventsWithoutAdInformationReadAsEmptyAndZero) {
   EXPECT_EQ(banner->LoadedAdEcpm(), 0);
 }
 
+TEST(MaxControllers, EachImpressionCountsTheRevenueOfItsFormat) {
+  AdapterApp adapter;
+  const auto inter = adapter.Make<MaxInterstitialController>();
+  const auto rewarded = adapter.Make<MaxRewardedController>();
+  const auto banner = adapter.Make<MaxBannerController>();
+  const MediationAdInfo interAd = Ad("glm-and-inter-lo", 0.004);
+  const MediationAdInfo rewardedAd = Ad("glm-and-rewarded-01", 0.02);
+  const MediationAdInfo bannerAd = Ad("glm-and-banner-01", 0.001);
+  Events::OnInterstitialDisplayed.Raise(interAd.adUnitIdentifier, &interAd);
+  Events::OnRewardedDisplayed.Raise(rewardedAd.adUnitIdentifier, &rewardedAd);
+  // Each banner load, a refresh too, is one impression.
+  Events::OnBannerLoaded.Raise(bannerAd.adUnitIdentifier, &bannerAd);
+  Events::OnBannerLoaded.Raise(bannerAd.adUnitIdentifier, &bannerAd);
+  EXPECT_FLOAT_EQ(GameData::RevenueTracker::GetInterRevenue(), 0.004f);
+  EXPECT_FLOAT_EQ(GameData::RevenueTracker::GetRewardedRevenue(), 0.02f);
+  EXPECT_FLOAT_EQ(GameData::RevenueTracker::GetBannerRevenue(), 0.002f);
+}
+
 TEST(MaxControllers, PricesReachOnlyASingleAdUnit) {
   AdapterApp adapter;
   // The interstitial works with its alternatives, the rewarded ad with its single unit.
@@ -205,6 +225,38 @@ TEST(MaxControllers, PricesReachOnlyASingleAdUnit) {
   EXPECT_THAT(retries, ElementsAre("inter extra glm-and-inter-hi disable_auto_retries=true",
                                    "inter extra glm-and-inter-mid disable_auto_retries=true",
                                    "inter extra glm-and-inter-lo disable_auto_retries=true"));
+}
+
+TEST(MaxControllers, OnceTheSdkHasStartedItRetriesNoAlternativeAndRefreshesTheBannerAtTheRemoteRate) {
+  const struct {
+    const char* multiple;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {R"({"rewarded": true})",
+       {"inter extra glm-and-inter-hi disable_auto_retries=true",
+        "inter extra glm-and-inter-mid disable_auto_retries=true",
+        "inter extra glm-and-inter-lo disable_auto_retries=true",
+        "rewarded extra glm-and-rewarded-hi disable_auto_retries=true",
+        "rewarded extra glm-and-rewarded-lo disable_auto_retries=true",
+        "banner extra glm-and-banner-01 ad_refresh_seconds=25"}},
+      {R"({"interstitial": false})", {"banner extra glm-and-banner-01 ad_refresh_seconds=25"}},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.multiple);
+    AdapterApp adapter;
+    SuperUser::ModifiedParametersDict()["OSK_multiple_ad_unit"] = testCase.multiple;
+    SuperUser::ModifiedParametersDict()["OSK_banner_config"] = R"({"timer": 25})";
+    BannerConfig::Refresh();
+    const MaxAdManager manager;
+    const auto inter = adapter.Make<MaxInterstitialController>();
+    const auto rewarded = adapter.Make<MaxRewardedController>();
+    const auto banner = adapter.Make<MaxBannerController>();
+    std::vector<std::string> settings;
+    for (const std::string& call : adapter.sdk->Take()) {
+      if (Contains(call, "disable_auto_retries") || Contains(call, "ad_refresh_seconds")) settings.push_back(call);
+    }
+    EXPECT_EQ(settings, testCase.expected);
+  }
 }
 
 TEST(MaxInterstitialController, ASingleAdUnitTakesOverTheBackToBackExclusionWhenAsked) {
@@ -329,13 +381,13 @@ TEST(MaxFullscreenControllers, AskForABidOnceThePrebiddingSdkStartsOrTheirWaitsR
 
 /// The manager on the stand-in SDKs, as the facade makes it.
 struct ManagerApp {
-  explicit ManagerApp(std::function<void()> prepare = {}) {
+  explicit ManagerApp(std::function<void()> prepare = {}, Settings::Values settings = {}) : app(std::move(settings)) {
     app.beforeLaunch = [prepare] {
       LinkMediation();
       if (prepare) prepare();
     };
     app.Start();
-    for (const std::string name : {"waterfall_test", "Ad_Revenue"}) {
+    for (const std::string name : {"waterfall_test", "Ad_Revenue", "surplus_ad_revenue"}) {
       GameData::Analytics::AddEventSentListener(name, [this, name](const GameData::EventParams& parameters) {
         std::string line = name;
         for (const auto& parameter : parameters) {
@@ -370,6 +422,59 @@ TEST(MaxAdManager, StartsTheSdkOnceWithConsentUnlessDenied) {
     EXPECT_THAT(SdkCalls("prebid", "network"), ElementsAre(R"({"call":"network","value":4})"));
     EXPECT_TRUE(adapter.app->Logged("Max SDK is initialized."));
   }
+}
+
+TEST(MaxAdManager, StartsTheSdkWithTheRemoteSwitchesAndTheTestersAids) {
+  const struct {
+    const char* muted;
+    const char* multiple;
+    bool debug;
+    const char* mutedValue;
+    const char* excluded;
+  } cases[] = {
+      {"", "", false, "true", "glm-and-inter-hi,glm-and-inter-mid,glm-and-inter-lo"},
+      {"false", R"({"interstitial": false, "rewarded": true})", true, "false",
+       "glm-and-rewarded-hi,glm-and-rewarded-lo"},
+      {"true", R"({"interstitial": false})", false, "true", ""},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.multiple);
+    ManagerApp adapter(
+        [&testCase] {
+          auto& remote = SuperUser::ModifiedParametersDict();
+          if (*testCase.muted) remote["OSK_max_ads_muted"] = testCase.muted;
+          if (*testCase.multiple) remote["OSK_multiple_ad_unit"] = testCase.multiple;
+        },
+        {{"app.debug", testCase.debug ? "true" : "false"}});
+    adapter.manager->InitializeSDK();
+    EXPECT_THAT(SdkCalls("mediation", "muted"),
+                ElementsAre(std::string(R"({"call":"muted","value":)") + testCase.mutedValue + "}"));
+    EXPECT_THAT(SdkCalls("mediation", "extra"),
+                ElementsAre(std::string(R"({"call":"extra","key":"disable_b2b_ad_unit_ids","value":")") +
+                                testCase.excluded + "\"}",
+                            R"({"call":"extra","key":"enable_autorotate_crash_fix","value":"true"})"));
+    const std::vector<std::string> aids = testCase.debug
+                                              ? std::vector<std::string>{R"({"call":"creative_debugger","value":true})"}
+                                              : std::vector<std::string>{};
+    EXPECT_EQ(SdkCalls("mediation", "creative_debugger"), aids);
+    EXPECT_EQ(SdkCalls("mediation", "verbose_logging").size(), aids.size());
+  }
+}
+
+TEST(MaxAdManager, ReportsSurplusRevenueOnlyOnceTheTotalIsAboveTheThreshold) {
+  ManagerApp adapter;
+  adapter.manager->InitializeSDK();
+  const float threshold = Core::OstrelData::Instance().FirebaseSurplusAdRevenueThreshold;
+  GameData::RevenueTracker::AddAdRevenue(threshold * 1000, AdType::Banner);
+  ASSERT_EQ(GameData::RevenueTracker::GetTotalAdRevenue(), threshold);
+  const MediationAdInfo ad = Ad("u");
+  Events::OnBannerRevenuePaid.Raise("u", &ad);
+  ASSERT_EQ(adapter.sent.size(), 1);
+
+  GameData::RevenueTracker::AddAdRevenue(1, AdType::Banner);
+  Events::OnBannerRevenuePaid.Raise("u", &ad);
+  ASSERT_EQ(adapter.sent.size(), 3);
+  EXPECT_EQ(adapter.sent[2], "surplus_ad_revenue" + adapter.sent[1].substr(std::string("Ad_Revenue").size()));
 }
 
 TEST(MaxAdManager, ReportsEachWaterfallTestOnceAndKeepsTheirOrder) {

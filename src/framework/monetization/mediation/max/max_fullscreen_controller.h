@@ -50,7 +50,8 @@ class MaxFullscreenController : public Base {
 
   const std::string& activeAdUnitId() const { return _adUnitIds.Active(this->RequestCount()); }
 
-  /// The unit of the last loaded ad, unless another one holds the ad that is ready.
+  /// The unit of the last loaded ad, unless it has none ready and another unit has. Readiness counts every unit, so
+  /// a show goes to the ad that made the format ready rather than fail on a unit whose ad is gone.
   std::string AdUnitToShow() const {
     if (IsAdUnitReady(_loadedAdUnitId)) return _loadedAdUnitId;
     const std::string ready = FirstReadyAdUnit();
