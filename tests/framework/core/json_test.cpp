@@ -182,6 +182,13 @@ TEST(JsonMapping, AnEnumerationReadsNamesInAnyCaseTheirUnionOrAnyNumber) {
   }
 }
 
+TEST(JsonMapping, ACharacterIsOneUnitOfTextOrANumber) {
+  const std::pair<std::string_view, std::optional<char16_t>> cases[] = {
+      {R"("a")", u'a'},      {R"("\u00e9")", u'\u00e9'}, {"65", u'A'},           {R"("ab")", std::nullopt},
+      {"1.0", std::nullopt}, {"70000", std::nullopt},    {"true", std::nullopt}, {R"("")", std::nullopt}};
+  for (const auto& [text, character] : cases) EXPECT_EQ(OstrelJson::Deserialize<char16_t>(text), character) << text;
+}
+
 TEST(JsonMapping, StopsLookingOnceEveryMemberIsUsed) {
   // `b` reads the member named after `a` only while the object holds a member that nothing has used yet.
   const std::pair<std::string_view, std::pair<int, int>> cases[] = {

@@ -51,6 +51,13 @@ TEST(SeededRandom, GivesTheReferenceSequences) {
       ASSERT_TRUE(value >= lowest && value <= highest) << min << ".." << max << ": " << value;
     }
   }
+  float highestPercentage = 0;
+  for (int draw = 0; draw < 1000; ++draw) {
+    const float percentage = pcg.NextPercentage();
+    ASSERT_TRUE(percentage >= 0 && percentage <= 1) << percentage;
+    highestPercentage = std::max(highestPercentage, percentage);
+  }
+  EXPECT_GT(highestPercentage, 0.99f);
 
   SubtractiveRandom subtractive(0);
   for (const int expected : {72, 81, 76, 55, 20, 55}) EXPECT_EQ(subtractive.Next(100), expected);

@@ -9,6 +9,7 @@
 #include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/core/user/user_data.h"
 #include "framework/core/user/user_identification.h"
+#include "framework/data/data_app.h"
 #include "framework/device/android_app.h"
 #include "framework/privacy/privacy_manager.h"
 
@@ -31,6 +32,14 @@ TEST(FrameworkUserData, ProgressOnlyGrowsUpToTheLastLevel) {
   Admin::SuperUser::Install({.isUnlocked = [] { return true; }});
   UserData::SetProgress(5);
   EXPECT_THAT(heard, ElementsAre(7, -1, 5));
+}
+
+TEST(FrameworkUserData, ADebugBuildIsInGroupZero) {
+  for (const bool debug : {true, false}) {
+    TestApp app(CoreApp(), {{"app.debug", debug ? "true" : "false"}});
+    const int group = UserData::GetGroup();
+    EXPECT_TRUE(debug ? group == 0 : group >= 0 && group < 100) << group;
+  }
 }
 
 TEST(FrameworkUserData, TheGroupAndFirstVersionOutliveAnUpdate) {
@@ -119,6 +128,11 @@ class CloudIdentity : public UserIdentificationPlaceholder {
     outside.slot = value;
     OnCloudSaveSucceeded();
   }
+  // As a phone does: the sign-in takes over the id listeners, and reads the slot again.
+  void Authenticate(Listener<bool> callback) override {
+    SetAuthenticationCallback(std::move(callback));
+    CheckCloudId();
+  }
 };
 
 struct CloudPhone : Internal::BaseAssemblyLocator {
@@ -127,12 +141,13 @@ struct CloudPhone : Internal::BaseAssemblyLocator {
   }
 };
 
+void RegisterCloudPhone() {
+  TypeRegistry<Internal::BaseAssemblyLocator>::Register<CloudPhone>("Vorn.Ostrel.Core.Internal.AssemblyLocatorAndroid");
+}
+
 AppDefinition WithCloud(Outside world) {
   outside = std::move(world);
-  return CoreApp([] {
-    TypeRegistry<Internal::BaseAssemblyLocator>::Register<CloudPhone>(
-        "Vorn.Ostrel.Core.Internal.AssemblyLocatorAndroid");
-  });
+  return CoreApp(RegisterCloudPhone);
 }
 
 TEST(PlayerIdentity, WithoutACloudItIsRandomKeptAndUnconfirmed) {
@@ -160,6 +175,36 @@ TEST(PlayerIdentity, TheCloudsIdWinsOnceItCanBeRead) {
   outside.fails = true;
   app.Restart();
   EXPECT_TRUE(UserIdentification::IsVerified());
+}
+
+TEST(PlayerIdentity, ReportsWhereANewIdCameFrom) {
+  const std::string adopted = fmt::format(R"(user_id_set {{"id":"{}","source":)", kOtherId);
+  const std::string made = R"(user_id_set \{"id":"[0-9a-f-]{36}","source":"new"\})";
+  const std::pair<Outside, std::vector<testing::Matcher<std::string>>> cases[] = {
+      {{}, {testing::MatchesRegex(made)}},
+      {{.slot = kOtherId}, {testing::MatchesRegex(made), adopted + R"("cloud"})"}},
+      {{.sharedId = kOtherId, .sharedVerified = true}, {adopted + R"("shared"})"}},
+  };
+  for (const auto& [world, events] : cases) {
+    DataApp app;
+    app.beforeLaunch = [&world] {
+      outside = world;
+      RegisterCloudPhone();
+    };
+    app.Start();
+    EXPECT_THAT(SdkEvents("analytics", "user_id_set"), testing::ElementsAreArray(events)) << world.sharedId;
+  }
+}
+
+TEST(PlayerIdentity, ASignInTakesOverTheIdListeners) {
+  TestApp app(WithCloud({.slot = kOtherId}));
+  app.Step();
+  std::vector<std::string> heard;
+  UserIdentification::AddUserIDListener([&](const std::string&, bool) { heard.emplace_back("earlier listener"); });
+  UserIdentification::Authenticate([&](bool verified) { heard.emplace_back(verified ? "signed in" : "failed"); });
+  EXPECT_THAT(heard, testing::IsEmpty());
+  app.Step();
+  EXPECT_THAT(heard, ElementsAre("signed in"));
 }
 
 TEST(PlayerIdentity, AnInvalidSharedOrCloudIdIsReplaced) {
