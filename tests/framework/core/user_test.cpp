@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/types/type_registry.h"
+#include "engine/render/screen.h"
 #include "engine/store/store.h"
 #include "framework/core/config/resource_data.h"
 #include "framework/core/core_app.h"
@@ -84,6 +85,20 @@ TEST(FrameworkUserData, TemporaryGrantsAddUpAndExpire) {
   EXPECT_TRUE(UserData::HasNoAds());
   Skip(app, 6);
   EXPECT_FALSE(UserData::HasNoAds());
+}
+
+TEST(FrameworkUserData, ReportsTheScreenSizeAtTheFirstStartAndAfterEachChange) {
+  DataApp app;
+  bool isTurned = false;
+  app.beforeLaunch = [&] {
+    if (isTurned) Screen::SetSize(Screen::kDefaultHeight, Screen::kDefaultWidth);
+  };
+  app.Start().Start();
+  isTurned = true;
+  app.Start();
+  EXPECT_THAT(SdkEvents("analytics", "screen_resolution"),
+              ElementsAre(R"(screen_resolution {"x":540,"y":1170,"ratio":2.1666667461395264})",
+                          R"(screen_resolution {"x":1170,"y":540,"ratio":0.4615384638309479})"));
 }
 
 TEST(FrameworkUserData, AnUnknownStoreIsReportedUntilItsInstallerIsKept) {
