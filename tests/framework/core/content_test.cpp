@@ -38,6 +38,11 @@ TEST(ConfigurationAssets, GettersFollowPlatformAndStore) {
 
   ScreenShotData::Instance().LanguageKeys.push_back(Language::German);
   EXPECT_EQ(ScreenShotData::Instance().LanguageDict().size(), ScreenShotData::Instance().LanguageValues.size());
+  ScreenShotData& shots = ScreenShotData::Instance();
+  shots.LanguageKeys = {Language::German, Language::French, Language::German};
+  shots.LanguageValues = {"first", "French", "last"};
+  EXPECT_THAT(shots.LanguageDict(), testing::UnorderedElementsAre(testing::Pair(Language::French, "French"),
+                                                                  testing::Pair(Language::German, "last")));
 }
 
 TEST(ConfigurationAssets, OverlaysComeFromTemplatesAndAMissingOneIsNamed) {

@@ -100,6 +100,15 @@ TEST(FrameworkStart, NoStepOrListenerFailsUnnoticedOnAnyPlatform) {
   }
 }
 
+TEST(FrameworkStart, StartsTheSdksThatWaitForConsentOnce) {
+  Player player;
+  player.Do("until status Gameplay");
+  Internal::Initializer::PostPrivacyInitializeSystems();
+  player.Do("step 2");
+  EXPECT_THAT(SdkCalls("attribution", "start"), testing::SizeIs(1));
+  EXPECT_THAT(SdkCalls("social", "initialize"), testing::SizeIs(1));
+}
+
 TEST(FrameworkStart, GoesOnAfterAStepThatThrows) {
   std::vector<std::string> log;
   Player player({"app.debug=true"});
