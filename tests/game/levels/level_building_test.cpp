@@ -187,6 +187,42 @@ TEST_F(LevelBuilding, GoesRoundListsSoShortThatALevelFollowsItself) {
   }
 }
 
+TEST_F(LevelBuilding, OpensTheNextBundleFirstAndEachOnceHoweverOftenItIsAskedFor) {
+  for (const char* id : {"A", "B"})
+    ASSERT_TRUE(Files::Write(Strings::LocalPaths::LocalBundle(id), Zip(SampleBundle())));
+  std::vector<std::string> requested;
+  Actions::OnAssetBundleOpenRequired.Add([&](const std::string& levelID) { requested.push_back(levelID); });
+  Start();
+  Actions::OnCalledToPrepareLevels.Raise();
+  Play();
+  EXPECT_THAT(requested, ElementsAre("B", "A"));
+}
+
+TEST_F(LevelBuilding, StartUpWaitsForTheCurrentAndTheNextLevelUnlessOneHasNoBundle) {
+  const auto isChecked = [] { return LevelCreateMechanism::Instance->IsRequiredLevelsChecked(); };
+  const auto isBuilt = [](const char* levelName) {
+    return LevelCreateMechanism::Instance->GetLevelWithDifferenceInfoList(levelName) != nullptr;
+  };
+  Start();
+  ASSERT_TRUE(app.StepUntil(isChecked));
+  EXPECT_TRUE(isBuilt("A_Regular_Regular_0") && isBuilt("B_Regular_Regular_1"));
+
+  ASSERT_TRUE(Files::Delete(cloud / "baked" / (Strings::AwsPaths::AWSAndroidBundle() + "B")));
+  ASSERT_TRUE(Files::Delete(Strings::LocalPaths::LocalBundle("B")));
+  Restart();
+  ASSERT_TRUE(app.StepUntil(isChecked));
+  EXPECT_TRUE(isBuilt("A_Regular_Regular_0"));
+}
+
+TEST_F(LevelBuilding, GivesBackTheTutorialLevelOnceItIsPassedEvenIfItNeverCameIntoPlay) {
+  Start();
+  ASSERT_TRUE(app.StepUntil([] { return LevelCreateMechanism::Instance->IsRequiredLevelsChecked(); }));
+  UserData::RegularLevel.Set(1);
+  EXPECT_EQ(Play().GetNode().Name(), "B_Regular_Regular_1");
+  EXPECT_FALSE(LevelCreateMechanism::Instance->loadedLevelsParent->Find("A_Regular_Regular_0"));
+  EXPECT_FALSE(LevelAssetBundleMechanism::Instance->GetLevel("A"));
+}
+
 TEST_F(LevelBuilding, RecoversFromAResetOrALostFileAtAnyStepOfAnOpen) {
   Start();
   Play();

@@ -1,6 +1,11 @@
 #include "engine/net/network.h"
+#include "engine/scene/time.h"
 #include "game/core/actions.h"
+#include "game/core/clock/timer.h"
 #include "game/core/data/user_data.h"
+#include "game/core/startup/install_controller.h"
+#include "game/core/system/directory_creator.h"
+#include "game/levels/bundles/buffer_controller.h"
 #include "game/levels/bundles/file_helper.h"
 #include "game/levels/pipeline_fixture.h"
 #include "game/levels/sample_bundle.h"
@@ -101,6 +106,54 @@ TEST_F(LevelDownload, ACorruptBundleIsReplacedButNotForEver) {
   app.Wait(2);
   EXPECT_EQ(BundlesOnDevice(), "ACDEFGHIJ");
   EXPECT_TRUE(app.Logged("Corrupted File - download(4) is cancelled for: production/levels/bundles/android/B."));
+}
+
+TEST_F(LevelDownload, AFailureWhileOfflineAsksForNoRetry) {
+  timeline = {{{"", 1}}};
+  Server().SetFault(LocalBackend::kCdnRoute, Fault::Silent());
+  Start();
+  app.Wait(1);
+  Server().SetFault(LocalBackend::kConnectivityRoute, Fault::Status(500));
+  app.Wait(30);
+  EXPECT_EQ(Counted(DownloadResult::SoftTimeOut), 1);
+  EXPECT_EQ(UserData::GetAWSLevelDownloadCounter()[DownloadCounter::kRetries], 0);
+  Server().SetFault(LocalBackend::kCdnRoute, {});
+}
+
+TEST_F(LevelDownload, ACorruptBundleFoundOfflineIsDeletedButAsksForNothing) {
+  ASSERT_TRUE(Files::Write(Strings::LocalPaths::LocalBundle("A"), "PK and then nothing"));
+  Network::SetReachable(false);
+  Start();
+  app.Wait(1);
+  EXPECT_EQ(BundlesOnDevice(), "");
+  EXPECT_EQ(UserData::GetAWSLevelDownloadCounter()[DownloadCounter::kCorrupted], 0);
+  Network::SetReachable(true);
+  EXPECT_EQ(Play().GetNode().Name(), "A_Regular_Regular_0");
+}
+
+TEST(BuiltInLevels, AreCopiedOnTheFirstRunAtOnceAndNeverAgain) {
+  TestApp app{{}, {{"app.platform", "Android"}}};
+  const auto start = [](std::vector<std::string> levelIDs) -> BufferController& {
+    Node& root = Node::Create("Managers");
+    root.Add<DirectoryCreator>();
+    root.Add<Timer>();
+    root.Add<InstallController>();
+    BufferController& buffer = root.Add<BufferController>();
+    buffer.androidBufferLevelIDs = std::move(levelIDs);
+    buffer.Init();
+    return buffer;
+  };
+  ASSERT_TRUE(Files::Write(Strings::LocalPaths::LocalBundle("old"), "from an earlier install"));
+  const BufferController& first = start({"bake1", "book1", "nowhere"});
+  ASSERT_TRUE(app.StepUntil([&] { return first.isInitialized; }));
+  EXPECT_LT(Time::Elapsed(), 1);
+  EXPECT_EQ(BundlesOnDevice(), "bake1book1");
+
+  ASSERT_TRUE(Files::Delete(Strings::LocalPaths::LocalBundle("bake1")));
+  app.Restart();
+  EXPECT_TRUE(start({"bake1", "book1"}).isInitialized);
+  app.Wait(1);
+  EXPECT_EQ(BundlesOnDevice(), "book1");
 }
 
 TEST(FileHelper, CopiesAndMovesWithoutOverwritingUnlessAsked) {

@@ -1,6 +1,7 @@
 #include "engine/base/subtractive_random.h"
 #include "engine/net/network.h"
 #include "engine/scene/time.h"
+#include "game/core/config/game_data.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/lists/explorer_list.h"
 #include "game/levels/pipeline_fixture.h"
@@ -57,6 +58,24 @@ TEST(LevelListDocument, IsRejectedWhenEmptyOrWithAnUnsafeId) {
     EXPECT_FALSE(LevelList::Parse(LevelList{{{"good"}, {id}}}.ToDocument())) << id;
   }
   EXPECT_TRUE(LevelList::Parse(LevelList{{{"good"}, {std::string(237, 'a')}}}.ToDocument()));
+}
+
+TEST(LevelListKey, FollowsTheTestersSwitchesBeforeTheVariant) {
+  TestApp app;
+  struct Case {
+    int variant;
+    bool useDevList, useTestList;
+    const char* key;
+  };
+  for (const Case& c :
+       {Case{0, false, false, "regularLevelList.json"}, Case{3, false, false, "regularLevelList_v3.json"},
+        Case{3, false, true, "regularLevelList_test.json"}, Case{3, true, true, "regularLevelList_dev.json"}}) {
+    *GameData::PEXO_regular_level_list_variant = c.variant;
+    UserData::UseDevList.Set(c.useDevList);
+    UserData::UseTestList.Set(c.useTestList);
+    EXPECT_EQ(LevelListMechanism::GetLevelListAWSPath(GameMode::Regular),
+              std::string("production/levellists/") + c.key);
+  }
 }
 
 using LevelLists = PipelineFixture;
@@ -137,6 +156,13 @@ TEST_F(LevelLists, ATesterGetsTheTestListUncutAndAtOnce) {
   EXPECT_EQ(LevelListMechanism::LevelListName(), "testList_14_");
   EXPECT_EQ(Lists().RegularLevelList().levels[0].differenceCount, 20);
   EXPECT_EQ(Play().originalDifferences.size(), 10u);
+
+  UserData::UseDevList.Set(true);
+  Publish("production/levellists/regularLevelList_dev.json", ListOfLetters(13).ToDocument());
+  isAdopted = false;
+  Lists().DownloadListForAdmin([&] { isAdopted = true; });
+  ASSERT_TRUE(app.StepUntil([&] { return isAdopted; }));
+  EXPECT_EQ(LevelListMechanism::LevelListName(), "devList_13_");
 }
 
 }  // namespace

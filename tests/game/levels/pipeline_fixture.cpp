@@ -75,7 +75,7 @@ void PipelineFixture::PublishList(const LevelList& list) const {
   Publish("production/levellists/regularLevelList.json", list.ToDocument());
 }
 
-std::string PipelineFixture::BundlesOnDevice() {
+std::string BundlesOnDevice() {
   std::string names;
   for (const Files::Path& file : Files::List(Strings::LocalPaths::localBundles())) names += file.stem();
   return names;

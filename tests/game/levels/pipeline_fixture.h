@@ -13,6 +13,8 @@ namespace Glimmet::Pexo {
 
 /// Entries "A", "B" and so on, with 3, 4, ... differences.
 LevelList ListOfLetters(int count);
+/// The names of the files in the bundle folder without ".bundle", run together.
+std::string BundlesOnDevice();
 
 /// The level pipeline without the game around it. The built-in list is A to L, of which A and B count as built-in
 /// levels, and the bucket has a bundle for each letter. The session is a later one, unless a test says otherwise.
@@ -31,8 +33,6 @@ class PipelineFixture : public testing::Test {
 
   void Publish(const std::string& key, std::string_view content) const;
   void PublishList(const LevelList& list) const;
-  /// The names of the files in the bundle folder without ".bundle", run together.
-  static std::string BundlesOnDevice();
 
   static LevelListMechanism& Lists() { return *LevelListMechanism::Instance; }
   static LevelStatus Status() { return LevelCreateMechanism::Instance->GetCurrentLevelStatus(GameMode::Regular); }
