@@ -76,6 +76,7 @@ std::optional<std::string_view> Complaint(std::string_view key, std::string_view
   if (key == "sdk.java.play_games_sign_in" && value != "fail" && value != "refuse") return "fail or refuse";
   if (key == "sdk.java.play_games_slots" && value != "fail" && value != "silent") return "fail or silent";
   if (key == "sdk.java.app_set" && value != "fail") return "fail";
+  if (key == "sdk.java.app_update" && value != "available" && value != "fail") return "available or fail";
   if (key == "sdk.java.review" && value != "request" && value != "launch") return "request or launch";
   if (key == "store.build" && !ParseEnum<Vorn::Ostrel::Core::Store>(value))
     return "a store: PlayStore, AppStore, Samsung, Amazon, Huawei, Xiaomi, Arcade or Unknown";

@@ -73,21 +73,43 @@ TEST(AutoRotationDetectorAndroid, FollowsTheSystemSetting) {
   }
 }
 
-TEST(AssemblyLocatorAndroid, LeavesTheTiersTheLogAndTheHostObjectToTheFramework) {
+/// The short name of the class that serves `Base`.
+template <class Base>
+std::string Served() {
+  return SimpleTypeName(ReflectionHelper::GetServiceType<Base>().type);
+}
+
+TEST(AssemblyLocatorAndroid, AnswersAnAndroidClassForAllButTheTiersTheLogAndTheHostObject) {
   TestApp app(AndroidApp());
-  const auto typeOf = [](const auto& service) { return SimpleTypeName(service.type); };
-  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<GameData::Internal::BaseCountryTierTracker>()),
-            "CountryTierTrackerPlaceholder");
-  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Core::Internal::BaseLog>()), "LogPlaceholder");
-  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Core::BaseMonoManager>()), "MonoManagerPlaceholder");
-  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Core::Internal::BaseAutoRotationDetector>()),
-            "AutoRotationDetectorAndroid");
-  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Internal::BaseMailSender>()), "MailSenderAndroid");
-  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Internal::BaseNativeData>()), "NativeDataAndroid");
-  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Internal::BaseNativePopup>()), "NativePopupAndroid");
-  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<BaseDeviceClassifier>()), "DeviceClassifierAndroid");
-  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Internal::BaseBottomAreaBlocker>()), "BottomAreaBlockerAndroid");
-  EXPECT_EQ(typeOf(ReflectionHelper::GetServiceType<Internal::BasePreciseLocale>()), "PreciseLocaleAndroid");
+  const std::vector<std::string> served = {
+      Served<Privacy::Internal::BaseNativeConsent>(),
+      Served<Core::Internal::BaseAutoRotationDetector>(),
+      Served<GameData::Internal::BaseCountryTierTracker>(),
+      Served<Internal::BaseInAppRating>(),
+      Served<Core::Internal::BaseLog>(),
+      Served<Internal::BaseMailSender>(),
+      Served<Core::BaseMonoManager>(),
+      Served<Internal::BaseNativeData>(),
+      Served<Internal::BaseNativeConsentBeggar>(),
+      Served<Internal::BaseNativePopup>(),
+      Served<BaseDeviceClassifier>(),
+      Served<Internal::BaseNotificationManager>(),
+      Served<Privacy::Internal::BaseGdprManager>(),
+      Served<Internal::BaseBottomAreaBlocker>(),
+      Served<BaseUserIdentification>(),
+      Served<Cloud::BaseUserDataSynchronizer>(),
+      Served<Internal::BaseNativeGallery>(),
+      Served<Internal::BasePreciseLocale>(),
+      Served<BaseSocialMediaManager>(),
+      Served<BaseCrossPromotionManager>(),
+  };
+  EXPECT_THAT(served, ElementsAre("NativeConsentAndroid", "AutoRotationDetectorAndroid",
+                                  "CountryTierTrackerPlaceholder", "InAppRatingAndroid", "LogPlaceholder",
+                                  "MailSenderAndroid", "MonoManagerPlaceholder", "NativeDataAndroid",
+                                  "NativeConsentBeggarAndroid", "NativePopupAndroid", "DeviceClassifierAndroid",
+                                  "NotificationManagerAndroid", "GdprManagerAndroid", "BottomAreaBlockerAndroid",
+                                  "UserIdentificationAndroid", "UserDataSynchronizerAndroid", "NativeGalleryAndroid",
+                                  "PreciseLocaleAndroid", "SocialMediaManagerAndroid", "CrossPromotionManagerAndroid"));
 }
 
 TEST(JavaStandIn, CallsProxiesOnItsOwnThreadAndTheDispatcherBringsTheWorkBack) {

@@ -131,6 +131,25 @@ TEST(GeoLocation, ALateAnswerStillSetsTheRunsLocationWithoutCallingAgain) {
   EXPECT_EQ(Store::GetString(kCountryKey), "BR");
 }
 
+TEST(GeoLocation, RequestsDuringALookUpShareIt) {
+  Located located("BR");
+  // The consent's start-up look-up is held, and the requests come while it runs.
+  located.backend.Server().SetFault(LocalBackend::kGeolocationRoute, Fault::Silent());
+  TestApp& app = located.Start();
+  ASSERT_TRUE(GeoLocation::IsRequesting());
+  std::vector<std::string> received;
+  for (const int timeout : {2, 4}) {
+    GeoLocation::RequestCountryCodeAsync(
+        [&received, timeout](const LocationData& location) {
+          received.push_back(std::to_string(timeout) + " " + location.CountryCode);
+        },
+        timeout);
+  }
+  app.Wait(4.2);
+  EXPECT_THAT(received, testing::ElementsAre("2 US", "4 US"));
+  EXPECT_EQ(located.backend.Server().RequestCount(LocalBackend::kGeolocationRoute), 1);
+}
+
 TEST(GeoLocation, JudgesTheStoredLookUpByItsAge) {
   struct Case {
     const char* refresh;

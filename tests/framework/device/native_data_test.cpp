@@ -1,5 +1,7 @@
 #include "framework/device/native_data/native_data.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/system/system_info.h"
@@ -118,13 +120,28 @@ TEST(NativeDataAndroid, TheStoragePlugInMeasuresTheDataFolder) {
 }
 
 TEST(NativeDataAndroid, TheUpdateCheckAnswersOnTheMainThreadLater) {
-  for (const std::string fail : {"", "com.google.android.play.core.appupdate.AppUpdateManagerFactory"}) {
-    TestApp app(AndroidApp(), {{"sdk.java.fail", fail}});
-    std::optional<bool> available;
-    NativeData::GetIsUpdateAvailableAsync([&](bool answer) { available = answer; });
-    EXPECT_FALSE(available) << fail;
-    ASSERT_TRUE(app.StepUntil([&] { return available.has_value(); }, 2)) << fail;
-    EXPECT_FALSE(*available);
+  struct Case {
+    const char* store;
+    const char* missing;
+    bool available;
+    const char* logged;
+  };
+  for (const auto& [store, missing, available, logged] :
+       {Case{"", "", false, "Update check successful"}, Case{"available", "", true, "Update check successful"},
+        Case{"fail", "", false, "Update check failed"},
+        Case{"", "com.google.android.play.core.appupdate.AppUpdateManagerFactory", false,
+             "Error checking for updates: "}}) {
+    SCOPED_TRACE(std::string(store) + missing);
+    TestApp app(AndroidApp(), {{"sdk.java.app_update", store}, {"sdk.java.fail", missing}, {"app.debug", "true"}});
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::optional<bool> answer;
+    NativeData::GetIsUpdateAvailableAsync([&](bool isAvailable) {
+      if (std::this_thread::get_id() == mainThread) answer = isAvailable;
+    });
+    EXPECT_FALSE(answer);
+    ASSERT_TRUE(app.StepUntil([&] { return answer.has_value(); }, 2));
+    EXPECT_EQ(*answer, available);
+    EXPECT_TRUE(app.Logged(logged));
   }
 }
 
@@ -166,6 +183,13 @@ TEST(DeviceClassifierAndroid, RatesMemoryGraphicsAndVersion) {
            Case{"1024", "Qualcomm", "Adreno (TM) 506", "24", "", DeviceClass::Tier3},
            // A bound of 0 reads as 8: 3.75 + 20 + 30 = 53.75.
            Case{"1024", "Nobody", "Unknown", "35", R"({"androidConfig":{"memory_upper_bound":0}})", DeviceClass::Tier2},
+           // Graphics alone, 50 at its weight: a score of exactly 75 and exactly 50 is the better tier.
+           Case{"8192", "Nobody", "Unknown", "35",
+                R"({"androidConfig":{"memory_coefficient":0,"gpu_coefficient":1.5,"api_level_coefficient":0}})",
+                DeviceClass::Tier1},
+           Case{"8192", "Nobody", "Unknown", "35",
+                R"({"androidConfig":{"memory_coefficient":0,"gpu_coefficient":1,"api_level_coefficient":0}})",
+                DeviceClass::Tier2},
        }) {
     TestApp app(AndroidApp(), {{"device.memory", memory},
                                {"device.gpu_vendor", gpuVendor},
@@ -211,6 +235,14 @@ TEST(BottomAreaBlockerAndroid, KeepsOneStripThatSwallowsTheTouchesUnderIt) {
   blocker.Destroy();
   app.Step(2);
   EXPECT_THAT(SdkCalls("java", "CustomNativeView.destroyView"), testing::SizeIs(1));
+
+  // Once destroyed, the next strip takes its own height.
+  blocker.Create(200);
+  app.Step(2);
+  EXPECT_THAT(SdkCalls("java", "CustomNativeView.createView"),
+              ElementsAre(HasSubstr(R"("height":120)"), HasSubstr(R"("height":200)")));
+  ASSERT_TRUE(Shown("TouchBlocker"));
+  EXPECT_NEAR(Shown("TouchBlocker")->ScreenBounds().height, 200, 1);
 }
 
 }  // namespace

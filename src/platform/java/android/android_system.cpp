@@ -21,6 +21,7 @@ constexpr int32_t kNormalScreen = 0x01;
 /// The SDK level from which the package manager tells who started the install.
 constexpr int kInstallSourceLevel = 30;
 constexpr int32_t kUpdateNotAvailable = 1;
+constexpr int32_t kUpdateAvailable = 2;
 constexpr float kUpdateCheckSeconds = 0.5f;
 
 /// An object whose fields are fixed when it is made.
@@ -171,15 +172,24 @@ void DefineUpdateCheck(JavaStandIn& runtime) {
   runtime.Define("com.google.android.play.core.appupdate.AppUpdateManagerFactory")
       .OnStatic("create", [&runtime](const JavaArgs& args) {
         ExpectArgs("create", args, 1);
+        // The store offers an update, or its check fails, as the switch says.
+        const std::string answer = runtime.Switches().Option("app_update");
+        const int32_t availability = answer == "available" ? kUpdateAvailable : kUpdateNotAvailable;
+        const bool succeeds = answer != "fail";
         const auto info = std::make_shared<Answers>(
             "com.google.android.play.core.appupdate.AppUpdateInfo",
             std::map<std::string, Answers::Answer>{
-                {"updateAvailability", [](const JavaArgs&) { return Constant(kUpdateNotAvailable); }}});
+                {"updateAvailability", [availability](const JavaArgs&) { return Constant(availability); }}});
         const auto task = std::make_shared<Answers>(
             "com.google.android.gms.tasks.Task",
             std::map<std::string, Answers::Answer>{
-                {"isSuccessful", [](const JavaArgs&) { return JavaValue(true); }},
-                {"getResult", [info](const JavaArgs&) { return JavaValue(JavaHandle(info)); }}});
+                {"isSuccessful", [succeeds](const JavaArgs&) { return JavaValue(succeeds); }},
+                {"getResult", [info, succeeds](const JavaArgs&) {
+                   if (!succeeds)
+                     throw JavaException("com.google.android.gms.tasks.RuntimeExecutionException",
+                                         "The update check failed");
+                   return JavaValue(JavaHandle(info));
+                 }}});
         task->Add("addOnCompleteListener", [&runtime, task = std::weak_ptr<Answers>(task)](const JavaArgs& args) {
           ExpectArgs("addOnCompleteListener", args, 1);
           // A task that has a listener lives until it has called it.
