@@ -119,6 +119,7 @@ TEST(SessionTracker, ASessionContinuesAcrossARestartAndEndsInALongAd) {
   EXPECT_TRUE(SessionTracker::IsFirstSessionEver());
   EXPECT_FALSE(SessionTracker::IsNewSession());
   EXPECT_NEAR(SessionTracker::SessionLength(), 600, 0.1);
+  EXPECT_NEAR(SessionTracker::LastBackgroundLength(), 1800, 1);
 
   int newSessions = 0;
   SessionTracker::AddSessionStartListener([&] { ++newSessions; });
@@ -140,6 +141,10 @@ TEST(SessionTracker, ReportsRetentionAndDailyTime) {
   EXPECT_FALSE(app.Logged("Active_Day_15"));
   Skip(app, 2);
   EXPECT_TRUE(app.Logged("Active_Day_15"));
+  Skip(app, 2697);
+  EXPECT_FALSE(app.Logged("Active_Day_60"));
+  Skip(app, 3);
+  EXPECT_TRUE(app.Logged("Active_Day_60"));
   EXPECT_FALSE(app.Logged("user_force_quit"));
   app.Restart(30 * kHour);
   EXPECT_TRUE(app.Logged("retention_1"));

@@ -64,6 +64,15 @@ TEST(FrameworkStart, ReportsTheFirstWeeksLoginsAndTheRetentionDays) {
               testing::ElementsAre("retention_3 {}", "retention_7 {}", "retention_14 {}"));
 }
 
+TEST(FrameworkStart, GivesTheDayOfTheLastSessionInTheReportsZone) {
+  Player player;
+  // The second session starts at 22:05 UTC, which is the next day three hours east.
+  player.Wait(1).Restart(8 * 3600).Wait(1).Restart(3600).Wait(3);
+  EXPECT_THAT(SdkCalls("analytics", "user_property"),
+              testing::IsSupersetOf({testing::HasSubstr(R"("lastSessionTime","value":"20260307")"),
+                                     testing::HasSubstr(R"("lastSessionTime","value":"20260308")")}));
+}
+
 TEST(FrameworkStart, HalfAnHourAwayContinuesTheSessionAndASecondMoreEndsIt) {
   Player player;
   player.Do("step 59").Do("pause").Do("clock 1800").Do("resume").Do("step 2");
