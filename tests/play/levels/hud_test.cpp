@@ -157,6 +157,18 @@ TEST(LevelCounter, NamesTheLevelOrTheExplorerStageBeingPlayed) {
   EXPECT_THAT(CounterTexts(), ElementsAre("Stage", "1"));
 }
 
+TEST(Effects, AFlightStartsAboveTheRingOnlyWhereTheRingVanishes) {
+  for (const int version : {2, 3}) {
+    SCOPED_TRACE(version);
+    Player player = Player::AtLevel(2, {fmt::format("backend.remote_config.PEXO_circle_version={}", version)});
+    const Node& effects = EffectController::Instance->GetNode();
+    EffectController::Instance->PlayEffectTrueAnswer({1, 2, 5}, 1);
+    const Node& comet = effects.Child(effects.ChildCount() - 1);
+    ASSERT_TRUE(comet.IsActiveSelf());
+    EXPECT_EQ(comet.Position(), Vec3(1, version == 2 ? 3.5f : 2, 0));
+  }
+}
+
 TEST(Effects, AMissLeavesAMarkOnTheTappedCopyForAMoment) {
   Player player = Player::AtLevel(2);
   const Node& upperCopy = GameplayManager::Instance->GetLevel(true).GetNode();

@@ -74,7 +74,9 @@ TEST(Tutorial, TeachesTapsThePinchTheHintAndTheBar) {
   EXPECT_GT(player.State().zoom, 1.1f);
   EXPECT_TRUE(player.State().level->upper.Contains(player.NextDifference().upper));
 
-  player.Find().Press("Hint").Wait(1);
+  player.Find().Wait(0.6);
+  EXPECT_EQ(player.State().zoom, 1.0f);
+  player.Press("Hint").Wait(1);
   EXPECT_FALSE(IsHighlighting());
   EXPECT_TRUE(GameplayManager::Instance->IsHintActive());
 
