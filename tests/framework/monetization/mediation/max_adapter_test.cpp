@@ -16,6 +16,7 @@
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/data_app.h"
 #include "framework/data/revenue/revenue_tracker.h"
+#include "framework/device/location/geo_location.h"
 #include "framework/device/native_data/native_data.h"
 #include "framework/monetization/ads/banner/banner_config.h"
 #include "framework/monetization/ads/banner/bottom_area.h"
@@ -521,6 +522,28 @@ TEST(MaxAdManager, RevenueReportsListTheirFormatAndOnlyFullscreenAdsTheScreen) {
                                                    "screen="));
   EXPECT_THAT(adapter.sent[1], testing::EndsWith(" creative_id=c1"));
   EXPECT_TRUE(adapter.app->Logged("Tracked impression with placement name: 1.0"));
+}
+
+TEST(MaxAdManager, EveryPaidImpressionReachesTheAnalyticsBackEndAndTheAttributionWithTheCountry) {
+  ManagerApp adapter({}, {{"backend.geolocation.country", "DE"}});
+  adapter.manager->InitializeSDK();
+  ASSERT_EQ(Tools::GeoLocation::GetLocationData().CountryCode, "DE");
+  const MediationAdInfo ad = Ad("u", 0.25);
+  Events::OnBannerRevenuePaid.Raise("u", &ad);
+  Events::OnInterstitialRevenuePaid.Raise("u", &ad);
+  Events::OnRewardedRevenuePaid.Raise("u", nullptr);
+  std::vector<std::string> impressions;
+  for (const std::string& event : SdkCalls("analytics", "event")) {
+    if (Contains(event, R"("name":"ad_impression")")) impressions.push_back(event);
+  }
+  const std::string impression =
+      R"({"call":"event","name":"ad_impression","params":{"ad_platform":"AppLovin","ad_source":"Net",)"
+      R"("ad_unit_name":"u","ad_format":"INTER","value":0.25,"currency":"USD"}})";
+  EXPECT_THAT(impressions, ElementsAre(impression, impression));
+  const std::string revenue =
+      R"({"call":"ad_revenue","network":"Net","mediation":"Max","currency":"USD","amount":0.25,)"
+      R"("extras":{"Country":"DE"}})";
+  EXPECT_THAT(SdkCalls("attribution", "ad_revenue"), ElementsAre(revenue, revenue));
 }
 
 TEST(MaxAdManager, OnlyFormatsWithAlternativesWorkThroughThem) {
