@@ -40,6 +40,7 @@ void AudioManager::PlayMusic(MusicName musicName) {
 
 void AudioManager::StopActiveMusic() {
   if (activeMusic == MusicName::None) return;
+  // A fade that went on would turn the next start of this recording down.
   musicTween.Kill();
   CurrentRecording().music->Stop();
   activeMusic = MusicName::None;

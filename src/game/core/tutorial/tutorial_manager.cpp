@@ -35,6 +35,7 @@ Routine GiveControlBack() {
   co_await NextFrame();
   GameplayManager& gameplay = *GameplayManager::Instance;
   if (TutorialManager::IsTutorialLevel() && gameplay.GetFoundDiffCount() == kFindsBeforeZoomStage) co_return;
+  // A highlight that opened meanwhile keeps the level's input until it closes in turn.
   if (!TutorialManager::Instance->isTutorialActive) gameplay.EnableControl();
 }
 
@@ -91,6 +92,7 @@ void TutorialManager::OpenHighlightTutorial(const std::vector<Ref<Node>>& highli
                                             bool isSprite) {
   UIButton::SetGlobalInput(false);
   if (!isSprite) GameplayManager::Instance->DisableControl();
+  // Items of a highlight that this one replaces go back under the dim, rather than stay raised for good.
   raisedItems.RestoreAll();
   for (const Ref<Node>& item : highlightedItems) raisedItems.Raise(*item);
 
