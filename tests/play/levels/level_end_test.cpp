@@ -28,6 +28,17 @@ TEST(LevelEnd, TheCheerFollowsTheLivesLeftWhenItsVersionSaysSo) {
   }
 }
 
+TEST(LevelEnd, ALaterSessionOffersRateUsOnlyFromItsOwnLevel) {
+  // The first session would offer it from the fifth level on, later ones from the twelfth.
+  for (const auto& [number, popup] : {std::pair{5, "None"}, std::pair{12, "RateUs"}}) {
+    SCOPED_TRACE(number);
+    Player player = Player::BeforeLevel(number);
+    constexpr double kLongerThanASession = 3600;
+    player.Do("put PEXO_TurnOffAds 1").Restart(kLongerThanASession).Play().Win().Wait(3);
+    EXPECT_EQ(player.State().popup, popup);
+  }
+}
+
 TEST(LevelEnd, TagsTheHardLevelsAheadOnThePlayButtonAndTheOneJustWonOnItsPicture) {
   Player player = Player::BeforeLevel(4, {kMarks});
   // On the play button of the main menu.

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "drive/state.h"
 #include "game/core/data/user_data.h"
 #include "game/core/economy/canvas_rewards.h"
 #include "play/player.h"
@@ -57,6 +58,28 @@ TEST(Rewards, TheMenuCannotBeLeftWhileOwedHintsArePaid) {
   EXPECT_FALSE(player.IsOffered("RegularPlay"));
   player.Play();
   EXPECT_EQ(player.State().hints, kStartPack + 2 + 4);
+}
+
+TEST(Rewards, OwedHintsShowOnTheirBadgeAndCountDownAsTheShardsFly) {
+  Player player;
+  player.Do("step 1").Do("put PEXO_RegularLevel 3").Do("put PEXO_IsThereOwe 10").Do("put PEXO_IsOweTutorialShown 1");
+  player.Do("until button Owe");
+  EXPECT_TRUE(player.Sees("10"));
+  const int hints = player.State().hints;
+
+  player.Press("Owe").Do("step 2");
+  std::vector<std::string> counts;
+  for (int frame = 0; !player.IsOffered("RegularPlay"); ++frame) {
+    ASSERT_LT(frame, 1200);
+    for (const Drive::LabelState& label : Drive::VisibleLabels()) {
+      const bool isCount = label.text.size() > 1 && label.text[0] == 'x' && std::isdigit(label.text[1]);
+      if (isCount && (counts.empty() || counts.back() != label.text)) counts.push_back(label.text);
+    }
+    player.Do("step 1");
+  }
+  EXPECT_THAT(counts, testing::ElementsAre("x10", "x6", "x3"));
+  EXPECT_EQ(player.State().hints, hints + 10);
+  EXPECT_EQ(UserData::IsThereOwe(), 0);
 }
 
 TEST(LevelEnd, OffersRateUsOnceAndIgnoresBackUntilThen) {

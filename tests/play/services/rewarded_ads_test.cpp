@@ -7,10 +7,12 @@
 #include "game/services/ads/ad_controller.h"
 #include "platform/mediation/mediation_sdk.h"
 #include "play/player.h"
+#include "support/sdk_log.h"
 
 namespace Glimmet::Pexo {
 namespace {
 
+using testing::HasSubstr;
 using Vorn::Ostrel::Monetization::Internal::FakeMediation;
 
 /// In a level without a hint to spend, and with an ad loaded whose outcome the test decides.
@@ -122,6 +124,7 @@ TEST(RewardedChest, IsDoubledOnlyWhenTheVideoIsWatchedToTheEnd) {
   FakeMediation::script->answerRewarded(RewardedAttemptResult::Success);
   player.Do("until button RegularPlay");
   EXPECT_EQ(player.State().hints, 4);
+  EXPECT_THAT(SdkEvents("analytics", "game_currency_change").back(), HasSubstr(R"("reason":"chest_double_earn")"));
 }
 
 // There the SDK's answer reaches the ad placement rather than the button, which pays the button that asked last.
