@@ -83,7 +83,7 @@ struct TestLabel : Tools::BaseLocalizedText {
 };
 
 TEST_F(LocalizationTest, TakesTheChoiceThenTheDeviceThenEnglish) {
-  TestApp app(App(), {{"device.language", "Vietnamese"}});
+  TestApp app(App(), {{"device.language", "Vietnamese"}, {"app.debug", "true"}});
   EXPECT_EQ(Localization::GetLanguage(), Language::English);
   EXPECT_THAT(Localization::GetAvailableLanguages(),
               testing::ElementsAre(Language::German, Language::English, Language::Albanian));
@@ -94,8 +94,13 @@ TEST_F(LocalizationTest, TakesTheChoiceThenTheDeviceThenEnglish) {
   EXPECT_EQ(Localization::GetText("Play"), "Spielen");
   EXPECT_FALSE(Glimmet::Store::HasKey(Localization::LANGUAGE_KEY));
 
+  // Choosing the language in force stores nothing: the game goes on following the device.
+  Localization::SetLanguage(Language::German);
+  EXPECT_FALSE(Glimmet::Store::HasKey(Localization::LANGUAGE_KEY));
   Localization::SetLanguage(Language::English);
   Localization::SetLanguage(Language::Japanese);
+  EXPECT_TRUE(app.Logged("German is already selected"));
+  EXPECT_TRUE(app.Logged("Japanese data can not be found"));
   app.Restart();
   EXPECT_EQ(Localization::GetText("Play"), "Play");
   EXPECT_EQ(Localization::GetText("Nothing"), "%@");

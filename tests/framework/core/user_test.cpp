@@ -176,6 +176,9 @@ TEST(PlayerIdentity, WithoutACloudItIsRandomKeptAndUnconfirmed) {
   app.Restart();
   EXPECT_EQ(UserIdentification::GetID(), id);
   EXPECT_FALSE(UserIdentification::IsVerified());
+  std::optional<bool> signedIn;
+  UserIdentification::Authenticate([&](bool isSignedIn) { signedIn = isSignedIn; });
+  EXPECT_EQ(signedIn, false);
 }
 
 TEST(PlayerIdentity, TheCloudsIdWinsOnceItCanBeRead) {
