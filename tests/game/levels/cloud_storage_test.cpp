@@ -1,6 +1,7 @@
 #include "engine/base/strings/digest.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/net/http.h"
+#include "engine/net/network.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/pipeline_fixture.h"
 #include "game/levels/storage/aws_controller.h"
@@ -54,6 +55,18 @@ TEST_F(CloudStorage, AnUploadCanBeFoundAndFetchedByBothRoads) {
   EXPECT_EQ(Download(key).data, "log");
   EXPECT_EQ(Download("production/missing").result, DownloadResult::Faulted);
   EXPECT_EQ(Download("").result, DownloadResult::Faulted);
+}
+
+TEST_F(CloudStorage, TheCdnCountsAsReachedByAnyAnswerAndTheBucketByTheProbeObject) {
+  Server().SetFault(LocalBackend::kCdnRoute, Fault::Status(404));
+  Server().SetFault(LocalBackend::kBucketRoute, Fault::Status(404));
+  EXPECT_TRUE(Finish(Client().CheckCloudFrontConnectivity()));
+  EXPECT_FALSE(Finish(Client().CheckS3Connectivity()));
+  EXPECT_TRUE(Client().isCloudFrontConnectionSuccessful);
+  EXPECT_FALSE(Client().isS3ConnectionSuccessful);
+  Network::SetReachable(false);
+  EXPECT_FALSE(Finish(Client().CheckCloudFrontConnectivity()));
+  EXPECT_FALSE(Client().isCloudFrontConnectionSuccessful);
 }
 
 TEST_F(CloudStorage, TheEntityTagDecidesWhetherBytesAreTaken) {

@@ -175,15 +175,20 @@ TEST_F(LevelBuilding, CrossesIntoTheExplorerListAndKeepsTwoLevelsInMemory) {
 }
 
 TEST_F(LevelBuilding, GoesRoundListsSoShortThatALevelFollowsItself) {
+  int closed = 0;
   for (const int length : {1, 2}) {
     timeline = {{{"", length}}};
     UserData::RegularLevel.Set(length);
     Restart();
+    closed = 0;
+    Actions::OnAssetBundleDeleted.Add([&](const std::string&) { ++closed; });
     for (int won = 0; won < 5; ++won) {
       Play();
       UserData::ExplorerLevel.Add(1);
       EXPECT_EQ(Status(), LevelStatus::Ready);
     }
+    // A bundle that the next level is built from stays open.
+    EXPECT_EQ(closed > 0, length == 2) << length;
   }
 }
 

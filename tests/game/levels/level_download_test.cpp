@@ -108,6 +108,17 @@ TEST_F(LevelDownload, ACorruptBundleIsReplacedButNotForEver) {
   EXPECT_TRUE(app.Logged("Corrupted File - download(4) is cancelled for: production/levels/bundles/android/B."));
 }
 
+TEST_F(LevelDownload, TheTimeOfEachLevelDownloadIsAveraged) {
+  timeline = {{{"", 1}}};
+  Server().SetFault(LocalBackend::kCdnRoute, Fault::Silent());
+  Start();
+  app.Wait(3);
+  Server().SetFault(LocalBackend::kCdnRoute, {});
+  Play();
+  EXPECT_EQ(UserData::DownloadedLevelCount(), 1);
+  EXPECT_GT(UserData::DownloadLevelTimeAvg(), 1);
+}
+
 TEST_F(LevelDownload, AFailureWhileOfflineAsksForNoRetry) {
   timeline = {{{"", 1}}};
   Server().SetFault(LocalBackend::kCdnRoute, Fault::Silent());

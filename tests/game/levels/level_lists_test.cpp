@@ -1,6 +1,7 @@
 #include "engine/base/subtractive_random.h"
 #include "engine/net/network.h"
 #include "engine/scene/time.h"
+#include "game/core/clock/timer.h"
 #include "game/core/config/game_data.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/lists/explorer_list.h"
@@ -86,6 +87,7 @@ TEST_F(LevelLists, TheFirstSessionAdoptsTheDownloadAndLaterOnesKeepItForTheNextS
   Start();
   app.Wait(1);
   EXPECT_THAT(LevelListMechanism::LevelListName(), testing::MatchesRegex("v0_20_....-..-..T..:..:..Z"));
+  EXPECT_FALSE(Timer::IsMultipleTimeActive("Regular"));
 
   UserData::SessionCountAllVersions.Set(2);
   PublishList(ListOfLetters(24));
@@ -114,6 +116,7 @@ TEST_F(LevelLists, ABadDownloadIsNotSavedAndAnUnreadableFileCostsNoProgress) {
   UserData::RegularLevel.Set(18);
   Restart();
   app.Wait(1);
+  EXPECT_FALSE(Timer::IsMultipleTimeActive("Regular"));
   Restart();
   EXPECT_EQ(Lists().RegularLevelList().Count(), 20);
 
