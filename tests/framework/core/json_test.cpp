@@ -148,6 +148,9 @@ TEST(JsonWriter, PrettifiesAndUglifiesOutsideStringsOnly) {
   const std::string pretty = OstrelJson::Prettify(compact);
   EXPECT_EQ(pretty, "{\n\t\"a, \\\" b\\\\\": [\n\t\t1,\n\t\t2\n\t]\n}");
   EXPECT_EQ(OstrelJson::Uglify(pretty), compact);
+  EXPECT_EQ(OstrelJson::Prettify("{}"), "{\n\t\n}");
+  // Closers without openers only take the indentation below zero.
+  EXPECT_EQ(OstrelJson::Prettify("]}[1]"), "\n]\n}[\n1\n]");
   EXPECT_EQ(OstrelJson::Uglify("{ \"a b\" :\r\n\t1 }"), "{\"a b\":\r1}");
 }
 

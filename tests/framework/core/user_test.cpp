@@ -81,10 +81,13 @@ TEST(FrameworkUserData, TemporaryGrantsAddUpAndExpire) {
   EXPECT_EQ(Store::GetString("OSK.TempNoAds"), "03/09/2026 14:05:09");
   app.Restart(kDay);
   EXPECT_FALSE(UserData::HasPro());
+  std::vector<bool> heard;
+  UserData::AddNoAdsStatusListener([&](bool hasNoAds) { heard.push_back(hasNoAds); });
   Skip(app, kDay + 5);
   EXPECT_TRUE(UserData::HasNoAds());
   Skip(app, 6);
   EXPECT_FALSE(UserData::HasNoAds());
+  EXPECT_THAT(heard, ElementsAre(false));
 }
 
 TEST(FrameworkUserData, ReportsTheScreenSizeAtTheFirstStartAndAfterEachChange) {
