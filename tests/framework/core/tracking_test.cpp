@@ -68,6 +68,22 @@ TEST(PauseTracker, TheReturnFromTheBackgroundIsAnnouncedAFrameLater) {
   EXPECT_NEAR(AppPauseTracker::TimeSinceLastResume(), 0, kNear);
 }
 
+TEST(ConnectionListener, TellsAChangeAtTheNextPollAndForgetsItsPlainListenersWithTheScene) {
+  TestApp app(CoreApp());
+  std::string heard;
+  ConnectionListener::AddListener([&](bool reachable) { heard += reachable ? "plain+" : "plain-"; });
+  ConnectionListener::AddPersistentListener([&](bool reachable) { heard += reachable ? "kept+" : "kept-"; });
+  Network::SetReachable(false);
+  app.Wait(4.9);
+  EXPECT_TRUE(ConnectionListener::Reachable());
+  app.Wait(0.2);
+  EXPECT_FALSE(ConnectionListener::Reachable());
+  Scenes::Load(1);
+  Network::SetReachable(true);
+  app.Wait(5);
+  EXPECT_EQ(heard, "plain-kept-kept+");
+}
+
 TEST(ConnectionTracker, CountsForegroundTimeOnce) {
   TestApp app(CoreApp());
   EXPECT_EQ(ConnectionTracker::GetOfflineRatio(), 0);
@@ -188,6 +204,17 @@ TEST(OrientationManager, ReportsATurnOfTheScreen) {
   Screen::SetSize(800, 400);
   app.Step(3);
   EXPECT_THAT(heard, ElementsAre(ScreenOrientation::LandscapeLeft));
+
+  // A new size alone is news as well; after a scene change only the persistent listeners hear it.
+  std::vector<Vec2> sizes;
+  OrientationManager::AddPersistentListener([&](ScreenOrientation, Vec2 size) { sizes.push_back(size); });
+  Screen::SetSize(900, 400);
+  app.Step(3);
+  Scenes::Load(1);
+  Screen::SetSize(1000, 400);
+  app.Step(3);
+  EXPECT_THAT(heard, ElementsAre(ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeLeft));
+  EXPECT_THAT(sizes, ElementsAre(Vec2(900, 400), Vec2(1000, 400)));
 }
 
 Slot<bool> rotationSetting;
