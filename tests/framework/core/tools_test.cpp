@@ -78,11 +78,13 @@ TEST(AdjustableClock, AddsMonthsFirstAndSurvivesARestart) {
   TestApp app;
   // The month comes first: the other way round the 30th of January would give the 28th of February.
   app.clock.SetUtcTicks(DateTime(2026, 1, 30, 12).Ticks());
+  app.clock.SetZoneOffsetTicks(TimeSpan::FromHours(2).Ticks());
   DateTimeAPI::TimeTravel(1, 1, 0, 0);
   DateTimeAPI::TimeTravel(0, 1, -30, 5);
   app.Restart();
   EXPECT_EQ(DateTimeAPI::UtcNow(), DateTime(2026, 3, 1, 6, 5));
-  EXPECT_EQ(DateTimeAPI::Today(), DateTimeAPI::Now().Date());
+  EXPECT_EQ(DateTimeAPI::Now(), DateTime(2026, 3, 1, 8, 5));
+  EXPECT_EQ(DateTimeAPI::Today(), DateTime(2026, 3, 1));
   DateTimeAPI::ResetTimeTravel();
   EXPECT_EQ(DateTimeAPI::Now(), DateTime::Now());
 }

@@ -78,6 +78,7 @@ TEST(FrameworkUserData, TemporaryGrantsAddUpAndExpire) {
   UserData::SetTempNoAds(1);
   UserData::SetTempNoAds(-5);
   UserData::SetTempPro(0.5f);
+  EXPECT_TRUE(UserData::HasPro());
   EXPECT_EQ(Store::GetString("OSK.TempNoAds"), "03/09/2026 14:05:09");
   app.Restart(kDay);
   EXPECT_FALSE(UserData::HasPro());
