@@ -59,7 +59,7 @@ void MeasureFrames(const Run& run, DrivenGame& game) {
   game.Do(run.isShort ? "step 30" : "step 300");
   const nlohmann::json still = game.Do("stats");
   ReportRatio(fmt::format("frame with nothing moving ({} of {} drawn)", still["drawn"].dump(), still["frames"].dump()),
-              still["frame_ms"]["p50"], "ms", run.floor.frameMs, 0.15);
+              still["frame_ms"]["p50"], "ms", run.floor.frameMs, 0.06);
 
   FloorsBeside floors;
   for (int pinch = 0; pinch < (run.isShort ? 1 : 5); ++pinch) {
@@ -68,7 +68,7 @@ void MeasureFrames(const Run& run, DrivenGame& game) {
   }
   const nlohmann::json zooming = game.Do("stats");
   if (zooming["drawn"].get<int>() < zooming["frames"].get<int>() / 2) throw FatalError("The pinch does not zoom");
-  ReportRatio("gameplay frame while zooming", zooming["frame_ms"]["p50"], "ms", floors.FrameMs(), 1.4);
+  ReportRatio("gameplay frame while zooming", zooming["frame_ms"]["p50"], "ms", floors.FrameMs(), 1.2);
   game.Do("wait 1");
 }
 
@@ -104,7 +104,7 @@ void MeasurePlay(const Run& run) {
   }
   ReportRatio("longest frame from a win to the next level", Median(longestFrames), "ms", floors.UploadMs(), 1);
   ReportRatio("  the worst of these wins", std::ranges::max(longestFrames), "ms", floors.UploadMs(), 1.5);
-  ReportExcess("memory in play", mostMb, "MB", run.floor.residentMb, 100);
+  ReportExcess("memory in play", mostMb, "MB", run.floor.residentMb, 60);
 }
 
 void MeasureGrowth(const Run& run) {

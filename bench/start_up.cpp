@@ -39,7 +39,7 @@ void MeasureStartUp(const Run& run) {
     game.Do(kAwaitMenu);
     toMenu.push_back((clock.RealSeconds() - begin) * 1000);
   }
-  ReportRatio("process start to the splash", Median(toSplash), "ms", Median(floor), 1.3);
+  ReportRatio("process start to the splash", Median(toSplash), "ms", Median(floor), 1.15);
   ReportExcess("to the main menu (floor + waits and animations)", Median(toMenu), "ms",
                Median(floor) + MillisecondsOfWaits(folder), 400);
 }
