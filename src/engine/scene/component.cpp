@@ -17,6 +17,16 @@ void Component::SetEnabled(bool value) {
   if (node) RefreshEnabled();
 }
 
+void Component::PauseUpdates() {
+  wantsUpdate = false;
+  if (isListed) SceneTree::Get().Unlist();
+}
+
+void Component::ResumeUpdates() {
+  wantsUpdate = true;
+  if (isRunning) SceneTree::Get().ListForUpdates(*this);
+}
+
 void Component::Remove() {
   SceneTree::Get().DestroyLater(*this, 0);
 }
@@ -55,6 +65,7 @@ void Component::RefreshEnabled() {
     SceneTree::Get().ListForUpdates(*this);
     Call("OnEnable", [this] { OnEnable(); });
   } else {
+    if (isListed) SceneTree::Get().Unlist();
     for (const Callback& unsubscribe : std::exchange(subscriptions, {})) unsubscribe();
     Call("OnDisable", [this] { OnDisable(); });
   }

@@ -37,6 +37,11 @@ class Component : public Object {
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines() { ++routineGeneration; }
 
+  /// For a component whose `Update` waits for an event: it is not called from the next frame on, until
+  /// `ResumeUpdates`, which has it called again in this frame's walk if that is still to come.
+  void PauseUpdates();
+  void ResumeUpdates();
+
  protected:
   Component() = default;
   /// The copy has not been created yet, and has no routines or subscriptions.

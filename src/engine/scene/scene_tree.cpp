@@ -21,6 +21,8 @@ SceneTree& SceneTree::Get() {
 
 // The three walks go by index, because callbacks add to the list.
 void SceneTree::RunStarts() {
+  // A still frame enables nothing, and so has nothing to start.
+  if (!std::exchange(hasStartsDue, false)) return;
   for (size_t i = 0; i < listed.size(); ++i) {
     Component& component = *listed[i];
     if (!component.isRunning || std::exchange(component.isStarted, true)) continue;
@@ -33,6 +35,7 @@ void SceneTree::RunUpdates() {
     Component& component = *listed[i];
     if (!component.isRunning || !component.isStarted || !component.wantsUpdate) continue;
     component.Call("Update", [&] { component.Update(); });
+    hasUnlisting |= !component.wantsUpdate;
   }
 }
 
@@ -41,6 +44,7 @@ void SceneTree::RunLateUpdates() {
     Component& component = *listed[i];
     if (!component.isRunning || !component.isStarted || !component.wantsLateUpdate) continue;
     component.Call("LateUpdate", [&] { component.LateUpdate(); });
+    hasUnlisting |= !component.wantsLateUpdate;
   }
 }
 
@@ -58,10 +62,12 @@ void SceneTree::RunDestructions() {
 }
 
 void SceneTree::ReleaseMemory() {
-  std::erase_if(listed, [](Component* component) {
-    component->isListed = component->isRunning && (component->wantsUpdate || component->wantsLateUpdate);
-    return !component->isListed;
-  });
+  if (std::exchange(hasUnlisting, false)) {
+    std::erase_if(listed, [](Component* component) {
+      component->isListed = component->isRunning && (component->wantsUpdate || component->wantsLateUpdate);
+      return !component->isListed;
+    });
+  }
   // A destructor may destroy further objects; those wait for the next frame.
   std::exchange(destroyed, {}).clear();
 }
@@ -110,6 +116,7 @@ void SceneTree::DestroyChildren(const Node& root) {
 }
 
 void SceneTree::ListForUpdates(Component& component) {
+  hasStartsDue = true;
   if (!component.wantsUpdate && !component.wantsLateUpdate) return;
   if (!std::exchange(component.isListed, true)) listed.push_back(&component);
 }

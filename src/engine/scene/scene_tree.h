@@ -64,6 +64,8 @@ class SceneTree {
 
   static void DestroyChildren(const Node& root);
   void ListForUpdates(Component& component);
+  /// The component has stopped running, and leaves the list at the end of the frame.
+  void Unlist() { hasUnlisting = true; }
   void DestroyLater(Object& object, float delay);
   void ReleaseLater(std::unique_ptr<Object> object);
   template <class Action>
@@ -79,6 +81,10 @@ class SceneTree {
   uint64_t revision = 1;
   uint64_t shapeRevision = 1;
   bool isEnding = false;
+  /// Since the last walk for starts, a component has been enabled.
+  bool hasStartsDue = false;
+  /// Since the list was last pruned, a listed component has stopped running or wanting its updates.
+  bool hasUnlisting = false;
 };
 
 }  // namespace Glimmet

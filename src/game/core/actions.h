@@ -40,6 +40,8 @@ struct Actions {
   // The application.
 
   static inline StaticEvent<> OnSessionStart;
+  /// The player's total session time was stored.
+  static inline StaticEvent<> OnSessionTimeSet;
   static inline StaticEvent<> OnMainSceneLoaded;
   /// A pause or resume after start-up has finished.
   static inline StaticEvent<> OnAppHoldStart;

@@ -27,6 +27,14 @@ struct EachFrame : Component {
   Callback action;
 };
 
+struct Waiter : Component {
+  void Update() override {
+    ++updates;
+    PauseUpdates();
+  }
+  int updates = 0;
+};
+
 struct Links : Component {
   std::vector<Ref<Node>> nodes;
 };
@@ -91,6 +99,47 @@ TEST(Node, ACallbackMayDestroyItsOwnNodeOrThrowWithoutStoppingTheFrame) {
   EXPECT_EQ(app.TakeExceptions().size(), 1u);
   EXPECT_EQ(updates, 30);
   EXPECT_EQ(Object::Count(), objectsBefore);
+}
+
+TEST(Node, WhatIsSwitchedOnAfterStillFramesStartsAndUpdates) {
+  Trace trace;
+  TestApp app;
+  int updates = 0;
+  Node& node = Node::Create("each");
+  EachFrame& each = node.Add<EachFrame>([&] { ++updates; });
+  Node& late = Node::Create("late");
+  late.SetActive(false);
+  late.Add<Probe>(&trace);
+  app.Step(3);
+  each.SetEnabled(false);
+  app.Step(3);
+  late.SetActive(true);
+  each.SetEnabled(true);
+  app.Step();
+  EXPECT_EQ(updates, 4);
+  EXPECT_THAT(trace, ElementsAre("late create", "late enable", "late start"));
+  node.DestroyNow();
+  app.Step(2);
+  EXPECT_EQ(updates, 4);
+}
+
+TEST(Node, AComponentThatWaitsIsUpdatedOnlyOnceResumedAlsoLaterInTheSameFrame) {
+  TestApp app;
+  bool isDue = false;
+  Node::Create("first").Add<EachFrame>([&] {});
+  Waiter& waiter = Node::Create("waiter").Add<Waiter>();
+  Node::Create("raiser").Add<EachFrame>([&] {
+    if (std::exchange(isDue, false)) waiter.ResumeUpdates();
+  });
+  app.Step(3);
+  EXPECT_EQ(waiter.updates, 1);
+  isDue = true;
+  app.Step(3);
+  EXPECT_EQ(waiter.updates, 2);
+  waiter.ResumeUpdates();
+  waiter.SetEnabled(false);
+  app.Step();
+  EXPECT_EQ(waiter.updates, 2);
 }
 
 TEST(Node, ACopyPointsIntoItselfAndKeepsItsOuterReferences) {

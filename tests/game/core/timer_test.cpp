@@ -87,6 +87,21 @@ TEST_F(GameClock, AStopwatchTimesOutOnceInScaledTime) {
   EXPECT_NEAR(Timer::Instance->GetElapsedTime(ApplicationTime::GameData), 2, 0.01);
 }
 
+TEST_F(GameClock, TheSessionTimeIsStoredAtEachWholeSecondAndAtAPause) {
+  int saves = 0;
+  const Listener<> counter = [&] { ++saves; };
+  Actions::OnSessionTimeSet.Add(counter);
+  Actions::OnSessionStart.Raise();
+  app.Wait(2.5);
+  EXPECT_EQ(saves, 2);
+  EXPECT_NEAR(UserData::TotalSessionTime(), 2, TestApp::kFrameSeconds);
+  // The frame that announces the return counts a third of a second, which reaches no whole second.
+  app.StayAway(60);
+  EXPECT_EQ(saves, 3);
+  EXPECT_NEAR(UserData::TotalSessionTime(), 2.5, TestApp::kFrameSeconds);
+  Actions::OnSessionTimeSet.Remove(counter);
+}
+
 TEST_F(GameClock, AnOverrideRunsOnAcrossRestarts) {
   const DateTime chosen(2020, 2, 28, 12);
   Timer::OverrideTime(chosen);

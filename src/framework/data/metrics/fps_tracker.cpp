@@ -1,6 +1,7 @@
 #include "framework/data/metrics/fps_tracker.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
@@ -24,6 +25,21 @@ constexpr std::string_view kUnstableDurationKey = "OSK.Performance.TotalUnstable
 Slot<Internal::FrameRateMeter> meter;
 Slot<Event<bool>> onStabilityChanged;
 
+/// A scene keeps its name, so each one that becomes active is looked at once.
+struct SceneKind {
+  std::optional<int> buildIndex;
+  bool isGame = false;
+};
+Slot<SceneKind> sceneKind;
+
+bool IsGameScene() {
+  const SceneInfo& scene = Scenes::Active();
+  if (sceneKind->buildIndex != scene.buildIndex) {
+    *sceneKind = {.buildIndex = scene.buildIndex, .isGame = Contains(ToLower(scene.name), "game")};
+  }
+  return sceneKind->isGame;
+}
+
 void LoadFigures() {
   meter->Restart({.averageFps = Store::GetMeasure(kAverageFpsKey),
                   .periodCount = Store::GetCount(kPeriodCountKey),
@@ -46,7 +62,7 @@ void OnNewSession() {
 }
 
 void CountFPS(float deltaTime) {
-  if (!Contains(ToLower(Scenes::Active().name), "game")) return;
+  if (!IsGameScene()) return;
   if (meter->CountFrame(deltaTime)) SafeInvoke(*onStabilityChanged, meter->IsStable());
 }
 

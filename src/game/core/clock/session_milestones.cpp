@@ -1,5 +1,6 @@
 #include "game/core/clock/session_milestones.h"
 
+#include "game/core/actions.h"
 #include "game/core/data/user_data.h"
 #include "game/services/analytics/analytics_controller.h"
 
@@ -11,9 +12,16 @@ constexpr float kMilestoneSeconds[] = {1,   5,   10,  20,  30,  40,   60,   80, 
 
 }  // namespace
 
+void SessionMilestones::OnEnable() {
+  Subscribe<&SessionMilestones::ResumeUpdates>(Actions::OnSessionTimeSet);
+  ResumeUpdates();
+}
+
 void SessionMilestones::Update() {
   const auto index = static_cast<size_t>(UserData::LoggedTimeSpentIndex());
-  if (index >= std::size(kMilestoneSeconds) || UserData::TotalSessionTime() < kMilestoneSeconds[index]) return;
+  if (index >= std::size(kMilestoneSeconds) || UserData::TotalSessionTime() < kMilestoneSeconds[index]) {
+    return PauseUpdates();
+  }
   UserData::LoggedTimeSpentIndex.Add(1);
   AnalyticsController::LogEvent_TimeSpent(kMilestoneSeconds[index]);
 }

@@ -1,6 +1,7 @@
 #include "game/core/clock/timer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/strings/number_text.h"
 #include "engine/base/system/settings.h"
@@ -220,9 +221,9 @@ void Timer::OnEnable() {
 
 void Timer::UpdateAllTimers() {
   // A time-out's callback may start and remove stopwatches.
-  std::vector<ApplicationTime> keys;
-  for (const auto& [key, stopwatch] : timers) keys.push_back(key);
-  for (const ApplicationTime key : keys) UpdateTimer(key);
+  updating.clear();
+  for (const auto& [key, stopwatch] : timers) updating.push_back(key);
+  for (const ApplicationTime key : updating) UpdateTimer(key);
 }
 
 void Timer::UpdateTimer(ApplicationTime applicationTime) {
@@ -231,7 +232,7 @@ void Timer::UpdateTimer(ApplicationTime applicationTime) {
 
   Stopwatch& stopwatch = found->second;
   stopwatch.seconds += Time::Delta();
-  if (applicationTime == ApplicationTime::Session) UserData::TotalSessionTime.Add(Time::Delta());
+  if (applicationTime == ApplicationTime::Session) CountSessionTime(Time::Delta());
   if (stopwatch.timeout <= kLongestNonTimeout || stopwatch.seconds < stopwatch.timeout) return;
 
   Logger::Log(
@@ -239,6 +240,23 @@ void Timer::UpdateTimer(ApplicationTime applicationTime) {
       LogTopic::APPLICATIONTIME);
   CallIfSet(std::exchange(stopwatch.onTimeout, {}));
   RemoveTimer(applicationTime);
+}
+
+void Timer::CountSessionTime(float seconds) {
+  if (!sessionSeconds) savedSessionSeconds = *(sessionSeconds = UserData::TotalSessionTime());
+  const float before = std::exchange(*sessionSeconds, *sessionSeconds + seconds);
+  // A write in every frame would have the store commit in every frame.
+  if (std::floor(*sessionSeconds) > std::floor(before)) SaveSessionTime();
+}
+
+void Timer::SaveSessionTime() {
+  if (!sessionSeconds || *sessionSeconds == savedSessionSeconds) return;
+  savedSessionSeconds = *sessionSeconds;
+  UserData::TotalSessionTime.Set(savedSessionSeconds);
+}
+
+void Timer::OnApplicationPause(bool paused) {
+  if (paused) SaveSessionTime();
 }
 
 void Timer::OnSessionStart() {

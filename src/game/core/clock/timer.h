@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/time/date_time.h"
 #include "engine/base/types/enum_table.h"
@@ -85,9 +86,13 @@ class Timer : public Component {
   void OnCreate() override { Instance = this; }
   void OnEnable() override;
   void Update() override { UpdateAllTimers(); }
+  void OnApplicationPause(bool paused) override;
+  void OnDisable() override { SaveSessionTime(); }
 
   void UpdateAllTimers();
   void UpdateTimer(ApplicationTime applicationTime);
+  void CountSessionTime(float seconds);
+  void SaveSessionTime();
 
   void OnSessionStart();
   void OnLevelStart();
@@ -104,6 +109,12 @@ class Timer : public Component {
   void OnAppHoldEndMultiple();
 
   std::map<ApplicationTime, Stopwatch> timers;
+  /// The keys of the stopwatches that a frame counts on, kept to spare an allocation in every frame.
+  std::vector<ApplicationTime> updating;
+  /// The player's total session time, read from the store at the first count, and what of it the store has: it is
+  /// stored at each whole second that it reaches, and at a pause.
+  std::optional<float> sessionSeconds;
+  float savedSessionSeconds = 0;
   /// Set while the application is held.
   std::optional<DateTime> holdStartDate;
 };

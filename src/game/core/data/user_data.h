@@ -37,6 +37,7 @@ class UserData {
   static void OnSavedLevelSet();
   static void OnMistakeCountSet();
   static void OnTimeScaleSet();
+  static void OnSessionTimeSet();
 
  public:
   // Settings.
@@ -127,7 +128,7 @@ class UserData {
   static constexpr Stored<Forms::Int> BundleEditVersion{Keys::BundleEditVersion};
   static constexpr Stored<Forms::Flag> IsBufferLevelMoved{Keys::IsBufferLevelMoved};
   /// Seconds over all runs, and the index of the next milestone of them to report.
-  static constexpr Stored<Forms::Measure> TotalSessionTime{Keys::TotalSessionTime};
+  static constexpr Stored<Forms::Measure> TotalSessionTime{Keys::TotalSessionTime, {}, OnSessionTimeSet};
   static constexpr Stored<Forms::Count> LoggedTimeSpentIndex{Keys::LoggedTimeSpentIndex};
   static constexpr Stored<Forms::Text> LastModifiedListTime{Keys::LastModifiedListTime, {.fallback = "none"}};
   static constexpr Stored<Forms::Text> DownloadedListVariant{Keys::DownloadedListVariant, {.fallback = "none"}};

@@ -38,4 +38,8 @@ void UserData::OnTimeScaleSet() {
   Time::SetScale(CurrentTimeScale());
 }
 
+void UserData::OnSessionTimeSet() {
+  Actions::OnSessionTimeSet.Raise();
+}
+
 }  // namespace Glimmet::Pexo

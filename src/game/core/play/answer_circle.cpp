@@ -40,8 +40,13 @@ AnswerCircle& AnswerCircle::Build(Node& parent) {
   return circle;
 }
 
-void AnswerCircle::FitLines() const {
-  const float growth = Lerp(std::abs(GetNode().LocalScale().x), 1.0f, kAdjuster);
+void AnswerCircle::LateUpdate() {
+  if (GetNode().LocalScale().x != fittedScale) FitLines();
+}
+
+void AnswerCircle::FitLines() {
+  fittedScale = GetNode().LocalScale().x;
+  const float growth = Lerp(std::abs(fittedScale), 1.0f, kAdjuster);
   ring->SetRingThickness(kInitialRingThickness / growth);
   ring->SetOutlineThickness(kInitialOutlineThickness / growth);
   // The shade's inner half lies under the outline, so that no gap shows between them.

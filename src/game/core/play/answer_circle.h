@@ -31,13 +31,15 @@ class AnswerCircle : public Component {
   Ref<RingRenderer> ring;
 
  private:
-  void LateUpdate() override { FitLines(); }
-  void FitLines() const;
+  void LateUpdate() override;
+  void FitLines();
   void Settle(Vec3 scale);
   Tween TweenRingColor(Color to, float time);
 
   /// A dark edge around the white outline: one of the two stands out on any picture.
   Ref<RingRenderer> shade;
+  /// The scale that the lines were fitted to: it changes only while the circle pops up or settles.
+  float fittedScale = 0;
 };
 
 }  // namespace Glimmet::Pexo
