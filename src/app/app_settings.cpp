@@ -72,7 +72,7 @@ std::optional<std::string_view> Complaint(std::string_view key, std::string_view
       (value.size() != 2 || !std::ranges::all_of(value, IsLetter)))
     return "a two-letter code";
   if (std::ranges::count(kWholeNumberKeys, key) && !IsNumber(value)) return "a whole number";
-  if (key == "device.font_scale" && !ParseFloat(value)) return "a number";
+  if ((key == "device.font_scale" || key == "device.display_zoom") && !ParseFloat(value)) return "a number";
   if (key == "sdk.java.play_games_sign_in" && value != "fail" && value != "refuse") return "fail or refuse";
   if (key == "sdk.java.play_games_slots" && value != "fail" && value != "silent") return "fail or silent";
   if (key == "sdk.java.app_set" && value != "fail") return "fail";

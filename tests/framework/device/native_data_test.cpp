@@ -41,20 +41,25 @@ TEST(NativeDataAndroid, ReadsThePhoneThatTheSettingsDescribe) {
   EXPECT_TRUE(app.Logged("Initiating package name: com.sec.android.app.samsungapps"));
 }
 
-TEST(NativeDataAndroid, FollowsTheFontScaleAndTheInstallerOfEachPhone) {
+TEST(NativeDataAndroid, FollowsTheFontScaleTheDisplaySizeAndTheInstallerOfEachPhone) {
   struct Case {
     const char* fontScale;
-    int fontSize;
+    const char* displayZoom;
+    int size;
     const char* installer;
     const char* sdkLevel;
     Store store;
   };
-  for (const auto& [fontScale, fontSize, installer, sdkLevel, store] :
-       {Case{"0.85", -1, "com.android.vending", "34", Store::PlayStore},
-        Case{"1", 0, "com.amazon.venezia", "29", Store::Amazon}, Case{"1.3", 1, "none", "34", Store::Unknown}}) {
-    TestApp app(AndroidApp(),
-                {{"device.font_scale", fontScale}, {"device.installer", installer}, {"device.sdk_level", sdkLevel}});
-    EXPECT_EQ(NativeData::FontSize(), fontSize) << fontScale;
+  for (const auto& [fontScale, displayZoom, size, installer, sdkLevel, store] :
+       {Case{"0.85", "0.9", -1, "com.android.vending", "34", Store::PlayStore},
+        Case{"1", "1", 0, "com.amazon.venezia", "29", Store::Amazon},
+        Case{"1.3", "1.15", 1, "none", "34", Store::Unknown}}) {
+    TestApp app(AndroidApp(), {{"device.font_scale", fontScale},
+                               {"device.display_zoom", displayZoom},
+                               {"device.installer", installer},
+                               {"device.sdk_level", sdkLevel}});
+    EXPECT_EQ(NativeData::FontSize(), size) << fontScale;
+    EXPECT_EQ(NativeData::DisplaySize(), size) << displayZoom;
     EXPECT_EQ(NativeData::InstallSource(), store) << installer;
     // Before Android 11 the installer comes from the older call.
     EXPECT_EQ(app.Logged("Installer package name: "), std::string_view(sdkLevel) == "29") << sdkLevel;

@@ -1,6 +1,7 @@
 #include "platform/java/android/android_device.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "engine/base/fatal_error.h"
@@ -43,6 +44,8 @@ AndroidDevice AndroidDevice::FromSettings() {
   Read("device.dpi", device.densityDpi);
   Read("device.version_code", device.versionCode);
   Read("device.font_scale", device.fontScale);
+  Read("device.display_zoom", device.displayZoom);
+  if (device.displayZoom <= 0) throw FatalError("The setting device.display_zoom takes a number above 0", kUsageStatus);
   const std::string rotation = Settings::Text("device.auto_rotate");
   if (rotation == "none") {
     device.autoRotate.reset();
@@ -61,6 +64,10 @@ AndroidDevice AndroidDevice::FromSettings() {
     device.cutoutRight = Parse<int>("device.cutout", insets[3]);
   }
   return device;
+}
+
+int AndroidDevice::ZoomedDensityDpi() const {
+  return static_cast<int>(std::lround(static_cast<float>(densityDpi) * displayZoom));
 }
 
 }  // namespace Glimmet::Platform::Java

@@ -55,7 +55,7 @@ class DisplayMetrics : public StandInObject {
     const auto dpi = static_cast<float>(device.densityDpi);
     HasField("xdpi", [dpi] { return JavaValue(dpi); });
     HasField("ydpi", [dpi] { return JavaValue(dpi); });
-    HasField("densityDpi", [&device] { return JavaValue(device.densityDpi); });
+    HasField("densityDpi", [&device] { return JavaValue(device.ZoomedDensityDpi()); });
   }
 };
 
