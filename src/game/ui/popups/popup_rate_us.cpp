@@ -32,7 +32,7 @@ void PopupRateUs::OnOpenStart() {
 }
 
 void PopupRateUs::Update() {
-  if (!isPointerOn) return;
+  if (!isPointerOn) return PauseUpdates();
   isPointerOn = Input::GetMouseButton();
   const int stars = StarsAt(starGroup->ScreenToLocal(Input::MousePosition()).x, starGroup->Size().x);
   if (stars > 0) ShowRating(stars);

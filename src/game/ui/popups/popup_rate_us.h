@@ -8,8 +8,11 @@ namespace Glimmet::Pexo {
 /// Asks for one to five stars, which follow the finger.
 class PopupRateUs : public UIPopup {
  public:
-  /// A finger has come down on the stars.
-  void IsPointerOn() { isPointerOn = true; }
+  /// A finger has come down on the stars, which follow it until it is lifted.
+  void IsPointerOn() {
+    isPointerOn = true;
+    ResumeUpdates();
+  }
   /// After the popup has closed, however it did: stores and reports the rating, and takes five stars on to the store.
   void Rate() const;
 
