@@ -138,6 +138,21 @@ TEST(Tutorial, BeginsAgainAfterAVisitToTheMainMenu) {
   FollowHands(player, 3);
 }
 
+TEST(Tutorial, OpensWithTheBarAndTheLivesButNeitherTheHintNorTheSettings) {
+  Player player = NewPlayer();
+  player.Wait(1);
+  const auto state = [](const Node& node) { return node.Require<UITransition>().GetState(); };
+  const UIManager& ui = *UIManager::Instance;
+  EXPECT_EQ(state(ui.GetUIElementGameObjectFromCanvas(CanvasName::TopArea, UIElementName::Answers)),
+            TransitionState::Entered);
+  EXPECT_EQ(state(ui.GetUIElementGameObjectFromCanvas(CanvasName::TopArea, UIElementName::Health)),
+            TransitionState::Entered);
+  EXPECT_EQ(state(ui.GetUIButtonFromCanvas(CanvasName::TopArea, ButtonName::OpenSettings).GetNode()),
+            TransitionState::Exited);
+  EXPECT_EQ(state(ui.GetUIElementGameObjectFromCanvas(CanvasName::BottomArea, UIElementName::ButtonHint)),
+            TransitionState::Exited);
+}
+
 TEST(Tutorial, LeftForTheMainMenuItShowsTheLogoThatTheSplashHadNoMenuFor) {
   Player player = NewPlayer();
   DismissHighlight(DismissHighlight(FollowHands(player, 4)).Find());

@@ -9,6 +9,7 @@
 #include "game/core/data/user_data.h"
 #include "game/services/sdk_manager.h"
 #include "game/ui/buttons/side_buttons.h"
+#include "game/ui/controls/settings_toggle.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/popups/popup_coming_soon.h"
 #include "game/ui/theme/color_correction_handler.h"
@@ -85,6 +86,14 @@ TEST(Screens, SwitchesTakeEffectAtOnceAndSurviveARestart) {
   expectFlipped();
   player.Restart().Do("until status MainMenu");
   expectFlipped();
+  // The two switches show what is stored when the settings open again.
+  player.Press("OpenSettings").Wait(1);
+  for (const ButtonName name : {ButtonName::SettingsDarkMode, ButtonName::SettingsColorBlind}) {
+    const SettingsToggle& toggle = *UIManager::Instance->GetUIButtonFromPopup(PopupName::Settings, name).settingsToggle;
+    EXPECT_EQ(RectOf(*toggle.circle).AnchoredPosition(), Vec2(toggle.onPosX, 0)) << EnumName(name);
+    EXPECT_EQ(toggle.outline->FillAmount(), 0) << EnumName(name);
+    EXPECT_EQ(toggle.fill->FillAmount(), 1) << EnumName(name);
+  }
 }
 
 TEST(Screens, ADarkThemeReachesHiddenScreensAndKeepsASwitchedOffLook) {
@@ -272,6 +281,7 @@ TEST(Screens, TheSideButtonsLeadThroughTheExplorerStagesAndBack) {
   player.Do("clock 200000").Press("SideRegularLevel").Do("until popup NewLevels");
   EXPECT_EQ(Back(player).State().popup, "None");
   player.Press("SideRegularLevel").Press("LetsGo").Do("until button SideExplorerLevel");
+  EXPECT_EQ(UserData::LetsGoCount(), 1);
   dismissHighlight("ExplorerStagesSavedTutorial", "SideExplorerLevel");
   dismissHighlight("ExplorerStagesSavedTutorialNewLevels", "RegularPlay");
   const auto& explorer = static_cast<const ButtonSideExplorerLevel&>(

@@ -323,6 +323,8 @@ TEST(Notifications, PastTheEndOfTheExplorerListTheLevelIsPicturedAndNewLevelsAre
       std::ranges::find_if(planned, [](const Drive::Json& n) { return n["id"].get<int>() / 100 % 100 == 21; });
   ASSERT_NE(notice, planned.end());
   EXPECT_GT((*notice)["fire"].get<std::string>(), "2090");
+  // The first of the new levels is the one after the last regular level that was won.
+  EXPECT_EQ((*notice)["text"], Replace(Pexo::SDKManager::Localization::GetText("NotifNewLevelsContent"), "XX", "13"));
 }
 
 TEST(Notifications, APatternThatCannotBeFollowedPlansNothing) {

@@ -12,6 +12,7 @@
 #include "game/core/data/user_data.h"
 #include "game/services/sdk_manager.h"
 #include "game/services/store/iap_controller.h"
+#include "game/ui/manager/ui_manager.h"
 #include "play/player.h"
 #include "support/sdk_log.h"
 #include "support/temp_folder.h"
@@ -230,6 +231,13 @@ TEST(StorePurchase, AGrantClosesOnlyTheNoAdsPopup) {
   player.Wait(1);
   EXPECT_EQ(player.State().popup, "Settings");
   EXPECT_TRUE(SDKManager::UserData::HasPermanentNoAds());
+  // Delivered again while it is owned, it closes not even the popup that offers it.
+  player.Do("key Escape").Do("until popup None");
+  Pexo::UIManager::Instance->OpenPopup(Pexo::PopupName::NoAds);
+  player.Do("until popup NoAds");
+  noAds->OnCompletedBuying();
+  player.Wait(1);
+  EXPECT_EQ(player.State().popup, "NoAds");
   EXPECT_THAT(SdkEvents("analytics", "IAP"),
               testing::IsSupersetOf({testing::HasSubstr(R"("restore_purchase":"False")"),
                                      testing::HasSubstr(R"("restore_purchase":"True")")}));

@@ -12,13 +12,16 @@
 namespace Glimmet {
 namespace {
 
-TEST(RatingRequest, FiveStarsAtItsLevelOpenTheStoresReviewSheet) {
-  Player player = Player::BeforeLevel(12, {"sdk.mediation.fail=load"});
-  player.Play().Win().Do("until popup RateUs");
-  player.Press("RateStar#5").Press("Rate").Wait(2);
-  EXPECT_EQ(SdkCalls("java", "review_request").size(), 1U);
-  EXPECT_EQ(SdkCalls("java", "review_launch").size(), 1U);
-  EXPECT_EQ(player.State().popup, "None");
+TEST(RatingRequest, OnlyFiveStarsAtItsLevelOpenTheStoresReviewSheet) {
+  for (const auto& [star, sheets] : {std::pair{"RateStar#4", 0U}, std::pair{"RateStar#5", 1U}}) {
+    SCOPED_TRACE(star);
+    Player player = Player::BeforeLevel(12, {"sdk.mediation.fail=load"});
+    player.Play().Win().Do("until popup RateUs");
+    player.Press(star).Press("Rate").Wait(2);
+    EXPECT_EQ(SdkCalls("java", "review_request").size(), sheets);
+    EXPECT_EQ(SdkCalls("java", "review_launch").size(), sheets);
+    EXPECT_EQ(player.State().popup, "None");
+  }
 }
 
 TEST(UpdatePrompt, TheImmediateOneBlocksTheGameAndOpensTheStore) {

@@ -5,6 +5,8 @@
 namespace Glimmet::Vorn::Ostrel::Tools {
 namespace {
 
+/// Keeps the words of a line together where a text must keep its number of lines, and still shows as a space; a
+/// control character would leave a mark between the words.
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 
 }  // namespace
