@@ -39,6 +39,22 @@ TEST(LevelEnd, ALaterSessionOffersRateUsOnlyFromItsOwnLevel) {
   }
 }
 
+TEST(LevelEnd, PassingTheLastRegularLevelLeadsHomeOnceAndThenOnThroughTheStages) {
+  Player player = Player::AtLevel(
+      12,
+      {R"(backend.remote_config.PEXO_regular_level_timeline={"regularLevelTimeline":[{"activationDate":"2025-01-01T00:00:00","levelCount":12}]})",
+       "backend.remote_config.PEXO_first_session_rate_us_level=99", "sdk.mediation.fail=load"});
+  player.Win().Wait(0.5);
+  EXPECT_TRUE(player.Sees("Level 12 completed"));
+  player.Do("until status MainMenu");
+  // The main menu points out the way to the stages, twice.
+  for (int pointer = 0; pointer < 2; ++pointer) player.Wait(1).Tap({10, 10});
+
+  player.Wait(1).Play().Win().Do("until button RegularPlay");
+  EXPECT_TRUE(player.Sees("Stage 1 completed") && player.Sees("Stage 2"));
+  EXPECT_EQ(player.Wait(2).State().status, "LevelSuccess");
+}
+
 TEST(LevelEnd, TagsTheHardLevelsAheadOnThePlayButtonAndTheOneJustWonOnItsPicture) {
   Player player = Player::BeforeLevel(4, {kMarks});
   // On the play button of the main menu.

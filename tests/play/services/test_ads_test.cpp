@@ -4,6 +4,7 @@
 #include "framework/monetization/ads/banner/bottom_area.h"
 #include "game/core/data/user_data.h"
 #include "game/core/play/gameplay_manager.h"
+#include "game/services/sdk_manager.h"
 #include "play/player.h"
 
 namespace Glimmet::Pexo {
@@ -22,6 +23,29 @@ TEST(TestAds, AWonLevelShowsAFullScreenAdWhoseCloseGivesTheLevelEndBack) {
   EXPECT_TRUE(BottomArea::IsActive());
   const Rect hint = Drive::FindButton("Hint").value().box;
   EXPECT_LE(hint.y + hint.height, static_cast<float>(Screen::Height()) * (1 - BottomArea::RelativeSafeHeight()));
+}
+
+TEST(TestAds, ThePlayButtonAsksForAFullScreenAdOnlyAtTheLevelEndAndOnlyWhenNoneCameSinceTheWin) {
+  int requests = 0;
+  const auto requestsDuring = [&requests](const std::function<void()>& steps) {
+    const int before = requests;
+    steps();
+    return requests - before;
+  };
+
+  {
+    // Below the level of the first full-screen ad, so that the win's request is refused.
+    Player player = Player::AtLevel(4);
+    SDKManager::Actions::OnInterstitialCallback.Add([&requests](AdAttemptResult) { ++requests; });
+    player.Do("put PEXO_RateUsShown 1").Win().Wait(1);
+    EXPECT_EQ(requestsDuring([&] { player.Play(); }), 1);
+    player.Win().Press("ButtonHomeCircle").Do("until status MainMenu").Wait(1);
+    EXPECT_EQ(requestsDuring([&] { player.Play(); }), 0);
+  }
+  Player player = Player::AtLevel(16);
+  SDKManager::Actions::OnInterstitialCallback.Add([&requests](AdAttemptResult) { ++requests; });
+  player.Do("put PEXO_RateUsShown 1").Win().Press("AdClose").Do("until popup NoAds").Press("PopupClose").Wait(1);
+  EXPECT_EQ(requestsDuring([&] { player.Play(); }), 0);
 }
 
 TEST(TestAds, TheHintWithoutHintsPaysOnlyForARewardedAdWatchedToTheEnd) {
