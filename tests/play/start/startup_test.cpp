@@ -7,6 +7,7 @@
 #include "engine/base/fatal_error.h"
 #include "engine/base/system/files.h"
 #include "engine/scene/time.h"
+#include "engine/store/store.h"
 #include "game/core/actions.h"
 #include "game/core/config/game_data.h"
 #include "game/core/data/user_data.h"
@@ -99,8 +100,15 @@ TEST(StartUp, ALateFetchReplacesOnlyTheTimelineAndOnlyWithAReadableOne) {
     return fmt::format(R"({{"regularLevelTimeline":[{{"activationDate":"2025-01-01T00:00:00","levelCount":{}}}]}})",
                        levelCount);
   };
+  // Only a late fetch names the player and says whether a tester plays.
+  const auto identified = [] {
+    return std::ranges::count_if(SdkCalls("analytics", "user_property"), [](const std::string& call) {
+      return call.find(R"("IsAdmin","value":"False")") != std::string::npos;
+    });
+  };
   Player player;
   Started(player);
+  EXPECT_EQ(identified(), 0);
   const auto restartWith = [&](const std::string& timeline, int health) {
     player.Host().options.launch.overrides = {"backend.remote_config.PEXO_regular_level_timeline=" + timeline,
                                               fmt::format("backend.remote_config.PEXO_health={}", health)};
@@ -111,6 +119,7 @@ TEST(StartUp, ALateFetchReplacesOnlyTheTimelineAndOnlyWithAReadableOne) {
 
   EXPECT_EQ(restartWith(timelineOf(20), 5), 20);
   EXPECT_EQ(*GameData::PEXO_health, 3);
+  EXPECT_EQ(identified(), 1);
   EXPECT_EQ(restartWith("{broken", 5), 20);
   EXPECT_EQ(*GameData::PEXO_health, 5);
 }
@@ -121,6 +130,19 @@ TEST(StartUp, AMainSceneThatCannotBeBuiltEndsTheRun) {
   app.scenes[1].build = [] { throw std::runtime_error("broken"); };
   Drive::ScriptedHost host({.launch = {.dataFolder = folder / "data"}}, app);
   EXPECT_THROW(host.Wait(30), FatalError);
+}
+
+TEST(Hold, SavesTheWholeSecondsOnlineAndCountsOnFromTheRest) {
+  Player player;
+  player.Do("until status Gameplay").Wait(10.5);
+  ASSERT_EQ(Store::GetInt("PEXO_OnlineTimeSave"), 0);
+  const int online = UserData::GetOnlineTime();
+  EXPECT_GE(online, 10);
+
+  player.Do("pause").Do("resume");
+  EXPECT_EQ(Store::GetInt("PEXO_OnlineTimeSave"), online);
+  EXPECT_NEAR(UserData::GetOnlineTime(), online, 1);
+  EXPECT_EQ(UserData::GetOfflineTime(), 0);
 }
 
 TEST(Hold, FreezesTimeAndSoundOnlyOnceStartUpHasFinished) {
