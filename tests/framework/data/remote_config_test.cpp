@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/system/files.h"
@@ -30,7 +32,10 @@ void Listen(std::vector<std::string>& heard) {
 TEST(RemoteConfig, EveryRegisteredKeyHasABuiltInDefault) {
   DataApp app;
   app.Launch();
-  EXPECT_EQ(RC::Entries().size(), 55);
+  EXPECT_EQ(RC::Entries().size(), 54);
+  EXPECT_EQ(
+      std::ranges::count_if(RC::Entries(), [](const RCInternal& key) { return key.ToString().starts_with("OSK_"); }),
+      24);
   for (const RCInternal& key : RC::Entries()) {
     const std::optional<std::string> text = key.GetStringValue();
     ASSERT_TRUE(text) << key.ToString();

@@ -27,7 +27,6 @@ std::span<const RCInternal> RC::Entries() {
       OSK_penalty,
       OSK_rc_fetch_interval,
       OSK_rewardedinter_coefficient,
-      OSK_user_data_config,
       OSK_user_property_configs,
       PEXO_answers_version,
       PEXO_banner_show,

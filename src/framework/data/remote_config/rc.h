@@ -35,7 +35,6 @@ struct RC {
   static constexpr RCInternal OSK_penalty{"OSK_penalty", kFramework};
   static constexpr RCInternal OSK_rc_fetch_interval{"OSK_rc_fetch_interval", kFramework};
   static constexpr RCInternal OSK_rewardedinter_coefficient{"OSK_rewardedinter_coefficient", kFramework};
-  static constexpr RCInternal OSK_user_data_config{"OSK_user_data_config", kFramework};
   static constexpr RCInternal OSK_user_property_configs{"OSK_user_property_configs", kFramework};
 
   static constexpr RCInternal PEXO_answers_version{"PEXO_answers_version", kGame};

@@ -25,7 +25,6 @@
 #include "framework/core/tracking/session_tracker.h"
 #include "framework/core/user/user_data.h"
 #include "framework/core/user/user_identification.h"
-#include "framework/data/remote_config/rc.h"
 #include "framework/data/remote_config/remote_config_manager.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools::Cloud {
@@ -38,7 +37,7 @@ namespace Tag = Core::Internal::Tag;
 constexpr int kDaysOfRecentOtherDevice = 6;
 
 UserDataConfig ReadConfig() {
-  return GameData::RemoteConfigManager::GetJsonClass(GameData::RC::OSK_user_data_config, UserDataConfig());
+  return GameData::RemoteConfigManager::GetJsonClass("OSK_user_data_config", UserDataConfig());
 }
 
 /// The object that the text holds; an empty one for anything else, also for a text that the reader refuses, such as
