@@ -30,11 +30,25 @@ struct MeasuringDevice : Tools::Internal::NativeDataPlaceholder {
   int GetPrefsCount() const override { return 6; }
 };
 
+/// Keeps a few values in a second store as well.
+struct SubstitutingDevice : MeasuringDevice {
+  int GetSubstitutePrefsCount() const override { return 7; }
+};
+
+template <class Device>
 struct MeasuringLocator : Core::Internal::BaseAssemblyLocator {
   Core::Internal::ServiceType<Tools::Internal::BaseNativeData> NativeData() const override {
-    return Core::Internal::Implementation<MeasuringDevice>();
+    return Core::Internal::Implementation<Device>();
   }
 };
+
+template <class Device>
+void UseDevice(DataApp& app) {
+  app.beforeLaunch = [] {
+    TypeRegistry<Core::Internal::BaseAssemblyLocator>::Register<MeasuringLocator<Device>>(
+        std::string(Core::Internal::AssemblyLocatorAndroid::kTypeName));
+  };
+}
 
 /// Returns how often the stability changed.
 int Play(FrameRateMeter& meter, int fps, int seconds) {
@@ -113,18 +127,20 @@ TEST(ProgressiveReport, IsSentAtItsLevelsWhenTheDeviceKnowsItsSizes) {
   Core::UserData::SetProgress(10);
   EXPECT_THAT(SdkEvents("analytics", "progressive"), IsEmpty());
 
-  app.beforeLaunch = [] {
-    TypeRegistry<Core::Internal::BaseAssemblyLocator>::Register<MeasuringLocator>(
-        std::string(Core::Internal::AssemblyLocatorAndroid::kTypeName));
-  };
+  UseDevice<MeasuringDevice>(app);
   app.Start();
   Core::UserData::SetProgress(29);
   Core::UserData::SetProgress(30);
+  UseDevice<SubstitutingDevice>(app);
+  app.Start();
+  Core::UserData::SetProgress(60);
   EXPECT_THAT(
       SdkEvents("analytics", "progressive"),
       ElementsAre(ContainsRegex(R"("player_prefs_bytes":4.0,"all_player_prefs_bytes":5.0,"player_prefs_count":6,)"
                                 R"("app_bytes":1.0,"data_bytes":2.0,"cache_bytes":3.0,.*"progress":30,.*)"
-                                R"("no_internet_ratio":0.0\}$)")));
+                                R"("no_internet_ratio":0.0\}$)"),
+                  ContainsRegex(R"("no_internet_ratio":0.0,"substitute_player_prefs_bytes":0.0,)"
+                                R"("substitute_player_prefs_count":7\}$)")));
 }
 
 TEST(LoadTimer, ReportsRealSeconds) {

@@ -8,6 +8,8 @@
 #include "framework/core/startup/super_user.h"
 #include "framework/data/data_app.h"
 #include "framework/data/remote_config/rc.h"
+#include "platform/analytics/analytics_stand_in.h"
+#include "platform/sdk.h"
 
 namespace Glimmet::Vorn::Ostrel::GameData {
 namespace {
@@ -116,6 +118,40 @@ TEST(RemoteConfig, ASilentServiceFailsTheListenersAfterAMinute) {
   EXPECT_THAT(heard, IsEmpty());
   app->Wait(2);
   EXPECT_THAT(heard, ElementsAre("failed"));
+}
+
+TEST(RemoteConfig, WithoutItsSdkTheFetchFailsAtOnceAndTellsNobody) {
+  DataApp app;
+  std::vector<std::string> heard;
+  app.hasSdks = false;
+  app.beforeLaunch = [&] {
+    Platform::Sdk<Platform::AnalyticsSdk>::Link<Platform::AnalyticsStandIn>();
+    Listen(heard);
+  };
+  app.Start();
+  EXPECT_EQ(Config::FetchStatus(), false);
+  app->Wait(61);
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_EQ(Config::LastSuccessfulFetchVersion(), "");
+}
+
+TEST(RemoteConfig, AFailedFetchKeepsTheVersionAndTellsNoPeriodicListener) {
+  DataApp app;
+  int periodicCalls = 0;
+  app.Server().SetFault(DataApp::kRoute, Fault::Status(500));
+  app.Start();
+  EXPECT_EQ(Config::FetchStatus(), false);
+  EXPECT_EQ(Config::LastSuccessfulFetchVersion(), "");
+
+  app.Server().SetFault(DataApp::kRoute, {});
+  app.Start();
+  ASSERT_EQ(Config::FetchStatus(), true);
+  Config::AddPeriodicFetchListener([&] { ++periodicCalls; });
+  app.Server().SetFault(DataApp::kRoute, Fault::Status(500));
+  app.Leave(20 * kHour).Leave(1);
+  app->Wait(61);
+  EXPECT_EQ(Config::FetchStatus(), false);
+  EXPECT_EQ(periodicCalls, 0);
 }
 
 TEST(RemoteConfig, NothingIsFetchedUnlessTheAnalyticsSdkGetsReady) {

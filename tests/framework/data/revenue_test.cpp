@@ -67,6 +67,14 @@ TEST(Revenue, PurchasesAreReportedAtTheFirstOneAndAtTheThreshold) {
   EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Buyer);
 }
 
+TEST(Revenue, OnlyAnInstallThatStartedWithTheTrackerReportsItsFirstPurchase) {
+  DataApp app;
+  app.beforeLaunch = [] { Store::SetString("OSK.Version.First", "0.9"); };
+  app.Start();
+  RevenueTracker::AddIAPRevenue(2.5);
+  EXPECT_THAT(SdkEvents("analytics", "time_to"), IsEmpty());
+}
+
 void SwitchOnConversionValues(std::vector<float> revenueLevels) {
   OstrelData& data = OstrelData::Instance();
   data.IsSKANActive = true;
