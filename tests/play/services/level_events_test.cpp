@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "game/core/data/user_data.h"
 #include "play/player.h"
 #include "support/sdk_log.h"
 
@@ -47,6 +48,25 @@ TEST(LevelEvents, CarryTheirParametersInOrder) {
        {R"("id":2,"status":1,)", R"("current_hint_count":2,)", R"("level_type":"Chest")",
         R"("found_differences_hint_usages":"1/0/0/0/0/0")", R"("miss_click_count":1,"used_hint_count":1,)"}) {
     EXPECT_THAT(LastEvent("level_advanced"), HasSubstr(part));
+  }
+}
+
+TEST(LevelEvents, TagTheLevelsAtWhichSomethingHappens) {
+  using enum LevelType;
+  // The shipped remote values: the gift at the second level, chests at 3, 8, 15, 25 and 37, the first full-screen ad
+  // at the tenth and the first banner at the eleventh, ten built-in levels, hard ones from the tenth and very hard
+  // ones from the twenty-fifth.
+  const std::pair<int, std::vector<LevelType>> cases[] = {
+      {0, {TutorialLevel}},   {1, {WelcomeGift}},
+      {2, {Chest}},           {4, {None}},
+      {8, {LastBinaryLevel}}, {9, {FirstInter, FirstHardLevel}},
+      {10, {FirstBanner}},    {24, {Chest, FirstVeryHardLevel}},
+      {31, {RateUs}},         {39, {NoAds}},
+  };
+  Player player = Player::BeforeLevel(2);
+  for (const auto& [position, tags] : cases) {
+    UserData::RegularLevel.Set(position);
+    EXPECT_EQ(UserData::GetLevelType(), tags) << position;
   }
 }
 
