@@ -83,6 +83,17 @@ TEST_F(CloudStorage, TheEntityTagDecidesWhetherBytesAreTaken) {
   }
 }
 
+TEST_F(CloudStorage, ATransferThatTheClientGivesUpOnIsCancelled) {
+  Server().SetFault(LocalBackend::kCdnRoute, Fault::Silent());
+  DownloadInfo download;
+  Client().StartRoutine(Client().DownloadFile("key", false, [&](const DownloadInfo& info) { download = info; }));
+  EXPECT_TRUE(
+      app.StepUntil([&] { return download.result != DownloadResult::None; }, 2 * HttpRequest::kDefaultTimeoutSeconds));
+  EXPECT_EQ(download.result, DownloadResult::Cancelled);
+  EXPECT_TRUE(app.Logged("Download is cancelled for: key. Error: "));
+  Server().SetFault(LocalBackend::kCdnRoute, {});
+}
+
 TEST_F(CloudStorage, TheBucketIsTriedFourTimesAndKeysAreRenewed) {
   Server().SetFault(LocalBackend::kBucketRoute, Fault::Status(503).Times(3));
   EXPECT_TRUE(Finish(Client().CheckS3Connectivity()));
