@@ -144,8 +144,7 @@ TEST(CoroutineManager, AFailedWebRequestGivesTheEmptyText) {
   TestApp app;
   std::vector<std::string> answers;
   for (const char* path : {"/good", "/bad"}) {
-    CoroutineManager::SendWebRequest(
-        server.Url(path), [&](const std::string& body) { answers.push_back(body); }, 5);
+    CoroutineManager::SendWebRequest(server.Url(path), [&](const std::string& body) { answers.push_back(body); }, 5);
   }
   ASSERT_TRUE(app.StepUntil([&] { return answers.size() == 2; }));
   EXPECT_THAT(answers, testing::UnorderedElementsAre("hello", ""));
