@@ -93,6 +93,10 @@ TEST(FPSTracker, TheAverageKeepsItsWeightOverARestartAndEndsWithTheSession) {
   }
   EXPECT_NEAR(FPSTracker::AverageFPS(), 57, 0.5) << "nine seconds at 60 and one at 30";
 
+  app.Leave(2000);
+  EXPECT_EQ(FPSTracker::AverageFPS(), 0) << "a new session in the same run";
+  app->Wait(2);
+  ASSERT_GT(FPSTracker::AverageFPS(), 0);
   app.Launch(7200);
   EXPECT_EQ(FPSTracker::AverageFPS(), 0);
 }

@@ -94,10 +94,11 @@ TEST(ConversionValue, GrowsWithProgressAndWithEachRevenueThresholdExceeded) {
   EXPECT_EQ(Store::GetInt("OSK.SKAdConversionValue"), 9);
 }
 
-TEST(ConversionValue, CountsThePurchaseEvenWithoutRevenueThresholds) {
+TEST(ConversionValue, CountsThePurchaseEvenWithoutRevenueThresholdsButNotAJumpPastTheProgressLevel) {
   DataApp app({{"app.platform", "IOS"}});
   app.beforeLaunch = [] { SwitchOnConversionValues({}); };
   app.Start();
+  Core::UserData::SetProgress(4);
   RevenueTracker::AddIAPRevenue(5);
   EXPECT_EQ(Store::GetInt("OSK.SKAdConversionValue"), 2);
 }
