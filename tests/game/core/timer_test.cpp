@@ -99,6 +99,10 @@ TEST_F(GameClock, TheSessionTimeIsStoredAtEachWholeSecondAndAtAPause) {
   app.StayAway(60);
   EXPECT_EQ(saves, 3);
   EXPECT_NEAR(UserData::TotalSessionTime(), 2.5, TestApp::kFrameSeconds);
+  // A value that replaces it, as a restored copy of the progress does, is counted on from.
+  UserData::TotalSessionTime.Set(100);
+  app.Wait(1);
+  EXPECT_NEAR(UserData::TotalSessionTime(), 101, TestApp::kFrameSeconds);
   Actions::OnSessionTimeSet.Remove(counter);
 }
 

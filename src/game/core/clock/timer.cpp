@@ -243,16 +243,18 @@ void Timer::UpdateTimer(ApplicationTime applicationTime) {
 }
 
 void Timer::CountSessionTime(float seconds) {
-  if (!sessionSeconds) savedSessionSeconds = *(sessionSeconds = UserData::TotalSessionTime());
+  if (!sessionSeconds) sessionSeconds = UserData::TotalSessionTime();
   const float before = std::exchange(*sessionSeconds, *sessionSeconds + seconds);
+  unsavedSessionSeconds += seconds;
   // A write in every frame would have the store commit in every frame.
   if (std::floor(*sessionSeconds) > std::floor(before)) SaveSessionTime();
 }
 
 void Timer::SaveSessionTime() {
-  if (!sessionSeconds || *sessionSeconds == savedSessionSeconds) return;
-  savedSessionSeconds = *sessionSeconds;
-  UserData::TotalSessionTime.Set(savedSessionSeconds);
+  if (unsavedSessionSeconds == 0) return;
+  // Added to what the store holds, which a restored copy of the player's progress may have replaced meanwhile.
+  UserData::TotalSessionTime.Add(std::exchange(unsavedSessionSeconds, 0));
+  sessionSeconds = UserData::TotalSessionTime();
 }
 
 void Timer::OnApplicationPause(bool paused) {

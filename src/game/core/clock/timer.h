@@ -111,10 +111,10 @@ class Timer : public Component {
   std::map<ApplicationTime, Stopwatch> timers;
   /// The keys of the stopwatches that a frame counts on, kept to spare an allocation in every frame.
   std::vector<ApplicationTime> updating;
-  /// The player's total session time, read from the store at the first count, and what of it the store has: it is
-  /// stored at each whole second that it reaches, and at a pause.
+  /// The player's total session time, read from the store at the first count and again after each write, and the
+  /// seconds counted since the last write: they are added to the store at each whole second reached, and at a pause.
   std::optional<float> sessionSeconds;
-  float savedSessionSeconds = 0;
+  float unsavedSessionSeconds = 0;
   /// Set while the application is held.
   std::optional<DateTime> holdStartDate;
 };
