@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/state.h"
 #include "play/player.h"
 
 namespace Glimmet {
@@ -15,6 +16,14 @@ TEST(RemoteValues, AFetchedOneIsUsedAndOutlastsTheService) {
 
   player.Restart().Host().GetBackend().Server().SetFault(kRoute, Fault::Status(503));
   EXPECT_EQ(player.Do("until status Gameplay").Lives(), 5);
+}
+
+TEST(RemoteValues, TheRefillOffersAsManyLivesAsALevelHas) {
+  Player player = Player::AtLevel(4, {"backend.remote_config.PEXO_health=5"});
+  player.Miss(5).Do("until popup Fail").Do("until button Get3Lives");
+  const std::vector<Drive::LabelState> labels = Drive::VisibleLabels();
+  EXPECT_TRUE(std::ranges::any_of(
+      labels, [](const Drive::LabelState& label) { return label.text.find("Get 5 lives") != std::string::npos; }));
 }
 
 TEST(RemoteValues, AreSoundWhateverTheServiceAnswers) {
