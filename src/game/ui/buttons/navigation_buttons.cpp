@@ -45,6 +45,8 @@ void ButtonHelpAndSupport::OnClick() {
   SupportMailController::Instance->OnClickSupportButton();
 }
 
+// The consent flow's revisit: a player who answered a consent screen gets it again to change the answer, anyone
+// else the privacy-policy page of the build's settings.
 void ButtonPrivacyPolicy::OnClick() {
   Vorn::Ostrel::Privacy::PrivacyManager::AskConsent(/*isRevisiting=*/true);
 }
