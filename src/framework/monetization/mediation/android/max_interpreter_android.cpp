@@ -11,40 +11,17 @@ Platform::MediationSdk& Sdk() {
 
 }  // namespace
 
-void MaxInterpreterAndroid::SetHasUserConsent(bool consent) {
-  Sdk().SetHasUserConsent(consent);
-}
-
-void MaxInterpreterAndroid::SetSdkKey(const std::string& sdkKey) {
-  Sdk().SetSdkKey(sdkKey);
-}
-
-void MaxInterpreterAndroid::SetMuted(bool muted) {
-  Sdk().SetMuted(muted);
-}
-
-void MaxInterpreterAndroid::InitializeSdk(const std::vector<std::string>& adUnitIds) {
-  Sdk().InitializeSdk(adUnitIds);
-}
-
-bool MaxInterpreterAndroid::IsInitialized() {
-  return Sdk().IsInitialized();
-}
-
-void MaxInterpreterAndroid::SetCreativeDebuggerEnabled(bool enabled) {
-  Sdk().SetCreativeDebuggerEnabled(enabled);
-}
-
-void MaxInterpreterAndroid::SetVerboseLogging(bool enabled) {
-  Sdk().SetVerboseLogging(enabled);
-}
+#define GLIMMET_MAX_FORWARD(result, name, parameters, arguments, answer) \
+  result MaxInterpreterAndroid::name parameters {                        \
+    return Sdk().name arguments;                                         \
+  }
+#define GLIMMET_MAX_BY_HAND(result, name, parameters, arguments, answer)
+GLIMMET_MAX_INTERPRETER_COMMANDS(GLIMMET_MAX_FORWARD, GLIMMET_MAX_BY_HAND)
+#undef GLIMMET_MAX_FORWARD
+#undef GLIMMET_MAX_BY_HAND
 
 void MaxInterpreterAndroid::OpenTestPanel() {
   Sdk().ShowMediationDebugger();
-}
-
-void MaxInterpreterAndroid::SetExtraParameter(const std::string& key, const std::string& value) {
-  Sdk().SetExtraParameter(key, value);
 }
 
 void MaxInterpreterAndroid::CreateBanner(const std::string& adUnitIdentifier, BannerPosition bannerPosition,
@@ -59,26 +36,6 @@ void MaxInterpreterAndroid::CreateBanner(const std::string& adUnitIdentifier, fl
   if (!placement.empty()) Sdk().SetBannerPlacement(adUnitIdentifier, placement);
 }
 
-void MaxInterpreterAndroid::DestroyBanner(const std::string& adUnitIdentifier) {
-  Sdk().DestroyBanner(adUnitIdentifier);
-}
-
-void MaxInterpreterAndroid::LoadBanner(const std::string& adUnitIdentifier) {
-  Sdk().LoadBanner(adUnitIdentifier);
-}
-
-void MaxInterpreterAndroid::ShowBanner(const std::string& adUnitIdentifier) {
-  Sdk().ShowBanner(adUnitIdentifier);
-}
-
-void MaxInterpreterAndroid::HideBanner(const std::string& adUnitIdentifier) {
-  Sdk().HideBanner(adUnitIdentifier);
-}
-
-void MaxInterpreterAndroid::SetBannerWidth(const std::string& adUnitIdentifier, int width) {
-  Sdk().SetBannerWidth(adUnitIdentifier, width);
-}
-
 void MaxInterpreterAndroid::SetBannerAutoRefresh(const std::string& adUnitIdentifier, bool enabled) {
   if (enabled) {
     Sdk().StartBannerAutoRefresh(adUnitIdentifier);
@@ -87,60 +44,6 @@ void MaxInterpreterAndroid::SetBannerAutoRefresh(const std::string& adUnitIdenti
   }
 }
 
-void MaxInterpreterAndroid::SetBannerExtraParameter(const std::string& adUnitIdentifier, const std::string& key,
-                                                    const std::string& value) {
-  Sdk().SetBannerExtraParameter(adUnitIdentifier, key, value);
-}
-
-void MaxInterpreterAndroid::SetBannerLocalExtraParameter(const std::string& adUnitIdentifier, const std::string& key,
-                                                         const std::any& value) {
-  Sdk().SetBannerLocalExtraParameter(adUnitIdentifier, key, value);
-}
-
-bool MaxInterpreterAndroid::IsInterstitialReady(const std::string& adUnitIdentifier) {
-  return Sdk().IsInterstitialReady(adUnitIdentifier);
-}
-
-void MaxInterpreterAndroid::LoadInterstitial(const std::string& adUnitIdentifier) {
-  Sdk().LoadInterstitial(adUnitIdentifier);
-}
-
-void MaxInterpreterAndroid::ShowInterstitial(const std::string& adUnitIdentifier, const std::string& placement,
-                                             const std::string& customData) {
-  Sdk().ShowInterstitial(adUnitIdentifier, placement, customData);
-}
-
-void MaxInterpreterAndroid::SetInterstitialExtraParameter(const std::string& adUnitIdentifier, const std::string& key,
-                                                          const std::string& value) {
-  Sdk().SetInterstitialExtraParameter(adUnitIdentifier, key, value);
-}
-
-void MaxInterpreterAndroid::SetInterstitialLocalExtraParameter(const std::string& adUnitIdentifier,
-                                                               const std::string& key, const std::any& value) {
-  Sdk().SetInterstitialLocalExtraParameter(adUnitIdentifier, key, value);
-}
-
-bool MaxInterpreterAndroid::IsRewardedAdReady(const std::string& adUnitIdentifier) {
-  return Sdk().IsRewardedAdReady(adUnitIdentifier);
-}
-
-void MaxInterpreterAndroid::LoadRewardedAd(const std::string& adUnitIdentifier) {
-  Sdk().LoadRewardedAd(adUnitIdentifier);
-}
-
-void MaxInterpreterAndroid::ShowRewardedAd(const std::string& adUnitIdentifier, const std::string& placement,
-                                           const std::string& customData) {
-  Sdk().ShowRewardedAd(adUnitIdentifier, placement, customData);
-}
-
-void MaxInterpreterAndroid::SetRewardedAdExtraParameter(const std::string& adUnitIdentifier, const std::string& key,
-                                                        const std::string& value) {
-  Sdk().SetRewardedAdExtraParameter(adUnitIdentifier, key, value);
-}
-
-void MaxInterpreterAndroid::SetRewardedAdLocalExtraParameter(const std::string& adUnitIdentifier,
-                                                             const std::string& key, const std::any& value) {
-  Sdk().SetRewardedAdLocalExtraParameter(adUnitIdentifier, key, value);
-}
+void MaxInterpreterAndroid::DelayedCloseFullscreenAd(int /*delay*/) {}
 
 }  // namespace Glimmet::Vorn::Ostrel::Monetization::Internal::Max

@@ -6,101 +6,92 @@
 
 #include "platform/mediation/mediation_sdk.h"
 
+/// Every command that the mediation adapter gives the ad-mediation SDK, in slot order: the one list from which the
+/// interpreter, its placeholder and its Android form are declared. A row is
+///
+///     ROW(result, name, (parameters), (arguments), placeholder's answer)
+///
+/// `SAME` rows pass to the SDK's call of that name with the same arguments; `OWN` rows the Android interpreter
+/// writes by hand. The placeholder answers each with `result(answer)`: nothing, or the answer given.
+#define GLIMMET_MAX_INTERPRETER_COMMANDS(SAME, OWN)                                                                   \
+  SAME(void, SetHasUserConsent, (bool consent), (consent), )                                                          \
+  SAME(void, SetSdkKey, (const std::string& sdkKey), (sdkKey), )                                                      \
+  SAME(void, SetMuted, (bool muted), (muted), )                                                                       \
+  SAME(void, InitializeSdk, (const std::vector<std::string>& adUnitIds), (adUnitIds), )                               \
+  SAME(bool, IsInitialized, (), (), true)                                                                             \
+  SAME(void, SetCreativeDebuggerEnabled, (bool enabled), (enabled), )                                                 \
+  SAME(void, SetVerboseLogging, (bool enabled), (enabled), )                                                          \
+  OWN(void, OpenTestPanel, (), (), )                                                                                  \
+  SAME(void, SetExtraParameter, (const std::string& key, const std::string& value), (key, value), )                   \
+  OWN(void, CreateBanner,                                                                                             \
+      (const std::string& adUnitIdentifier, BannerPosition bannerPosition, const std::string& placement),             \
+      (adUnitIdentifier, bannerPosition, placement), )                                                                \
+  OWN(void, CreateBanner, (const std::string& adUnitIdentifier, float x, float y, const std::string& placement),      \
+      (adUnitIdentifier, x, y, placement), )                                                                          \
+  SAME(void, DestroyBanner, (const std::string& adUnitIdentifier), (adUnitIdentifier), )                              \
+  SAME(void, LoadBanner, (const std::string& adUnitIdentifier), (adUnitIdentifier), )                                 \
+  SAME(void, ShowBanner, (const std::string& adUnitIdentifier), (adUnitIdentifier), )                                 \
+  SAME(void, HideBanner, (const std::string& adUnitIdentifier), (adUnitIdentifier), )                                 \
+  SAME(void, SetBannerWidth, (const std::string& adUnitIdentifier, int width), (adUnitIdentifier, width), )           \
+  OWN(void, SetBannerAutoRefresh, (const std::string& adUnitIdentifier, bool enabled), (adUnitIdentifier, enabled), ) \
+  SAME(void, SetBannerExtraParameter,                                                                                 \
+       (const std::string& adUnitIdentifier, const std::string& key, const std::string& value),                       \
+       (adUnitIdentifier, key, value), )                                                                              \
+  SAME(void, SetBannerLocalExtraParameter,                                                                            \
+       (const std::string& adUnitIdentifier, const std::string& key, const std::any& value),                          \
+       (adUnitIdentifier, key, value), )                                                                              \
+  SAME(bool, IsInterstitialReady, (const std::string& adUnitIdentifier), (adUnitIdentifier), false)                   \
+  SAME(void, LoadInterstitial, (const std::string& adUnitIdentifier), (adUnitIdentifier), )                           \
+  SAME(void, ShowInterstitial,                                                                                        \
+       (const std::string& adUnitIdentifier, const std::string& placement, const std::string& customData),            \
+       (adUnitIdentifier, placement, customData), )                                                                   \
+  SAME(void, SetInterstitialExtraParameter,                                                                           \
+       (const std::string& adUnitIdentifier, const std::string& key, const std::string& value),                       \
+       (adUnitIdentifier, key, value), )                                                                              \
+  SAME(void, SetInterstitialLocalExtraParameter,                                                                      \
+       (const std::string& adUnitIdentifier, const std::string& key, const std::any& value),                          \
+       (adUnitIdentifier, key, value), )                                                                              \
+  SAME(bool, IsRewardedAdReady, (const std::string& adUnitIdentifier), (adUnitIdentifier), false)                     \
+  SAME(void, LoadRewardedAd, (const std::string& adUnitIdentifier), (adUnitIdentifier), )                             \
+  SAME(void, ShowRewardedAd,                                                                                          \
+       (const std::string& adUnitIdentifier, const std::string& placement, const std::string& customData),            \
+       (adUnitIdentifier, placement, customData), )                                                                   \
+  SAME(void, SetRewardedAdExtraParameter,                                                                             \
+       (const std::string& adUnitIdentifier, const std::string& key, const std::string& value),                       \
+       (adUnitIdentifier, key, value), )                                                                              \
+  SAME(void, SetRewardedAdLocalExtraParameter,                                                                        \
+       (const std::string& adUnitIdentifier, const std::string& key, const std::any& value),                          \
+       (adUnitIdentifier, key, value), )                                                                              \
+  OWN(void, DelayedCloseFullscreenAd, (int delay), (delay), )
+
 namespace Glimmet::Vorn::Ostrel::Monetization::Internal::Max {
 
 using BannerPosition = Platform::BannerPosition;
 
-/// Every command that the mediation adapter gives the ad-mediation SDK. Its events and three of its utilities the
-/// adapter takes from the SDK directly.
+/// Where the adapter's commands go. Its events and three of its utilities the adapter takes from the SDK directly.
+/// `CreateBanner` sets the placement only when it is not empty; its (x, y) form is in density-independent units.
 class BaseMaxInterpreter {
  public:
   virtual ~BaseMaxInterpreter() = default;
 
-  virtual void SetHasUserConsent(bool consent) = 0;
-  virtual void SetSdkKey(const std::string& sdkKey) = 0;
-  virtual void SetMuted(bool muted) = 0;
-  virtual void InitializeSdk(const std::vector<std::string>& adUnitIds = {}) = 0;
-  virtual bool IsInitialized() = 0;
-  virtual void SetCreativeDebuggerEnabled(bool enabled) = 0;
-  virtual void SetVerboseLogging(bool enabled) = 0;
-  virtual void OpenTestPanel() = 0;
-  virtual void SetExtraParameter(const std::string& key, const std::string& value) = 0;
-  /// The placement is set only when it is not empty.
-  virtual void CreateBanner(const std::string& adUnitIdentifier, BannerPosition bannerPosition,
-                            const std::string& placement) = 0;
-  /// At (x, y) in density-independent units.
-  virtual void CreateBanner(const std::string& adUnitIdentifier, float x, float y, const std::string& placement) = 0;
-  virtual void DestroyBanner(const std::string& adUnitIdentifier) = 0;
-  virtual void LoadBanner(const std::string& adUnitIdentifier) = 0;
-  virtual void ShowBanner(const std::string& adUnitIdentifier) = 0;
-  virtual void HideBanner(const std::string& adUnitIdentifier) = 0;
-  virtual void SetBannerWidth(const std::string& adUnitIdentifier, int width) = 0;
-  virtual void SetBannerAutoRefresh(const std::string& adUnitIdentifier, bool enabled) = 0;
-  virtual void SetBannerExtraParameter(const std::string& adUnitIdentifier, const std::string& key,
-                                       const std::string& value) = 0;
-  virtual void SetBannerLocalExtraParameter(const std::string& adUnitIdentifier, const std::string& key,
-                                            const std::any& value) = 0;
-  virtual bool IsInterstitialReady(const std::string& adUnitIdentifier) = 0;
-  virtual void LoadInterstitial(const std::string& adUnitIdentifier) = 0;
-  virtual void ShowInterstitial(const std::string& adUnitIdentifier, const std::string& placement,
-                                const std::string& customData) = 0;
-  virtual void SetInterstitialExtraParameter(const std::string& adUnitIdentifier, const std::string& key,
-                                             const std::string& value) = 0;
-  virtual void SetInterstitialLocalExtraParameter(const std::string& adUnitIdentifier, const std::string& key,
-                                                  const std::any& value) = 0;
-  virtual bool IsRewardedAdReady(const std::string& adUnitIdentifier) = 0;
-  virtual void LoadRewardedAd(const std::string& adUnitIdentifier) = 0;
-  virtual void ShowRewardedAd(const std::string& adUnitIdentifier, const std::string& placement,
-                              const std::string& customData) = 0;
-  virtual void SetRewardedAdExtraParameter(const std::string& adUnitIdentifier, const std::string& key,
-                                           const std::string& value) = 0;
-  virtual void SetRewardedAdLocalExtraParameter(const std::string& adUnitIdentifier, const std::string& key,
-                                                const std::any& value) = 0;
-  virtual void DelayedCloseFullscreenAd(int delay) = 0;
+#define GLIMMET_MAX_ABSTRACT(result, name, parameters, arguments, answer) virtual result name parameters = 0;
+  GLIMMET_MAX_INTERPRETER_COMMANDS(GLIMMET_MAX_ABSTRACT, GLIMMET_MAX_ABSTRACT)
+#undef GLIMMET_MAX_ABSTRACT
 };
 
 /// Where the SDK is not part of the build: started from the first, and never with an ad.
 class MaxInterpreterPlaceholder final : public BaseMaxInterpreter {
  public:
-  void SetHasUserConsent(bool /*consent*/) override {}
-  void SetSdkKey(const std::string& /*sdkKey*/) override {}
-  void SetMuted(bool /*muted*/) override {}
-  void InitializeSdk(const std::vector<std::string>& /*adUnitIds*/) override {}
-  bool IsInitialized() override { return true; }
-  void SetCreativeDebuggerEnabled(bool /*enabled*/) override {}
-  void SetVerboseLogging(bool /*enabled*/) override {}
-  void OpenTestPanel() override {}
-  void SetExtraParameter(const std::string& /*key*/, const std::string& /*value*/) override {}
-  void CreateBanner(const std::string& /*id*/, BannerPosition /*position*/, const std::string& /*placement*/) override {
+#define GLIMMET_MAX_PLACEHOLDER(result, name, parameters, arguments, answer) \
+  result name parameters override {                                          \
+    Ignore arguments;                                                        \
+    return result(answer);                                                   \
   }
-  void CreateBanner(const std::string& /*id*/, float /*x*/, float /*y*/, const std::string& /*placement*/) override {}
-  void DestroyBanner(const std::string& /*id*/) override {}
-  void LoadBanner(const std::string& /*id*/) override {}
-  void ShowBanner(const std::string& /*id*/) override {}
-  void HideBanner(const std::string& /*id*/) override {}
-  void SetBannerWidth(const std::string& /*id*/, int /*width*/) override {}
-  void SetBannerAutoRefresh(const std::string& /*id*/, bool /*enabled*/) override {}
-  void SetBannerExtraParameter(const std::string& /*id*/, const std::string& /*key*/,
-                               const std::string& /*value*/) override {}
-  void SetBannerLocalExtraParameter(const std::string& /*id*/, const std::string& /*key*/,
-                                    const std::any& /*value*/) override {}
-  bool IsInterstitialReady(const std::string& /*id*/) override { return false; }
-  void LoadInterstitial(const std::string& /*id*/) override {}
-  void ShowInterstitial(const std::string& /*id*/, const std::string& /*placement*/,
-                        const std::string& /*customData*/) override {}
-  void SetInterstitialExtraParameter(const std::string& /*id*/, const std::string& /*key*/,
-                                     const std::string& /*value*/) override {}
-  void SetInterstitialLocalExtraParameter(const std::string& /*id*/, const std::string& /*key*/,
-                                          const std::any& /*value*/) override {}
-  bool IsRewardedAdReady(const std::string& /*id*/) override { return false; }
-  void LoadRewardedAd(const std::string& /*id*/) override {}
-  void ShowRewardedAd(const std::string& /*id*/, const std::string& /*placement*/,
-                      const std::string& /*customData*/) override {}
-  void SetRewardedAdExtraParameter(const std::string& /*id*/, const std::string& /*key*/,
-                                   const std::string& /*value*/) override {}
-  void SetRewardedAdLocalExtraParameter(const std::string& /*id*/, const std::string& /*key*/,
-                                        const std::any& /*value*/) override {}
-  void DelayedCloseFullscreenAd(int /*delay*/) override {}
+  GLIMMET_MAX_INTERPRETER_COMMANDS(GLIMMET_MAX_PLACEHOLDER, GLIMMET_MAX_PLACEHOLDER)
+#undef GLIMMET_MAX_PLACEHOLDER
+
+ private:
+  static void Ignore(const auto&... /*arguments*/) {}
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Monetization::Internal::Max

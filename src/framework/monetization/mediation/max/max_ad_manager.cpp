@@ -100,7 +100,7 @@ void MaxAdManager::InitializeSDK() {
   }
   _instance->SetExtraParameter("disable_b2b_ad_unit_ids", Join(excluded, ","));
 
-  _instance->InitializeSdk();
+  _instance->InitializeSdk({});
   _instance->SetMuted(GameData::RemoteConfigManager::GetBoolValue("OSK_max_ads_muted", true));
   _instance->SetExtraParameter("enable_autorotate_crash_fix", "true");
   if (Admin::SuperUser::IsActive()) {
