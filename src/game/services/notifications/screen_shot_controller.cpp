@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "engine/base/strings/number_text.h"
-#include "engine/base/system/files.h"
 #include "engine/base/system/system_info.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/tasks.h"
 #include "engine/routine/wait.h"
 #include "engine/scene/node.h"
+#include "framework/core/tools/async_file_writer.h"
 #include "game/core/actions.h"
 #include "game/core/system/logger.h"
 #include "game/core/system/platform_detect.h"
@@ -59,12 +59,6 @@ bool IsRegular(const std::string& levelName) {
   } catch (const std::exception&) {
     return false;
   }
-}
-
-Task<> WriteAllBytesAsync(std::string path, std::string bytes) {
-  return Tasks::Run([path = std::move(path), bytes = std::move(bytes)] {
-    if (!Files::Write(path, bytes)) throw std::runtime_error("Cannot write " + path);
-  });
 }
 
 }  // namespace
@@ -149,7 +143,8 @@ Routine ScreenShotController::TakeScreenshot(std::string levelName) {
           ? std::array<std::string_view, 2>{"large_iconRegularCurrentLevel.png", "bigPictureRegularCurrentLevel.png"}
           : std::array<std::string_view, 2>{"large_iconRegularNextLevel.png", "bigPictureRegularNextLevel.png"};
   for (const std::string_view file : files) {
-    const Task<> write = WriteAllBytesAsync(folder + std::string(file), png);
+    const Task<> write =
+        Vorn::Ostrel::Core::Tools::AsyncFileWriter::WriteAllBytesAsync(folder + std::string(file), png);
     co_await write;
     if (!write.Succeeded()) {
       Logger::LogError("The notification picture cannot be written: " + write.Error(), LogTopic::SCREENSHOT);
