@@ -7,10 +7,13 @@
 #include "brask/ostrel/bottom_area.h"
 #include "brask/ostrel/native_data.h"
 #include "brask/ostrel/super_user.h"
+#include "brask/support/container_fixture.h"
 #include "brask/tools/safe_listener_extensions.h"
 #include "brask/view/button.h"
 #include "brask/view/safe_area_adjuster.h"
+#include "brask/view/view_controller.h"
 #include "engine/base/types/type_registry.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_builder.h"
 #include "support/test_app.h"
@@ -146,7 +149,7 @@ TEST_F(Buttons, PointerAndSelectionEventsFollowTheFinger) {
 /// A rectangle that fills a 1080 x 1920 screen, and the device and banner strip above.
 class SafeArea : public ::testing::Test {
  protected:
-  SafeArea() {
+  explicit SafeArea(Settings::Values settings = {}) : app({}, std::move(settings)) {
     deviceSafeArea = {0, 0, 1080, 1920};
     stripShare = 0;
     stripListeners.clear();
@@ -200,6 +203,12 @@ TEST_F(SafeArea, AutoScaleGrowsTheOffsetOnEachApplication) {
   EXPECT_NEAR(RectOfAdjuster(adjuster).SizeDelta().y, 0.1f * anchored, 0.01f);
   adjuster.Calculate();
   EXPECT_NEAR(RectOfAdjuster(adjuster).SizeDelta().y, 0.11f * anchored, 0.01f);
+
+  // The banner strip narrows the rectangle, not the scale.
+  adjuster.isBannerAreaEnabled = true;
+  ShowStrip(0.1f);
+  EXPECT_NEAR(RectOfAdjuster(adjuster).AnchorMin().y, 0.1f * 1728 / 1920, 1e-6);
+  EXPECT_NEAR(adjuster.GetNode().LocalScale().x, 0.9f, 1e-6);
 }
 
 TEST_F(SafeArea, AnEmptySafeAreaCollapsesTheRectangle) {
@@ -208,6 +217,84 @@ TEST_F(SafeArea, AnEmptySafeAreaCollapsesTheRectangle) {
   EXPECT_EQ(RectOfAdjuster(adjuster).AnchorMin(), Vec2(0));
   EXPECT_EQ(RectOfAdjuster(adjuster).AnchorMax(), Vec2(0));
   EXPECT_EQ(adjuster.GetNode().LocalScale().x, 0);
+}
+
+/// The same in the engine's editor, which plays the devices that it knows by their screens.
+class SafeAreaInTheEditor : public SafeArea {
+ protected:
+  SafeAreaInTheEditor() : SafeArea({{"app.platform", "Editor"}}) {}
+};
+
+TEST_F(SafeAreaInTheEditor, PlaysAKnownDeviceInEitherOrientation) {
+  Screen::SetSize(1125, 2436);
+  SafeAreaAdjuster& adjuster = Adjuster();
+  EXPECT_EQ(adjuster.simulateType(), SafeAreaAdjuster::SimulateType::IPhoneXAndXs);
+  EXPECT_NEAR(RectOfAdjuster(adjuster).AnchorMin().y, 0.0419f, 1e-4);
+  EXPECT_NEAR(RectOfAdjuster(adjuster).AnchorMax().x, 1, 1e-6);
+  EXPECT_NEAR(RectOfAdjuster(adjuster).AnchorMax().y, 0.9458f, 1e-4);
+
+  Screen::SetSize(2436, 1125);
+  adjuster.Calculate();
+  EXPECT_EQ(adjuster.simulateType(), SafeAreaAdjuster::SimulateType::IPhoneXAndXs);
+  EXPECT_NEAR(RectOfAdjuster(adjuster).AnchorMin().x, 132.0f / 2436, 1e-6);
+  EXPECT_NEAR(RectOfAdjuster(adjuster).AnchorMin().y, 63.0f / 1125, 1e-6);
+
+  // An unknown screen falls back to the device's own answer.
+  Screen::SetSize(1080, 1920);
+  deviceSafeArea = {0, 192, 1080, 1536};
+  adjuster.Calculate();
+  EXPECT_EQ(adjuster.simulateType(), SafeAreaAdjuster::SimulateType::None);
+  EXPECT_NEAR(RectOfAdjuster(adjuster).AnchorMin().y, 0.1f, 1e-6);
+}
+
+class StripView : public Component {};
+
+class StripViewSource final : public IViewSource<StripView> {
+ public:
+  StripView* Spawn(Ref<Node> parent) override { return &parent->AddChild("View").Add<StripView>(); }
+  void Despawn(StripView& item) override { item.GetNode().Destroy(); }
+};
+
+/// A view that keeps clear of the banner strip, and the heights of the strips around its rectangle.
+class StripViewController : public ViewController<StripView> {
+ public:
+  static void Describe(TypeBuilder<StripViewController>& type) {
+    type.In(ServiceLocator::Testing::kTestModule).Extends<ViewController<StripView>>();
+  }
+  bool hasSafeArea() const override { return true; }
+  bool hasFade() const override { return false; }
+  bool affectedByBanner() const override { return true; }
+  using ViewController::bottomSafeAreaHeight;
+  using ViewController::topSafeAreaHeight;
+
+ protected:
+  void Build() override {}
+};
+
+TEST_F(SafeArea, AViewOfTheViewLayerKeepsClearOfTheStripWhenItsControllerAsks) {
+  Tools::SafeListenerExtensions::SetRethrowsFailures(true);
+  deviceSafeArea = {0, 96, 1080, 1728};
+  stripShare = 0.1f;
+  Node::Create("Camera").Add<Camera>();
+  StripViewSource source;
+  ServiceLocator::Context& context = Node::Create("Context").Add<ServiceLocator::Context>();
+  context.AddAssetInstaller(std::make_shared<ServiceLocator::Testing::InstallerFunction>([&](auto& c) {
+    c.template Register<Camera>().FromInstance(*Camera::Main());
+    c.template Register<StripViewSource>().template To<IViewSource<StripView>>().FromInstance(source);
+    c.template Register<StripViewController>().FromNew();
+  }));
+  context.SetViewer({});
+  context.Register();
+  context.Initialize();
+  auto& controller = context.Resolve<StripViewController>();
+  controller.Open(true, 0);
+  Canvas::UpdateAll();
+
+  const float height = context.Resolve<Viewer>().rectTransform().Size().y;
+  EXPECT_NEAR(controller.bottomSafeAreaHeight(), (96 + 0.1f * 1728) / 1920 * height, 0.5f);
+  EXPECT_NEAR(controller.topSafeAreaHeight(), 96.0f / 1920 * height, 0.5f);
+  ShowStrip(0);
+  EXPECT_NEAR(controller.bottomSafeAreaHeight(), 96.0f / 1920 * height, 0.5f);
 }
 
 TEST_F(SafeArea, LetsGoOfTheStripWhenDestroyed) {

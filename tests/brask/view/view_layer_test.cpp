@@ -1,14 +1,20 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "brask/support/container_fixture.h"
 #include "brask/view/view_controller.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 
 namespace Glimmet::Vorn::Brask::View {
 namespace {
@@ -188,6 +194,32 @@ TEST_F(ViewLayerTest, ClosingDuringTheOpeningRunsOnlyTheShareAlreadyOpened) {
   EXPECT_THAT(log, ElementsAre("a closed"));
 }
 
+TEST_F(ViewLayerTest, TransitionsRunFromTheOpennessReachedToTheirEnd) {
+  a->opening = 1;
+  a->closing = 0.5f;
+  a->Open(true, 0);
+  app.Wait(1.1);
+  std::vector<float> closing;
+  a->viewOperator()->WhileClosing += [&](float value) { closing.push_back(value); };
+  a->Close();
+  app.Wait(0.25);
+  ASSERT_GE(closing.size(), 2u);
+  EXPECT_EQ(closing.front(), 1.0f);
+  EXPECT_TRUE(std::ranges::is_sorted(closing, std::greater<>())) << fmt::format("{}", fmt::join(closing, " "));
+  EXPECT_NEAR(a->viewOperator()->Progress(), 0.5f, 0.05f);
+
+  // Opened again half way, it takes half of its opening.
+  a->viewOperator()->Open(context->Resolve<Viewer>());
+  const double reopenedFrom = Time::Elapsed();
+  while (a->viewOperator()->Progress() < 1) app.Step();
+  EXPECT_NEAR(Time::Elapsed() - reopenedFrom, 0.5, 0.05);
+  a->Close();
+  app.Wait(0.6);
+  EXPECT_EQ(closing.back(), 0.0f);
+  EXPECT_THAT(log, ElementsAre("a open", "a open", "a closed"));
+  EXPECT_EQ(source.despawned, 1);
+}
+
 TEST_F(ViewLayerTest, AChildClosesAtOnceWithItsParentAndIsGivenBackOnce) {
   a->closing = 0.2f;
   b->opening = 1;
@@ -222,6 +254,42 @@ TEST_F(ViewLayerTest, ASafeAreaRectangleHoldsTheViewAndGoesWithIt) {
   a->Close();
   app.Step();
   EXPECT_FALSE(context->Resolve<Viewer>().GetNode().Find("SafeAreaAdjuster"));
+}
+
+/// Viewers made on a 750 x 1334 screen, twice the size of the standard reference.
+class ViewerCanvas : public ContainerTest {
+ protected:
+  ViewerCanvas() {
+    Screen::SetSize(750, 1334);
+    Node::Create("Camera").Add<Camera>();
+  }
+  static Viewer& Made(const ViewerProperties& properties) {
+    Context& context = NewContext([](Context& c) { c.Register<Camera>().FromInstance(*Camera::Main()); });
+    context.SetViewer(properties);
+    context.Register();
+    context.Initialize();
+    Canvas::UpdateAll();
+    return context.Resolve<Viewer>();
+  }
+};
+
+TEST_F(ViewerCanvas, FollowsItsProperties) {
+  const Viewer& standard = Made({});
+  EXPECT_TRUE(standard.GetNode().Get<GraphicRaycaster>());
+  EXPECT_NEAR(standard.rectTransform().Size().x, 375, 0.5f);
+  EXPECT_NEAR(standard.rectTransform().Size().y, 667, 0.5f);
+
+  const Viewer& narrow = Made({.overrideSorting = true,
+                               .sortingOrder = 7,
+                               .hasRaycaster = false,
+                               .referenceScreen = ReferenceScreen::Narrow9195});
+  EXPECT_FALSE(narrow.GetNode().Get<GraphicRaycaster>());
+  const Canvas& canvas = narrow.GetNode().Require<Canvas>();
+  EXPECT_TRUE(canvas.OverridesSorting());
+  EXPECT_EQ(canvas.SortingOrder(), 7);
+  // Expanded: the whole reference height shows, and the width grows with the screen's shape.
+  EXPECT_NEAR(narrow.rectTransform().Size().y, 813, 0.5f);
+  EXPECT_GT(narrow.rectTransform().Size().x, 375);
 }
 
 TEST(ViewerProperties, ReferenceResolutions) {
