@@ -6,11 +6,14 @@
 
 #include "brask/ostrel/bottom_area.h"
 #include "brask/ostrel/bottom_area_wrapper.h"
+#include "brask/ostrel/native_data.h"
+#include "brask/ostrel/native_data_wrapper.h"
 #include "brask/ostrel/super_user.h"
 #include "brask/ostrel/super_user_wrapper.h"
 #include "engine/base/types/type_registry.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/super_user.h"
+#include "framework/device/native_data/native_data.h"
 #include "framework/monetization/ads/banner/bottom_area.h"
 #include "support/test_app.h"
 
@@ -25,6 +28,7 @@ class Wrappers : public ::testing::Test {
   Wrappers() {
     TypeRegistry<ISuperUserWrapper>::Register<SuperUserWrapper>(std::string(SuperUser::kWrapperTypeName));
     TypeRegistry<IBottomAreaWrapper>::Register<BottomAreaWrapper>(std::string(BottomArea::kWrapperTypeName));
+    TypeRegistry<INativeDataWrapper>::Register<NativeDataWrapper>(std::string(NativeData::kWrapperTypeName));
   }
   TestApp app;
 };
@@ -54,6 +58,21 @@ TEST_F(Wrappers, AnActivationListenerHearsTheModeBeingEntered) {
   SuperUser::AddAdminActivatedListener([&] { ++activations; });
   Vorn::Ostrel::Admin::SuperUser::NotifyAdminActivated();
   EXPECT_EQ(activations, 1);
+}
+
+TEST_F(Wrappers, AnswerWhatTheFirstFrameworkAnswers) {
+  bool unlocked = false;
+  Vorn::Ostrel::Admin::SuperUser::Install({.isUnlocked = [&] { return unlocked; }});
+  EXPECT_FALSE(SuperUser::IsActive());
+  unlocked = true;
+  EXPECT_TRUE(SuperUser::IsActive()) << "asked anew on every call";
+
+  using Device = Vorn::Ostrel::Tools::NativeData;
+  EXPECT_EQ(NativeData::VersionCode(), Device::VersionCode());
+  EXPECT_NE(NativeData::VersionCode(), "0.0.1");
+  EXPECT_EQ(NativeData::SafeArea(), Device::SafeArea());
+  EXPECT_FALSE(NativeData::SafeArea().IsEmpty());
+  EXPECT_EQ(NativeData::ScreenSize(), Device::ScreenSize());
 }
 
 }  // namespace
