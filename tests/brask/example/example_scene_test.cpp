@@ -8,9 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "brask/example/example_view.h"
+#include "brask/ostrel/bottom_area.h"
+#include "brask/ostrel/bottom_area_wrapper.h"
+#include "brask/ostrel/native_data.h"
+#include "brask/ostrel/native_data_wrapper.h"
 #include "engine/base/engine_log.h"
+#include "engine/base/types/type_registry.h"
 #include "engine/input/input_queue.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_tree.h"
+#include "framework/core/config/ui_elements.h"
+#include "framework/monetization/ads/banner/bottom_area.h"
 #include "support/test_app.h"
 
 namespace Glimmet::Vorn::Brask::Example {
@@ -24,7 +32,14 @@ using ::testing::StartsWith;
 /// The example scene, running; `Lines` answers what it logged since the last call, in order.
 class ExampleScene : public ::testing::Test {
  protected:
-  ExampleScene() {
+  /// `beforeSplash` adds to what the application registers before it starts.
+  explicit ExampleScene(Callback beforeSplash = {})
+      : app({.beforeSplash =
+                 [beforeSplash] {
+                   RegisterExampleTemplates();
+                   if (beforeSplash) beforeSplash();
+                 },
+             .scenes = {{"Sample", BuildExampleScene}}}) {
     EngineLog::OnMessage.Add([this](const LogMessage& message) { lines.push_back(message.text); });
     app.Step();
   }
@@ -38,7 +53,7 @@ class ExampleScene : public ::testing::Test {
     app.Step();
   }
 
-  TestApp app{{.beforeSplash = RegisterExampleTemplates, .scenes = {{"Sample", BuildExampleScene}}}};
+  TestApp app;
   std::vector<std::string> lines;
 };
 
@@ -86,7 +101,9 @@ TEST_F(ExampleScene, StreamStepsTakeTheirTurnsAndPauseHoldsTheNext) {
   Lines();
   Press(Key::Space);
   EXPECT_THAT(Lines(), ElementsAre("Added stream: 2"));
-  app.Wait(3);
+  app.Wait(2.5);
+  EXPECT_THAT(Lines(), IsEmpty()) << "a step takes three seconds";
+  app.Wait(0.5);
   EXPECT_THAT(Lines(), ElementsAre("Stream finished: 0", "Stream started: 1"));
   Press(Key::P);
   app.Wait(4);
@@ -106,6 +123,36 @@ TEST_F(ExampleScene, TheViewOpensFromTheQueueAfterTenSeconds) {
   const Ref<ExampleView> view = SceneTree::Get().FindAll<ExampleView>().front();
   EXPECT_EQ(view->GetNode().Parent()->Name(), "SafeAreaAdjuster");
   EXPECT_THAT(app.TakeExceptions(), IsEmpty());
+}
+
+/// The sample in a build that reaches the first framework, whose banner strip is shown.
+class ExampleSceneWithTheStrip : public ExampleScene {
+ protected:
+  ExampleSceneWithTheStrip()
+      : ExampleScene([] {
+          TypeRegistry<Ostrel::IBottomAreaWrapper>::Register<Ostrel::BottomAreaWrapper>(
+              std::string(Ostrel::BottomArea::kWrapperTypeName));
+          TypeRegistry<Ostrel::INativeDataWrapper>::Register<Ostrel::NativeDataWrapper>(
+              std::string(Ostrel::NativeData::kWrapperTypeName));
+          Vorn::Ostrel::Core::Internal::UIElements::RegisterTemplates();
+          Strip::RegisterTemplates();
+        }) {
+    strip.Activate({320, 50});
+  }
+  using Strip = Vorn::Ostrel::Monetization::BottomArea;
+  Strip strip;
+};
+
+TEST_F(ExampleSceneWithTheStrip, TheViewKeepsClearOfTheBannerStrip) {
+  app.Wait(10.5);
+  const std::vector<Ref<ExampleView>> views = SceneTree::Get().FindAll<ExampleView>();
+  ASSERT_EQ(views.size(), 1);
+  const Rect safe = Ostrel::NativeData::SafeArea();
+  ASSERT_FALSE(safe.IsEmpty());
+  const float share = Ostrel::BottomArea::RelativeSafeHeight();
+  ASSERT_GT(share, 0);
+  const RectTransform& rectangle = views.front()->GetNode().Parent()->Require<RectTransform>();
+  EXPECT_NEAR(rectangle.AnchorMin().y, (safe.y + share * safe.height) / Screen::Height(), 1e-5);
 }
 
 }  // namespace
