@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/time.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ostrel_data.h"
 #include "framework/core/user/user_data.h"
@@ -16,10 +17,12 @@ namespace {
 
 using Monetization::AdType;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 TEST(Analytics, CallsMadeBeforeTheSdkIsReadyArriveInOrderWithTheirKinds) {
   DataApp app;
@@ -88,6 +91,31 @@ TEST(Analytics, ConsentGivenEarlyIsAppliedWhenTheSdkIsReady) {
                           R"("AdUserData":"Denied","AdPersonalization":"Denied"})"));
 }
 
+TEST(Analytics, TheInstallationIdBecomesAUserPropertyUnlessTheSdkFailsToGiveIt) {
+  for (const std::string fails : {"", "installation_id"}) {
+    SCOPED_TRACE(fails);
+    DataApp app({{"sdk.analytics.fail", fails}});
+    app.Start();
+    EXPECT_EQ(
+        testing::Value(SdkCalls("analytics", "user_property"), Contains(HasSubstr(R"("installation_id","value":")"))),
+        fails.empty());
+  }
+}
+
+TEST(UserProperties, AQueuedEventCarriesTheQueuedValueOnceForEachPatternThatNamesIt) {
+  DataApp app;
+  app.Serve("OSK_user_property_configs", R"({"p":{"targetEvents":["t_*","t_a"]}})").Start();
+  app.Launch(60);
+  std::vector<std::string> heard;
+  Analytics::AddEventSentListener("t_a", [&](const EventParams& parameters) { heard.push_back(ToJson(parameters)); });
+  Analytics::SetUserProperty("p", "v");
+  Analytics::LogEvent("t_a");
+  app->Step();
+
+  EXPECT_THAT(SdkEvents("analytics", "t_"), ElementsAre(R"(t_a {"UP_p":"v","UP_p":"v"})"));
+  EXPECT_THAT(heard, ElementsAre("[]")) << "a sent-listener hears the event's own parameters";
+}
+
 TEST(UserProperties, FollowTheirSettings) {
   DataApp app;
   app.Serve("OSK_user_property_configs", R"({"p":{"logChanges":true,"targetEvents":["t_*"]}})").Start();
@@ -152,17 +180,27 @@ TEST(EventRate, TheExactNameThenTheFirstPatternThenTheDefaultDecides) {
 TEST(EventCatalogue, CountsImpressionsAndSendsTheirMilestones) {
   DataApp app;
   app.Start();
-  Core::OstrelData::Instance().FirebaseRewardedEventLevels = {2};
-  Core::OstrelData::Instance().FacebookRewardedEventLevels = {1};
-  for (const AdType type : {AdType::Rewarded, AdType::RewardedInter, AdType::Rewarded}) {
+  Core::OstrelData& data = Core::OstrelData::Instance();
+  data.FirebaseRewardedEventLevels = {2};
+  data.FacebookRewardedEventLevels = {1};
+  data.FirebaseInterstitialEventLevels = {1};
+  data.FacebookInterstitialEventLevels = {2};
+  data.AppsflyerInterstitialEventLevels = {1};
+  for (const AdType type : {AdType::Rewarded, AdType::RewardedInter, AdType::Rewarded, AdType::Inter}) {
     Analytics::LogFullscreenAdImpressionEvent(type, 1.5, "Hint");
   }
+  Analytics::LogBannerImpressionEvent(2.5, 340);
 
   EXPECT_THAT(SdkEvents("analytics", "Rewarded"),
               ElementsAre(R"(Rewarded_Impression {"cpm":1.5,"screen":"Hint"})", HasSubstr("RewardedInter_Impression"),
                           HasSubstr("Rewarded_Impression"), "Rewarded_Reached_2 {}"));
+  EXPECT_THAT(SdkEvents("analytics", "Inter"), ElementsAre(HasSubstr("Inter_Impression"), "Inter_Reached_1 {}"));
+  EXPECT_THAT(SdkEvents("analytics", "Banner"),
+              ElementsAre(R"(Banner_Impression {"cpm":2.5,"revenue":0.0024999999441206455,"latency":340})"));
   EXPECT_THAT(SdkEvents("social"), ElementsAre("rewarded_reached_1 {}"));
-  EXPECT_THAT(Store::GetString("OSK.UserProperties"), HasSubstr(R"("RewardedSeen":"2","RewardedInterSeen":"1")"));
+  EXPECT_THAT(SdkEvents("attribution"), ElementsAre("inter_reached_1 {}"));
+  EXPECT_THAT(Store::GetString("OSK.UserProperties"),
+              HasSubstr(R"("RewardedSeen":"2","RewardedInterSeen":"1","InterSeen":"1","BannerSeen":"1")"));
 }
 
 TEST(EventCatalogue, ReportsLevelsAndProgressMilestones) {
@@ -177,6 +215,7 @@ TEST(EventCatalogue, ReportsLevelsAndProgressMilestones) {
       SdkEvents("analytics", "level_"),
       ElementsAre(R"(level_advanced {"mode":"Regular","id":12,"status":-1,"dur":33.5,"a":2})", "level_reached_20 {}",
                   R"(level_recurred_5 {"level":20})", R"(level_recurred_10 {"level":20})"));
+  EXPECT_THAT(SdkCalls("analytics", "user_property"), Contains(HasSubstr(R"("currentLevel","value":"20")")));
 }
 
 TEST(Attribution, NewConversionDataIsStoredAndReportedOnce) {
@@ -208,6 +247,60 @@ TEST(Attribution, SendsValuesAsTextsAndRefusesARepeatedName) {
   EXPECT_THAT(SdkEvents("attribution"), ElementsAre(R"(once {"real":"9.99","null":null,"flag":"False"})"));
   EXPECT_TRUE(app->Logged("repeats the parameter a"));
   EXPECT_THAT(SdkCalls("attribution", "host"), ElementsAre(HasSubstr(R"("prefix":"")"), HasSubstr(R"("prefix":"eu")")));
+}
+
+TEST(Attribution, AListenerHearsOnlyTheFirstNewRecord) {
+  DataApp app({{"sdk.attribution.conversion", R"({"media_source":"x"})"}});
+  std::vector<std::string> heard;
+  app.beforeLaunch = [&] {
+    AppsFlyer::AddConversionListener(
+        [&](const ConversionData& data) { heard.push_back(data.MediaSource.value_or("")); });
+  };
+  app.Start();
+  AppsFlyer::SetConversionData({{"media_source", "y"}});
+
+  EXPECT_THAT(heard, ElementsAre("x"));
+  EXPECT_THAT(SdkEvents("analytics", "af_conversion"), SizeIs(2));
+}
+
+TEST(Attribution, OnlyBuildsForOtherStoresAreMarkedOutOfStore) {
+  for (const auto& [store, marks] : {std::pair{"PlayStore", std::vector<std::string>{}},
+                                     {"AppStore", {}},
+                                     {"Samsung", {R"({"call":"out_of_store","store":"samsung"})"}}}) {
+    SCOPED_TRACE(store);
+    DataApp app({{"store.build", store}});
+    app.Start();
+    EXPECT_EQ(SdkCalls("attribution", "out_of_store"), marks);
+  }
+}
+
+TEST(Attribution, AFetchedHostReplacesTheStandardOneUnlessItIsBlank) {
+  for (const auto& [record, hosts] : {std::pair{R"({"prefix":"","name":""})", 1}, {"{}", 2}}) {
+    SCOPED_TRACE(record);
+    DataApp app;
+    app.Serve("OSK_appsflyer_host", record).Start();
+    EXPECT_THAT(SdkCalls("attribution", "host"), testing::AllOf(SizeIs(hosts), Each(HasSubstr(R"("prefix":"")"))));
+  }
+}
+
+TEST(SocialSdk, SendsAdRevenueInDollarsPausesTheGameForALoginAndLogsOut) {
+  DataApp app;
+  app.Start();
+  FacebookSDK::LogAdImpression(0.012F);
+  FacebookSDK::Login({});
+  EXPECT_EQ(Time::Scale(), 0);
+  app->Step();
+  EXPECT_EQ(Time::Scale(), 1);
+  const std::string id = Core::UserData::GetFBID();
+  EXPECT_THAT(id, Not(IsEmpty()));
+  FacebookSDK::Logout({});
+
+  EXPECT_THAT(SdkCalls("social", "event"),
+              ElementsAre(testing::AllOf(HasSubstr(R"("name":"AdImpression","amount":0.012)"),
+                                         HasSubstr(R"("params":{"fb_currency":"USD"})"))));
+  EXPECT_THAT(SdkEvents("analytics", "facebook_logout"), ElementsAre(R"(facebook_logout {"id":")" + id + R"("})"));
+  EXPECT_EQ(Core::UserData::GetFBID(), "");
+  EXPECT_FALSE(FacebookSDK::IsLoggedIn());
 }
 
 TEST(SocialLogin, AStoredIdCountsOnlyWhileTheSdkAgrees) {

@@ -101,9 +101,18 @@ TEST(FPSTracker, TheAverageKeepsItsWeightOverARestartAndEndsWithTheSession) {
   EXPECT_EQ(FPSTracker::AverageFPS(), 0);
 }
 
+/// Runs frames at that rate.
+void PlayAt(DataApp& app, int fps, int seconds) {
+  for (int frame = 0; frame < fps * seconds; ++frame) {
+    app->clock.Advance(1.0 / fps - TestApp::kFrameSeconds);
+    app->Step();
+  }
+}
+
 TEST(SessionSummary, ReportsTheTotalsOfAllRunsOfTheLastSession) {
   DataApp app;
   app.Start();
+  for (const int fps : {60, 20, 60}) PlayAt(app, fps, 6);
   RevenueTracker::AddAdRevenue(12.3456F, Monetization::AdType::Banner);
   WatchAd(app, PauseReason::RewardedVideo, 200);
   Analytics::LogLevelEndEvent(1, true, 33.5);
@@ -116,9 +125,10 @@ TEST(SessionSummary, ReportsTheTotalsOfAllRunsOfTheLastSession) {
   app.Start(7200)->Wait(5);
   EXPECT_THAT(
       SdkEvents("analytics", "Session_"),
-      ElementsAre(ContainsRegex(R"("value":0.0123[0-9]*,"value_iap":1.5,"currency":"USD","dur":[0-9.]+,)"
-                                R"("f_lvl":0,"l_lvl":2,"uday":1,"inter_dur":(30.0|29.99)[0-9]*,)"
-                                R"("rewarded_dur":180.0,"level_dur":33.5,"fps":0.0,"spike":0,"unstable_dur":0.0)")));
+      ElementsAre(ContainsRegex(
+          R"("value":0.0123[0-9]*,"value_iap":1.5,"currency":"USD","dur":[0-9.]+,)"
+          R"("f_lvl":0,"l_lvl":2,"uday":1,"inter_dur":(30.0|29.99)[0-9]*,)"
+          R"("rewarded_dur":180.0,"level_dur":33.5,"fps":[1-5][0-9]\.[0-9]+,"spike":1,"unstable_dur":[1-9]\.[0-9]+)")));
   EXPECT_THAT(SdkEvents("attribution", "Session_"),
               ElementsAre(R"(Session_Summary {"af_revenue":"0.01235","af_currency":"USD"})"));
   EXPECT_EQ(Store::GetInt("OSK.Session.FirstLevel"), 2);

@@ -35,6 +35,14 @@ TEST(AnalyticsLog, HoldsTheEventsOfTheFirstStartAndTheSecondDay) {
   EXPECT_THAT(SdkCalls("analytics", "user_property"), testing::Each(testing::Not(HasSubstr("null"))))
       << "every property that is set must be listed in OSK_user_property_configs";
   EXPECT_THAT(SdkCalls("analytics", "exception"), IsEmpty());
+
+  const auto ids = [](std::string_view call) {
+    std::vector<std::string> found;
+    for (const std::string& line : SdkCalls("analytics", call)) found.push_back(line.substr(line.find(R"("id")")));
+    return found;
+  };
+  EXPECT_THAT(ids("user_id"), SizeIs(2));
+  EXPECT_EQ(ids("user_id"), ids("crash_user_id"));
 }
 
 TEST(AnalyticsLog, AWonLevelReachesEveryServiceAndTheNextSessionsSummary) {

@@ -19,6 +19,7 @@ void BaseAnalyticsManager::InitUserProperties() {
   userProperties.ConfigureUserProperties();
   RemoteConfigManager::AddFetchListener(Bind<&UserProperties::ConfigureUserProperties>(&userProperties));
 
+  // A value that an early sender has set in this run is newer than the saved one, which must not follow and win.
   for (const auto& [name, value] : UserProperties::GetSavedUserProperties()) {
     const bool hasFreshValue = std::ranges::count(queued.userProperties, name, &TextPairs::value_type::first) > 0;
     if (!hasFreshValue) SetUserProperty(name, value);

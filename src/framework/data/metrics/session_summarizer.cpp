@@ -113,6 +113,7 @@ std::string StoredText(std::string_view key) {
 }  // namespace
 
 void SessionSummarizer::Init() {
+  // Only a fresh install: a session that began at progress 0 keeps that first level when the game starts again.
   if (!Store::HasKey(kFirstLevelKey)) Store::SetInt(kFirstLevelKey, UserData::GetProgress());
   RevenueTracker::AddRevenueAddedListener(Bind<&AddSessionRevenue>());
   Core::AppPauseTracker::AddPersistentPauseReasonChangedListener(Bind<&CalculateAdDuration>());
