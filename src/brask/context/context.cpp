@@ -157,6 +157,8 @@ void Context::FulfillDependencies(const ObjectHandle& object) {
   try {
     object.initializable->Initialize();
   } catch (...) {
+    // The record goes with a failure too. Kept, it would outlive the object: a later object at the same address
+    // would be taken for one of this context's, and its own injection refused as a repeat.
     pending.erase(object.address);
     throw;
   }

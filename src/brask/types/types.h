@@ -7,8 +7,9 @@
 
 namespace Glimmet::Vorn::Brask {
 
-/// The closed set of classes that stored data may name, filled by `app/` for each run. A name is looked up in the
-/// form that a class reference stores: the full name, ", " and the module's name.
+/// The closed set of classes that stored data may name, filled for each run by the code that names classes by
+/// text. A name is looked up in the form that a class reference stores: the full name, ", " and the module's name.
+/// Scene builders name their classes by type (`ClassTypeReference::Of`), which needs no entry here.
 class Types {
  public:
   template <class T>

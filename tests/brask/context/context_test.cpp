@@ -131,15 +131,31 @@ TEST_F(Contexts, ChildBindingsThatCannotBeServedAreRefused) {
               ThrowsMessage<AlreadyAdoptedException>(
                   "Service of Vorn.Brask.ServiceLocator.Testing.IGreeter is already adopted."));
 
-  Context& own = NewContext([&](Context& c) {
-    c.Register<IGreeter>().FromInstance(std::make_shared<Greeter>());
-    c.RegisterContext().FromTemplate(shop).Expose<IGreeter>();
-  });
-  EXPECT_THROW(own.Register(), AlreadyRegisteredException);
+  for (const bool made : {false, true}) {
+    Context& own = NewContext([&](Context& c) {
+      c.Register<IGreeter>().FromInstance(std::make_shared<Greeter>());
+      if (made) c.Resolve<IGreeter>();
+      c.RegisterContext().FromTemplate(shop).Expose<IGreeter>();
+    });
+    EXPECT_THROW(own.Register(), AlreadyRegisteredException) << (made ? "served by the parent" : "pending there");
+  }
 
   Context& incomplete = NewContext([](Context& c) { c.RegisterContext(); });
   EXPECT_THAT([&] { incomplete.Register(); },
               ThrowsMessage<IncompleteInitializationException>("The method or operation is not implemented."));
+}
+
+TEST_F(Contexts, ChildrenAreMadeInTheOrderInWhichTheirBindingsWereCompleted) {
+  Context& first = NewTemplate({}, "First");
+  Context& second = NewTemplate({}, "Second");
+  Context& parent = Started([&](Context& c) {
+    IncompleteContextInitializer& declaredFirst = c.RegisterContext();
+    c.RegisterContext().FromTemplate(second);
+    declaredFirst.FromTemplate(first);
+  });
+  std::vector<std::string> names;
+  for (const Ref<Context>& child : parent.ChildContexts()) names.push_back(child->GetNode().Name());
+  EXPECT_THAT(names, ElementsAre("Second", "First"));
 }
 
 TEST_F(Contexts, EventsSentDuringInitializationWaitUntilEveryServiceOfTheTreeExists) {

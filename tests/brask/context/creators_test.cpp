@@ -65,6 +65,9 @@ TEST_F(Creators, TheProjectContextIsTheRootAndOutlivesScenes) {
     auto& installer = project.GetNode().Add<ChildInstaller>();
     installer.child = project.GetNode().AddChild("Settings").Add<Context>();
     project.AddComponentInstaller(installer);
+    Context& atTop = Node::Create("AtTop").Add<Context>();
+    project.AddAssetInstaller(
+        std::make_shared<InstallerFunction>([&atTop](Context& c) { c.RegisterContext().FromInstance(atTop); }));
     return project;
   });
   ProjectContextCreator::LoadProjectContext();
@@ -75,10 +78,12 @@ TEST_F(Creators, TheProjectContextIsTheRootAndOutlivesScenes) {
   EXPECT_TRUE(project->IsInitialized());
   EXPECT_EQ(project->Resolve<Greeter>().initialized, 1);
   EXPECT_TRUE(project->GetNode().IsWithin(SceneTree::Get().PersistentRoot()));
-  EXPECT_EQ(Context::ActiveContexts().size(), 2) << "loaded once";
+  EXPECT_EQ(Context::ActiveContexts().size(), 3) << "loaded once";
   EXPECT_TRUE(logged.empty());
-  ASSERT_EQ(project->ChildContexts().size(), 1);
-  EXPECT_TRUE(project->ChildContexts().front()->GetNode().IsWithin(project->GetNode()));
+  ASSERT_EQ(project->ChildContexts().size(), 2);
+  EXPECT_TRUE(project->ChildContexts()[0]->GetNode().IsWithin(project->GetNode()));
+  EXPECT_TRUE(project->ChildContexts()[1]->GetNode().IsWithin(SceneTree::Get().PersistentRoot()))
+      << "a child at the top of the scene goes across scenes too";
 }
 
 TEST_F(Creators, AMisplacedChildOfTheProjectContextIsNamed) {

@@ -92,6 +92,25 @@ class Fragile : public IInitializable {
   bool fail = true;
 };
 
+/// Enters its context again from its own `Initialize`.
+class Restless : public IInitializable {
+ public:
+  void Initialize() override {
+    ++initialized;
+    Context::GetContextForObject(*this).FulfillDependencies(*this);
+  }
+  static void Describe(TypeBuilder<Restless>& type) { type.In(kTestModule).Implements<IInitializable>(); }
+  int initialized = 0;
+};
+
+class Tunable {
+ public:
+  static void Describe(TypeBuilder<Tunable>& type) {
+    type.In(kTestModule).AdminValue("speed", "Tests/Speed", &Tunable::speed);
+  }
+  int speed = 1;
+};
+
 struct Listed {
   int shown = 0;
   int hidden = 0;
@@ -171,6 +190,11 @@ TEST_F(Injection, ADeferredHolderResolvesThroughTheInjectingContextOnFirstRead) 
   EXPECT_FALSE(deferred.concrete.HasValue()) << "a failed read leaves it unresolved";
   EXPECT_EQ(deferred.concrete->Greet(), "late") << "the next read tries again";
 
+  EXPECT_EQ(fromLeaf.concrete->Greet(), "late") << "up the chain from the leaf";
+  leaf.LateRegister(Keep<Greeter>("near", 1));
+  EXPECT_EQ(leaf.Resolve<Greeter>().Greet(), "near");
+  EXPECT_EQ(fromLeaf.concrete->Greet(), "late") << "a holder resolves once and keeps what it found";
+
   Deferred orphan;
   leaf.FulfillDependencies(orphan);
   leaf.GetNode().DestroyNow();
@@ -200,6 +224,26 @@ TEST_F(Injection, AnObjectBelongsToItsContextWhileItInitializesEvenWhenItFails) 
   fragile.fail = false;
   context.FulfillDependencies(fragile);
   EXPECT_EQ(fragile.owner, &context);
+}
+
+TEST_F(Injection, AnObjectThatEntersAContextAgainFromItsOwnInitializeIsRefused) {
+  Context& context = Started();
+  Restless restless;
+  EXPECT_THROW(context.FulfillDependencies(restless), std::invalid_argument);
+  EXPECT_EQ(restless.initialized, 1);
+}
+
+TEST_F(Injection, OnlyAnObjectWithAdminMembersChangesItsContext) {
+  // The application's teardown changes the context again, after this body has returned.
+  const auto changed = std::make_shared<std::vector<Context*>>();
+  Context::OnContextChange.Add([changed](Context& context) { changed->push_back(&context); });
+  Context& context = Started([](Context& c) { c.Register<Greeter>().NonLazy().FromNew(); });
+  Deferred plain;
+  context.FulfillDependencies(plain);
+  EXPECT_TRUE(changed->empty());
+
+  context.FulfillDependencies(Keep<Tunable>());
+  EXPECT_THAT(*changed, ::testing::ElementsAre(&context)) << "also while the admin mode is off";
 }
 
 TEST_F(Injection, FieldListingsRepeatWhatABaseShares) {

@@ -146,6 +146,34 @@ TEST_F(Bindings, ATemplateCopyYieldsItsComponent) {
           "Template Lamp does not contain component Vorn.Brask.ServiceLocator.Testing.(anonymous namespace).Switch."));
 }
 
+TEST_F(Bindings, ATemplateIsCopiedAtItsPoseUnderItsParentWithBothOrPlainly) {
+  Node& lamp = Node::CreateTemplate("Lamp");
+  lamp.SetLocalPosition({1, 2, 0});
+  lamp.Add<Bulb>();
+  Node& room = Node::Create("Room");
+  room.SetLocalPosition({10, 0, 0});
+  struct Case {
+    bool parent;
+    bool pose;
+    Vec3 position;
+    float turn;
+  };
+  for (const Case& each : {Case{false, false, {1, 2, 0}, 0}, Case{true, false, {11, 2, 0}, 0},
+                           Case{false, true, {5, 6, 0}, 90}, Case{true, true, {5, 6, 0}, 90}}) {
+    Context& context = Started([&](Context& c) {
+      auto& binding = c.Register<Bulb>().FromTemplate(lamp);
+      if (each.parent) binding.WithParent(room);
+      if (each.pose) binding.WithPositionAndRotation({5, 6, 0}, {0, 0, 90});
+    });
+    const Node& copy = context.Resolve<Bulb>().GetNode();
+    SCOPED_TRACE(::testing::Message() << "parent " << each.parent << ", pose " << each.pose);
+    EXPECT_EQ(copy.Parent().Get(), each.parent ? &room : nullptr);
+    EXPECT_FLOAT_EQ(copy.Position().x, each.position.x);
+    EXPECT_FLOAT_EQ(copy.Position().y, each.position.y);
+    EXPECT_FLOAT_EQ(copy.LocalRotation().z, each.turn);
+  }
+}
+
 TEST_F(Bindings, RegistrationMistakesAreRefused) {
   Context& context = NewContext();
   context.Register();
