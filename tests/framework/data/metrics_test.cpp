@@ -2,6 +2,7 @@
 
 #include "engine/base/types/type_registry.h"
 #include "engine/store/store.h"
+#include "framework/core/locator/assembly_locator_android.h"
 #include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/core/user/user_data.h"
 #include "framework/data/analytics/analytics.h"
@@ -11,7 +12,6 @@
 #include "framework/data/metrics/load_timer.h"
 #include "framework/data/remote_config/base_test_config.h"
 #include "framework/data/revenue/revenue_tracker.h"
-#include "framework/device/android/assembly_locator_android.h"
 
 namespace Glimmet::Vorn::Ostrel::GameData::Internal {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/core_app.h"
-#include "framework/device/android/assembly_locator_android.h"
+#include "framework/core/locator/assembly_locator_android.h"
 #include "platform/java/java_stand_in.h"
 #include "platform/sdk.h"
 

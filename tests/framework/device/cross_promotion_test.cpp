@@ -7,7 +7,7 @@
 #include "engine/ui/ui_builder.h"
 #include "framework/core/config/templates.h"
 #include "framework/core/core_app.h"
-#include "framework/device/android/assembly_locator_android.h"
+#include "framework/core/locator/assembly_locator_android.h"
 #include "framework/device/media/cross_promotion_ui.h"
 #include "platform/java/java_stand_in.h"
 #include "platform/sdk.h"

@@ -9,11 +9,11 @@
 #include "engine/store/store.h"
 #include "engine/ui/event_system.h"
 #include "framework/core/locator/reflection_helper.h"
+#include "framework/core/services/device_classifier_android.h"
 #include "framework/core/startup/super_user.h"
-#include "framework/device/android/device_classifier_android.h"
-#include "framework/device/android/native_data_android.h"
 #include "framework/device/android_app.h"
 #include "framework/device/location/precise_locale.h"
+#include "framework/device/native_data/native_data_android.h"
 #include "framework/device/views/base_bottom_area_blocker.h"
 #include "support/sdk_log.h"
 

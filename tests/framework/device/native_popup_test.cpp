@@ -5,8 +5,8 @@
 #include "engine/input/input_queue.h"
 #include "engine/scene/time.h"
 #include "framework/core/log/log.h"
-#include "framework/device/android/native_popup_android.h"
 #include "framework/device/android_app.h"
+#include "framework/device/views/native_popup_android.h"
 #include "support/sdk_log.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {

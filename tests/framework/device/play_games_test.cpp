@@ -3,9 +3,9 @@
 #include "engine/store/store.h"
 #include "framework/core/user/user_identification.h"
 #include "framework/device/android/native_services_android.h"
-#include "framework/device/android/user_data_synchronizer_android.h"
 #include "framework/device/android_app.h"
 #include "framework/device/cloud/user_data_synchronizer.h"
+#include "framework/device/cloud/user_data_synchronizer_android.h"
 #include "support/sdk_log.h"
 
 namespace Glimmet::Vorn::Ostrel::Tools {

@@ -1,4 +1,4 @@
-#include "framework/device/android/precise_locale_android.h"
+#include "framework/device/location/precise_locale_android.h"
 
 #include <optional>
 

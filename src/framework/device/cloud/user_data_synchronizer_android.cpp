@@ -1,4 +1,4 @@
-#include "framework/device/android/user_data_synchronizer_android.h"
+#include "framework/device/cloud/user_data_synchronizer_android.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "framework/device/android/device_classifier_android.h"
+#include "framework/core/services/device_classifier_android.h"
 
 #include "engine/assets/resources.h"
 #include "engine/base/strings/text_util.h"

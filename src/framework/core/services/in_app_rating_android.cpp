@@ -1,4 +1,4 @@
-#include "framework/device/android/in_app_rating_android.h"
+#include "framework/core/services/in_app_rating_android.h"
 
 #include "engine/routine/wait.h"
 #include "framework/core/events/listener_control_extensions.h"

@@ -1,4 +1,4 @@
-#include "framework/device/android/native_popup_android.h"
+#include "framework/device/views/native_popup_android.h"
 
 #include <regex>
 

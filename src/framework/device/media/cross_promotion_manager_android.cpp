@@ -1,4 +1,4 @@
-#include "framework/device/android/cross_promotion_manager_android.h"
+#include "framework/device/media/cross_promotion_manager_android.h"
 
 #include "engine/base/strings/url.h"
 #include "engine/base/system/settings.h"

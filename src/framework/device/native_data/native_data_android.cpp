@@ -1,4 +1,4 @@
-#include "framework/device/android/native_data_android.h"
+#include "framework/device/native_data/native_data_android.h"
 
 #include <cmath>
 

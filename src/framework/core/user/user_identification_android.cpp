@@ -1,4 +1,4 @@
-#include "framework/device/android/user_identification_android.h"
+#include "framework/core/user/user_identification_android.h"
 
 #include "framework/core/config/developer_data.h"
 #include "framework/core/log/log.h"

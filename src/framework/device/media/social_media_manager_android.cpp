@@ -1,4 +1,4 @@
-#include "framework/device/android/social_media_manager_android.h"
+#include "framework/device/media/social_media_manager_android.h"
 
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"

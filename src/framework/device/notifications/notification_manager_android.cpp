@@ -1,4 +1,4 @@
-#include "framework/device/android/notification_manager_android.h"
+#include "framework/device/notifications/notification_manager_android.h"
 
 #include <fmt/format.h>
 

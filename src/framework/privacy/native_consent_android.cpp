@@ -1,4 +1,4 @@
-#include "framework/device/android/native_consent_android.h"
+#include "framework/privacy/native_consent_android.h"
 
 #include "framework/device/android/native_bridge_android.h"
 

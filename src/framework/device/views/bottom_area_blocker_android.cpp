@@ -1,4 +1,4 @@
-#include "framework/device/android/bottom_area_blocker_android.h"
+#include "framework/device/views/bottom_area_blocker_android.h"
 
 #include "engine/base/statics.h"
 #include "framework/device/android/native_bridge_android.h"

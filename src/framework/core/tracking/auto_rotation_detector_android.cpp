@@ -1,4 +1,4 @@
-#include "framework/device/android/auto_rotation_detector_android.h"
+#include "framework/core/tracking/auto_rotation_detector_android.h"
 
 #include "framework/device/android/native_bridge_android.h"
 
