@@ -15,6 +15,7 @@
 #include "brask/support/container_fixture.h"
 #include "engine/base/types/type_registry.h"
 #include "engine/scene/time.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui_builder.h"
 
@@ -57,6 +58,15 @@ class AdminComponent : public Component {
     type.In(Example::ExampleModule()).AdminValue("level", "Scene/Level", &AdminComponent::level);
   }
   int level = 4;
+};
+
+/// A value whose path names a group and no label.
+class LooseValue {
+ public:
+  static void Describe(TypeBuilder<LooseValue>& type) {
+    type.In(Example::ExampleModule()).AdminValue("flag", "Loose", &LooseValue::flag);
+  }
+  bool flag = false;
 };
 
 class AdminTest : public ContainerTest {
@@ -204,6 +214,9 @@ class AdminPage : public AdminTest {
     button.OnPointerUp({});
     button.OnPointerClick({});
   }
+  Node& Part(const std::string& path) const { return *panel->_inputGridLayoutGroup->GetNode().Find(path); }
+  const Label& LabelOf(const std::string& row) const { return Part(row + "/Label").Require<Label>(); }
+  Color Face(const std::string& button) const { return ButtonNamed(button).TargetGraphic()->GetColor(); }
   TextField& FieldOf(const std::string& label) const {
     return panel->_inputGridLayoutGroup->GetNode().Find(label + "/Field")->Require<TextField>();
   }
@@ -268,10 +281,54 @@ TEST_F(AdminPage, AShortPressCallsALongerOnePinsAndAFourthPinIsRefused) {
   EXPECT_EQ(settings.lives, 4);
   EXPECT_THAT(PinnedAdminValues::PinnedPaths(),
               ElementsAre("Player/Add a life", "Player/Reset", "PlayerTools/Add five lives"));
+  EXPECT_EQ(Face("Reset"), BraskAdminPanel::kPinned);
   ButtonNamed("Lives").OnPointerClick({});
   EXPECT_EQ(PinnedAdminValues::Instance()->IsPinned("Player/Lives"), false);
+  EXPECT_EQ(LabelOf("Lives").GetColor(), BraskAdminPanel::kLabelNormal);
   Hold("Reset", 1);
   EXPECT_THAT(PinnedAdminValues::PinnedPaths(), ElementsAre("Player/Add a life", "", "PlayerTools/Add five lives"));
+  EXPECT_EQ(Face("Reset"), BraskAdminPanel::kMethodNormal);
+  ButtonNamed("Lives").OnPointerClick({});
+  EXPECT_EQ(LabelOf("Lives").GetColor(), BraskAdminPanel::kPinned);
+}
+
+TEST_F(AdminPage, EachValueHasTheEditorOfItsKindAndShowsWhatAMethodChanged) {
+  panel->OpenGroupPage("Player");
+  ExampleAdminSettings& settings = parent->Resolve<ExampleAdminSettings>();
+  View::Button& yes = Part("Sound/True").Require<View::Button>();
+  View::Button& no = Part("Sound/False").Require<View::Button>();
+  EXPECT_EQ(yes.TargetGraphic()->GetColor(), AdminBoolMultiselect::kHighlighted);
+  EXPECT_EQ(no.TargetGraphic()->GetColor(), AdminBoolMultiselect::kDimmed);
+  no.OnPointerClick({});
+  EXPECT_FALSE(settings.sound);
+  EXPECT_EQ(no.TargetGraphic()->GetColor(), AdminBoolMultiselect::kHighlighted);
+
+  Dropdown& difficulty = Part("Difficulty/Choice").Require<Dropdown>();
+  EXPECT_THAT(difficulty.Options(), ElementsAre("Easy", "Normal", "Hard"));
+  EXPECT_EQ(difficulty.Value(), 1);
+  difficulty.SetValue(2);
+  EXPECT_EQ(settings.difficulty, ExampleDifficulty::Hard);
+
+  Dropdown& skin = Part("Skin/Choice").Require<Dropdown>();
+  EXPECT_THAT(skin.Options(), ElementsAre("Violet", "Green", "Orange"));
+  EXPECT_EQ(skin.Value(), 0);
+  skin.SetValue(2);
+  EXPECT_EQ(settings.skin, "Orange");
+
+  settings.sound = true;
+  settings.difficulty = ExampleDifficulty::Easy;
+  settings.skin = "Green";
+  Hold("Add a life", 0.1);
+  EXPECT_EQ(yes.TargetGraphic()->GetColor(), AdminBoolMultiselect::kHighlighted);
+  EXPECT_EQ(difficulty.Value(), 0);
+  EXPECT_EQ(skin.Value(), 1);
+}
+
+TEST_F(AdminPage, AValueWithoutALabelMakesAGroupButNoRow) {
+  Started([](Context& c) { c.Register<LooseValue>().NonLazy().FromNew(); });
+  EXPECT_THAT(GroupButtons(), Contains("Loose"));
+  panel->OpenGroupPage("Loose");
+  EXPECT_THAT(Rows(), IsEmpty());
 }
 
 TEST_F(AdminPage, PinsStayInViewAndAtWorkWhenThePageIsClosedOrGone) {
