@@ -31,16 +31,24 @@ void UpdatingTimer::Setup(DateTime end) {
 }
 
 void UpdatingTimer::Setup(DateTime end, UpdateType updateType, bool skipMissedInvocations) {
-  Timer::Setup(end);
-  _updateType = updateType;
-  _skipMissedInvocations = skipMissedInvocations;
-  timeLeftRounded = end - DateTime::Now();
+  // Custom steps come with their interval; this form has none, and would step by nothing.
+  if (updateType == UpdateType::CustomInterval) {
+    throw std::invalid_argument("A timer of custom steps is set up with its interval.");
+  }
+  SetupStepping(end, updateType, skipMissedInvocations);
 }
 
 void UpdatingTimer::Setup(DateTime end, int64_t intervalMilliseconds, bool skipMissedInvocations) {
   if (intervalMilliseconds <= 0) throw std::invalid_argument("The interval of a timer must be positive.");
-  Setup(end, UpdateType::CustomInterval, skipMissedInvocations);
+  SetupStepping(end, UpdateType::CustomInterval, skipMissedInvocations);
   _intervalMilliseconds = intervalMilliseconds;
+}
+
+void UpdatingTimer::SetupStepping(DateTime end, UpdateType updateType, bool skipMissedInvocations) {
+  Timer::Setup(end);
+  _updateType = updateType;
+  _skipMissedInvocations = skipMissedInvocations;
+  timeLeftRounded = end - DateTime::Now();
 }
 
 bool UpdatingTimer::IsReady() const {

@@ -25,6 +25,7 @@ class UpdatingTimer : public Timer {
  public:
   /// Steps each second and skips missed steps; `TimeLeftRounded` stays zero until the first step.
   void Setup(DateTime end) override;
+  /// Throws std::invalid_argument for `CustomInterval`, which is set up with its interval.
   void Setup(DateTime end, UpdateType updateType, bool skipMissedInvocations = true);
   /// Throws std::invalid_argument for an interval of 0 or less.
   void Setup(DateTime end, int64_t intervalMilliseconds, bool skipMissedInvocations = true);
@@ -35,6 +36,7 @@ class UpdatingTimer : public Timer {
   TimeSpan TimeLeftRounded() const { return timeLeftRounded; }
 
  private:
+  void SetupStepping(DateTime end, UpdateType updateType, bool skipMissedInvocations);
   /// Fires once, for the latest step that is due.
   void SkipToLatestInterval(DateTime limit, const SortedListeners& sortedActions);
   /// Fires once for each step that is due.

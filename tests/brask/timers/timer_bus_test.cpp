@@ -19,6 +19,7 @@ using ::testing::ElementsAre;
 using Tools::SafeListenerExtensions;
 
 struct Reminder : Timer {};
+struct Alarm : Timer {};
 struct Countdown : UpdatingTimer {};
 
 /// A timer bus refreshed once a frame on simulated time.
@@ -135,9 +136,14 @@ TEST_F(TimerBusTest, RefusesASecondStartAndASecondSetup) {
   }
   EXPECT_NEAR(reminder->TimeLeftExact().TotalSeconds(), 2, 1e-6);
 
+  // A custom step needs its interval: without one the timer would step by nothing.
   Countdown countdown;
   EXPECT_THROW(countdown.Setup(In(9), int64_t{0}), std::invalid_argument);
   EXPECT_THROW(countdown.Setup(In(9), int64_t{-5}), std::invalid_argument);
+  EXPECT_THROW(countdown.Setup(In(9), UpdateType::CustomInterval), std::invalid_argument);
+  EXPECT_THROW(countdown.Setup(In(9), UpdateType::CustomInterval, false), std::invalid_argument);
+  countdown.Setup(In(9), int64_t{500});
+  EXPECT_NEAR(countdown.TimeLeftRounded().TotalSeconds(), 9, 1e-6);
 }
 
 TEST_F(TimerBusTest, RunsAStoppedTypeAgainAndFiresATimerWithoutSetupAtOnce) {
@@ -153,6 +159,25 @@ TEST_F(TimerBusTest, RunsAStoppedTypeAgainAndFiresATimerWithoutSetupAtOnce) {
   bus.Start(std::make_shared<Reminder>());
   bus.Refresh();
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TimerBusTest, SkipsATimerThatAListenerStoppedInTheSamePass) {
+  bus.Register<Alarm>();
+  std::vector<std::string> calls;
+  bus.Follow<Reminder>(Tools::Action<>([&] {
+    calls.push_back("reminder");
+    bus.Stop<Alarm>();
+  }));
+  bus.Follow<Alarm>(Tools::Action<>([&] { calls.push_back("alarm"); }));
+  auto reminder = std::make_shared<Reminder>();
+  auto alarm = std::make_shared<Alarm>();
+  reminder->Setup(In(1));
+  alarm->Setup(In(1));
+  bus.Start(reminder);
+  bus.Start(alarm);
+  Frames(2);
+  EXPECT_THAT(calls, ElementsAre("reminder"));
+  EXPECT_FALSE(alarm->IsCompleted());
 }
 
 TEST_F(TimerBusTest, KeepsACompletingTimerUntilItsListenersReturn) {
