@@ -49,7 +49,8 @@ class Collector {
     if (auto* despawnable = As<IDespawnable>(*item)) despawnable->OnDespawn();
   }
 
-  /// Disposes of the parked items, oldest first; `Clear(false)` keeps `MinimumCount` of them.
+  /// Disposes of the parked items, oldest first; `Clear(false)` keeps `MinimumCount` of them. The pool forgets what
+  /// it disposes of, and frees what it owned: a disposed item is gone, and must never be handed out again.
   void Clear(bool ignoreMinimumCount = true) {
     int count = static_cast<int>(inactiveItems.size()) - (ignoreMinimumCount ? 0 : minimumCount);
     for (; count > 0; --count) {

@@ -190,6 +190,22 @@ TEST_F(EventBusTest, DeliversASendAfterAnInnerPauseFirst) {
   EXPECT_THAT(seen, ElementsAre("B", "A"));
 }
 
+TEST_F(EventBusTest, LeavesTheQueueToTheDeliveryWhenAPauseEndsInsideIt) {
+  // As a context made by a listener pauses sending while it initializes.
+  bus->Follow<Named>([&](Named& payload) {
+    seen.push_back(payload.name);
+    if (payload.name != "outer") return;
+    EventBus::PauseSending();
+    SendNamed("inner");
+    EventBus::UnpauseSending();
+    seen.push_back("outer done");
+    SendNamed("after");
+  });
+  SendNamed("outer");
+  EXPECT_THAT(seen, ElementsAre("outer", "outer done", "inner", "after"));
+  EXPECT_FALSE(EventBus::IsInvoking());
+}
+
 TEST_F(EventBusTest, QueuesWhatIsSentWhileTheQueueDrains) {
   // A's second listener must still run before what A's first listener sent.
   bus->Follow<Named>([&](Named& payload) {

@@ -199,6 +199,19 @@ TEST_F(InventoryTest, TransfersWhatWasStagedWhateverTheSourceGaveUp) {
   EXPECT_EQ(wallet->Get<Stars>(), 2);
 }
 
+TEST_F(InventoryTest, StagesWithinTheItemsBoundsAndOnlyWhatLiesAboveTheDefault) {
+  Pouch pouch;
+  wallet->Add<Coins>(5);
+  wallet->Transfer<Coins>(-3)->To(pouch);
+  EXPECT_EQ(wallet->Get<Coins>(), 5) << "a negative transfer stages nothing below the minimum";
+  EXPECT_EQ(pouch.Get<Coins>(), 0);
+
+  wallet->Add<Stars>(7);
+  wallet->TransferAll<Stars>()->To(pouch);
+  EXPECT_EQ(wallet->Get<Stars>(), 2);
+  EXPECT_EQ(pouch.Get<Stars>(), 5);
+}
+
 TEST_F(InventoryTest, LogsTheChangesOfLoggableItemsThatHaveAReason) {
   wallet->Add<Gems>(7);
   wallet->Add<Gems>(5, "reward");

@@ -50,6 +50,19 @@ class BulletPool : public ClassPool<int, Bullet> {
   void Dispose(Bullet& /*bullet*/) override { ++disposed; }
 };
 
+/// Made from nothing; a reused spark is rekindled.
+struct Spark : Pool::ISpawnable {
+  void OnSpawn() override { ++spawns; }
+  int kindled = 1;
+  int spawns = 0;
+};
+
+class SparkPool : public ClassPool<Spark> {
+ protected:
+  Made<Spark> Create() override { return std::make_unique<Spark>(); }
+  void Recreate(Spark& spark) override { ++spark.kindled; }
+};
+
 class Shell : public Component {};
 class ShellPool : public ObjectPool<Shell> {};
 class CratePool : public ObjectPool<> {};
@@ -88,12 +101,26 @@ TEST_F(Pools, GivenBackItemsComeOutFirstInFirstOutAndAreNotInjectedAgain) {
   pool.Despawn(a);
   pool.Despawn(b);
   pool.Despawn(a);
+  EXPECT_THAT(seen, ElementsAre("made 1", "out 1", "made 2", "out 2", "back 1", "back 2"));
   seen.clear();
 
   EXPECT_EQ(pool.Spawn(5), a);
   EXPECT_EQ(pool.Spawn(6), b);
   EXPECT_NE(pool.Spawn(7), a) << "a second despawn of a parked item is ignored";
   EXPECT_THAT(seen, ElementsAre("out 5", "out 6", "made 7", "out 7"));
+}
+
+TEST_F(Pools, APoolWithoutAModelPrespawnsAndRecreatesWhatItReuses) {
+  Context& context = Started([](Context& c) { c.RegisterPool<Spark, SparkPool>().WithMinimumCount(2).NonLazy(); });
+  SparkPool& pool = context.Resolve<SparkPool>();
+  EXPECT_EQ(pool.ParkedCount(), 2);
+  Spark* first = pool.Spawn();
+  EXPECT_EQ(first->kindled, 2);
+  EXPECT_EQ(first->spawns, 1);
+  pool.Spawn();
+  Spark* fresh = pool.Spawn();
+  EXPECT_EQ(fresh->kindled, 1) << "made new, not recreated";
+  EXPECT_EQ(pool.MadeCount(), 3);
 }
 
 TEST_F(Pools, ClearDisposesTheOldestParkedItemsAndForgetsThem) {
@@ -153,6 +180,9 @@ TEST_F(Pools, ObjectPoolsParkCopiesInactiveAndReuseThemUnderTheAskedParent) {
   Shell* shell = shells.Spawn(field);
   EXPECT_EQ(shell->GetNode().Parent().Get(), &field);
   EXPECT_TRUE(shell->GetNode().IsActiveSelf()) << "as the template is";
+  shells.Despawn(shell);
+  EXPECT_EQ(shell->GetNode().Parent().Get(), &depot);
+  EXPECT_FALSE(shell->GetNode().IsActiveSelf());
 
   CratePool& crates = context.Resolve<CratePool>();
   Node* crate = crates.Spawn(field);

@@ -165,13 +165,20 @@ TEST_F(StreamBusTest, RereadsItsFollowersAtEachStep) {
   EXPECT_THAT(visited, ElementsAre("five", "one", "ten"));
 }
 
-TEST_F(StreamBusTest, KeepsTheFollowersOfAMultipleUseStream) {
+TEST_F(StreamBusTest, KeepsTheFollowersOfAMultipleUseStreamOverEndsAndStops) {
   Hold<Tour>("guide");
-  bus->Play(std::make_shared<Tour>());
+  Hold<Tour>("host", 1);
+  const auto tour = std::make_shared<Tour>();
+  bus->Play(tour);
   EndStep();
-  bus->Play(std::make_shared<Tour>());
   EndStep();
-  EXPECT_THAT(visited, ElementsAre("guide", "guide"));
+  EXPECT_EQ(tour->State(), StreamState::Finished);
+  // The same payload played again starts from the first follower.
+  bus->Play(tour);
+  bus->Stop<Tour>();
+  bus->Play(std::make_shared<Tour>());
+  EXPECT_THAT(visited, ElementsAre("guide", "host", "guide", "guide"));
+  EXPECT_EQ(bus->GetCallbackMap(typeid(Tour))->Count(), 2u);
 }
 
 TEST_F(StreamBusTest, WaitsOnAFailingFollowerUntilStopped) {
