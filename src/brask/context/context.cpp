@@ -172,6 +172,7 @@ void Context::FulfillAdminDependencies(const ObjectHandle& object) {
     void* owner = object.type->Cast(object.typed, *type);
     for (const AdminValueInfo& value : type->DeclaredAdminValues()) {
       found = true;
+      Brask::Detail::LogAdminChoices(value.choices);
       Admin::AdminValueRegistry::RegisterMember(value, value.path, value.choices, owner, *this);
     }
     for (const AdminMethodInfo& method : type->DeclaredAdminMethods()) {

@@ -58,7 +58,8 @@ struct AdminMethodInfo {
 
 namespace Detail {
 
-/// Writes "choices: " and the entries to the engine log, as marking a value does.
+/// Writes "choices: " and the entries to the engine log. The container does so whenever it reads a value's marking,
+/// also while the super-user mode is off.
 void LogAdminChoices(const std::optional<std::vector<std::string>>& choices);
 
 template <class V>

@@ -13,6 +13,7 @@
 #include "brask/example/example_admin_settings.h"
 #include "brask/ostrel/super_user.h"
 #include "brask/support/container_fixture.h"
+#include "engine/base/engine_log.h"
 #include "engine/base/types/type_registry.h"
 #include "engine/scene/time.h"
 #include "engine/ui/dropdown.h"
@@ -95,8 +96,14 @@ TEST_F(AdminTest, ObjectsHandedToAContextRegisterTheirMembersByPath) {
   // The application's teardown changes the context again, after this body has returned.
   const auto changes = std::make_shared<int>(0);
   Context::OnContextChange.Add([changes](Context&) { ++*changes; });
+  const auto logged = std::make_shared<std::vector<std::string>>();
+  EngineLog::OnMessage.Add([logged](const LogMessage& message) { logged->push_back(message.text); });
   Context& context = Started([](Context& c) { c.Register<ExampleAdminSettings>().NonLazy().FromNew(); });
   EXPECT_EQ(*changes, 1);
+  // Each marked value's choices, as its marking is read.
+  app.Step();
+  EXPECT_EQ(std::ranges::count(*logged, "choices: "), 5);
+  EXPECT_THAT(*logged, Contains("choices: Violet, Green, Orange"));
   EXPECT_THAT(Paths(), ElementsAre("Player/Name", "Player/Lives", "Player/Speed", "Player/Sound", "Player/Difficulty",
                                    "Player/Skin", "Player/Add a life", "PlayerTools/Add five lives", "Player/Reset"));
   ExampleAdminSettings& settings = context.Resolve<ExampleAdminSettings>();
