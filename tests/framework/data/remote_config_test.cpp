@@ -31,14 +31,17 @@ void Listen(std::vector<std::string>& heard) {
   Config::AddFetchListener([&] { heard.push_back("succeeded"); });
 }
 
-TEST(RemoteConfig, EveryRegisteredKeyHasABuiltInDefault) {
+TEST(RemoteConfig, EveryRegisteredKeyHasItsCategoryAndABuiltInDefault) {
   DataApp app;
   app.Launch();
   EXPECT_EQ(RC::Entries().size(), 54);
   EXPECT_EQ(
       std::ranges::count_if(RC::Entries(), [](const RCInternal& key) { return key.ToString().starts_with("OSK_"); }),
       24);
+  EXPECT_TRUE(std::ranges::is_sorted(RC::Entries(), {}, &RCInternal::ToString));
   for (const RCInternal& key : RC::Entries()) {
+    EXPECT_EQ(key.GetCategory(), key.ToString().starts_with("OSK_") ? "Ostrel" : "Pexo") << key.ToString();
+    EXPECT_TRUE(key.IsUsed()) << key.ToString();
     const std::optional<std::string> text = key.GetStringValue();
     ASSERT_TRUE(text) << key.ToString();
     if (text->starts_with('{')) EXPECT_TRUE(key.GetJsonDictionary()) << key.ToString();
@@ -84,7 +87,9 @@ TEST(RemoteConfig, GettersConvertOrFallBack) {
   const auto key = [](const std::string& text) { return Override("k", text), "k"; };
 
   EXPECT_TRUE(Config::GetBoolValue(key(" ON ")));
+  EXPECT_TRUE(Config::GetBoolValue(key("1")));
   EXPECT_FALSE(Config::GetBoolValue(key("yes"), true));
+  EXPECT_FALSE(Config::GetBoolValue(key("2"), true));
   EXPECT_EQ(Config::GetIntValue(key(" -7 "), 9), -7);
   EXPECT_EQ(Config::GetIntValue(key("1,000"), 9), 9);
   EXPECT_EQ(Config::GetFloatValue(key("1,5")), 15);
@@ -95,17 +100,23 @@ TEST(RemoteConfig, GettersConvertOrFallBack) {
   }
 }
 
-TEST(RemoteConfig, OnlyTheCompletionListenerIsToldAfterTheAnswer) {
+TEST(RemoteConfig, OneShotListenersHearTheFirstAnswerOnlyUnlessWithdrawnBeforeIt) {
   DataApp app;
   std::vector<std::string> heard;
+  const Listener<bool> withdrawn = [&](bool) { heard.push_back("withdrawn"); };
   app.Launch();
   Listen(heard);
+  Config::AddFetchListener(withdrawn);
+  Config::RemoveFetchListener(withdrawn);
   app->Wait(61);
   EXPECT_THAT(heard, ElementsAre("succeeded", "completed"));
 
   heard.clear();
   Listen(heard);
-  EXPECT_THAT(heard, ElementsAre("completed"));
+  EXPECT_THAT(heard, ElementsAre("completed")) << "only the completion listener is told after the answer";
+  app.Leave(13 * kHour).Leave(1);
+  app->Wait(61);
+  EXPECT_THAT(heard, ElementsAre("completed")) << "a re-fetch on a pause tells no one-shot listener";
 }
 
 TEST(RemoteConfig, ASilentServiceFailsTheListenersAfterAMinute) {
@@ -176,7 +187,9 @@ TEST(RemoteConfig, APauseFetchesAgainOnceTheIntervalHasPassed) {
   EXPECT_EQ(RC::PEXO_health.GetIntValue(), 7);
   EXPECT_EQ(Store::GetString("OSK.RemoteConfig.LastFetched"), "OSK_rc_fetch_interval\u222B2")
       << "the stored copy is taken before the new answer";
-  app->Wait(61);
+  app->Wait(58);
+  EXPECT_EQ(periodicCalls, 0) << "they are told a minute after the pause";
+  app->Wait(3);
   EXPECT_EQ(periodicCalls, 1);
 }
 
