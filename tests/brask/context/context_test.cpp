@@ -62,6 +62,11 @@ class Lamp : public IRefreshable {
   int refreshed = 0;
 };
 
+class FaultyLamp : public IRefreshable {
+ public:
+  void Refresh() override { throw std::runtime_error("blown"); }
+};
+
 /// Follows the context's timer and stream from its `Initialize`, as a service does.
 class Watcher : public IInitializable {
  public:
@@ -199,10 +204,19 @@ TEST_F(Contexts, BusOperationsReachTheNearestContextThatRegisteredTheType) {
   EXPECT_THROW(leaf.StopTimer<Tick>(), TimerNotFoundException);
 }
 
-TEST_F(Contexts, RefreshableServicesAreRefreshedEveryFrame) {
-  Context& context = Started([](Context& c) { c.Register<Lamp>().NonLazy().FromNew(); });
+TEST_F(Contexts, RefreshableServicesAreRefreshedEveryFrameEachOnItsOwnWhileTheContextLives) {
+  Tools::SafeListenerExtensions::SetRethrowsFailures(false);
+  Context& context = Started([](Context& c) {
+    c.Register<FaultyLamp>().NonLazy().FromNew();
+    c.Register<Lamp>().NonLazy().FromNew();
+  });
   app.Step(3);
-  EXPECT_EQ(context.Resolve<Lamp>().refreshed, 3);
+  Lamp& lamp = context.Resolve<Lamp>();
+  EXPECT_EQ(lamp.refreshed, 3) << "a refresh that fails holds back none after it";
+
+  context.DestroyContext();
+  app.Step(2);
+  EXPECT_EQ(lamp.refreshed, 3) << "a destroyed context refreshes nothing";
 }
 
 TEST_F(Contexts, TimersFireOnTheFramesOfTheContextThatRegisteredThemAndStreamsWaitForEachEnd) {
