@@ -235,13 +235,20 @@ TEST_F(EventBusTest, FollowsEveryTypeLinkedUnderAnInterface) {
   bus->Register<Won>(true);
   bus->Register<Lost>(true);
   std::vector<int> points;
-  bus->Follow<IScored>([&](IScored& scored) { points.push_back(scored.Points()); });
+  const Tools::Action<IScored&> score = [&](IScored& scored) { points.push_back(scored.Points()); };
+  bus->Follow<IScored>(score);
   bus->Register<Tied>(true);
   EXPECT_TRUE(bus->HasType<IScored>());
 
   bus->TrySend(Won());
   bus->TrySend(Lost());
   bus->TrySend(Tied());
+  EXPECT_THAT(points, ElementsAre(3, -1));
+
+  // Leaving through the interface leaves every type linked under it.
+  bus->Unfollow<IScored>(score);
+  bus->TrySend(Won());
+  bus->TrySend(Lost());
   EXPECT_THAT(points, ElementsAre(3, -1));
 
   // Without its interfaces, a type links nothing.

@@ -207,6 +207,14 @@ TEST_F(TimerBusTest, StepsEachSecondFromTheRoundedTimeLeft) {
   EXPECT_FALSE(IsRunning(typeid(Countdown)));
 }
 
+TEST_F(TimerBusTest, StepsEachSecondAndSkipsWhenSetUpWithItsEndAlone) {
+  const auto countdown = StartCountdown([](Countdown& timer) { timer.Setup(In(5.5)); });
+  EXPECT_EQ(countdown->TimeLeftRounded().Ticks(), 0) << "until the first step";
+  bus.Refresh();
+  Away(3.2);
+  EXPECT_THAT(shown, ElementsAre(5, 3));
+}
+
 TEST_F(TimerBusTest, SkipsToTheLatestStepAfterBeingAway) {
   StartCountdown([](Countdown& timer) { timer.Setup(In(10), UpdateType::Secondly); });
   bus.Refresh();

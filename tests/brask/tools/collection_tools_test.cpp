@@ -10,6 +10,8 @@
 #include "brask/tools/map.h"
 #include "brask/tools/random_java.h"
 #include "engine/base/random.h"
+#include "engine/base/time/date_time.h"
+#include "support/test_app.h"
 
 namespace Glimmet::Vorn::Brask::Tools {
 namespace {
@@ -52,6 +54,23 @@ TEST(Shuffle, GivesTheSameOrderForASeedOnEveryRun) {
   Shuffle(inPlace, 42);
   EXPECT_EQ(inPlace, ShuffledCopy(digits, 42));
   EXPECT_THAT(digits, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+}
+
+TEST(Shuffle, TakesItsSeedFromTheLocalClockWhenGivenNone) {
+  struct Case {
+    int hour, minute, second, millisecond;
+    int seed;
+  };
+  TestApp app;
+  app.clock.SetZoneOffsetTicks(2 * TimeSpan::kTicksPerHour);
+  const std::vector<int> digits = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  // Local hour x second x millisecond, and so 0 whenever one of them is.
+  for (const Case& test : {Case{5, 0, 7, 250, 8750}, Case{0, 10, 20, 500, 0}, Case{13, 45, 0, 999, 0}}) {
+    const DateTime local(2026, 3, 7, test.hour, test.minute, test.second);
+    app.clock.SetUtcTicks(local.Ticks() - 2 * TimeSpan::kTicksPerHour +
+                          test.millisecond * TimeSpan::kTicksPerMillisecond);
+    EXPECT_EQ(ShuffledCopy(digits), ShuffledCopy(digits, test.seed)) << test.hour << ":" << test.second;
+  }
 }
 
 TEST(ArrayExtensions, ReadFromTheEndAndRevert) {
