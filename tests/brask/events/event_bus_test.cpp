@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "brask/context/context.h"
+#include "brask/support/container_fixture.h"
 #include "support/test_app.h"
 
 namespace Glimmet::Vorn::Brask::ServiceLocator {
@@ -307,6 +309,24 @@ TEST_F(EventBusTest, KeepsItsBusForASendThatWaits) {
   EventBus::UnpauseSending();
   EXPECT_THAT(seen, ElementsAre("delivered"));
   EXPECT_TRUE(watched.expired());
+}
+
+class EventsOfContexts : public Testing::ContainerTest {};
+
+TEST_F(EventsOfContexts, FollowAnInterfaceOnTheNearestContextThatLinkedATypeUnderIt) {
+  Context& root = Started([](Context& c) {
+    c.RegisterEvent<Won>(true);
+    c.RegisterEvent<Lost>();
+  });
+  Context& leaf = Started({}, &root);
+  std::vector<int> points;
+  leaf.FollowEvent<IScored>([&](IScored& scored) { points.push_back(scored.Points()); });
+  leaf.SendEvent<Won>(Won());
+  leaf.SendEvent<Lost>(Lost());
+  EXPECT_THAT(points, ElementsAre(3)) << "a type registered without its interfaces is not followed through them";
+
+  Context& unlinked = Started([](Context& c) { c.RegisterEvent<Lost>(); });
+  EXPECT_THROW(unlinked.FollowEvent<IScored>(Tools::Action<>([] {})), EventNotFoundException);
 }
 
 }  // namespace
