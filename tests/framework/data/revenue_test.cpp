@@ -33,6 +33,12 @@ TEST(Revenue, EachMilestoneIsSentOnceWhenItIsReached) {
   data.FirebaseRevenueWithRewardedEventLevels = {0.25, 2};
   data.RevenueEqualizerFactors = {4};
   data.FirebaseEqualizedRevenueEventLevels = {{"Top", 2}};
+  data.FacebookRevenueEventLevels = {0.5};
+  data.AppsflyerRevenueEventLevels = {0.125};
+  data.AppsflyerRecurringRevenueEventLevels = {1};
+  data.AppsflyerRevenueWithRewardedEventLevels = {0.25, 2};
+  data.AppsflyerEqualizedRevenueEventLevels = {{"Top", 2}};
+  data.AppsflyerEqualizedFilteredRevenueEventLevels = {{"Mid", 0.5}};
 
   Earn(-1);
   Earn(std::nanf(""));
@@ -41,6 +47,10 @@ TEST(Revenue, EachMilestoneIsSentOnceWhenItIsReached) {
   EXPECT_THAT(SdkEvents("analytics", "Revenue_"),
               ElementsAre("Revenue_Reached_12 {}", "Revenue_Reached_50 {}", "Revenue_Reached_Top_Eq0 {}",
                           R"(Revenue_Recurred_100 {"revenue":3.25})", "Revenue_Reached_200_Rwd {}"));
+  EXPECT_THAT(SdkEvents("social", "Revenue_"), ElementsAre("Revenue_Reached_50 {}"));
+  EXPECT_THAT(SdkEvents("attribution", "Revenue_"),
+              ElementsAre("Revenue_Reached_12 {}", "Revenue_Reached_Top_Eq0 {}", "Revenue_Reached_Mid_Eq3 {}",
+                          "Revenue_Recurred_100 {}", "Revenue_Reached_200_Rwd {}"));
 
   app.Start();
   EXPECT_EQ(RevenueTracker::GetTotalRevenue(), 3.25);
@@ -103,6 +113,22 @@ TEST(ConversionValue, CountsThePurchaseEvenWithoutRevenueThresholdsButNotAJumpPa
   EXPECT_EQ(Store::GetInt("OSK.SKAdConversionValue"), 2);
 }
 
+TEST(ConversionValue, AnInstallKeepsTheThresholdsThatItStartedWith) {
+  DataApp app({{"app.platform", "IOS"}});
+  app.beforeLaunch = [] { SwitchOnConversionValues({0.5}); };
+  app.Start();
+  app.beforeLaunch = [] {
+    SwitchOnConversionValues({2});
+    OstrelData::Instance().SKAdNetworkProgressThreshold = 5;
+    OstrelData::Instance().SKAdNetworkIAPRevenueThreshold = 10;
+  };
+  app.Start();
+  Earn(1);
+  Core::UserData::SetProgress(3);
+  RevenueTracker::AddIAPRevenue(1);
+  EXPECT_EQ(Store::GetInt("OSK.SKAdConversionValue"), 4 + 1 + 2);
+}
+
 TEST(UserClassification, OnlyTheFirstFillOfEachTypeCounts) {
   DataApp app;
   app.Start();
@@ -125,6 +151,28 @@ TEST(UserClassification, APurchaseCampaignMarksThePlayerUntilTheSessionLimit) {
   EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Potential);
   app.Leave(2000);
   EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Normal);
+}
+
+TEST(UserClassification, OnlyACampaignNamedForPurchasesInLowerCaseMarksAPotentialPlayer) {
+  for (const auto& [campaign, earlyClass] :
+       {std::pair{"spring_purchase", EarlyUserClass::Potential}, std::pair{"Spring_Purchase", EarlyUserClass::None}}) {
+    DataApp app({{"sdk.attribution.conversion", fmt::format(R"({{"campaign":"{}"}})", campaign)}});
+    app.Start();
+    EXPECT_EQ(UserClassification::EarlyClass(), earlyClass) << campaign;
+  }
+}
+
+TEST(UserClassification, APurchaseMakesABuyerOrWithASubscriptionASubscriberAtEveryStart) {
+  for (const auto& [subscriptions, earlyClass] :
+       {std::pair{"", EarlyUserClass::Buyer}, std::pair{"monthly", EarlyUserClass::Subscriber}}) {
+    DataApp app;
+    app.beforeLaunch = [subscriptions] { Store::SetString("OSK.Subscriptions", subscriptions); };
+    app.Start();
+    RevenueTracker::AddIAPRevenue(1);
+    EXPECT_EQ(UserClassification::EarlyClass(), earlyClass) << "at the purchase, with " << subscriptions;
+    app.Start();
+    EXPECT_EQ(UserClassification::EarlyClass(), earlyClass) << "at the next start, with " << subscriptions;
+  }
 }
 
 TEST(UserClassification, KeepsNineDaysOfRevenueAndDropsADamagedHistory) {
