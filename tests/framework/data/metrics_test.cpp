@@ -7,6 +7,7 @@
 #include "framework/core/user/user_data.h"
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/data_app.h"
+#include "framework/data/metrics/base_country_tier_tracker.h"
 #include "framework/data/metrics/fps_tracker.h"
 #include "framework/data/metrics/frame_rate_meter.h"
 #include "framework/data/metrics/load_timer.h"
@@ -27,6 +28,14 @@ struct MeasuringDevice : Tools::Internal::NativeDataPlaceholder {
   float GetCacheSize() const override { return 3; }
   float GetPrefsFileSize() const override { return 4; }
   float GetAllPrefsFileSize() const override { return 5; }
+  int GetPrefsCount() const override { return 6; }
+};
+
+/// Knows the sizes of its storage but not those of the key-value store, or the other way round.
+struct SizingDevice : Tools::Internal::NativeDataPlaceholder {
+  float GetCacheSize() const override { return 3; }
+};
+struct CountingDevice : Tools::Internal::NativeDataPlaceholder {
   int GetPrefsCount() const override { return 6; }
 };
 
@@ -72,6 +81,35 @@ TEST(FrameRateMeter, IgnoresTheFirstFramesAndWeighsALongFrameByItsPeriods) {
   EXPECT_DOUBLE_EQ(meter.GetFigures().averageFps, 4.4);
 }
 
+std::deque<double> Samples(std::initializer_list<std::pair<int, double>> runs) {
+  std::deque<double> samples;
+  for (const auto& [count, fps] : runs) samples.insert(samples.end(), count, fps);
+  return samples;
+}
+
+TEST(FrameRateMeter, MeasuresTheSpreadOfTheSamplesAndTheDropsAmongThem) {
+  EXPECT_EQ(StandardDeviation({60}), -1);
+  EXPECT_EQ(StandardDeviation({5, 5, 5}), 0);
+  EXPECT_NEAR(StandardDeviation(Samples({{49, 60}, {1, 30}})), 4.24, 0.01);
+  EXPECT_NEAR(StandardDeviation(Samples({{40, 60}, {10, 30}})), 12.12, 0.01);
+
+  const struct {
+    std::deque<double> samples;
+    int count;
+    double seconds;
+  } cases[] = {
+      {{60, 47, 50, 55, 60}, 1, 0.2},
+      {{60, 48}, 1, 0.1},
+      {{60, 49, 60}, 0, 0},
+      {{47, 55, 47, 54, 60}, 2, 0.3},
+  };
+  for (const auto& [samples, count, seconds] : cases) {
+    const Drops drops = FindDrops(samples, 60);
+    EXPECT_EQ(drops.count, count) << testing::PrintToString(samples);
+    EXPECT_NEAR(drops.seconds, seconds, 1e-9) << testing::PrintToString(samples);
+  }
+}
+
 TEST(FrameRateMeter, CountsADropOnceItHasRecovered) {
   TestApp app;
   FrameRateMeter meter;
@@ -107,6 +145,22 @@ void PlayAt(DataApp& app, int fps, int seconds) {
     app->clock.Advance(1.0 / fps - TestApp::kFrameSeconds);
     app->Step();
   }
+}
+
+TEST(FPSTracker, TellsItsListenersWhenTheFrameRateTurnsUnstableAndWhenItRecovers) {
+  DataApp app;
+  std::vector<bool> heard;
+  app.Start();
+  FPSTracker::AddStabilityChangedListener([&](bool isStable) { heard.push_back(isStable); });
+  app->Wait(6);
+  for (int frame = 0; frame < 40; ++frame) {
+    app->clock.Advance(2 * TestApp::kFrameSeconds);
+    app->Step();
+  }
+  EXPECT_THAT(heard, ElementsAre(false)) << "two seconds at 20 frames a second";
+  app->Wait(6);
+  EXPECT_THAT(heard, ElementsAre(false, true));
+  EXPECT_EQ(FPSTracker::SpikeCount(), 1);
 }
 
 TEST(SessionSummary, ReportsTheTotalsOfAllRunsOfTheLastSession) {
@@ -155,6 +209,39 @@ TEST(ProgressiveReport, IsSentAtItsLevelsWhenTheDeviceKnowsItsSizes) {
                                 R"("no_internet_ratio":0.0\}$)"),
                   ContainsRegex(R"("no_internet_ratio":0.0,"substitute_player_prefs_bytes":0.0,)"
                                 R"("substitute_player_prefs_count":7\}$)")));
+}
+
+TEST(ProgressiveReport, NeedsBothTheStorageSizesAndThoseOfTheStore) {
+  DataApp app;
+  UseDevice<SizingDevice>(app);
+  app.Start();
+  Core::UserData::SetProgress(10);
+  UseDevice<CountingDevice>(app);
+  app.Start();
+  Core::UserData::SetProgress(30);
+  EXPECT_THAT(SdkEvents("analytics", "progressive"), IsEmpty());
+}
+
+/// Opens the tracker's table and flag.
+struct TierProbe : BaseCountryTierTracker {
+  using BaseCountryTierTracker::CountryData;
+  using BaseCountryTierTracker::IsEventSent;
+  using BaseCountryTierTracker::SetEventSent;
+};
+
+TEST(CountryTiers, ThePlaceholderLeavesTheFlagAloneWhichOnceSetHoldsInLaterRuns) {
+  DataApp app;
+  app.Start();
+  EXPECT_FALSE(Store::HasKey("OSK.CountryTier.EventSent"));
+  EXPECT_FALSE(TierProbe::IsEventSent());
+  TierProbe::SetEventSent();
+  app.Start();
+  EXPECT_TRUE(TierProbe::IsEventSent());
+
+  std::map<int, std::string> countriesByTier;
+  for (const auto& [country, tier] : TierProbe::CountryData()) countriesByTier[tier] += std::string(country) + ' ';
+  EXPECT_THAT(countriesByTier, ElementsAre(testing::Pair(1, "ae be dk fi fr ie is jp kr lu mq nl no ru se sg za "),
+                                           testing::Pair(2, "at au ca ch de gb nz "), testing::Pair(3, "us ")));
 }
 
 TEST(LoadTimer, ReportsRealSeconds) {

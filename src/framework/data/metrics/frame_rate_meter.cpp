@@ -26,7 +26,8 @@ double Mean(const std::deque<double>& samples) {
   return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
 }
 
-/// -1, which counts as stable, for fewer than two samples.
+}  // namespace
+
 double StandardDeviation(const std::deque<double>& samples) {
   if (samples.size() < 2) return -1;
   const double mean = Mean(samples);
@@ -35,7 +36,17 @@ double StandardDeviation(const std::deque<double>& samples) {
   return std::sqrt(squares / static_cast<double>(samples.size() - 1));
 }
 
-}  // namespace
+Drops FindDrops(const std::deque<double>& samples, double usualFps) {
+  Drops drops;
+  bool isDropping = false;
+  for (const double sample : samples) {
+    const bool isLow = sample <= (isDropping ? kDropEnds : kDropBegins) * usualFps;
+    if (isLow && !isDropping) ++drops.count;
+    if (isLow) drops.seconds += FrameRateMeter::kPeriodSeconds;
+    isDropping = isLow;
+  }
+  return drops;
+}
 
 void FrameRateMeter::Restart(const Figures& start) {
   figures = start;
@@ -87,22 +98,12 @@ bool FrameRateMeter::Recovers() {
 
 void FrameRateMeter::CountDrops(const char* occasion) {
   if (kept.empty()) kept = window;
-  const double reference = std::max(stableFps, Mean(kept));
-  const Figures before = figures;
-
-  bool isDropping = false;
-  for (const double sample : kept) {
-    const bool isLow = sample <= (isDropping ? kDropEnds : kDropBegins) * reference;
-    if (isLow && !isDropping) ++figures.spikeCount;
-    if (isLow) figures.totalUnstableDuration += kPeriodSeconds;
-    isDropping = isLow;
-  }
+  const Drops drops = FindDrops(kept, std::max(stableFps, Mean(kept)));
   kept.clear();
-
-  Core::Log::Info(Tag::LIFECYCLE,
-                  fmt::format("FPS instability {}, spike count: {}, unstable duration: {}", occasion,
-                              figures.spikeCount - before.spikeCount,
-                              NumberText(figures.totalUnstableDuration - before.totalUnstableDuration)));
+  figures.spikeCount += drops.count;
+  figures.totalUnstableDuration += drops.seconds;
+  Core::Log::Info(Tag::LIFECYCLE, fmt::format("FPS instability {}, spike count: {}, unstable duration: {}", occasion,
+                                              drops.count, NumberText(drops.seconds)));
 }
 
 }  // namespace Glimmet::Vorn::Ostrel::GameData::Internal

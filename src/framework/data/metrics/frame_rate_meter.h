@@ -4,6 +4,17 @@
 
 namespace Glimmet::Vorn::Ostrel::GameData::Internal {
 
+/// The sample standard deviation; -1, which counts as stable, for fewer than two samples.
+double StandardDeviation(const std::deque<double>& samples);
+
+struct Drops {
+  int count = 0;
+  double seconds = 0;
+};
+/// The drops among samples of one period each: a drop begins at a sample at most 80 % of the usual rate and lasts
+/// until one above 90 % of it.
+Drops FindDrops(const std::deque<double>& samples, double usualFps);
+
 /// The arithmetic behind `FPSTracker`: it samples the frame rate ten times a second, watches the spread of the last
 /// five seconds, and counts the drops of each unstable stretch once that is over.
 class FrameRateMeter {
