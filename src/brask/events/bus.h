@@ -14,8 +14,10 @@
 ///       int level = 0;
 ///     };
 ///
-/// Interfaces derive from the marker virtually, as above. Framework-internal: applications reach a bus through the
-/// operations of their context.
+/// Interfaces derive from the marker virtually, as above. The list names every interface that the class is to be
+/// followed by, those that its interfaces derive from included, since none is found by itself; a class without a list
+/// of its own has its base class's. Framework-internal: applications reach a bus through the operations of their
+/// context.
 
 #include <algorithm>
 #include <cstdint>
