@@ -76,7 +76,7 @@ void SamsungStoreStandIn::StartPayment(const std::string& itemId, const std::str
   };
   if (mode == kModeTest) return Tasks::Post(pay);
   sheet.Show(
-      std::string(kShopName), itemId, item->itemPrice + " " + item->currencyCode,
+      std::string(kShopName), itemId, item->itemPrice, item->currencyCode,
       [this, pay] {
         sheet.ShowOutcome(std::string(kShopName),
                           standIn.Fails("payment") ? PurchaseSheet::Outcome::Declined : PurchaseSheet::Outcome::Paid);

@@ -1,10 +1,13 @@
 #include "platform/stand_in/purchase_sheet.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/folders.h"
 #include "engine/base/system/files.h"
 #include "engine/base/system/system_info.h"
+#include "engine/base/system/system_language.h"
 #include "engine/scene/component.h"
 #include "engine/scene/time.h"
 #include "engine/ui/pointer_handlers.h"
@@ -87,6 +90,12 @@ std::string TitleOf(const nlohmann::json& listing, const std::string& productId)
   return title && title->is_string() ? title->get<std::string>() : productId;
 }
 
+/// The price as the device's language writes it.
+std::string PriceText(std::string amount, const std::string& currency) {
+  if (WritesDecimalComma(SystemInfo::Language())) std::ranges::replace(amount, '.', ',');
+  return amount + " " + currency;
+}
+
 /// The sheet's own words in the device's language.
 const nlohmann::json* SheetWords(const nlohmann::json& listing) {
   return listing.is_object() && listing.contains("sheet") ? InDevicesLanguage(listing["sheet"]) : nullptr;
@@ -117,8 +126,8 @@ void PurchaseSheet::ShowOutcome(const std::string& storeName, Outcome outcome) {
   outcomeNotice->Add<Lapse>(kOutcomeSeconds);
 }
 
-void PurchaseSheet::Show(const std::string& storeName, const std::string& productId, const std::string& price,
-                         Callback onBuy, Callback onCancel) {
+void PurchaseSheet::Show(const std::string& storeName, const std::string& productId, const std::string& amount,
+                         const std::string& currency, Callback onBuy, Callback onCancel) {
   const nlohmann::json listing = Listing();
   const nlohmann::json* words = SheetWords(listing);
   Close();
@@ -132,7 +141,8 @@ void PurchaseSheet::Show(const std::string& storeName, const std::string& produc
            storeName + " - " + Text(words, "notice", "no money is taken"), {.size = 34, .minSize = 20}, kInk);
   AddLabel(panel, "Product", Place::TopBand(-100, 120, 40), TitleOf(listing, productId), {.size = 48, .minSize = 24},
            kInk);
-  AddLabel(panel, "Price", Place::TopBand(-230, 80, 40), price, {.size = 56, .minSize = 30}, kInk);
+  AddLabel(panel, "Price", Place::TopBand(-230, 80, 40), PriceText(amount, currency), {.size = 56, .minSize = 30},
+           kInk);
   AddSheetButton(panel, "StoreCancel", Place::BottomLeft({40, 60}, {280, 120}), kCancel, kInk,
                  Text(words, "cancel", "Cancel"), [this, onCancel = std::move(onCancel)] {
                    Close();

@@ -14,7 +14,8 @@ namespace Glimmet::Platform {
 /// The sheet on which a stand-in store asks the player to pay: plainly a test, above everything, with the buttons
 /// "StoreBuy" and "StoreCancel". Each closes the sheet before it calls back. As a store's sheet, it shows the
 /// product's title from the store's listing and its own words in the device's language (the asset
-/// "resources/TestStoreListing.json"), and English where the listing has no entry.
+/// "resources/TestStoreListing.json"), and English where the listing has no entry; its price is written as that
+/// language writes numbers.
 class PurchaseSheet {
  public:
   PurchaseSheet() = default;
@@ -24,8 +25,9 @@ class PurchaseSheet {
 
   enum class Outcome { Paid, Declined, Pending };
 
-  void Show(const std::string& storeName, const std::string& productId, const std::string& price, Callback onBuy,
-            Callback onCancel);
+  /// `amount` is a decimal number as the store keeps it, such as "9.99".
+  void Show(const std::string& storeName, const std::string& productId, const std::string& amount,
+            const std::string& currency, Callback onBuy, Callback onCancel);
   void Close();
   bool IsShown() const { return static_cast<bool>(root); }
   /// Says for a moment how the payment went, as a store does once its sheet has closed. It takes no touch.

@@ -147,7 +147,7 @@ void StoreStandIn::InitiatePurchase(const std::string& productId) {
 void StoreStandIn::ShowSheet(const Product& product) {
   const std::string id = product.definition.id;
   sheet.Show(
-      std::string(kStoreName), id, fmt::format("{} {}", product.localizedPrice, product.isoCurrencyCode),
+      std::string(kStoreName), id, product.localizedPrice, product.isoCurrencyCode,
       [this, id] {
         standIn.Record("sheet_buy", {{"product", id}});
         Pay(id);

@@ -75,19 +75,18 @@ TEST(StorePurchase, TheButtonComesAtItsLevelAndABuyEndsTheAdsForGood) {
 }
 
 TEST(StorePurchase, TheSheetShowsTheProductAndItsPriceInTheDevicesLanguageOnEveryPlatform) {
-  for (const auto& [platform, language, buy, title, cancel] :
-       std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string>>{
-           {"Android", "English", "Buy", "No ads", "Cancel"},
-           {"IOS", "German", "Kaufen", "Keine Werbung", "Abbrechen"}}) {
+  for (const auto& [platform, language, buy, title, cancel, price] :
+       std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string, std::string>>{
+           {"Android", "English", "Buy", "No ads", "Cancel", "9.99 USD"},
+           {"IOS", "German", "Kaufen", "Keine Werbung", "Abbrechen", "9,99 USD"}}) {
     SCOPED_TRACE(platform);
     const TempFolder account;
     Player player = Shopper(account, 3, {"app.platform=" + platform, "device.language=" + language});
     player.Press("NoAds").Wait(0.5);
-    // The game writes the price as the device's language does; the store writes its own.
-    EXPECT_TRUE(player.Sees(buy + (language == "German" ? " 9,99 USD" : " 9.99 USD")));
+    // The game and the store's sheet both write the price as the device's language does.
+    EXPECT_TRUE(player.Sees(buy + " " + price));
     player.Press("Buy").Wait(0.5);
-    for (const std::string& text : {title, std::string("9.99 USD"), buy, cancel})
-      EXPECT_TRUE(player.Sees(text)) << text;
+    for (const std::string& text : {title, price, buy, cancel}) EXPECT_TRUE(player.Sees(text)) << text;
     EXPECT_FALSE(player.Sees(SDKManager::IAP::GetProductId(Pexo::IAPProduct::NoAds)));
   }
 }

@@ -15,6 +15,11 @@ constexpr auto kCodes = std::to_array<std::string_view>(
      "ru", "hr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh", "zh", "hi", ""});
 static_assert(kCodes.size() == static_cast<size_t>(SystemLanguage::Unknown) + 1);
 
+constexpr std::array kDecimalCommaLanguages = {
+    SystemLanguage::Dutch,   SystemLanguage::French,  SystemLanguage::German,
+    SystemLanguage::Italian, SystemLanguage::Polish,  SystemLanguage::Portuguese,
+    SystemLanguage::Russian, SystemLanguage::Spanish, SystemLanguage::Turkish};
+
 }  // namespace
 
 SystemLanguage SystemLanguageOfLocale(std::string_view locale) {
@@ -28,6 +33,10 @@ SystemLanguage SystemLanguageOfLocale(std::string_view locale) {
   }
   const auto found = std::ranges::find(kCodes, code);
   return found == kCodes.end() ? SystemLanguage::Unknown : static_cast<SystemLanguage>(found - kCodes.begin());
+}
+
+bool WritesDecimalComma(SystemLanguage language) {
+  return std::ranges::find(kDecimalCommaLanguages, language) != kDecimalCommaLanguages.end();
 }
 
 }  // namespace Glimmet

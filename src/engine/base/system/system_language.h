@@ -16,4 +16,7 @@ GLIMMET_ENUM(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, C
 /// The language of a POSIX locale name such as "zh_TW.UTF-8"; English for "C".
 SystemLanguage SystemLanguageOfLocale(std::string_view locale);
 
+/// Whether the language writes a decimal comma where English writes a point.
+bool WritesDecimalComma(SystemLanguage language);
+
 }  // namespace Glimmet

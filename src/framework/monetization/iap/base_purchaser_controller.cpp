@@ -1,11 +1,11 @@
 #include "framework/monetization/iap/base_purchaser_controller.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/base/strings/number_text.h"
 #include "engine/base/strings/text_util.h"
 #include "engine/base/system/system_info.h"
+#include "engine/base/system/system_language.h"
 #include "engine/store/store.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/events/listener_control_extensions.h"
@@ -48,19 +48,11 @@ bool AddToList(std::string_view key, const std::string& id) {
   return true;
 }
 
-/// The languages that write a decimal comma.
-constexpr std::array kDecimalCommaLanguages = {
-    SystemLanguage::Dutch,   SystemLanguage::French,  SystemLanguage::German,
-    SystemLanguage::Italian, SystemLanguage::Polish,  SystemLanguage::Portuguese,
-    SystemLanguage::Russian, SystemLanguage::Spanish, SystemLanguage::Turkish};
-
 }  // namespace
 
 std::string LocalPriceText(float price) {
   std::string text = FixedText(price, 2);
-  if (std::ranges::find(kDecimalCommaLanguages, SystemInfo::Language()) != kDecimalCommaLanguages.end()) {
-    std::ranges::replace(text, '.', ',');
-  }
+  if (WritesDecimalComma(SystemInfo::Language())) std::ranges::replace(text, '.', ',');
   return text;
 }
 
