@@ -1,4 +1,5 @@
 #include <functional>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -193,10 +194,22 @@ TEST(HelpCenter, ShowsItsErrorPanelWhenTheHelpDeskHasNoHelpCenter) {
   EXPECT_FALSE(HelpCenter::FAQPanel()->Get<Vorn::Ostrel::Tools::Support::FaqController>()->HelpCenterProvider());
 }
 
-TEST(HelpCenter, SpeaksTheDevicesLanguageWhereItHasOne) {
-  Player japanese({"device.language=Japanese"});
-  AskForSupport(japanese.Do("until status Gameplay"));
-  EXPECT_TRUE(japanese.Sees("ヘルプセンター") && japanese.Sees("ライフ・ヒント・宝箱"));
+TEST(HelpCenter, SpeaksTheDevicesLanguageWhereItHasOneAndEnglishElsewhere) {
+  // The FAQ has no locale for Arabic, so it asks the help desk in English, although the desk holds Arabic articles,
+  // and lays the English out left to right.
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"Japanese", "ヘルプセンター", "ライフ・ヒント・宝箱"}, {"Arabic", "Help center", "Lives, hints and chests"}};
+  for (const auto& [language, title, section] : cases) {
+    SCOPED_TRACE(language);
+    Player player({"device.language=" + language});
+    AskForSupport(player.Do("until status Gameplay"));
+    EXPECT_TRUE(player.Sees(title));
+    const std::vector<Drive::LabelState> labels = Drive::VisibleLabels();
+    const auto name = std::ranges::find(labels, section, &Drive::LabelState::text);
+    ASSERT_NE(name, labels.end());
+    const Rect button = Drive::FindButton("FaqSection#2").value().box;
+    EXPECT_LT(name->box.x - button.x, button.width / 4) << "the section's name starts at its button's left";
+  }
 }
 
 /// The labels on screen whose text does not fit.
