@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "admin/console/debug_console.h"
@@ -12,9 +15,14 @@
 #include "brask/example/example_admin_settings.h"
 #include "drive/state.h"
 #include "engine/net/url_opener.h"
+#include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/core/config/ui_elements.h"
 #include "framework/core/startup/super_user.h"
@@ -121,6 +129,32 @@ TEST(HomePage, ClearingLeavesTheGamePlayingOnTheClearedStore) {
   EXPECT_EQ(Pexo::InstallController::Instance->GetVersionStatus(), Pexo::VersionStatus::Install);
   EXPECT_EQ(Pexo::UserData::RegularLevel(), 0);
   EXPECT_TRUE(SuperUser::IsActive());
+}
+
+TEST(AdminPanel, ItsSwitchesStandOutOfTheirRowsWhenOff) {
+  Player player = Player::BeforeLevel(2, {kAdminCodeSetting});
+  EnterAdminCode(player);
+  OpenAdminPanel(player);
+  player.Press("AdminTab.Game").Do("step 2");
+  const Picture screen = Camera::Main()->Capture(Screen::Width(), Screen::Height());
+  const auto colourAt = [&screen](Vec2 point) {
+    return screen.At(static_cast<int>(point.x), static_cast<int>(Screen::Size().y - point.y));
+  };
+  int shown = 0;
+  for (const Ref<Toggle>& toggle : Core::Internal::UIElements::AdminPanel().GetAllInChildren<Toggle>()) {
+    if (!toggle->GetNode().IsActiveInHierarchy() || toggle->IsOn()) continue;
+    ++shown;
+    const Rect frame = toggle->GetNode().Find("Switch")->Require<RectTransform>().ScreenBounds();
+    // Somewhere across its middle the switch stands out of the row beside it.
+    const Pixel beside = colourAt({frame.x - 6, frame.Center().y});
+    int most = 0;
+    for (float x = frame.x; x < frame.Max().x; ++x) {
+      const Pixel at = colourAt({x, frame.Center().y});
+      most = std::max(most, std::abs(at.r - beside.r) + std::abs(at.g - beside.g) + std::abs(at.b - beside.b));
+    }
+    EXPECT_GT(most, 90) << toggle->GetNode().Name();
+  }
+  EXPECT_GT(shown, 3);
 }
 
 TEST(AdminPanel, TheConsoleTabOpensTheConsoleAndSortsItsCanvasesAnewOnceOverTheGameAndItsBar) {
