@@ -151,6 +151,23 @@ TEST_F(InventoryTest, ExtendsADurableItemByMinutes) {
   EXPECT_NEAR(PassMinutesLeft(), 5, 1e-6);
 }
 
+TEST_F(InventoryTest, StoresAnExpiryAsItsInstantInUniversalTimeMarkedLocal) {
+  app.clock.SetZoneOffsetTicks(2 * TimeSpan::kTicksPerHour);
+  app.clock.SetUtcTicks(DateTime(2026, 3, 7, 12).Ticks());
+  wallet->Add<Pass>(30);
+  // The kind "local" in the top two bits, then the ticks of 12:30 UTC.
+  EXPECT_EQ(Store::GetString("Inv.pass.Expr"), "-8584287202854775808");
+
+  // Read back in another zone, it is the same instant.
+  wallet.reset();
+  app.clock.SetZoneOffsetTicks(-5 * TimeSpan::kTicksPerHour);
+  wallet = std::make_unique<Wallet>();
+  wallet->Add<Lives>(1);
+  wallet->Add<Lives>(-1);
+  EXPECT_EQ(wallet->Get<Lives>(), 1) << "the pass is still active";
+  EXPECT_NEAR(PassMinutesLeft(), 30, 1e-6);
+}
+
 TEST_F(InventoryTest, SpendsAPairedItemForFreeWhileItsPassLasts) {
   Watch<Lives>();
   wallet->Add<Lives>(1);
