@@ -39,6 +39,12 @@ struct CountingDevice : Tools::Internal::NativeDataPlaceholder {
   int GetPrefsCount() const override { return 6; }
 };
 
+struct DarkDevice : Tools::Internal::NativeDataPlaceholder {
+  bool GetIsDarkModeOn() const override { return true; }
+  int GetFontSize() const override { return 2; }
+  int GetDisplaySize() const override { return 3; }
+};
+
 /// Keeps a few values in a second store as well.
 struct SubstitutingDevice : MeasuringDevice {
   int GetSubstitutePrefsCount() const override { return 7; }
@@ -220,6 +226,15 @@ TEST(ProgressiveReport, NeedsBothTheStorageSizesAndThoseOfTheStore) {
   app.Start();
   Core::UserData::SetProgress(30);
   EXPECT_THAT(SdkEvents("analytics", "progressive"), IsEmpty());
+}
+
+TEST(VisualPrefs, AreSentOnlyInTheFirstSession) {
+  DataApp app;
+  UseDevice<DarkDevice>(app);
+  app.Start().Leave(2000);
+  app.Start(2000);
+  EXPECT_THAT(SdkEvents("analytics", "visual_prefs"),
+              ElementsAre(R"(visual_prefs {"darkMode":"on","fontSize":"2","displaySize":"3"})"));
 }
 
 /// Opens the tracker's table and flag.

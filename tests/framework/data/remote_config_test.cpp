@@ -193,5 +193,13 @@ TEST(RemoteConfig, APauseFetchesAgainOnceTheIntervalHasPassed) {
   EXPECT_EQ(periodicCalls, 1);
 }
 
+TEST(RemoteConfig, APauseFetchesAgainWhenTheTimeOfTheLastFetchIsUnknown) {
+  DataApp app({{"sdk.remote_config.fail", "fetch_time"}});
+  app.Start();
+  app.Serve("PEXO_health", "7").Leave(1);
+  EXPECT_EQ(RC::PEXO_health.GetIntValue(), 7);
+  EXPECT_TRUE(app->Logged("Handled:The time of the last fetch is not available"));
+}
+
 }  // namespace
 }  // namespace Glimmet::Vorn::Ostrel::GameData
