@@ -112,6 +112,22 @@ TEST_F(StreamBusTest, GoesOnWhenUnpausedBeforeTheHolderEnds) {
   EXPECT_THAT(visited, ElementsAre("first", "second"));
 }
 
+TEST_F(StreamBusTest, IgnoresAPauseOrUnpauseThatFindsItAlreadySo) {
+  Hold("first");
+  Hold("second");
+  const auto intro = std::make_shared<Intro>();
+  bus->Play(intro);
+  bus->Unpause<Intro>();
+  EXPECT_THAT(visited, ElementsAre("first")) << "the holder keeps it";
+
+  bus->Pause<Intro>();
+  EndStep();
+  bus->Pause<Intro>();
+  EXPECT_EQ(intro->State(), StreamState::Paused);
+  bus->Unpause<Intro>();
+  EXPECT_THAT(visited, ElementsAre("first", "second"));
+}
+
 TEST_F(StreamBusTest, IgnoresAPlayWhileItsTypePlays) {
   Hold("first");
   const auto one = std::make_shared<Intro>();
