@@ -93,6 +93,8 @@ TEST(RemoteConfig, GettersConvertOrFallBack) {
   EXPECT_EQ(Config::GetIntValue(key(" -7 "), 9), -7);
   EXPECT_EQ(Config::GetIntValue(key("1,000"), 9), 9);
   EXPECT_EQ(Config::GetFloatValue(key("1,5")), 15);
+  EXPECT_EQ(Config::GetFloatValue(key(" (2.5e1) ")), -25);
+  EXPECT_EQ(Config::GetFloatValue(key("2.5.1"), 9), 9);
   EXPECT_THAT(Config::GetJsonArray<int>(key("[1,2]"), {9}), ElementsAre(1, 2));
   for (const char* bad : {"", "nonsense", "[1", "5", R"(["\u12)"}) {
     EXPECT_THAT(Config::GetJsonArray<int>(key(bad), {9}), ElementsAre(9)) << bad;
