@@ -4,6 +4,7 @@
 #include "framework/core/config/ostrel_data.h"
 #include "framework/core/user/user_data.h"
 #include "framework/data/data_app.h"
+#include "framework/data/remote_config/remote_config_manager.h"
 #include "framework/data/revenue/revenue_tracker.h"
 #include "framework/data/revenue/user_classification.h"
 #include "framework/monetization/ad_callbacks.h"
@@ -173,6 +174,21 @@ TEST(UserClassification, APurchaseMakesABuyerOrWithASubscriptionASubscriberAtEve
     app.Start();
     EXPECT_EQ(UserClassification::EarlyClass(), earlyClass) << "at the next start, with " << subscriptions;
   }
+}
+
+TEST(ServiceLogs, ShowTheTestersTheClassTheLedgersAndTheFetch) {
+  DataApp app;
+  app.Start();
+  AdCallbacks::Lists().OnInterstitialAdLoaded.Raise(0.05F);
+  Earn(0.25);
+  RevenueTracker::AddIAPRevenue(1.5);
+  EXPECT_EQ(UserClassification::GetServiceLog(),
+            "early class: Buyer\nfirst rewarded fill: -3.402823E+38\nfirst interstitial fill: 0.05\n"
+            "daily revenues: [0.25]");
+  EXPECT_THAT(RevenueTracker::GetServiceLog(),
+              testing::StartsWith("total revenue: 1.75\nad revenue: 0.25\niap revenue: 1.5\nbanner revenue: 0\n"
+                                  "inter revenue: 0.25\nrewarded revenue: 0\nfirst purchase eligibility: True\n"));
+  EXPECT_EQ(RemoteConfigManager::GetServiceLog(), "fetch status: True\nlast successful fetch version: 1.0");
 }
 
 TEST(UserClassification, KeepsNineDaysOfRevenueAndDropsADamagedHistory) {
