@@ -27,7 +27,8 @@ void Viewer::Initialize() {
   const ViewerProperties& properties = context.Resolve<ViewerProperties>();
   Canvas& canvas = GetNode().Require<Canvas>();
   canvas.SetCamera(&context.Resolve<Camera>());
-  // Canvases are drawn by their sorting order alone: the engine has no sorting layers to choose from.
+  // Canvases are drawn by their sorting order alone: the engine has no sorting layers to choose from, and no
+  // pixel-perfect or gamma-space modes, so those properties have nothing to set.
   canvas.SetOverrideSorting(properties.overrideSorting);
   canvas.SetSortingOrder(properties.sortingOrder);
   canvas.SetScaler({.referenceResolution = ViewerProperties::ReferenceResolution(properties.referenceScreen),
