@@ -116,6 +116,17 @@ TEST(FrameRateMeter, MeasuresTheSpreadOfTheSamplesAndTheDropsAmongThem) {
   }
 }
 
+TEST(FrameRateMeter, TurnsUnstableWhenTheSpreadOfTheLastFiveSecondsPassesTwelve) {
+  TestApp app;
+  FrameRateMeter meter;
+  Play(meter, 60, 10);
+  for (int frame = 0; frame < 100 && !meter.CountFrame(1.0 / 30); ++frame) {
+  }
+  EXPECT_FALSE(meter.IsStable());
+  EXPECT_EQ(std::ranges::count_if(meter.Window(), [](double fps) { return fps < 45; }), 10)
+      << "40 samples at 60 and 10 at 30 spread by 12.12, 41 and 9 by 11.7";
+}
+
 TEST(FrameRateMeter, CountsADropOnceItHasRecovered) {
   TestApp app;
   FrameRateMeter meter;
