@@ -18,6 +18,7 @@ namespace Glimmet::Vorn::Ostrel::GameData {
 namespace {
 
 constexpr std::string_view kAverageFpsKey = "OSK.Performance.AverageFPS";
+/// How many periods the stored average stands for, so that it keeps its weight after a restart.
 constexpr std::string_view kPeriodCountKey = "OSK.Performance.PeriodCount";
 constexpr std::string_view kSpikeCountKey = "OSK.Performance.SpikeCount";
 constexpr std::string_view kUnstableDurationKey = "OSK.Performance.TotalUnstableDuration";

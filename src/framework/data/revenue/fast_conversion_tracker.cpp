@@ -66,6 +66,7 @@ void CheckTotalRevenue(RevenueType /*type*/, float newTotal, float added) {
 void InitTotalRevenueTracking() {
   StoreOnce(kTotalRevenueKey, Tools::OstrelJson::Serialize(OstrelData::Instance().SKAdNetworkRevenueLevels));
   *totalRevenueThresholds = ReadStoredJson<std::vector<float>>(kTotalRevenueKey);
+  // Without thresholds there is nothing to exceed, and the purchase is still tracked.
   if (!totalRevenueThresholds->empty() && RevenueTracker::GetTotalRevenue() < totalRevenueThresholds->back()) {
     RevenueTracker::AddRevenueChangedListener(Bind<&CheckTotalRevenue>());
   }

@@ -26,8 +26,8 @@ class RevenueTracker {
 
   static void Init();
 
-  /// One paid impression of a banner, an interstitial or a rewarded ad. `ecpm` is for a thousand; a negative one is
-  /// dropped.
+  /// One paid impression of a banner, an interstitial or a rewarded ad. `ecpm` is for a thousand; a negative one, or
+  /// one that is no finite number, is dropped.
   static void AddAdRevenue(float ecpm, Monetization::AdType adType);
   static void AddIAPRevenue(float revenue);
 
