@@ -177,6 +177,27 @@ TEST(EventRate, TheExactNameThenTheFirstPatternThenTheDefaultDecides) {
   EXPECT_THAT(SdkEvents("attribution"), ElementsAre("other {}"));
 }
 
+TEST(EventRate, AParameterValueIsTestedAsItsInvariantText) {
+  DataApp app;
+  app.Serve("OSK_event_param_rate_test_config",
+            R"({"p_x": {"v": [{"value":"Rewarded","rate":0}, {"value":"True","rate":0}, {"value":"","rate":0},)"
+            R"({"value":"0.5","rate":0}, {"value":"1*","rate":0}]}})")
+      .Start();
+  const std::pair<EventParam, bool> cases[] = {{{"v", AdType::Rewarded}, false},
+                                               {{"v", AdType::Inter}, true},
+                                               {{"v", true}, false},
+                                               {{"v", false}, true},
+                                               {{"v", nullptr}, false},
+                                               {{"v", 0.5F}, false},
+                                               {{"v", 0.25}, true},
+                                               {{"v", 12}, false},
+                                               {{"v", 2}, true},
+                                               {{"w", nullptr}, true}};
+  for (const auto& [parameter, passes] : cases) {
+    EXPECT_EQ(Internal::EventRate::CheckFirebaseEvent("p_x", {parameter}), passes) << parameter.ToString();
+  }
+}
+
 TEST(EventCatalogue, CountsImpressionsAndSendsTheirMilestones) {
   DataApp app;
   app.Start();
