@@ -23,6 +23,19 @@ struct Unknown : Event {};
 struct Tick : Timer {};
 struct Flow : Stream {};
 
+struct IScored : virtual IEvent {};
+struct Scored : Event, IScored {
+  using Interfaces = Implements<IScored>;
+};
+struct IShown : virtual IStream {};
+struct Shown : Stream, IShown {
+  using Interfaces = Implements<IShown>;
+};
+struct IRung : virtual ITimer {};
+struct Rung : Timer, IRung {
+  using Interfaces = Implements<IRung>;
+};
+
 std::vector<std::string> seen;
 
 /// Sends a ping from its `Initialize`.
@@ -202,6 +215,25 @@ TEST_F(Contexts, BusOperationsReachTheNearestContextThatRegisteredTheType) {
   EXPECT_THROW(leaf.SendEvent<Unknown>(Unknown()), EventNotFoundException);
   EXPECT_THROW(leaf.PlayStream<Flow>(std::make_shared<Flow>()), StreamNotFoundException);
   EXPECT_THROW(leaf.StopTimer<Tick>(), TimerNotFoundException);
+}
+
+TEST_F(Contexts, PayloadTypesAreFollowedByTheirInterfacesOnlyWhenRegisteredWithThem) {
+  for (const bool withInterfaces : {false, true}) {
+    Context& context = Started([withInterfaces](Context& c) {
+      c.RegisterEvent<Scored>(withInterfaces);
+      c.RegisterStream<Shown>(withInterfaces);
+      c.RegisterTimer<Rung>(withInterfaces);
+    });
+    if (withInterfaces) {
+      EXPECT_NO_THROW(context.FollowEvent<IScored>([](IScored&) {}));
+      EXPECT_NO_THROW(context.FollowStream<IShown>([](IShown&) {}));
+      EXPECT_NO_THROW(context.FollowTimer<IRung>([](IRung&) {}));
+    } else {
+      EXPECT_THROW(context.FollowEvent<IScored>([](IScored&) {}), EventNotFoundException);
+      EXPECT_THROW(context.FollowStream<IShown>([](IShown&) {}), StreamNotFoundException);
+      EXPECT_THROW(context.FollowTimer<IRung>([](IRung&) {}), TimerNotFoundException);
+    }
+  }
 }
 
 TEST_F(Contexts, RefreshableServicesAreRefreshedEveryFrameEachOnItsOwnWhileTheContextLives) {
