@@ -5,6 +5,7 @@
 #include "engine/base/system/files.h"
 #include "engine/routine/tasks.h"
 #include "engine/store/store.h"
+#include "framework/core/json/json_markers.h"
 #include "framework/core/startup/super_user.h"
 #include "framework/data/data_app.h"
 #include "framework/data/remote_config/rc.h"
@@ -24,6 +25,11 @@ constexpr double kHour = 3600;
 void Override(const std::string& key, const std::string& text) {
   Admin::SuperUser::ModifiedParametersDict()[key] = text;
 }
+
+struct Tuning {
+  int level = 0;
+  GLIMMET_FIELDS(Tuning, GLIMMET_FIELD(level));
+};
 
 /// Adds one listener of each kind.
 void Listen(std::vector<std::string>& heard) {
@@ -96,6 +102,11 @@ TEST(RemoteConfig, GettersConvertOrFallBack) {
   EXPECT_EQ(Config::GetFloatValue(key(" (2.5e1) ")), -25);
   EXPECT_EQ(Config::GetFloatValue(key("2.5.1"), 9), 9);
   EXPECT_THAT(Config::GetJsonArray<int>(key("[1,2]"), {9}), ElementsAre(1, 2));
+  EXPECT_EQ(Config::GetJsonClass<Tuning>(key(R"({"level":4})"), {.level = 9}).level, 4);
+  EXPECT_EQ(Config::GetJsonClass<Tuning>(key("5"), {.level = 9}).level, 0) << "a record from no object";
+  for (const char* bad : {"", "null", "nonsense", "[1", R"(["\u12)"}) {
+    EXPECT_EQ(Config::GetJsonClass<Tuning>(key(bad), {.level = 9}).level, 9) << bad;
+  }
   for (const char* bad : {"", "nonsense", "[1", "5", R"(["\u12)"}) {
     EXPECT_THAT(Config::GetJsonArray<int>(key(bad), {9}), ElementsAre(9)) << bad;
     EXPECT_TRUE(Config::GetJsonDictionary<int>(key(bad), {{"kept", 1}}).contains("kept")) << bad;

@@ -55,6 +55,8 @@ class RemoteConfigManager {
     return GetJsonClass<T>(key).value_or(std::move(fallback));
   }
 
+  /// Nothing, so the fallback below, also for a value that holds no JSON array; the dictionaries likewise need an
+  /// object. A caller thus never gets an empty or absent container in place of its fallback.
   template <class T = Tools::JsonObject>
   static std::optional<std::vector<T>> GetJsonArray(std::string_view key) {
     const Tools::JsonObject json = GetJson(key);
