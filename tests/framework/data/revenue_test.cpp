@@ -145,6 +145,16 @@ TEST(UserClassification, OnlyTheFirstFillOfEachTypeCounts) {
               ElementsAre(HasSubstr("Inter"), R"(first_ad_fill {"value":0.125,"type":"Rewarded"})"));
 }
 
+TEST(UserClassification, AFirstFillThatPaidNothingStillCountsAsTheFirst) {
+  DataApp app;
+  app.Start();
+  AdCallbacks::Lists().OnRewardedAdLoaded.Raise(0);
+  app.Start();
+  AdCallbacks::Lists().OnRewardedAdLoaded.Raise(1);
+  EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Normal);
+  EXPECT_THAT(SdkEvents("analytics", "first_ad_fill"), ElementsAre(R"(first_ad_fill {"value":0.0,"type":"Rewarded"})"));
+}
+
 TEST(UserClassification, APurchaseCampaignMarksThePlayerUntilTheSessionLimit) {
   DataApp app({{"sdk.attribution.conversion", R"({"campaign":"summer_purchase_test"})"}});
   app.Start();
