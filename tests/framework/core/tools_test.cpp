@@ -26,7 +26,11 @@ TEST(Deeplinks, AreSplitWithoutDecoding) {
 TEST(Deeplinks, TheLatestReachesLateListenersForTenMinutes) {
   TestApp app(Core::CoreApp(), Core::kDebug);
   std::vector<std::string> heard;
-  const auto listen = [&] { DeeplinkManager::AddListener([&](const std::string& link) { heard.push_back(link); }); };
+  std::vector<std::string> paths;
+  const auto listen = [&] {
+    DeeplinkManager::AddListener([&](const std::string& link) { heard.push_back(link); });
+    DeeplinkManager::AddListener([&](const DeeplinkData& data) { paths.push_back(data.at("path")); });
+  };
   app.GetRuntime().OpenLink("glimmet://store_event");
   EXPECT_TRUE(app.Logged("Store event install: unknown"));
   Core::Skip(app, 500);
@@ -37,7 +41,9 @@ TEST(Deeplinks, TheLatestReachesLateListenersForTenMinutes) {
   listen();
   Scenes::Load(1);
   app.GetRuntime().OpenLink("glimmet://third");
+  // Those of the scene went with it.
   EXPECT_THAT(heard, testing::ElementsAre("glimmet://second"));
+  EXPECT_THAT(paths, testing::ElementsAre("second"));
 }
 
 TEST(SeededRandom, GivesTheReferenceSequences) {
@@ -58,6 +64,9 @@ TEST(SeededRandom, GivesTheReferenceSequences) {
     highestPercentage = std::max(highestPercentage, percentage);
   }
   EXPECT_GT(highestPercentage, 0.99f);
+  // Ten-thousandths from 0: the reference outputs give these.
+  PCGRandom percentages(42);
+  for (const float expected : {0.7615f, 0.418f, 0.4481f}) EXPECT_FLOAT_EQ(percentages.NextPercentage(), expected);
 
   SubtractiveRandom subtractive(0);
   for (const int expected : {72, 81, 76, 55, 20, 55}) EXPECT_EQ(subtractive.Next(100), expected);

@@ -76,20 +76,25 @@ TEST_F(Transitions, EachStyleTakesItsTimeAndShowsItsFirstFrame) {
     float multiplier;
     double seconds;
     float firstAlpha;
+    /// Still unseen a little before half its time.
+    bool hiddenTillHalfway;
   };
-  for (const Case& test : {Case{AnimationStyle::Move, 1, 0.4, 0}, Case{AnimationStyle::Fade, 2, 0.8, 0},
-                           Case{AnimationStyle::Pop, 1, 0.4, 0}, Case{AnimationStyle::QuickFade, 1, 0.2, 0.5f},
-                           Case{AnimationStyle::OnlyMove, 1, 0.9, 1}, Case{AnimationStyle::QuickMove, 1, 0.3, 0},
-                           Case{AnimationStyle::None, 2, 0.4, 1}}) {
+  for (const Case& test :
+       {Case{AnimationStyle::Move, 1, 0.4, 0, true}, Case{AnimationStyle::Fade, 2, 0.8, 0, false},
+        Case{AnimationStyle::Pop, 1, 0.4, 0, false}, Case{AnimationStyle::QuickFade, 1, 0.2, 0.5f, false},
+        Case{AnimationStyle::OnlyMove, 1, 0.9, 1, false}, Case{AnimationStyle::QuickMove, 1, 0.3, 0, false},
+        Case{AnimationStyle::None, 2, 0.4, 1, false}}) {
     SCOPED_TRACE(static_cast<int>(test.style));
     UITransition& element = AddElement(Place::Left({100, 300}, Vec2(100)), test.style);
     bool entered = false;
     element.Enter(test.multiplier, {}, [&] { entered = true; });
     app.Step();
     EXPECT_NEAR(AlphaOf(element), test.firstAlpha, 0.1f);
-    app.Wait(test.seconds - 0.05);
+    app.Wait(test.seconds / 2 - 0.05);
+    EXPECT_EQ(AlphaOf(element) == 0, test.hiddenTillHalfway);
+    app.Wait(test.seconds / 2 - 0.05);
     EXPECT_FALSE(entered);
-    app.Wait(0.1);
+    app.Wait(0.15);
     EXPECT_TRUE(entered);
     EXPECT_EQ(AlphaOf(element), 1);
 

@@ -12,6 +12,7 @@
 #include "game/ui/controls/settings_toggle.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/popups/popup_coming_soon.h"
+#include "game/ui/popups/waiting_popups.h"
 #include "game/ui/theme/color_correction_handler.h"
 #include "game/ui/theme/ui_resolver_button.h"
 #include "game/ui/theme/ui_resources.h"
@@ -78,22 +79,29 @@ TEST(Screens, SwitchesTakeEffectAtOnceAndSurviveARestart) {
     EXPECT_LT(Camera::Main()->BackgroundColor().g, 0.2f);
     EXPECT_TRUE(Camera::Main()->ColorPass());
   };
+  const auto expectSwitchesOn = [] {
+    for (const ButtonName name : {ButtonName::SettingsDarkMode, ButtonName::SettingsColorBlind}) {
+      const SettingsToggle& toggle =
+          *UIManager::Instance->GetUIButtonFromPopup(PopupName::Settings, name).settingsToggle;
+      EXPECT_EQ(RectOf(*toggle.circle).AnchoredPosition(), Vec2(toggle.onPosX, 0)) << EnumName(name);
+      EXPECT_EQ(toggle.outline->FillAmount(), 0) << EnumName(name);
+      EXPECT_EQ(toggle.fill->FillAmount(), 1) << EnumName(name);
+    }
+  };
   Player player = Player::BeforeLevel(4);
   player.Press("OpenSettings");
   for (const char* name : {"Sound", "Music", "Haptic", "DarkMode", "ColorBlind"}) {
     player.Press(std::string("Settings") + name);
   }
   expectFlipped();
+  // The knobs slide over as they are pressed.
+  player.Wait(0.5);
+  expectSwitchesOn();
   player.Restart().Do("until status MainMenu");
   expectFlipped();
-  // The two switches show what is stored when the settings open again.
+  // And show what is stored when the settings open again.
   player.Press("OpenSettings").Wait(1);
-  for (const ButtonName name : {ButtonName::SettingsDarkMode, ButtonName::SettingsColorBlind}) {
-    const SettingsToggle& toggle = *UIManager::Instance->GetUIButtonFromPopup(PopupName::Settings, name).settingsToggle;
-    EXPECT_EQ(RectOf(*toggle.circle).AnchoredPosition(), Vec2(toggle.onPosX, 0)) << EnumName(name);
-    EXPECT_EQ(toggle.outline->FillAmount(), 0) << EnumName(name);
-    EXPECT_EQ(toggle.fill->FillAmount(), 1) << EnumName(name);
-  }
+  expectSwitchesOn();
 }
 
 TEST(Screens, ADarkThemeReachesHiddenScreensAndKeepsASwitchedOffLook) {
@@ -124,22 +132,28 @@ TEST(Screens, ADarkThemeReachesHiddenScreensAndKeepsASwitchedOffLook) {
   EXPECT_GT(themed, 0);
 }
 
-TEST(Screens, TheMainMenuLogoFollowsTheRemotePalette) {
-  const auto logoIn = [](std::string_view version) -> std::string {
+TEST(Screens, TheMainMenuLogoAndTheWaitingPicturesFollowTheRemotePalette) {
+  /// The logo's picture, and whether both loading popups show their second variant.
+  const auto picturesIn = [](std::string_view version) -> std::pair<std::string, bool> {
     Player player({fmt::format("backend.remote_config.PEXO_color_version={}", version)});
     player.Do("step 1").Do("put PEXO_RegularLevel 3").Do("until status MainMenu");
+    const auto& adLoading = UIManager::Instance->GetPopup<PopupAdLoading>(PopupName::AdLoading);
+    const auto& levelLoading = UIManager::Instance->GetPopup<PopupLevelLoading>(PopupName::LevelLoading);
+    const bool waitsInV2 = adLoading.icon->GetSprite() == Sprites::Get("art_ad_loading_v2") &&
+                           levelLoading.icon->GetSprite() == Sprites::Get("art_level_loading_v2");
     const Node& menu = UIManager::Instance->GetCanvas(CanvasName::MainMenu).GetNode();
     for (const auto& image : menu.GetAllInChildren<Image>()) {
       if (image->GetNode().Name() != "Logo") continue;
       for (const char* name : {"logo", "logo_v2"}) {
-        if (image->GetSprite() == Sprites::Get(name)) return name;
+        if (image->GetSprite() == Sprites::Get(name)) return {name, waitsInV2};
       }
     }
-    return "";
+    return {"", waitsInV2};
   };
-  EXPECT_EQ(logoIn("0"), "logo");
-  EXPECT_EQ(logoIn("1"), "logo");
-  EXPECT_EQ(logoIn("2"), "logo_v2");
+  using Pictures = std::pair<std::string, bool>;
+  EXPECT_EQ(picturesIn("0"), Pictures("logo", false));
+  EXPECT_EQ(picturesIn("1"), Pictures("logo", false));
+  EXPECT_EQ(picturesIn("2"), Pictures("logo_v2", true));
 }
 
 TEST(Screens, ATestersPreviewOfAVisionShowsUntilTheColourBlindSwitchTakesOver) {
@@ -274,7 +288,11 @@ TEST(Screens, TheSideButtonsLeadThroughTheExplorerStagesAndBack) {
   EXPECT_EQ(regular.levelText->Text(), "8") << "the last level that was won";
   player.Press("SideRegularLevel").Do("until button Okay");
   EXPECT_TRUE(player.Sees("You have finished every level!\nNew ones in 1 day 5 hours"));
-  UIManager::Instance->GetPopup<PopupComingSoon>(PopupName::ComingSoon).ShowTimeLeft(0, 0);
+  auto& comingSoon = UIManager::Instance->GetPopup<PopupComingSoon>(PopupName::ComingSoon);
+  comingSoon.ShowTimeLeft(3, 1);
+  EXPECT_TRUE(player.Sees("DAYS") && player.Sees("HOUR") &&
+              player.Sees("You have finished every level!\nNew ones in 3 days 1 hour"));
+  comingSoon.ShowTimeLeft(0, 0);
   EXPECT_TRUE(player.Sees("<1") && player.Sees("You have finished every level!\nNew ones in < 1 hour"));
   EXPECT_EQ(Back(player).State().popup, "None");
 
