@@ -216,6 +216,21 @@ TEST(InterstitialController, RetriesFailedLoadsWithAGrowingDelayWhileActive) {
   EXPECT_EQ(inter.ads.sdk.requests, requests);
 }
 
+TEST(InterstitialController, AsksForAnAdWhenTheConnectionComesBackOnlyWhileActive) {
+  InterApp inter;
+  inter.ads.Load();
+  const int loaded = inter.ads.sdk.requests;
+  SetOnline(inter, false);
+  SetOnline(inter, true);
+  EXPECT_EQ(inter.ads.sdk.requests, loaded + 1);
+
+  inter.ads.Load();
+  inter.ads.Deactivate();
+  SetOnline(inter, false);
+  SetOnline(inter, true);
+  EXPECT_EQ(inter.ads.sdk.requests, loaded + 1);
+}
+
 TEST(InterstitialController, AReturnFromTheBackgroundShowsOneByItsOwnRecord) {
   const struct {
     const char* record;

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/log/log.h"
 #include "framework/core/scheduling/coroutine_manager.h"
+#include "framework/core/tracking/app_pause_tracker.h"
+#include "framework/core/tracking/connection_listener.h"
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/revenue/revenue_tracker.h"
 #include "framework/monetization/ads/flow/flow_controller.h"
 
 namespace Glimmet::Vorn::Ostrel::Monetization::Internal {
 
+using Core::AppPauseTracker;
 using Core::Log;
+using Core::PauseReason;
 using Core::Internal::CoroutineManager;
 using GameData::Analytics;
 
@@ -30,6 +35,43 @@ void FullscreenAdLoader::CreateFlow() {
   _flowController = std::make_unique<FlowController>(
       adType, [this](double ceiling) { SetCeilingInternal(ceiling); },
       [this](double floor) { SetFloorInternal(floor); });
+}
+
+void FullscreenAdLoader::CallOnInitializedOnceStarted() {
+  if (InitializedInternal()) {
+    OnInitialized();
+  } else {
+    SetInitializationEventInternal([this] { OnInitialized(); });
+  }
+}
+
+void FullscreenAdLoader::StartLoading() {
+  if (!_activeRequest) SetRequestEventsInternal();
+  if (!std::exchange(_eventsSet, true)) SetEventsInternal();
+  Core::ConnectionListener::AddPersistentListener(Bind<&FullscreenAdLoader::Toggle>(this));
+  if (Core::ConnectionListener::Reachable()) Request();
+}
+
+void FullscreenAdLoader::StopLoading() {
+  _retryRoutine.Stop();
+  if (!_activeRequest) UnsetRequestEventsInternal();
+  if (!_isShowing && std::exchange(_eventsSet, false)) UnsetEventsInternal();
+  Core::ConnectionListener::RemovePersistentListener(Bind<&FullscreenAdLoader::Toggle>(this));
+}
+
+void FullscreenAdLoader::Toggle(bool connected) {
+  if (connected) Request();
+}
+
+void FullscreenAdLoader::BeginShow() {
+  _isShowing = true;
+  AppPauseTracker::NotifyPause(adType == AdType::Rewarded ? PauseReason::RewardedVideo : PauseReason::Interstitial);
+}
+
+void FullscreenAdLoader::EndShow() {
+  _isShowing = false;
+  AppPauseTracker::NotifyResume(adType == AdType::Rewarded ? PauseReason::RewardedVideo : PauseReason::Interstitial);
+  if (!_isActivated && std::exchange(_eventsSet, false)) UnsetEventsInternal();
 }
 
 void FullscreenAdLoader::Request() {

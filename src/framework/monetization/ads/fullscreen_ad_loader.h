@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/listener.h"
 #include "engine/routine/routine.h"
 #include "framework/monetization/ad_types.h"
 
@@ -11,9 +12,10 @@ namespace Glimmet::Vorn::Ostrel::Monetization::Internal {
 
 class FlowController;
 
-/// What the interstitial and the rewarded controllers share beneath their show rules: one ad kept requested, a failed
-/// load tried again after a growing delay while the component is active, a failed show tried once more on another
-/// ready ad, and each load, impression and click reported to the eCPM flow and to analytics.
+/// What the interstitial and the rewarded controllers share beneath their show rules: the start once the SDK has
+/// started, one ad kept requested while active and online, a failed load tried again after a growing delay while the
+/// component is active, a failed show tried once more on another ready ad, the format's pause from a show to its end,
+/// and each load, impression and click reported to the eCPM flow and to analytics.
 ///
 /// The mediation fills the slots that end in `Internal`. Main thread.
 class FullscreenAdLoader {
@@ -34,10 +36,28 @@ class FullscreenAdLoader {
   virtual void SetFloorInternal(double floor) = 0;
   /// Seconds until a failed load is tried again.
   virtual float GetRetryIntervalInternal() const;
+  virtual bool InitializedInternal() const = 0;
+  virtual void SetInitializationEventInternal(Callback onInitialized) = 0;
+  virtual void SetRequestEventsInternal() = 0;
+  virtual void SetEventsInternal() = 0;
+  virtual void UnsetEventsInternal() = 0;
+
+  /// Once the SDK has started: at once when it has.
+  virtual void OnInitialized() = 0;
+  void CallOnInitializedOnceStarted();
 
   /// The flow sets the first ceiling and floor as it is made, which needs the SDK ready.
   void CreateFlow();
   void Request();
+  /// Routes the SDK's loads and displays here, and asks for an ad now and whenever the connection comes back.
+  void StartLoading();
+  /// Stops the retries and the requests on reconnection. A show in progress keeps its display events, so that its end
+  /// still clears the pause and answers the caller.
+  void StopLoading();
+  /// A show has started: the format's pause holds until `EndShow`.
+  void BeginShow();
+  /// The show has ended: the display events go when the component was deactivated meanwhile.
+  void EndShow();
 
   /// Ends the request, starts the count of failures over and tells the flow and analytics; a component that was
   /// deactivated meanwhile stops listening for loads.
@@ -60,15 +80,20 @@ class FullscreenAdLoader {
   int _fillCount = 0;
   int requestCount = 0;
   double _loadedAdRevenue = 0;
+  /// From a started show until its ad closes or fails to play.
+  bool _isShowing = false;
   RoutineHandle _retryRoutine;
 
  private:
   void LogNote(std::string_view message) const;
+  void Toggle(bool connected);
 
   AdType adType;
   std::string_view logTag;
   std::string_view requestNote;
   bool _retriedAfterFailedToPlay = false;
+  /// Whether the display events are routed here.
+  bool _eventsSet = false;
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Monetization::Internal

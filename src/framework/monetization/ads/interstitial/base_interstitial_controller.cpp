@@ -65,11 +65,7 @@ BaseInterstitialController::~BaseInterstitialController() = default;
 void BaseInterstitialController::Initialize() {
   ParseRemoteValues();
   RemoteConfigManager::AddFetchListener(Listener<>(Bind<&BaseInterstitialController::ParseRemoteValues>(this)));
-  if (InitializedInternal()) {
-    OnInitialized();
-  } else {
-    SetInitializationEventInternal([this] { OnInitialized(); });
-  }
+  CallOnInitializedOnceStarted();
 }
 
 void BaseInterstitialController::ParseRemoteValues() {
@@ -87,10 +83,7 @@ void BaseInterstitialController::Activate() {
   if (_isActivated) return;
   _isActivated = true;
   AppPauseTracker::AddPersistentPauseStateChangedListener(Bind<&BaseInterstitialController::OnPauseStateChanged>(this));
-  Core::ConnectionListener::AddPersistentListener(Bind<&BaseInterstitialController::Toggle>(this));
-  if (!_activeRequest) SetRequestEventsInternal();
-  if (!std::exchange(_eventsSet, true)) SetEventsInternal();
-  if (Core::ConnectionListener::Reachable()) Request();
+  StartLoading();
 }
 
 void BaseInterstitialController::Deactivate() {
@@ -98,15 +91,7 @@ void BaseInterstitialController::Deactivate() {
   _isActivated = false;
   AppPauseTracker::RemovePersistentPauseStateChangedListener(
       Bind<&BaseInterstitialController::OnPauseStateChanged>(this));
-  Core::ConnectionListener::RemovePersistentListener(Bind<&BaseInterstitialController::Toggle>(this));
-  _retryRoutine.Stop();
-  if (!_activeRequest) UnsetRequestEventsInternal();
-  // A show in progress keeps its display events, so that its end still clears the pause and answers the caller.
-  if (!_isShowing && std::exchange(_eventsSet, false)) UnsetEventsInternal();
-}
-
-void BaseInterstitialController::Toggle(bool connected) {
-  if (connected) Request();
+  StopLoading();
 }
 
 float BaseInterstitialController::Cooldown(const AdConditionModifier& modifier, int progress) const {
@@ -149,8 +134,8 @@ void BaseInterstitialController::Show(const std::string& name, Listener<AdAttemp
         _lastImpressionTime = RealNow();
         _lastImpressionLevel = UserData::GetProgress();
       }
-      _isShowing = true;
-      WillPlay("no info");
+      BeginShow();
+      Note("Will be shown: no info");
       ShowInternal();
       PenaltyManager::RegisterInterstitialWatched();
       Note("Trying to show");
@@ -211,17 +196,6 @@ float BaseInterstitialController::TimeSinceLastImpression() const {
 
 Listener<AdAttemptResult> BaseInterstitialController::CurrentCallback() {
   return std::exchange(_currentCallback, {});
-}
-
-void BaseInterstitialController::WillPlay(const std::string& message) {
-  AppPauseTracker::NotifyPause(PauseReason::Interstitial);
-  Note("Will be shown: " + message);
-}
-
-void BaseInterstitialController::EndShow() {
-  _isShowing = false;
-  AppPauseTracker::NotifyResume(PauseReason::Interstitial);
-  if (!_isActivated && std::exchange(_eventsSet, false)) UnsetEventsInternal();
 }
 
 void BaseInterstitialController::OnInterstitialLoaded(const std::string& adID, const std::string& networkName,

@@ -101,13 +101,8 @@ class BaseInterstitialController : public IInterstitialController, public Fullsc
   const InterConfig& GetInterConfig() const { return _interConfig; }
 
  protected:
-  virtual bool InitializedInternal() const = 0;
-  virtual void SetInitializationEventInternal(Callback onInitialized) = 0;
   /// Derived classes that extend it call this first.
-  virtual void OnInitialized();
-  virtual void SetRequestEventsInternal() = 0;
-  virtual void SetEventsInternal() = 0;
-  virtual void UnsetEventsInternal() = 0;
+  void OnInitialized() override;
   virtual void DelayedCloseInternal(int delay) = 0;
 
   // The mediation's events.
@@ -122,24 +117,16 @@ class BaseInterstitialController : public IInterstitialController, public Fullsc
   void OnInterstitialDismissed(const std::string& message);
   void OnInterstitialExpired();
 
-  void Toggle(bool connected);
   /// Hands out the waiting callback and forgets it, so that it is answered once.
   Listener<AdAttemptResult> CurrentCallback();
 
  private:
   float Cooldown(const AdConditionModifier& modifier, int progress) const;
   void OnPauseStateChanged(bool paused);
-  void WillPlay(const std::string& message);
-  /// The show has ended: the display events go when the component was deactivated meanwhile.
-  void EndShow();
 
   InterConfig _interConfig;
   CloseButtonParams _closeButtonParams;
   BGInterConfig _bgInterConfig;
-  /// From a started show until its ad is dismissed or fails to play.
-  bool _isShowing = false;
-  /// Whether the display events are routed here.
-  bool _eventsSet = false;
   float _lastImpressionTime = -1000;
   int _lastImpressionLevel = 0;
   Listener<AdAttemptResult> _currentCallback;

@@ -51,11 +51,7 @@ BaseRewardedController::~BaseRewardedController() {
 }
 
 void BaseRewardedController::Initialize() {
-  if (InitializedInternal()) {
-    OnInitialized();
-  } else {
-    SetInitializationEventInternal([this] { OnInitialized(); });
-  }
+  CallOnInitializedOnceStarted();
 }
 
 // The flow sets the first ceiling and floor as it is made, which needs the SDK ready.
@@ -67,24 +63,13 @@ void BaseRewardedController::OnInitialized() {
 void BaseRewardedController::Activate() {
   if (_isActivated) return;
   _isActivated = true;
-  if (!_activeRequest) SetRequestEventsInternal();
-  if (!std::exchange(_eventsSet, true)) SetEventsInternal();
-  Core::ConnectionListener::AddPersistentListener(Bind<&BaseRewardedController::Toggle>(this));
-  if (Core::ConnectionListener::Reachable()) Request();
+  StartLoading();
 }
 
 void BaseRewardedController::Deactivate() {
   if (!_isActivated) return;
   _isActivated = false;
-  _retryRoutine.Stop();
-  if (!_activeRequest) UnsetRequestEventsInternal();
-  // A show in progress keeps its display events, so that its close still clears the pause and answers the caller.
-  if (!_isShowing && std::exchange(_eventsSet, false)) UnsetEventsInternal();
-  Core::ConnectionListener::RemovePersistentListener(Bind<&BaseRewardedController::Toggle>(this));
-}
-
-void BaseRewardedController::Toggle(bool connected) {
-  if (connected) Request();
+  StopLoading();
 }
 
 void BaseRewardedController::Show(const std::string& name, Listener<RewardedAttemptResult> callback) {
@@ -115,8 +100,7 @@ void BaseRewardedController::Show(const std::string& name, Listener<RewardedAtte
     Attempt(name, RewardedAttemptResult::Success);
     Ads::SetLastShownFullscreenAdType(AdType::Rewarded);
     _lastImpressionTime = static_cast<float>(Time::RealSinceStartup());
-    _isShowing = true;
-    AppPauseTracker::NotifyPause(PauseReason::RewardedVideo);
+    BeginShow();
     Note("Will be shown: no info");
     ShowInternal();
     Note("Trying to show");
@@ -144,12 +128,6 @@ float BaseRewardedController::TimeSinceLastImpression() const {
 
 Listener<RewardedAttemptResult> BaseRewardedController::CurrentCallback() {
   return std::exchange(_currentCallback, {});
-}
-
-void BaseRewardedController::EndShow() {
-  _isShowing = false;
-  AppPauseTracker::NotifyResume(PauseReason::RewardedVideo);
-  if (!_isActivated && std::exchange(_eventsSet, false)) UnsetEventsInternal();
 }
 
 void BaseRewardedController::OnRewardedVideoReceivedReward() {

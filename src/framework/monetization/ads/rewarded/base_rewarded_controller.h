@@ -35,12 +35,7 @@ class BaseRewardedController : public IRewardedController, public FullscreenAdLo
   double LoadedAdEcpm() const override;
 
  protected:
-  virtual bool InitializedInternal() const = 0;
-  virtual void SetInitializationEventInternal(Callback onInitialized) = 0;
-  virtual void OnInitialized();
-  virtual void SetRequestEventsInternal() = 0;
-  virtual void SetEventsInternal() = 0;
-  virtual void UnsetEventsInternal() = 0;
+  void OnInitialized() override;
 
   // The mediation's events.
   void OnRewardedVideoLoaded(const std::string& adID, const std::string& networkName, double revenue,
@@ -56,7 +51,6 @@ class BaseRewardedController : public IRewardedController, public FullscreenAdLo
   void OnRewardedVideoLeavingApplication();
   void OnRewardedVideoExpired();
 
-  void Toggle(bool connected);
   /// Hands out the waiting callback and forgets it, so that it is answered once.
   Listener<RewardedAttemptResult> CurrentCallback();
 
@@ -64,16 +58,11 @@ class BaseRewardedController : public IRewardedController, public FullscreenAdLo
   void GiveReward();
   void ReportAbort();
   void StopAbortReport();
-  void EndShow();
 
   bool _completedClosing = false;
   bool _receivedReward = false;
   /// The last show ended in an abort report: a reward that comes after it is still owed to the player.
   bool _lastShowAborted = false;
-  /// From a started show until its ad closes or fails to play.
-  bool _isShowing = false;
-  /// Whether the display events are routed here.
-  bool _eventsSet = false;
   float _lastImpressionTime = -1000;
   RoutineHandle _abortRoutine;
   Listener<RewardedAttemptResult> _currentCallback;
