@@ -67,7 +67,7 @@ class BusListener {
     }
   }
 
-  std::vector<Tools::DelegateIdentity> identities;
+  std::vector<ListenerIdentity> identities;
   std::function<void(TBase&)> invoke;
 };
 

@@ -14,29 +14,19 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/base/listener.h"
-#include "engine/base/ref.h"
 
 namespace Glimmet::Vorn::Brask::Tools {
-
-/// What tells two delegates apart.
-struct DelegateIdentity {
-  const void* method = nullptr;
-  const void* target = nullptr;
-
-  bool operator==(const DelegateIdentity&) const = default;
-  size_t Hash() const { return std::hash<const void*>()(method) * 31 ^ std::hash<const void*>()(target); }
-};
 
 template <class... Args>
 class Action;
 
+/// An engine `Listener` under Brask's name, kept apart from actions.
 template <class... Args>
 class Delegate {
  public:
@@ -45,45 +35,26 @@ class Delegate {
 
   /// `Bind<&Class::Method>(object)` or `Bind<&Function>()`.
   template <auto Function, class Target>
-    requires(std::is_invocable_v<decltype(Function), Args...> ||
-             std::is_invocable_v<decltype(Function), Target*, Args...>)
-  Delegate(Binding<Function, Target> binding) : identity{&binding.identity, binding.target}, name(binding.Name()) {
-    if constexpr (std::is_void_v<Target>) {
-      Hold(Function);
-    } else if constexpr (std::derived_from<Target, Object>) {
-      Hold([object = Ref<Target>(binding.target)](Args... args) {
-        if (object) std::invoke(Function, *object, args...);
-      });
-    } else {
-      Hold([object = binding.target](Args... args) { std::invoke(Function, *object, args...); });
-    }
-  }
+  requires(std::is_invocable_v<decltype(Function), Args...> ||
+           std::is_invocable_v<decltype(Function), Target*, Args...>) Delegate(Binding<Function, Target> binding)
+      : listener(binding) {}
 
   /// Any other callable; `name` must outlive the delegate, as a literal does.
   template <std::invocable<Args...> Callable>
-    requires(!std::same_as<std::remove_cvref_t<Callable>, Delegate> &&
-             !std::same_as<std::remove_cvref_t<Callable>, Action<Args...>> && !std::is_null_pointer_v<Callable>)
-  Delegate(Callable callable, std::string_view name = "lambda") : name(name) {
-    Hold(std::move(callable));
-    identity.method = function.get();
-  }
+  requires(!std::same_as<std::remove_cvref_t<Callable>, Delegate> &&
+           !std::same_as<std::remove_cvref_t<Callable>, Action<Args...>> && !std::is_null_pointer_v<Callable>)
+      Delegate(Callable callable, std::string_view name = "lambda")
+      : listener(std::move(callable), name) {}
 
-  void operator()(Args... args) const { (*function)(args...); }
-  explicit operator bool() const { return function != nullptr; }
-  bool operator==(const Delegate& other) const { return identity == other.identity; }
+  void operator()(Args... args) const { listener(args...); }
+  explicit operator bool() const { return static_cast<bool>(listener); }
+  bool operator==(const Delegate& other) const { return listener == other.listener; }
 
-  DelegateIdentity Identity() const { return identity; }
-  std::string_view Name() const { return name; }
+  ListenerIdentity Identity() const { return listener.Identity(); }
+  std::string_view Name() const { return listener.Name(); }
 
  private:
-  template <class Callable>
-  void Hold(Callable callable) {
-    function = std::make_shared<const std::function<void(Args...)>>(std::move(callable));
-  }
-
-  std::shared_ptr<const std::function<void(Args...)>> function;
-  DelegateIdentity identity;
-  std::string_view name;
+  Listener<Args...> listener;
 };
 
 /// Empty when the list is; two actions are equal when their lists are.
@@ -96,10 +67,10 @@ class Action {
     if (single) invocationList.push_back(std::move(single));
   }
   template <class Function>
-    requires(!std::same_as<std::remove_cvref_t<Function>, Action> &&
-             !std::same_as<std::remove_cvref_t<Function>, Delegate<Args...>> && !std::is_null_pointer_v<Function> &&
-             std::constructible_from<Delegate<Args...>, Function>)
-  Action(Function function) : Action(Delegate<Args...>(std::move(function))) {}
+  requires(!std::same_as<std::remove_cvref_t<Function>, Action> &&
+           !std::same_as<std::remove_cvref_t<Function>, Delegate<Args...>> && !std::is_null_pointer_v<Function> &&
+           std::constructible_from<Delegate<Args...>, Function>) Action(Function function)
+      : Action(Delegate<Args...>(std::move(function))) {}
 
   /// Calls each delegate of the list as it stands now, in order; an exception ends the walk and reaches the caller.
   void operator()(Args... args) const {

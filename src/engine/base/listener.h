@@ -8,6 +8,7 @@
 ///
 /// A listener bound to a scene object does nothing once that object is destroyed.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -52,6 +53,16 @@ Binding<Function, void> Bind() {
   return {};
 }
 
+/// What tells two listeners apart: the function, and the object that it is called on (none for a callable, whose
+/// identity is its held copy).
+struct ListenerIdentity {
+  const void* function = nullptr;
+  const void* target = nullptr;
+
+  bool operator==(const ListenerIdentity&) const = default;
+  size_t Hash() const { return std::hash<const void*>()(function) * 31 ^ std::hash<const void*>()(target); }
+};
+
 template <class... Args>
 class Listener {
  public:
@@ -59,10 +70,9 @@ class Listener {
   Listener(std::nullptr_t) {}
 
   template <auto Function, class Target>
-    requires(std::is_invocable_v<decltype(Function), Args...> ||
-             std::is_invocable_v<decltype(Function), Target*, Args...>)
-  Listener(Binding<Function, Target> binding)
-      : name(binding.Name()), identity(&binding.identity), target(binding.target) {
+  requires(std::is_invocable_v<decltype(Function), Args...> ||
+           std::is_invocable_v<decltype(Function), Target*, Args...>) Listener(Binding<Function, Target> binding)
+      : name(binding.Name()), identity{&binding.identity, binding.target} {
     if constexpr (std::is_void_v<Target>) {
       Hold(Function);
     } else if constexpr (std::derived_from<Target, Object>) {
@@ -76,16 +86,17 @@ class Listener {
 
   /// `name` must outlive the listener, as a literal does.
   template <std::invocable<Args...> Callable>
-    requires(!std::same_as<Callable, Listener>)
-  Listener(Callable callable, std::string_view name = "lambda") : name(name) {
+  requires(!std::same_as<Callable, Listener>) Listener(Callable callable, std::string_view name = "lambda")
+      : name(name) {
     Hold(std::move(callable));
-    identity = function.get();
+    identity.function = function.get();
   }
 
   void operator()(Args... args) const { (*function)(args...); }
   explicit operator bool() const { return function && *function; }
-  bool operator==(const Listener& other) const { return identity == other.identity && target == other.target; }
+  bool operator==(const Listener& other) const { return identity == other.identity; }
 
+  ListenerIdentity Identity() const { return identity; }
   std::string_view Name() const { return name; }
 
  private:
@@ -96,8 +107,7 @@ class Listener {
 
   std::shared_ptr<const std::function<void(Args...)>> function;
   std::string_view name;
-  const void* identity = nullptr;
-  const void* target = nullptr;
+  ListenerIdentity identity;
 };
 
 }  // namespace Glimmet
