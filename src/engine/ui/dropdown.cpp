@@ -4,6 +4,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/layout/content_fitter.h"
+#include "engine/ui/tap_action.h"
 #include "engine/ui/ui_builder.h"
 
 namespace Glimmet {
@@ -14,17 +15,6 @@ constexpr size_t kMostRowsInView = 6;
 /// In canvas units; covers any screen from wherever the dropdown is.
 constexpr float kBlockerSide = 20'000;
 constexpr float kDisabledAlpha = 0.45f;
-
-class TapTarget : public Component, public PointerClickHandler {
- public:
-  explicit TapTarget(Callback onTap) : onTap(std::move(onTap)) {}
-
-  void OnAttach() override { CatchTouches(GetNode()); }
-  void OnPointerClick(const PointerEvent& /*event*/) override { onTap(); }
-
- private:
-  Callback onTap;
-};
 
 }  // namespace
 
@@ -64,7 +54,9 @@ void Dropdown::SetValue(int position) {
 void Dropdown::OnPointerClick(const PointerEvent& /*event*/) {
   if (list || options.empty()) return;
   list = AddCanvas(GetNode(), "List", kListSortingOrder).GetNode();
-  AddRect(*list, "Blocker", Place::Center(Vec2(kBlockerSide))).Add<TapTarget>([this] { CloseList(); });
+  Node& blocker = AddRect(*list, "Blocker", Place::Center(Vec2(kBlockerSide)));
+  CatchTouches(blocker);
+  blocker.Add<TapAction>([this] { CloseList(); });
 
   Node& panel = AddImage(*list, "Panel", ListPlace(), listColor).GetNode();
   ScrollView& view = AddScrollView(panel, "View", Place::Stretch());
@@ -97,7 +89,8 @@ void Dropdown::AddRow(Node& content, int position) {
   Label& row = AddLabel(content, "Option", place, options[position], caption->Format(),
                         interactable ? color : color.WithAlpha(color.a * kDisabledAlpha));
   if (!interactable) return;
-  row.GetNode().Add<TapTarget>([this, position] {
+  CatchTouches(row.GetNode());
+  row.GetNode().Add<TapAction>([this, position] {
     CloseList();
     SetValue(position);
   });

@@ -9,6 +9,7 @@
 #include "engine/base/system/system_info.h"
 #include "engine/input/input_queue.h"
 #include "engine/routine/tasks.h"
+#include "engine/ui/tap_action.h"
 #include "engine/ui/ui_builder.h"
 
 namespace Glimmet::Platform {
@@ -39,17 +40,6 @@ const Color kPlain{0.85f, 0.85f, 0.88f, 1};
 const Vec2 kCardSize{940, 1200};
 const Vec2 kButtonSize{780, 130};
 
-class TapTarget : public Component, public PointerClickHandler {
- public:
-  explicit TapTarget(Callback onTap) : onTap(std::move(onTap)) {}
-
-  void OnAttach() override { CatchTouches(GetNode()); }
-  void OnPointerClick(const PointerEvent& /*event*/) override { onTap(); }
-
- private:
-  Callback onTap;
-};
-
 bool IsAcceptedKey(const std::string& key) {
   return key.size() >= kShortestKey &&
          std::ranges::all_of(key, [](unsigned char c) { return std::isalnum(c) != 0 || c == '-'; });
@@ -78,7 +68,8 @@ std::map<std::string, bool, std::less<>> ReadChoice(std::string_view text) {
 Label& AddButton(Node& parent, std::string name, const Place& place, const std::string& text, Color face, Color ink,
                  Callback onTap) {
   Node& button = AddImage(parent, std::move(name), place, face).GetNode();
-  button.Add<TapTarget>(std::move(onTap));
+  CatchTouches(button);
+  button.Add<TapAction>(std::move(onTap));
   return AddLabel(button, "Text", Place::Stretch(Insets::All(12)), text, {.size = 48, .minSize = 28}, ink);
 }
 
@@ -142,7 +133,7 @@ void ConsentPlatformStandIn::ShowPreferences() {
   thread.Post([this] { Raise(&EventListener::onPreferencesShown); });
 }
 
-void ConsentPlatformStandIn::Raise(Callback EventListener::* event) {
+void ConsentPlatformStandIn::Raise(Callback EventListener::*event) {
   std::vector<EventListener> called;
   {
     const std::scoped_lock lock(mutex);

@@ -9,6 +9,7 @@
 #include "engine/render/sprites.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/time.h"
+#include "engine/ui/tap_action.h"
 #include "engine/ui/ui_builder.h"
 
 namespace Glimmet::Platform {
@@ -50,10 +51,6 @@ Image& AddBadge(Node& parent, const Place& place, const Palette& palette, float 
 }
 
 }  // namespace
-
-void TestAdTap::OnPointerClick(const PointerEvent& /*event*/) {
-  if (action) action();
-}
 
 TestAdScreen& TestAdScreen::Open(Setup setup) {
   Node& node = AddCanvas(SceneTree::Get().PersistentRoot(), "TestAd", kFullscreenOrder).GetNode();
@@ -98,7 +95,7 @@ void TestAdScreen::Build() {
       AddImage(root, "AdClose", Place::TopRight({-48, -60}, {112, 112}), Sprites::Get("circle"), palette.card);
   AddImage(close.GetNode(), "Icon", Place::Center({56, 56}), Sprites::Get("icon_close"), palette.ink);
   CatchTouches(close.GetNode());
-  close.GetNode().Add<TestAdTap>([this] { Close(); });
+  close.GetNode().Add<TapAction>([this] { Close(); });
   closeButton = close.GetNode();
   closeButton->SetActive(setup.rewarded && !setup.neverCloses);
 }

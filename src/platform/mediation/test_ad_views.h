@@ -6,19 +6,8 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/ui/label.h"
-#include "engine/ui/pointer_handlers.h"
 
 namespace Glimmet::Platform {
-
-/// Calls its action when tapped.
-class TestAdTap : public Component, public PointerClickHandler {
- public:
-  explicit TestAdTap(std::function<void()> action) : action(std::move(action)) {}
-  void OnPointerClick(const PointerEvent& event) override;
-
- private:
-  std::function<void()> action;
-};
 
 /// A full-screen test ad over everything else. Its countdown runs in real time; when it is over the ad is watched to
 /// its end. Its close button stays hidden until then for an interstitial, and is there from the start for a rewarded

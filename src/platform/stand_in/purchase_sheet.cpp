@@ -10,7 +10,7 @@
 #include "engine/base/system/system_language.h"
 #include "engine/scene/component.h"
 #include "engine/scene/time.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/tap_action.h"
 #include "engine/ui/ui_builder.h"
 
 namespace Glimmet::Platform {
@@ -29,15 +29,6 @@ constexpr Color kBanner = Color::Hex(0xE8A317);
 constexpr Color kBuy = Color::Hex(0x01875F);
 constexpr Color kCancel = Color::Hex(0xDADCE0);
 
-class SheetButton : public Component, public PointerClickHandler {
- public:
-  explicit SheetButton(Callback onClick) : onClick(std::move(onClick)) {}
-  void OnPointerClick(const PointerEvent& /*event*/) override { CallIfSet(onClick); }
-
- private:
-  Callback onClick;
-};
-
 /// Removes its node once that much real time has passed, whatever the game's time scale.
 class Lapse : public Component {
  public:
@@ -55,7 +46,7 @@ void AddSheetButton(Node& parent, std::string name, const Place& place, Color co
                     Callback onClick) {
   Node& button = AddImage(parent, std::move(name), place, color).GetNode();
   CatchTouches(button);
-  button.Add<SheetButton>(std::move(onClick));
+  button.Add<TapAction>(std::move(onClick));
   AddLabel(button, "Caption", Place::Stretch(Insets::All(8)), std::move(text), {.size = 40, .minSize = 24}, ink);
 }
 

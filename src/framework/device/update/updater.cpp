@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/store/store.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/tap_action.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/core/config/developer_data.h"
 #include "framework/core/config/resource_data.h"
@@ -38,16 +38,6 @@ struct State {
 };
 
 Slot<State> state;
-
-/// Runs its action when it is tapped.
-class TapAction : public Component, public PointerClickHandler {
- public:
-  explicit TapAction(Callback action) : action(std::move(action)) {}
-  void OnPointerClick(const PointerEvent& /*event*/) override { CallIfSet(action); }
-
- private:
-  Callback action;
-};
 
 /// The prompt's look: the system's light or dark theme.
 struct Palette {
