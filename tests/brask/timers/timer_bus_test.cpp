@@ -224,12 +224,22 @@ TEST_F(TimerBusTest, SkipsToTheLatestStepAfterBeingAway) {
   EXPECT_THAT(shown, ElementsAre(10, 6, 5));
 }
 
-TEST_F(TimerBusTest, NeverStepsPastTheEnd) {
-  const auto countdown = StartCountdown([](Countdown& timer) { timer.Setup(In(10), int64_t{3000}); });
-  bus.Refresh();
-  Frames(10);
-  EXPECT_THAT(shown, ElementsAre(10, 7, 4, 1, 0));
-  EXPECT_TRUE(countdown->IsCompleted());
+// Stepping as the frames pass, or replaying every missed step after being away.
+TEST_F(TimerBusTest, NeverStepsPastTheEndAndCompletes) {
+  for (const bool replayed : {false, true}) {
+    shown.clear();
+    bus.Stop<Countdown>();
+    const auto countdown =
+        StartCountdown([replayed](Countdown& timer) { timer.Setup(In(10), int64_t{3000}, !replayed); });
+    if (replayed) {
+      Away(12);
+    } else {
+      bus.Refresh();
+      Frames(10);
+    }
+    EXPECT_THAT(shown, ElementsAre(10, 7, 4, 1, 0)) << replayed;
+    EXPECT_TRUE(countdown->IsCompleted()) << replayed;
+  }
 }
 
 TEST_F(TimerBusTest, StepsByHoursWhileMoreThanADayIsLeft) {
@@ -264,13 +274,6 @@ TEST_F(TimerBusTest, ReplaysEveryMissedStepFromTheSetup) {
   EXPECT_THAT(shown, ElementsAre(10));
   Away(5);
   EXPECT_THAT(shown, ElementsAre(10, 9, 8, 7, 6, 5));
-}
-
-TEST_F(TimerBusTest, ReplaysUpToTheEndAndCompletes) {
-  const auto countdown = StartCountdown([](Countdown& timer) { timer.Setup(In(10), int64_t{3000}, false); });
-  Away(12);
-  EXPECT_THAT(shown, ElementsAre(10, 7, 4, 1, 0));
-  EXPECT_TRUE(countdown->IsCompleted());
 }
 
 TEST_F(TimerBusTest, KeepsItsStepWhilePaused) {

@@ -1,5 +1,7 @@
 #include "framework/device/views/native_popup.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/input/input_queue.h"
@@ -173,25 +175,34 @@ TEST(NativePopup, ATapOnTheMessageOpensItsLinkOnTheDevice) {
   EXPECT_TRUE(Shown("AlertPositive"));
 }
 
-TEST(NativePopup, WithoutAndroidNothingShowsAndNoActionRuns) {
-  TestApp app(Core::CoreApp(), Core::kDebug);
-  Taps taps;
-  NativePopup::Prompt("Title", "Text", taps.Button("ok"));
-  NativePopup::PromptWithImage("Title", "Text", Picture(2, 2), taps.Button("ok"));
-  app.Step(3);
-  EXPECT_FALSE(Shown("AlertPositive"));
-  EXPECT_TRUE(app.Logged("Native popup is not supported on this platform"));
-  EXPECT_FALSE(Files::Exists(Folders::Persistent() / NativePopup::TEMP_POPUP_IMAGE_NAME));
-}
-
-TEST(NativePopup, PicturesAreNotShownOnAndroidAndLeaveNoFile) {
-  TestApp app(AndroidApp(), Core::kDebug);
-  Taps taps;
-  NativePopup::PromptWithImage("Title", "Text", Picture(2, 2), taps.Button("ok"), taps.Button("no"));
-  app.Step(3);
-  EXPECT_FALSE(Shown("AlertPositive"));
-  EXPECT_TRUE(app.Logged("ShowWithImage is not implemented in this platform"));
-  EXPECT_FALSE(Files::Exists(Folders::Persistent() / NativePopup::TEMP_POPUP_IMAGE_NAME));
+// No popup at all without Android, and none with a picture on Android.
+TEST(NativePopup, WhatThePlatformCannotShowShowsNothingRunsNoActionAndLeavesNoFile) {
+  const struct {
+    const char* where;
+    AppDefinition app;
+    std::function<void(Taps&)> prompt;
+    std::string_view logged;
+  } cases[] = {{"without Android", Core::CoreApp(),
+                [](Taps& taps) {
+                  NativePopup::Prompt("Title", "Text", taps.Button("ok"));
+                  NativePopup::PromptWithImage("Title", "Text", Picture(2, 2), taps.Button("ok"));
+                },
+                "Native popup is not supported on this platform"},
+               {"a picture on Android", AndroidApp(),
+                [](Taps& taps) {
+                  NativePopup::PromptWithImage("Title", "Text", Picture(2, 2), taps.Button("ok"), taps.Button("no"));
+                },
+                "ShowWithImage is not implemented in this platform"}};
+  for (const auto& [where, definition, prompt, logged] : cases) {
+    TestApp app(definition, Core::kDebug);
+    Taps taps;
+    prompt(taps);
+    app.Step(3);
+    EXPECT_FALSE(Shown("AlertPositive")) << where;
+    EXPECT_THAT(taps.seen, IsEmpty()) << where;
+    EXPECT_TRUE(app.Logged(logged)) << where;
+    EXPECT_FALSE(Files::Exists(Folders::Persistent() / NativePopup::TEMP_POPUP_IMAGE_NAME)) << where;
+  }
 }
 
 }  // namespace

@@ -60,11 +60,11 @@ Player PlayerFor(int seed) {
 
 class RandomInput : public testing::TestWithParam<int> {};
 
-TEST_P(RandomInput, LeavesTheGamePlayable) {
-  Player player = PlayerFor(GetParam());
-  Monkey monkey(player, GetParam());
+/// Bursts of random input, each followed by a won level, for at least `least` frames or until a check fails; the
+/// frames that they took.
+int64_t PlayBursts(Player& player, Monkey& monkey, int64_t least) {
   int64_t frames = 0;
-  while (frames < (IsSoaking() ? kSoakFramesPerSeed : kShortFramesPerSeed) && !HasFailure()) {
+  while (frames < least && !testing::Test::HasFailure()) {
     player.Host().TakeStats();
     EXPECT_NO_THROW({
       monkey.Burst();
@@ -72,7 +72,14 @@ TEST_P(RandomInput, LeavesTheGamePlayable) {
       Solver(player).WinLevel();
     });
   }
-  if (HasFailure()) fmt::print("The last burst:\n{}\n", fmt::join(monkey.Diary(), "\n"));
+  if (testing::Test::HasFailure()) fmt::print("The last burst:\n{}\n", fmt::join(monkey.Diary(), "\n"));
+  return frames;
+}
+
+TEST_P(RandomInput, LeavesTheGamePlayable) {
+  Player player = PlayerFor(GetParam());
+  Monkey monkey(player, GetParam());
+  const int64_t frames = PlayBursts(player, monkey, IsSoaking() ? kSoakFramesPerSeed : kShortFramesPerSeed);
   fmt::print("{} frames reached {}\n", frames, fmt::join(monkey.Reached(), " "));
 }
 
@@ -83,16 +90,7 @@ TEST(Monkey, LeavesATestBuildPlayable) {
   constexpr int kSeed = 7;
   Player player = Player::BeforeLevel(3, {"app.version=1.2.3"});
   Monkey monkey(player, kSeed);
-  int64_t frames = 0;
-  while (frames < kShortFramesPerSeed && !HasFailure()) {
-    player.Host().TakeStats();
-    EXPECT_NO_THROW({
-      monkey.Burst();
-      frames += player.Host().TakeStats().Frames();
-      Solver(player).WinLevel();
-    });
-  }
-  if (HasFailure()) fmt::print("The last burst:\n{}\n", fmt::join(monkey.Diary(), "\n"));
+  PlayBursts(player, monkey, kShortFramesPerSeed);
 }
 
 TEST(Monkey, ASeedReplaysExactly) {
