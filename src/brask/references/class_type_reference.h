@@ -44,7 +44,6 @@ class ClassTypeReference {
 
   /// After stored data was read into `_classRef`: finds the class again, and warns when it is gone.
   void OnAfterDeserialize();
-  void OnBeforeSerialize() {}
 
  private:
   std::string _classRef;
