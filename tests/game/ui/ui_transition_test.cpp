@@ -1,5 +1,7 @@
 #include "game/ui/base/ui_transition.h"
 
+#include <optional>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_fixture.h"
@@ -70,33 +72,41 @@ TEST_F(Transitions, WithoutASideOrAKnownAnchorTheElementAnimatesInPlace) {
   }
 }
 
-TEST_F(Transitions, EachStyleTakesItsTimeAndShowsItsFirstFrame) {
+TEST_F(Transitions, EachStyleTakesItsTimeAndFadesInWhenItShould) {
   struct Case {
     AnimationStyle style;
     float multiplier;
     double seconds;
     float firstAlpha;
-    /// Still unseen a little before half its time.
-    bool hiddenTillHalfway;
+    /// When the element first shows, and when it is fully seen.
+    double seenAt;
+    double fullAt;
   };
+  constexpr double kFrame = 1.0 / 60;
   for (const Case& test :
-       {Case{AnimationStyle::Move, 1, 0.4, 0, true}, Case{AnimationStyle::Fade, 2, 0.8, 0, false},
-        Case{AnimationStyle::Pop, 1, 0.4, 0, false}, Case{AnimationStyle::QuickFade, 1, 0.2, 0.5f, false},
-        Case{AnimationStyle::OnlyMove, 1, 0.9, 1, false}, Case{AnimationStyle::QuickMove, 1, 0.3, 0, false},
-        Case{AnimationStyle::None, 2, 0.4, 1, false}}) {
+       {Case{AnimationStyle::Move, 1, 0.4, 0, 0.2, 0.4}, Case{AnimationStyle::Fade, 2, 0.8, 0, 0, 0.8},
+        Case{AnimationStyle::Pop, 1, 0.4, 0, 0.12, 0.4}, Case{AnimationStyle::QuickFade, 1, 0.2, 0.5f, 0, 0.2},
+        Case{AnimationStyle::OnlyMove, 1, 0.9, 1, 0, 0}, Case{AnimationStyle::QuickMove, 1, 0.3, 0, 0, 0.225},
+        Case{AnimationStyle::None, 2, 0.4, 1, 0, 0}}) {
     SCOPED_TRACE(static_cast<int>(test.style));
     UITransition& element = AddElement(Place::Left({100, 300}, Vec2(100)), test.style);
     bool entered = false;
     element.Enter(test.multiplier, {}, [&] { entered = true; });
-    app.Step();
-    EXPECT_NEAR(AlphaOf(element), test.firstAlpha, 0.1f);
-    app.Wait(test.seconds / 2 - 0.05);
-    EXPECT_EQ(AlphaOf(element) == 0, test.hiddenTillHalfway);
-    app.Wait(test.seconds / 2 - 0.05);
-    EXPECT_FALSE(entered);
-    app.Wait(0.15);
-    EXPECT_TRUE(entered);
-    EXPECT_EQ(AlphaOf(element), 1);
+    std::optional<double> seenAt;
+    std::optional<double> fullAt;
+    std::optional<double> enteredAt;
+    for (int frame = 1; frame * kFrame < test.seconds + 0.1; ++frame) {
+      app.Step();
+      if (frame == 1) EXPECT_NEAR(AlphaOf(element), test.firstAlpha, 0.1f);
+      const double now = frame * kFrame;
+      if (!seenAt && AlphaOf(element) > 0) seenAt = now;
+      if (!fullAt && AlphaOf(element) == 1) fullAt = now;
+      if (!enteredAt && entered) enteredAt = now;
+    }
+    // Each moment is seen within the frame after it.
+    EXPECT_NEAR(seenAt.value_or(-1), std::max(test.seenAt, kFrame), 1.2 * kFrame);
+    EXPECT_NEAR(fullAt.value_or(-1), std::max(test.fullAt, kFrame), 1.2 * kFrame);
+    EXPECT_NEAR(enteredAt.value_or(-1), test.seconds, 1.2 * kFrame);
 
     // An exit never takes the enter's multiplier.
     bool exited = false;
@@ -118,6 +128,16 @@ TEST_F(Transitions, APopGrowsFirstAndShowsOnlyInItsLastPart) {
   EXPECT_LT(element.GetNode().LocalScale().x, 1);
   app.Wait(0.2);
   EXPECT_GT(AlphaOf(element), 0);
+}
+
+TEST_F(Transitions, TellTheQuarterOfTheScreenInWhichTheyLie) {
+  for (const auto& [at, side] : {std::pair{Vec2(0, 400), Direction::Center}, std::pair{Vec2(0, 600), Direction::Up},
+                                 std::pair{Vec2(0, -600), Direction::Down}, std::pair{Vec2(-400, 600), Direction::Left},
+                                 std::pair{Vec2(400, -600), Direction::Right}}) {
+    UITransition& element = AddElement(Place::Center(at, Vec2(100)), AnimationStyle::Move);
+    EXPECT_EQ(element.GetTransitionDirection(), side) << at.x << ", " << at.y;
+    element.GetNode().DestroyNow();
+  }
 }
 
 TEST_F(Transitions, AnExceptionStaysOutUnseenAndCallsBackAtOnce) {

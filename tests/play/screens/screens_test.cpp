@@ -12,6 +12,9 @@
 #include "game/ui/controls/settings_toggle.h"
 #include "game/ui/manager/ui_manager.h"
 #include "game/ui/popups/popup_coming_soon.h"
+#include "game/ui/popups/popup_explorer_stages.h"
+#include "game/ui/popups/popup_new_levels.h"
+#include "game/ui/popups/popup_welcome_gift.h"
 #include "game/ui/popups/waiting_popups.h"
 #include "game/ui/theme/color_correction_handler.h"
 #include "game/ui/theme/ui_resolver_button.h"
@@ -179,7 +182,7 @@ TEST(Screens, ALanguageIsPreviewedThenAppliedAndKept) {
   player.Press("OpenSettings").Press("Language").Press("Select").Do("until popup Settings");
 
   player.Press("Language").Press("LanguageOption#2");
-  EXPECT_TRUE(player.Sees("Sprache") && player.Sees("Spot the difference"));
+  EXPECT_TRUE(player.Sees("Sprache") && player.Sees("Auswählen") && player.Sees("Spot the difference"));
   player.Press("Select").Do("until popup None").Wait(2);
   EXPECT_TRUE(player.Sees("Finde die Unterschiede"));
   player.Restart().Press("OpenSettings").Wait(1);
@@ -248,6 +251,7 @@ TEST(Screens, TheWelcomeGiftMustBeCollected) {
   Player player = Player::BeforeLevel(2);
   const int hints = player.Play().State().hints;
   player.Win().Do("until popup WelcomeGift");
+  EXPECT_EQ(UIManager::Instance->GetPopup<PopupWelcomeGift>(PopupName::WelcomeGift).rewardAmountText->Text(), "x2");
   EXPECT_EQ(Back(player).State().popup, "WelcomeGift");
   EXPECT_THAT(player.State().panels, Contains("Rewards"));
   player.Press("Collect").Do("until button RegularPlay");
@@ -288,7 +292,9 @@ TEST(Screens, TheSideButtonsLeadThroughTheExplorerStagesAndBack) {
   EXPECT_EQ(regular.levelText->Text(), "8") << "the last level that was won";
   player.Press("SideRegularLevel").Do("until button Okay");
   EXPECT_TRUE(player.Sees("You have finished every level!\nNew ones in 1 day 5 hours"));
-  auto& comingSoon = UIManager::Instance->GetPopup<PopupComingSoon>(PopupName::ComingSoon);
+  UIManager& ui = *UIManager::Instance;
+  auto& comingSoon = ui.GetPopup<PopupComingSoon>(PopupName::ComingSoon);
+  EXPECT_EQ(comingSoon.levelText->Text(), "8") << "the last level won";
   comingSoon.ShowTimeLeft(3, 1);
   EXPECT_TRUE(player.Sees("DAYS") && player.Sees("HOUR") &&
               player.Sees("You have finished every level!\nNew ones in 3 days 1 hour"));
@@ -297,6 +303,7 @@ TEST(Screens, TheSideButtonsLeadThroughTheExplorerStagesAndBack) {
   EXPECT_EQ(Back(player).State().popup, "None");
 
   player.Do("clock 200000").Press("SideRegularLevel").Do("until popup NewLevels");
+  EXPECT_EQ(ui.GetPopup<PopupNewLevels>(PopupName::NewLevels).levelText->Text(), "9") << "the level to play next";
   EXPECT_EQ(Back(player).State().popup, "None");
   player.Press("SideRegularLevel").Press("LetsGo").Do("until button SideExplorerLevel");
   EXPECT_EQ(UserData::LetsGoCount(), 1);
@@ -306,6 +313,7 @@ TEST(Screens, TheSideButtonsLeadThroughTheExplorerStagesAndBack) {
       UIManager::Instance->GetUIButtonFromCanvas(CanvasName::MainMenu, ButtonName::SideExplorerLevel));
   EXPECT_EQ(explorer.levelText->Text(), "3") << "the stage to play next";
   player.Press("SideExplorerLevel").Do("until popup ExplorerStages");
+  EXPECT_EQ(ui.GetPopup<PopupExplorerStages>(PopupName::ExplorerStages).stageText->Text(), "3");
   EXPECT_EQ(Back(player).State().popup, "None");
   EXPECT_EQ(UserData::RegularToExplorerCount(), 1);
   EXPECT_EQ(UserData::ExplorerToRegularCount(), 1);
