@@ -215,6 +215,9 @@ TEST(ProgressiveReport, IsSentAtItsLevelsWhenTheDeviceKnowsItsSizes) {
   UseDevice<MeasuringDevice>(app);
   app.Start();
   Core::UserData::SetProgress(29);
+  for (const auto& [type, count] : {std::pair{"Banner", 1}, std::pair{"Inter", 2}, std::pair{"Rewarded", 3}}) {
+    Store::SetInt(fmt::format("OSK.ImpressionCount.{}", type), count);
+  }
   Core::UserData::SetProgress(30);
   UseDevice<SubstitutingDevice>(app);
   app.Start();
@@ -222,7 +225,8 @@ TEST(ProgressiveReport, IsSentAtItsLevelsWhenTheDeviceKnowsItsSizes) {
   EXPECT_THAT(
       SdkEvents("analytics", "progressive"),
       ElementsAre(ContainsRegex(R"("player_prefs_bytes":4.0,"all_player_prefs_bytes":5.0,"player_prefs_count":6,)"
-                                R"("app_bytes":1.0,"data_bytes":2.0,"cache_bytes":3.0,.*"progress":30,.*)"
+                                R"("app_bytes":1.0,"data_bytes":2.0,"cache_bytes":3.0,.*"progress":30,)"
+                                R"("banner_ad_count":1,"inter_ad_count":2,"rewarded_ad_count":3,)"
                                 R"("no_internet_ratio":0.0\}$)"),
                   ContainsRegex(R"("no_internet_ratio":0.0,"substitute_player_prefs_bytes":0.0,)"
                                 R"("substitute_player_prefs_count":7\}$)")));
