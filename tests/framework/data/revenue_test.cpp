@@ -2,6 +2,7 @@
 
 #include "engine/store/store.h"
 #include "framework/core/config/ostrel_data.h"
+#include "framework/core/startup/super_user.h"
 #include "framework/core/user/user_data.h"
 #include "framework/data/data_app.h"
 #include "framework/data/remote_config/remote_config_manager.h"
@@ -112,6 +113,15 @@ TEST(ConversionValue, CountsThePurchaseEvenWithoutRevenueThresholdsButNotAJumpPa
   Core::UserData::SetProgress(4);
   RevenueTracker::AddIAPRevenue(5);
   EXPECT_EQ(Store::GetInt("OSK.SKAdConversionValue"), 2);
+}
+
+TEST(ConversionValue, TheProgressBitIsEarnedOnceAlsoWhenATesterSetsTheProgressBack) {
+  DataApp app({{"app.platform", "IOS"}});
+  app.beforeLaunch = [] { SwitchOnConversionValues({0.5}); };
+  app.Start();
+  Admin::SuperUser::Install({.isUnlocked = [] { return true; }});
+  for (const int progress : {3, 1, 3}) Core::UserData::SetProgress(progress);
+  EXPECT_EQ(Store::GetInt("OSK.SKAdConversionValue"), 1);
 }
 
 TEST(ConversionValue, AnInstallKeepsTheThresholdsThatItStartedWith) {
