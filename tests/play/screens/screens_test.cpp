@@ -8,6 +8,7 @@
 #include "framework/monetization/fake_mediation.h"
 #include "game/core/data/user_data.h"
 #include "game/services/sdk_manager.h"
+#include "game/ui/buttons/button_language_option.h"
 #include "game/ui/buttons/side_buttons.h"
 #include "game/ui/controls/settings_toggle.h"
 #include "game/ui/manager/ui_manager.h"
@@ -181,7 +182,17 @@ TEST(Screens, ALanguageIsPreviewedThenAppliedAndKept) {
   Player player = Player::BeforeLevel(4);
   player.Press("OpenSettings").Press("Language").Press("Select").Do("until popup Settings");
 
-  player.Press("Language").Press("LanguageOption#2");
+  // A choice left without Select is forgotten: the list opens on the language in force alone.
+  player.Press("Language").Press("LanguageOption#2").Press("PopupClose").Do("until popup Settings");
+  player.Press("Language").Wait(0.5);
+  std::vector<bool> checked;
+  for (const auto& option :
+       UIManager::Instance->GetPopup(PopupName::Language).GetNode().GetAllInChildren<ButtonLanguageOption>()) {
+    checked.push_back(option->checkCircle->IsActiveSelf());
+  }
+  EXPECT_THAT(checked, ElementsAre(true, false, false, false, false, false, false, false, false, false));
+
+  player.Press("LanguageOption#2");
   EXPECT_TRUE(player.Sees("Sprache") && player.Sees("Auswählen") && player.Sees("Spot the difference"));
   player.Press("Select").Do("until popup None").Wait(2);
   EXPECT_TRUE(player.Sees("Finde die Unterschiede"));
@@ -338,6 +349,9 @@ TEST(Screens, TheOfferGivesWayToTheOfflineNoticeAndComesBack) {
   UIManager::Instance->EnterButton(CanvasName::MainMenu, ButtonName::NoAds);
   player.Do("network off").Wait(6).Press("NoAds").Press("Buy").Press("Okay").Do("until popup NoAds");
   EXPECT_EQ(Back(player).State().popup, "None");
+  // The notice stopped waiting when it closed, so the connection's return closes nothing.
+  player.Press("OpenSettings").Do("network on").Wait(4);
+  EXPECT_EQ(player.State().popup, "Settings");
 }
 
 }  // namespace
