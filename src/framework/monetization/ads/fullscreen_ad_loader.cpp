@@ -6,10 +6,12 @@
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/log/log.h"
 #include "framework/core/scheduling/coroutine_manager.h"
+#include "framework/core/startup/super_user.h"
 #include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/core/tracking/connection_listener.h"
 #include "framework/data/analytics/analytics.h"
 #include "framework/data/revenue/revenue_tracker.h"
+#include "framework/monetization/ad_callbacks.h"
 #include "framework/monetization/ads/flow/flow_controller.h"
 
 namespace Glimmet::Vorn::Ostrel::Monetization::Internal {
@@ -83,7 +85,7 @@ void FullscreenAdLoader::Request() {
 }
 
 void FullscreenAdLoader::RegisterFill(const std::string& adID, const std::string& networkName, double revenue,
-                                      int64_t latencyMillis) {
+                                      int64_t latencyMillis, const std::string& message) {
   _activeRequest = false;
   _loadedAdRevenue = revenue;
   ++_fillCount;
@@ -91,6 +93,11 @@ void FullscreenAdLoader::RegisterFill(const std::string& adID, const std::string
   if (_flowController) _flowController->OnAdLoaded(adID, networkName, revenue);
   if (!_isActivated) UnsetRequestEventsInternal();
   Analytics::LogAdLoadedEvent(adType, networkName, revenue, static_cast<double>(latencyMillis));
+  AdCallbacks::ListenerLists& lists = AdCallbacks::Lists();
+  const auto asFloat = static_cast<float>(revenue);
+  (adType == AdType::Rewarded ? lists.OnRewardedAdLoaded : lists.OnInterstitialAdLoaded).Raise(asFloat);
+  lists.OnRewardedInterstitialAdLoaded.Raise(asFloat);
+  LogNote("Loaded: " + message);
 }
 
 void FullscreenAdLoader::RegisterFailedLoad(const std::string& message) {
@@ -120,6 +127,14 @@ bool FullscreenAdLoader::RetryFailedShow(const std::string& adID) {
   }
   _retriedAfterFailedToPlay = false;
   return false;
+}
+
+void FullscreenAdLoader::RegisterShown(const std::string& adID, const std::string& message) {
+  if (_flowController) _flowController->OnAdShown(adID);
+  Admin::SuperUser::AdStats& stats =
+      adType == AdType::Rewarded ? *Admin::SuperUser::RewardedStats : *Admin::SuperUser::InterStats;
+  ++stats.ImpressionCount;
+  LogNote("Shown: " + message);
 }
 
 void FullscreenAdLoader::RegisterImpression(float ecpm, const std::string& screenName) {

@@ -59,14 +59,17 @@ class FullscreenAdLoader {
   /// The show has ended: the display events go when the component was deactivated meanwhile.
   void EndShow();
 
-  /// Ends the request, starts the count of failures over and tells the flow and analytics; a component that was
-  /// deactivated meanwhile stops listening for loads.
-  void RegisterFill(const std::string& adID, const std::string& networkName, double revenue, int64_t latencyMillis);
+  /// Ends the request, starts the count of failures over and tells the flow, analytics and the format's and the
+  /// chooser's load listeners; a component that was deactivated meanwhile stops listening for loads.
+  void RegisterFill(const std::string& adID, const std::string& networkName, double revenue, int64_t latencyMillis,
+                    const std::string& message);
   /// Tells the flow, and tries again after the retry interval while the component is active.
   void RegisterFailedLoad(const std::string& message);
   /// The ad has left the pool of loaded fills; the next one is requested. True when a second ready ad has been asked
   /// to play in its place, which happens once a show.
   bool RetryFailedShow(const std::string& adID);
+  /// The ad is on screen: the flow hears of it, and the testers' count of the format's impressions goes up.
+  void RegisterShown(const std::string& adID, const std::string& message);
   void RegisterImpression(float ecpm, const std::string& screenName);
   void RegisterClick(const std::string& networkName, const std::string& placementName, const std::string& creativeId,
                      double revenue);

@@ -201,12 +201,7 @@ Listener<AdAttemptResult> BaseInterstitialController::CurrentCallback() {
 void BaseInterstitialController::OnInterstitialLoaded(const std::string& adID, const std::string& networkName,
                                                       double revenue, int64_t latencyMillis,
                                                       const std::string& message) {
-  RegisterFill(adID, networkName, revenue, latencyMillis);
-  AdCallbacks::ListenerLists& lists = AdCallbacks::Lists();
-  const auto asFloat = static_cast<float>(revenue);
-  lists.OnInterstitialAdLoaded.Raise(asFloat);
-  lists.OnRewardedInterstitialAdLoaded.Raise(asFloat);
-  Note("Loaded: " + message);
+  RegisterFill(adID, networkName, revenue, latencyMillis, message);
 }
 
 void BaseInterstitialController::OnInterstitialFailedToLoad(const std::string& message) {
@@ -214,9 +209,7 @@ void BaseInterstitialController::OnInterstitialFailedToLoad(const std::string& m
 }
 
 void BaseInterstitialController::OnInterstitialShown(const std::string& adID, const std::string& message) {
-  if (_flowController) _flowController->OnAdShown(adID);
-  ++SuperUser::InterStats->ImpressionCount;
-  Note("Shown: " + message);
+  RegisterShown(adID, message);
 }
 
 void BaseInterstitialController::OnInterstitialImpressionTracked(float ecpm) {

@@ -7,7 +7,6 @@
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/log/log.h"
 #include "framework/core/scheduling/coroutine_manager.h"
-#include "framework/core/startup/super_user.h"
 #include "framework/core/tracking/app_pause_tracker.h"
 #include "framework/core/tracking/connection_listener.h"
 #include "framework/data/analytics/analytics.h"
@@ -18,7 +17,6 @@
 namespace Glimmet::Vorn::Ostrel::Monetization::Internal {
 namespace {
 
-using Admin::SuperUser;
 using Core::AppPauseTracker;
 using Core::Log;
 using Core::PauseReason;
@@ -176,12 +174,7 @@ void BaseRewardedController::ReportAbort() {
 
 void BaseRewardedController::OnRewardedVideoLoaded(const std::string& adID, const std::string& networkName,
                                                    double revenue, int64_t latencyMillis, const std::string& message) {
-  RegisterFill(adID, networkName, revenue, latencyMillis);
-  AdCallbacks::ListenerLists& lists = AdCallbacks::Lists();
-  const auto asFloat = static_cast<float>(revenue);
-  lists.OnRewardedAdLoaded.Raise(asFloat);
-  lists.OnRewardedInterstitialAdLoaded.Raise(asFloat);
-  Note("Loaded: " + message);
+  RegisterFill(adID, networkName, revenue, latencyMillis, message);
 }
 
 void BaseRewardedController::OnRewardedVideoFailedToLoad(const std::string& message) {
@@ -198,9 +191,7 @@ void BaseRewardedController::OnRewardedVideoFailedToPlay(const std::string& adID
 
 void BaseRewardedController::OnRewardedVideoShown(const std::string& adID, const std::string& /*networkName*/,
                                                   const std::string& message) {
-  if (_flowController) _flowController->OnAdShown(adID);
-  ++SuperUser::RewardedStats->ImpressionCount;
-  Note("Shown: " + message);
+  RegisterShown(adID, message);
 }
 
 void BaseRewardedController::OnRewardedVideoImpressionTracked(float ecpm) {
