@@ -115,8 +115,8 @@ TEST(JsonWriter, WritesTheDialectExactly) {
             R"({"n":120,"flag":"False","ratio":0.1,"suit":1,"list":null,"day":"2026-03-07"})");
   EXPECT_EQ(OstrelJson::Serialize(std::tuple(1.0, 1e20, 1.0 / 3, 1.0f / 3, 12345678.0f, 1e15, NAN)),
             "[1,1E+20,0.333333333333333,0.3333333,1.234568E+07,1E+15,NaN]");
-  const std::string escaped = R"("\"\\/\t\u007f\u00e9\ud83d\ude00")";
-  EXPECT_EQ(OstrelJson::Serialize("\"\\/\t\x7F\u00E9\U0001F600"), escaped);
+  const std::string escaped = R"(" ~\"\\/\t\u007f\u00e9\ud83d\ude00")";
+  EXPECT_EQ(OstrelJson::Serialize(" ~\"\\/\t\x7F\u00E9\U0001F600"), escaped);
   EXPECT_EQ(OstrelJson::Serialize(std::tuple(Color::Hex(0xFF0000), Vec2(1, 0.5f), Rect{1, 2, 3, 4}, Version{1, 2})),
             R"(["#FF0000FF",[1,0.5],[1,2,3,4],"1.2"])");
   // Channels are clamped, and a half goes to the even neighbour.

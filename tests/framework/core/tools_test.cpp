@@ -27,9 +27,11 @@ TEST(Deeplinks, TheLatestReachesLateListenersForTenMinutes) {
   TestApp app(Core::CoreApp(), Core::kDebug);
   std::vector<std::string> heard;
   std::vector<std::string> paths;
+  std::vector<std::string> heardForTheRun;
   const auto listen = [&] {
     DeeplinkManager::AddListener([&](const std::string& link) { heard.push_back(link); });
     DeeplinkManager::AddListener([&](const DeeplinkData& data) { paths.push_back(data.at("path")); });
+    DeeplinkManager::AddPersistentListener([&](const std::string& link) { heardForTheRun.push_back(link); });
   };
   app.GetRuntime().OpenLink("glimmet://store_event");
   EXPECT_TRUE(app.Logged("Store event install: unknown"));
@@ -44,6 +46,7 @@ TEST(Deeplinks, TheLatestReachesLateListenersForTenMinutes) {
   // Those of the scene went with it.
   EXPECT_THAT(heard, testing::ElementsAre("glimmet://second"));
   EXPECT_THAT(paths, testing::ElementsAre("second"));
+  EXPECT_THAT(heardForTheRun, testing::ElementsAre("glimmet://second", "glimmet://third", "glimmet://third"));
 }
 
 TEST(SeededRandom, GivesTheReferenceSequences) {
