@@ -1,6 +1,7 @@
 #include "platform/stand_in/purchase_sheet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,8 @@
 #include "engine/base/system/files.h"
 #include "engine/base/system/system_info.h"
 #include "engine/base/system/system_language.h"
+#include "engine/input/input_queue.h"
+#include "engine/routine/tasks.h"
 #include "engine/scene/component.h"
 #include "engine/scene/time.h"
 #include "engine/ui/tap_action.h"
@@ -122,6 +125,7 @@ void PurchaseSheet::Show(const std::string& storeName, const std::string& produc
   const nlohmann::json listing = Listing();
   const nlohmann::json* words = SheetWords(listing);
   Close();
+  this->onCancel = std::move(onCancel);
   Node& layer = AddCanvas(Node::Create("TestStoreSheet"), "Layer", kSheetOrder).GetNode();
   root = layer.Parent();
   root->KeepAcrossScenes();
@@ -135,20 +139,32 @@ void PurchaseSheet::Show(const std::string& storeName, const std::string& produc
   AddLabel(panel, "Price", Place::TopBand(-230, 80, 40), PriceText(amount, currency), {.size = 56, .minSize = 30},
            kInk);
   AddSheetButton(panel, "StoreCancel", Place::BottomLeft({40, 60}, {280, 120}), kCancel, kInk,
-                 Text(words, "cancel", "Cancel"), [this, onCancel = std::move(onCancel)] {
-                   Close();
-                   CallIfSet(onCancel);
-                 });
+                 Text(words, "cancel", "Cancel"), [this] { Cancel(); });
   AddSheetButton(panel, "StoreBuy", Place::BottomRight({-40, 60}, {280, 120}), kBuy, Color::White(),
                  Text(words, "buy", "Buy"), [this, onBuy = std::move(onBuy)] {
                    Close();
                    CallIfSet(onBuy);
                  });
+  // The grab may not be replaced while it runs, so the answer waits for the next frame.
+  InputQueue::SetKeyboardGrab([this](std::span<const Key> keys, std::string_view /*text*/) {
+    if (std::ranges::find(keys, Key::Escape) != keys.end()) Tasks::Post([this] { Cancel(); });
+  });
+}
+
+void PurchaseSheet::Cancel() {
+  // A tap on a button of the sheet may have closed it in the frame of the back key.
+  if (!root) return;
+  const Callback answer = std::exchange(onCancel, {});
+  Close();
+  CallIfSet(answer);
 }
 
 void PurchaseSheet::Close() {
-  if (root) root->Destroy();
+  if (!root) return;
+  root->Destroy();
   root = nullptr;
+  onCancel = {};
+  InputQueue::SetKeyboardGrab({});
 }
 
 }  // namespace Glimmet::Platform

@@ -12,7 +12,8 @@ class Node;
 namespace Glimmet::Platform {
 
 /// The sheet on which a stand-in store asks the player to pay: plainly a test, above everything, with the buttons
-/// "StoreBuy" and "StoreCancel". Each closes the sheet before it calls back. As a store's sheet, it shows the
+/// "StoreBuy" and "StoreCancel". Each closes the sheet before it calls back. As a store's window over the game's, it
+/// takes the back key while it is open, which cancels as "StoreCancel" does. As a store's sheet, it shows the
 /// product's title from the store's listing and its own words in the device's language (the asset
 /// "resources/TestStoreListing.json"), and English where the listing has no entry; its price is written as that
 /// language writes numbers.
@@ -34,8 +35,12 @@ class PurchaseSheet {
   void ShowOutcome(const std::string& storeName, Outcome outcome);
 
  private:
+  /// Closes the sheet that is shown, and answers as its cancel button does.
+  void Cancel();
+
   Ref<Node> root;
   Ref<Node> outcomeNotice;
+  Callback onCancel;
 };
 
 }  // namespace Glimmet::Platform

@@ -199,11 +199,19 @@ TEST(StorePurchase, AFreshInstallGetsItBackOnce) {
 
 TEST(StorePurchase, CancelAndFailureLeaveAllAsItWas) {
   const TempFolder account;
-  for (const std::string& setting : {"sdk.store.fail=", "sdk.store.fail=purchase", "sdk.store.pending=true"}) {
-    SCOPED_TRACE(setting);
+  // The back key is the sheet's while it is open, as a store's window over the game's takes it: it cancels, and the
+  // popup beneath stays.
+  for (const auto& [setting, answer] :
+       std::vector<std::pair<std::string, std::string>>{{"sdk.store.fail=", "press StoreCancel"},
+                                                        {"sdk.store.fail=", "key Escape"},
+                                                        {"sdk.store.fail=purchase", "press StoreBuy"},
+                                                        {"sdk.store.pending=true", "press StoreBuy"}}) {
+    SCOPED_TRACE(setting + " " + answer);
     Player player = Shopper(account, 3, {setting});
-    player.Press("NoAds").Press("Buy");
-    player.Press(setting == "sdk.store.fail=" ? "StoreCancel" : "StoreBuy").Wait(1);
+    player.Press("NoAds").Press("Buy").Do("until button StoreCancel");
+    player.Do(answer).Wait(1);
+    EXPECT_FALSE(player.IsOffered("StoreCancel"));
+    EXPECT_EQ(player.State().popup, "NoAds");
     EXPECT_TRUE(player.IsOffered("Buy"));
     EXPECT_EQ(player.Sees("TEST STORE - Payment declined"), setting == "sdk.store.fail=purchase");
     EXPECT_EQ(player.Sees("TEST STORE - Payment pending"), setting == "sdk.store.pending=true");
