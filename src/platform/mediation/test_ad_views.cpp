@@ -134,8 +134,14 @@ void TestAdScreen::ShowCountdown() {
 }
 
 void TestAdScreen::OnApplicationPause(bool paused) {
+  if (paused) {
+    pausedAt = Time::RealSinceStartup();
+    return;
+  }
+  if (pausedAt && !watched) endsAt += Time::RealSinceStartup() - *pausedAt;
+  pausedAt.reset();
   // An ad that never closes by itself is left behind when the player leaves the app.
-  if (!paused && setup.neverCloses && watched) Close();
+  if (setup.neverCloses && watched) Close();
 }
 
 void TestAdScreen::Close() {

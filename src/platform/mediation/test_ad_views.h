@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/ref.h"
@@ -9,10 +10,11 @@
 
 namespace Glimmet::Platform {
 
-/// A full-screen test ad over everything else. Its countdown runs in real time; when it is over the ad is watched to
-/// its end. Its close button stays hidden until then for an interstitial, and is there from the start for a rewarded
-/// ad, where it forfeits the reward. The back key closes it whenever the button could. An ad that never closes has no
-/// button: it ends when, after its countdown, the player presses back or leaves the app and returns.
+/// A full-screen test ad over everything else. Its countdown runs in real time while the app is in the foreground, as
+/// a video stops while the player is away; when it is over the ad is watched to its end. Its close button stays
+/// hidden until then for an interstitial, and is there from the start for a rewarded ad, where it forfeits the reward.
+/// The back key closes it whenever the button could. An ad that never closes has no button: it ends when, after its
+/// countdown, the player presses back or leaves the app and returns.
 class TestAdScreen : public Component {
  public:
   struct Setup {
@@ -43,6 +45,8 @@ class TestAdScreen : public Component {
 
   Setup setup;
   double endsAt = 0;
+  /// While the app is away: when it left.
+  std::optional<double> pausedAt;
   bool watched = false;
   bool closed = false;
   Ref<Label> countdown;

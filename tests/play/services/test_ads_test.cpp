@@ -58,6 +58,11 @@ TEST(TestAds, TheHintWithoutHintsPaysOnlyForARewardedAdWatchedToTheEnd) {
   EXPECT_TRUE(player.IsOffered("Hint"));
   EXPECT_TRUE(player.IsOffered("OpenSettings"));
 
+  // The video stops while the player is away: closed after that time, it has still not been watched.
+  player.Press("Hint").Wait(2).Do("pause").Wait(20).Do("resume").Wait(1).Press("AdClose").Wait(2);
+  EXPECT_FALSE(GameplayManager::Instance->IsHintActive());
+  EXPECT_EQ(UserData::RegularRewardedCount(), 0);
+
   player.Press("Hint").Wait(10).Press("AdClose").Wait(3);
   EXPECT_TRUE(GameplayManager::Instance->IsHintActive());
   EXPECT_EQ(UserData::RegularRewardedCount(), 1);
