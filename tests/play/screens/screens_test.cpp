@@ -48,6 +48,7 @@ TEST(Screens, BackStepsThroughTheMainMenusPopups) {
   Player player = Player::BeforeLevel(4);
   player.Press("OpenSettings").Press("PrivacyPolicy");
   EXPECT_THAT(UrlOpener::Opened(), ElementsAre(HasSubstr("privacy")));
+  EXPECT_TRUE(player.Sees("v1.0"));
   EXPECT_FALSE(player.IsOffered("RestorePurchase") || player.IsOffered("Home"));
 
   player.Press("Language").Do("until popup Language");
@@ -273,13 +274,15 @@ TEST(Screens, TheWelcomeGiftMustBeCollected) {
 TEST(Screens, TheStarsFollowTheFingerAndBackHandsTheRatingIn) {
   Player player = Player::BeforeLevel(5);
   player.Play().Win().Wait(0.5).Do("key Escape").Do("until button RateStar");
-  const auto touch = [&](std::string_view phase, std::string_view star) {
-    const Vec2 point = Drive::FindButton(star)->box.Center();
+  const auto touch = [&](std::string_view phase, std::string_view star, float shift = 0) {
+    const Vec2 point = Drive::FindButton(star)->box.Center() + Vec2(shift, 0);
     player.Touch(0, phase, point).Do("step 2");
   };
   touch("down", "RateStar#5");
   touch("move", "RateStar#2");
-  touch("up", "RateStar#2");
+  // Beyond the row's left end the stars stay as they were.
+  touch("move", "RateStar", -60);
+  touch("up", "RateStar", -60);
   Back(player).Do("until button RegularPlay");
   EXPECT_EQ(UserData::UserRate(), 2);
 }
