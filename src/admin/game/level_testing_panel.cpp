@@ -1,7 +1,6 @@
 #include "admin/game/level_testing_panel.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/strings/digest.h"
 #include "engine/base/strings/text_util.h"
+#include "engine/base/system/files.h"
 #include "engine/base/system/settings.h"
 #include "engine/base/time/date_time.h"
 #include "engine/net/http.h"
@@ -87,17 +87,6 @@ std::string MultipartBody(std::string_view boundary, const std::string& json, co
       "{1}\r\n--{0}\r\nContent-Disposition: form-data; name=\"screenshot\"; filename=\"{2}\"\r\n"
       "Content-Type: image/png\r\n\r\n{3}\r\n--{0}--\r\n",
       boundary, json, fileName, png);
-}
-
-void WriteFileWhole(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  const fs::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out) throw std::runtime_error("Cannot write " + temporary.string());
-  }
-  fs::rename(temporary, path);
 }
 
 }  // namespace
@@ -435,8 +424,12 @@ Routine LevelTestingPanel::Send() {
 
   const fs::path path = fs::path(Strings::LocalPaths::adminPath()) / fileName;
   const std::string png = ssCamera->Capture(Screen::Width(), Screen::Height()).EncodePng();
-  WriteFileWhole(path, png);
-  Logger::Log("SS Path: " + path.string(), LogTopic::INFO);
+  // The report goes to the server also when its local copy cannot be kept.
+  if (Files::Write(path, png)) {
+    Logger::Log("SS Path: " + path.string(), LogTopic::INFO);
+  } else {
+    EngineLog::Error("Cannot write " + path.string());
+  }
 
   const std::string boundary = "glimmet-" + Sha256Hex(json).substr(0, 24);
   const Task<HttpResponse> posted =

@@ -80,6 +80,21 @@ TEST(LevelTesting, TheFormReachesTheServerWithAPictureOfTheLevelAlone) {
   EXPECT_GT(inkAroundIndex(*report), inkAroundIndex(live) + 20) << "the index is beside its ring";
 }
 
+TEST(LevelTesting, AReportWhosePictureCannotBeKeptHereStillReachesTheServer) {
+  Player player = Player::AtLevel(3, {"app.version=1.2.3", kAdminCodeSetting});
+  const std::filesystem::path admin = std::filesystem::path(Strings::LocalPaths::adminPath()).parent_path();
+  std::filesystem::remove_all(admin);
+  ASSERT_TRUE(Files::Write(admin, "a file where the folder was"));
+  player.Press("InGameBar.LevelTest").Do("step 2").Press("LevelTest.Send").Do("step 10");
+  EXPECT_FALSE(LevelTestingPanel::Instance->IsOpen());
+  const auto reports = player.Host().GetBackend().Feedback().Reports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_GT(reports[0].screenshotBytes, 10'000u);
+  EXPECT_TRUE(std::ranges::any_of(Vorn::Ostrel::Admin::DebugConsole::Lines(), [](const std::string& line) {
+    return line.find("Cannot write ") != std::string::npos;
+  }));
+}
+
 TEST(LevelTesting, AProblemRowShowsThePictureOfItsDifference) {
   Player player = Player::AtLevel(3, {"app.version=1.2.3"});
   player.Press("InGameBar.LevelTest").Do("step 2").Press("LevelTest.AddIndex").Do("step 2");
