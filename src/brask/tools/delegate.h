@@ -35,16 +35,15 @@ class Delegate {
 
   /// `Bind<&Class::Method>(object)` or `Bind<&Function>()`.
   template <auto Function, class Target>
-  requires(std::is_invocable_v<decltype(Function), Args...> ||
-           std::is_invocable_v<decltype(Function), Target*, Args...>) Delegate(Binding<Function, Target> binding)
-      : listener(binding) {}
+    requires(std::is_invocable_v<decltype(Function), Args...> ||
+             std::is_invocable_v<decltype(Function), Target*, Args...>)
+  Delegate(Binding<Function, Target> binding) : listener(binding) {}
 
   /// Any other callable; `name` must outlive the delegate, as a literal does.
   template <std::invocable<Args...> Callable>
-  requires(!std::same_as<std::remove_cvref_t<Callable>, Delegate> &&
-           !std::same_as<std::remove_cvref_t<Callable>, Action<Args...>> && !std::is_null_pointer_v<Callable>)
-      Delegate(Callable callable, std::string_view name = "lambda")
-      : listener(std::move(callable), name) {}
+    requires(!std::same_as<std::remove_cvref_t<Callable>, Delegate> &&
+             !std::same_as<std::remove_cvref_t<Callable>, Action<Args...>> && !std::is_null_pointer_v<Callable>)
+  Delegate(Callable callable, std::string_view name = "lambda") : listener(std::move(callable), name) {}
 
   void operator()(Args... args) const { listener(args...); }
   explicit operator bool() const { return static_cast<bool>(listener); }
@@ -67,10 +66,10 @@ class Action {
     if (single) invocationList.push_back(std::move(single));
   }
   template <class Function>
-  requires(!std::same_as<std::remove_cvref_t<Function>, Action> &&
-           !std::same_as<std::remove_cvref_t<Function>, Delegate<Args...>> && !std::is_null_pointer_v<Function> &&
-           std::constructible_from<Delegate<Args...>, Function>) Action(Function function)
-      : Action(Delegate<Args...>(std::move(function))) {}
+    requires(!std::same_as<std::remove_cvref_t<Function>, Action> &&
+             !std::same_as<std::remove_cvref_t<Function>, Delegate<Args...>> && !std::is_null_pointer_v<Function> &&
+             std::constructible_from<Delegate<Args...>, Function>)
+  Action(Function function) : Action(Delegate<Args...>(std::move(function))) {}
 
   /// Calls each delegate of the list as it stands now, in order; an exception ends the walk and reaches the caller.
   void operator()(Args... args) const {

@@ -70,9 +70,9 @@ class Listener {
   Listener(std::nullptr_t) {}
 
   template <auto Function, class Target>
-  requires(std::is_invocable_v<decltype(Function), Args...> ||
-           std::is_invocable_v<decltype(Function), Target*, Args...>) Listener(Binding<Function, Target> binding)
-      : name(binding.Name()), identity{&binding.identity, binding.target} {
+    requires(std::is_invocable_v<decltype(Function), Args...> ||
+             std::is_invocable_v<decltype(Function), Target*, Args...>)
+  Listener(Binding<Function, Target> binding) : name(binding.Name()), identity{&binding.identity, binding.target} {
     if constexpr (std::is_void_v<Target>) {
       Hold(Function);
     } else if constexpr (std::derived_from<Target, Object>) {
@@ -86,8 +86,8 @@ class Listener {
 
   /// `name` must outlive the listener, as a literal does.
   template <std::invocable<Args...> Callable>
-  requires(!std::same_as<Callable, Listener>) Listener(Callable callable, std::string_view name = "lambda")
-      : name(name) {
+    requires(!std::same_as<Callable, Listener>)
+  Listener(Callable callable, std::string_view name = "lambda") : name(name) {
     Hold(std::move(callable));
     identity.function = function.get();
   }

@@ -133,7 +133,7 @@ void ConsentPlatformStandIn::ShowPreferences() {
   thread.Post([this] { Raise(&EventListener::onPreferencesShown); });
 }
 
-void ConsentPlatformStandIn::Raise(Callback EventListener::*event) {
+void ConsentPlatformStandIn::Raise(Callback EventListener::* event) {
   std::vector<EventListener> called;
   {
     const std::scoped_lock lock(mutex);
