@@ -13,6 +13,8 @@ namespace {
 
 /// A level serves from 0.84 to 1.68 of its texels to a pixel: neither blurred nor skipping any.
 constexpr float kLevelBias = 0.25f;
+/// A level that was let go is asked for once a draw comes within this much of it, so that it is mostly back in time.
+constexpr float kLevelApproach = 0.1f;
 constexpr int kRingSegments = 10;
 constexpr float kRingStep = 2 * std::numbers::pi_v<float> / kRingSegments;
 /// How many batches a shape may be drawn before, when it overlaps none of them, to join an earlier batch of its kind.
@@ -49,8 +51,10 @@ float TexelsPerPixel(float texels, float pixels) {
 
 }  // namespace
 
-void DrawList::Begin(Rect newView, Vec2 size) {
+void DrawList::Begin(Rect newView, Vec2 size, bool newDrawnAtOnce) {
   view = newView;
+  drawnAtOnce = newDrawnAtOnce;
+  hasStandIns = false;
   data.size = size;
   data.vertices.clear();
   data.batches.clear();
@@ -102,7 +106,7 @@ void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color color, std::opti
   const ClipPolygon quad = Quad(rect, sprite.rect, color);
   if (!IsVisible(quad, data.size)) return;
   Material material = MaterialFor(sprite.texture, TexelsPerPixelOf(sprite, rect));
-  if (level && material.texture) material.level = std::clamp<int>(*level, 0, material.texture->Levels().size() - 1);
+  if (level && material.texture) material = MaterialAt(sprite.texture, *level);
   Add(material, quad);
 }
 
@@ -205,7 +209,17 @@ Material DrawList::MaterialFor(const std::shared_ptr<Texture>& texture, float te
   if (!texture) return {};
   const float level = std::log2(texelsPerPixel) + kLevelBias;
   const float last = texture->Levels().size() - 1;
-  return {.texture = texture.get(), .level = level > 0 ? static_cast<int>(std::min(level, last)) : 0};
+  const Material material = MaterialAt(texture, level > 0 ? static_cast<int>(std::min(level, last)) : 0);
+  const float near = level - kLevelApproach;
+  texture->Approach(near > 0 ? static_cast<int>(std::min(near, last)) : 0);
+  return material;
+}
+
+Material DrawList::MaterialAt(const std::shared_ptr<Texture>& texture, int level) const {
+  level = std::clamp<int>(level, 0, texture->Levels().size() - 1);
+  const int drawn = texture->DrawableLevel(level, drawnAtOnce);
+  hasStandIns = hasStandIns || (drawn != level && texture->IsMakingFullSize());
+  return {.texture = texture.get(), .level = drawn};
 }
 
 ClipPolygon DrawList::Quad(Rect rect, Rect texels, Color color) const {

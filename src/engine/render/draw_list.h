@@ -43,8 +43,10 @@ struct RingStyle {
 /// transparent or out of view cost next to nothing.
 class DrawList {
  public:
-  /// Empties the list for a target of `size` pixels that shows the world rectangle `view`.
-  void Begin(Rect view, Vec2 size);
+  /// Empties the list for a target of `size` pixels that shows the world rectangle `view`. A list that is `drawnAtOnce`
+  /// (a capture of a whole picture) has each texture's level of detail made for it if need be; a frame's list draws a
+  /// level that is still being made with the finest copy that is ready (`Texture::DrawableLevel`).
+  void Begin(Rect view, Vec2 size, bool drawnAtOnce = false);
 
   void SetTransform(const Mat4& localToWorld);
   /// The target's pixels to one unit of the current transform.
@@ -76,9 +78,12 @@ class DrawList {
   void AddRing(const RingStyle& style);
 
   const DrawData& Data() const { return data; }
+  /// Whether a texture was drawn at a coarser level of detail than its size asks for while that one is being made.
+  bool HasStandIns() const { return hasStandIns; }
 
  private:
   Material MaterialFor(const std::shared_ptr<Texture>& texture, float texelsPerPixel) const;
+  Material MaterialAt(const std::shared_ptr<Texture>& texture, int level) const;
   float TexelsPerPixelOf(const Sprite& sprite, Rect rect) const;
   ClipPolygon Quad(Rect rect, Rect texels, Color color) const;
   void Add(const Material& material, const ClipPolygon& polygon);
@@ -88,6 +93,8 @@ class DrawList {
   DrawBatch& BatchFor(const Material& material, bool isCopy, Vec2 low, Vec2 high);
 
   Rect view{};
+  bool drawnAtOnce = false;
+  mutable bool hasStandIns = false;
   Vec2 origin{};
   Vec2 xAxis{1, 0};
   Vec2 yAxis{0, 1};

@@ -268,6 +268,10 @@ std::shared_ptr<TextureStorage> GlDevice::Allocate(unsigned format, int width, i
   return largeTextures.emplace_back(std::make_shared<GlTexture>(format, width, height));
 }
 
+void GlDevice::Forget(const std::shared_ptr<TextureStorage>& storage) {
+  std::erase(largeTextures, storage);
+}
+
 void GlDevice::DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst) {
   glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(DrawVertex), data.vertices.data(), GL_STREAM_DRAW);
   const float up = topRowFirst ? -1 : 1;

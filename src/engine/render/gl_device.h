@@ -74,6 +74,9 @@ class GlDevice {
   /// Paints a triangle without area, which makes the driver compile all that such a batch needs.
   void Rehearse(const Material& material, bool isCopy, const ViewStyle& style);
 
+  /// Keeps no spare of that storage: its memory goes with its last holder.
+  void Forget(const std::shared_ptr<TextureStorage>& storage);
+
   /// Sends stale rows of the level, about `byteBudget` bytes at most, and answers how many bytes it sent.
   size_t Upload(Texture& texture, Texture::Level& level, size_t byteBudget = SIZE_MAX);
 

@@ -22,6 +22,8 @@ namespace {
 constexpr size_t kPreloadBytesPerFrame = 1 << 20;
 /// Under half of the screen's pixels, so that a band costs a frame less than the screen does.
 constexpr int kCapturePixelsPerFrame = 1 << 18;
+/// A full size that was made again is let go once no frame or capture has drawn it for this many frames.
+constexpr int kUndrawnFramesToLetGo = 15;
 
 struct CaptureInBands {
   Ref<const Camera> camera;
@@ -37,6 +39,11 @@ struct GraphicsState {
   DrawList list;
   std::deque<std::weak_ptr<Texture>> preloads;
   std::deque<CaptureInBands> captures;
+  struct MadeAgain {
+    std::weak_ptr<Texture> texture;
+    int undrawnFrames = 0;
+  };
+  std::vector<MadeAgain> madeAgain;
   ShaderWarmUp warmUp;
   int lastDrawCalls = 0;
   bool hasShownAFrame = false;
@@ -58,8 +65,9 @@ GlDevice& Device() {
 }
 
 /// Fills the draw list with the camera's view.
-ViewStyle Paint(const Camera* camera, Vec2 size, float aspect) {
-  state->list.Begin(camera ? camera->View(aspect) : Rect{0, 0, 1, 1}, size);
+ViewStyle Paint(const Camera* camera, Vec2 size, float aspect, bool drawnAtOnce = false) {
+  // Without a display nothing is sent to the graphics device ahead, and every picture is drawn at once.
+  state->list.Begin(camera ? camera->View(aspect) : Rect{0, 0, 1, 1}, size, drawnAtOnce || !state->display);
   if (!camera) return {};
   PaintScene(state->list);
   return {camera->BackgroundColor(), camera->ColorPass()};
@@ -98,8 +106,27 @@ size_t ContinuePreloads() {
       if (sent < kPreloadBytesPerFrame) sent += Device().Upload(*texture, level, kPreloadBytesPerFrame - sent);
       if (level.IsStale()) return sent;
     }
+    // A level made again is drawn in place of the copy that stood in for it.
+    if (texture->IsReloadable()) state->shownRevision = 0;
   }
   return sent;
+}
+
+void LetGoUndrawnFullSizes() {
+  std::erase_if(state->madeAgain, [](GraphicsState::MadeAgain& madeAgain) {
+    const std::shared_ptr<Texture> texture = madeAgain.texture.lock();
+    if (!texture) return true;
+    // A still frame paints nothing, so what the screen shows is looked for in what it was last given.
+    const bool isShown = std::ranges::any_of(state->shownData.batches, [&](const DrawBatch& batch) {
+      return batch.material.texture == texture.get() && batch.material.level == 0;
+    });
+    madeAgain.undrawnFrames = texture->TakeFullSizeDrawn() || isShown ? 0 : madeAgain.undrawnFrames + 1;
+    if (madeAgain.undrawnFrames < kUndrawnFramesToLetGo) return false;
+    // A spare would keep what is let go.
+    Device().Forget(texture->Levels()[0].storage);
+    texture->LetGoFullSize();
+    return true;
+  });
 }
 
 /// The first capture in line gets a band painted, and the one painted the frame before read back.
@@ -117,6 +144,8 @@ void ContinueCaptures() {
   }
   const ViewStyle style = Paint(capture.camera.Get(), Vec2(capture.width, capture.height),
                                 static_cast<float>(capture.width) / capture.height);
+  // A band waits for the levels of detail that it needs, rather than keep a copy that stood in for one.
+  if (state->list.HasStandIns()) return;
   if (!Device().ContinuePicture(*capture.picture, state->list.Data(), style)) return;
   capture.result.Succeed(Picture::FromBytes(capture.width, capture.height, std::move(capture.picture->bytes)));
   state->captures.pop_front();
@@ -137,6 +166,7 @@ void Graphics::DrawFrame() {
       state->shownRevision = revision;
     }
     sent = ContinuePreloads();
+    LetGoUndrawnFullSizes();
   }
   // A band of a capture costs about what a slice of a texture does, so a frame takes one or the other.
   if (sent == 0) ContinueCaptures();
@@ -152,7 +182,7 @@ int Graphics::LastDrawCalls() {
 }
 
 Picture Graphics::Capture(const Camera* camera, int width, int height) {
-  const ViewStyle style = Paint(camera, Vec2(width, height), static_cast<float>(width) / height);
+  const ViewStyle style = Paint(camera, Vec2(width, height), static_cast<float>(width) / height, true);
   return Device().DrawToPicture(state->list.Data(), style);
 }
 
@@ -163,6 +193,12 @@ Task<Picture> Graphics::CaptureOverFrames(const Camera& camera, int width, int h
 
 void Graphics::Preload(const std::shared_ptr<Texture>& texture) {
   if (state->display && texture) state->preloads.push_back(texture);
+}
+
+void Graphics::PreloadMadeAgain(const std::shared_ptr<Texture>& texture) {
+  if (!state->display) return;
+  Preload(texture);
+  state->madeAgain.push_back({texture});
 }
 
 }  // namespace Glimmet

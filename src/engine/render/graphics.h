@@ -32,6 +32,9 @@ class Graphics {
 
   /// Sends a texture to the graphics device a slice each frame, so that drawing it later causes no hitch.
   static void Preload(const std::shared_ptr<Texture>& texture);
+  /// The same for a full-size level that was made again (`Texture::Approach`): once no frame or capture has drawn it
+  /// for a while, it is let go again.
+  static void PreloadMadeAgain(const std::shared_ptr<Texture>& texture);
 };
 
 }  // namespace Glimmet

@@ -72,8 +72,9 @@ struct Atlases {
     const std::optional<Picture::Size> size = Picture::Measure(bytes);
     if (!size) FailToRead(file);
     const Decoding decoding = decodings.emplace_back(PlanDecoding(file, std::move(bytes)));
-    return textures.emplace_back(
-        Texture::CreateDeferred(size->width, size->height, [decoding] { return decoding.get(); }));
+    return textures.emplace_back(Texture::CreateReloadable(
+        size->width, size->height, [decoding] { return decoding.get(); },
+        [file] { return Picture::Decode(Files::Read(file).value_or("")); }));
   }
 
   std::map<std::string, Sprite, std::less<>> sprites;

@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/graphics.h"
+#include "engine/routine/tasks.h"
+
 namespace Glimmet {
 namespace {
 
@@ -71,6 +74,12 @@ std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, Loader l
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::CreateReloadable(int width, int height, Loader load, Reloader reload) {
+  std::shared_ptr<Texture> texture = CreateDeferred(width, height, std::move(load));
+  texture->reload = std::move(reload);
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::CreateGlyphSheet(int width, int height) {
   std::shared_ptr<Texture> texture(new Texture(Format::Glyphs, width, height));
   texture->AddLevel(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height));
@@ -102,7 +111,9 @@ void Texture::WriteGlyph(int x, int y, int glyphWidth, int glyphHeight, std::spa
 
 Picture Texture::ReadPixels() {
   if (format != Format::Color) throw std::logic_error("A glyph sheet has no picture");
-  const Level& level = Levels().front();
+  DrawableLevel(0, true);
+  if (HasLetGoFullSize()) throw std::runtime_error("The texture's picture can no longer be read");
+  const Level& level = levels.front();
   const std::vector<uint8_t> bytes = level.bytes.empty() ? level.storage->Read() : level.bytes;
   Picture picture(width, height);
   const uint8_t* in = bytes.data();
@@ -116,13 +127,86 @@ Picture Texture::ReadPixels() {
 }
 
 std::span<Texture::Level> Texture::Levels() {
-  if (load) {
-    const std::shared_ptr<Texture> loaded = std::exchange(load, nullptr)();
-    opaque = loaded->opaque;
-    byteCount = std::exchange(loaded->byteCount, 0);
-    levels = std::move(loaded->levels);
-  }
+  if (load) TakeLoaded(*std::exchange(load, nullptr)());
   return levels;
+}
+
+int Texture::DrawableLevel(int level, bool makesAtOnce) {
+  Levels();
+  if (level > 0 || !reload || levels.size() < 2) return level;
+  Level& full = levels.front();
+  if (makesAtOnce && HasLetGoFullSize() && !cannotReload) {
+    TakeFullSize(FullSizeOf(reload()));
+    if (!HasLetGoFullSize()) Graphics::PreloadMadeAgain(shared_from_this());
+  }
+  // A level still on its way would be sent whole in the frame that draws it.
+  const bool isOnDevice = full.storage && !full.IsStale();
+  if (!isOnDevice && !(makesAtOnce && !full.bytes.empty())) return 1;
+  isFullSizeDrawn = true;
+  return 0;
+}
+
+void Texture::LetGoFullSize() {
+  if (!reload || levels.size() < 2 || HasLetGoFullSize()) return;
+  Level& full = levels.front();
+  // Counted at its size, whether its bytes are still here or only on the device.
+  const size_t bytes = static_cast<size_t>(full.width) * full.height * kChannels;
+  byteCount -= bytes;
+  totalBytes -= bytes;
+  full = {.width = full.width, .height = full.height};
+}
+
+bool Texture::IsMakingFullSize() const {
+  return isReloading || (reload && !levels.empty() && levels.front().IsStale());
+}
+
+void Texture::Approach(int level) {
+  if (level > 0 || !reload || isReloading || cannotReload || !HasLetGoFullSize()) return;
+  isReloading = true;
+  Tasks::Run([reload = reload] {
+    return FullSizeOf(reload());
+  }).Then([texture = weak_from_this()](const Task<std::vector<uint8_t>>& made) {
+    const std::shared_ptr<Texture> self = texture.lock();
+    if (!self) return;
+    self->isReloading = false;
+    if (!self->HasLetGoFullSize()) return;
+    self->cannotReload = !made.Succeeded();
+    if (self->cannotReload) return;
+    self->TakeFullSize(std::move(made.Result()));
+    Graphics::PreloadMadeAgain(self);
+  });
+}
+
+void Texture::TakeLoaded(Texture& loaded) {
+  opaque = loaded.opaque;
+  byteCount = std::exchange(loaded.byteCount, 0);
+  levels = std::move(loaded.levels);
+  // The halved copies are made; the full size comes back when a draw needs it.
+  LetGoFullSize();
+}
+
+std::vector<uint8_t> Texture::FullSizeOf(std::optional<Picture> picture) {
+  if (!picture) return {};
+  if (!picture->IsOpaque()) Premultiply(*picture);
+  return std::move(*picture).TakeBytes();
+}
+
+void Texture::TakeFullSize(std::vector<uint8_t> bytes) {
+  Level& full = levels.front();
+  // What can no longer be read stays drawn by its halved copy.
+  cannotReload = bytes.size() != static_cast<size_t>(full.width) * full.height * kChannels;
+  if (cannotReload) return;
+  byteCount += bytes.size();
+  totalBytes += bytes.size();
+  full.bytes = std::move(bytes);
+  full.staleFrom = 0;
+  full.staleTo = full.height;
+  // Kept until a look after the first draw finds it undrawn.
+  isFullSizeDrawn = true;
+}
+
+bool Texture::HasLetGoFullSize() const {
+  return !levels.empty() && !levels.front().storage && levels.front().bytes.empty();
 }
 
 void Texture::AddLevel(int levelWidth, int levelHeight, std::vector<uint8_t> bytes) {

@@ -345,6 +345,68 @@ TEST_F(Drawing, ACaptureOverFramesWaitsWhileFramesSendATexture) {
   EXPECT_FALSE(full.IsStale());
 }
 
+TEST_F(Drawing, AReloadableFullSizeIsMadeAgainForTheDrawsThatNeedItAndLetGoWhenNoneDoes) {
+  display = GlWindow::OpenWindowless(Screen::Size());
+  Graphics::Attach(*display);
+  // Columns of red and green: the full size shows them, every halved copy their mean.
+  Picture stripes(64, 64, kRed);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 1; x < 64; x += 2) stripes.At(x, y) = kGreen;
+  }
+  int reloads = 0;
+  bool readable = true;
+  const size_t bytesBefore = Texture::TotalBytes();
+  const std::shared_ptr<Texture> texture = Texture::CreateReloadable(
+      64, 64, [stripes] { return Texture::Create(stripes); },
+      [stripes, &reloads, &readable]() -> std::optional<Picture> {
+        ++reloads;
+        return readable ? std::optional(stripes) : std::nullopt;
+      });
+  SpriteRenderer& box = root.Add<SpriteRenderer>(Sprite::Of(texture, 1));
+  const size_t halvedBytes = (32 * 32 + 16 * 16 + 8 * 8) * sizeof(Pixel);
+  const auto fullSizeIsSent = [&] { return texture->Levels()[0].storage && !texture->Levels()[0].IsStale(); };
+
+  // A frame shows it at a tenth of the capture's scale, and so halved.
+  box.SetSize(Vec2(2));
+  app.Step(3);
+  EXPECT_EQ(reloads, 0);
+  EXPECT_EQ(Texture::TotalBytes(), bytesBefore + halvedBytes);
+
+  // One texel to a pixel: a frame asks for the full size, and a capture over frames waits for it.
+  box.SetSize(Vec2(64));
+  const Task<Picture> capture = camera.CaptureOverFrames(100, 100);
+  ASSERT_TRUE(app.StepUntil([&] { return capture.Status() != TaskStatus::Running; }, 2));
+  EXPECT_EQ(capture.Result().At(50, 49), kRed);
+  EXPECT_EQ(capture.Result().At(51, 49), kGreen);
+  EXPECT_TRUE(fullSizeIsSent());
+  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(Texture::TotalBytes(), bytesBefore + halvedBytes + 64 * 64 * sizeof(Pixel));
+
+  // Shown still, it stays; shrunken, it goes.
+  app.Step(60);
+  EXPECT_TRUE(fullSizeIsSent());
+  box.SetSize(Vec2(2));
+  app.Step(60);
+  EXPECT_FALSE(texture->Levels()[0].storage);
+  EXPECT_EQ(Texture::TotalBytes(), bytesBefore + halvedBytes);
+
+  // A capture of a whole picture makes it at once.
+  box.SetSize(Vec2(64));
+  EXPECT_EQ(At(1, 0), kGreen);
+  EXPECT_EQ(reloads, 2);
+
+  // Once the picture can no longer be read, the halved copy stands in and no capture waits for more.
+  box.SetSize(Vec2(2));
+  app.Step(60);
+  readable = false;
+  box.SetSize(Vec2(64));
+  app.Step(5);
+  const Task<Picture> late = camera.CaptureOverFrames(100, 100);
+  ASSERT_TRUE(app.StepUntil([&] { return late.Status() != TaskStatus::Running; }, 2));
+  EXPECT_THAT(late.Result().At(51, 49), IsNear(Pixel{128, 128, 0}));
+  EXPECT_EQ(reloads, 3);
+}
+
 TEST_F(Drawing, AtlasesDecodedAheadReachTheGraphicsDeviceBeforeTheyAreDrawn) {
   display = GlWindow::OpenWindowless(Screen::Size());
   Graphics::Attach(*display);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -80,27 +82,57 @@ Corners Arrange(const std::vector<Picture>& patches, int& sheetHeight) {
   return corners;
 }
 
-/// The patches on one sheet, each as the region of it that it fills; on their own textures where they do not fit.
-std::vector<Sprite> ToSprites(std::vector<Picture> patches) {
+/// The full size of a level's picture or sheet serves a zoom: until one comes near it, the bundle keeps it, compressed,
+/// while the level keeps the bundle open. A bundle that nobody shares ends with the reading, and its textures keep all.
+std::shared_ptr<Texture> KeptInBundle(Picture picture, Bundle& bundle,
+                                      std::function<std::optional<Picture>(Bundle&)> readAgain) {
+  std::shared_ptr<Texture> made = Texture::Create(std::move(picture));
+  const std::weak_ptr<Bundle> weak = bundle.weak_from_this();
+  if (weak.expired()) return made;
+  return Texture::CreateReloadable(
+      made->Width(), made->Height(), [made] { return made; },
+      [weak, readAgain = std::move(readAgain)]() -> std::optional<Picture> {
+        const std::shared_ptr<Bundle> open = weak.lock();
+        return open ? readAgain(*open) : std::nullopt;
+      });
+}
+
+Picture PaintSheet(const std::vector<Picture>& patches, const Corners& corners, int sheetHeight) {
+  // Opaque patches keep the sheet opaque, which draws them without blending, as on their own.
+  const bool isOpaque = std::ranges::all_of(patches, &Picture::IsOpaque);
+  Picture pixels(kSheetWidth, sheetHeight, Pixel{.a = static_cast<uint8_t>(isOpaque ? 255 : 0)});
+  for (size_t i = 0; i < patches.size(); ++i) {
+    if (!corners[i]) continue;
+    const Picture& patch = patches[i];
+    const glm::ivec2 corner = *corners[i];
+    for (int y = -kSheetGap; y < patch.Height() + kSheetGap; ++y) {
+      const int fromY = std::clamp(y, 0, patch.Height() - 1);
+      for (int x = -kSheetGap; x < patch.Width() + kSheetGap; ++x) {
+        pixels.At(corner.x + x, corner.y + y) = patch.At(std::clamp(x, 0, patch.Width() - 1), fromY);
+      }
+    }
+  }
+  return pixels;
+}
+
+/// The patches on one sheet, each as the region of it that it fills; on their own textures where they do not fit. The
+/// sheet is painted again from the bundle's patches, `names`, for its full size.
+std::vector<Sprite> ToSprites(std::vector<Picture> patches, Bundle& bundle, std::vector<std::string> names) {
   int sheetHeight = 0;
   const Corners corners = Arrange(patches, sheetHeight);
   std::shared_ptr<Texture> sheet;
   if (sheetHeight > 0) {
-    // Opaque patches keep the sheet opaque, which draws them without blending, as on their own.
-    const bool isOpaque = std::ranges::all_of(patches, &Picture::IsOpaque);
-    Picture pixels(kSheetWidth, sheetHeight, Pixel{.a = static_cast<uint8_t>(isOpaque ? 255 : 0)});
-    for (size_t i = 0; i < patches.size(); ++i) {
-      if (!corners[i]) continue;
-      const Picture& patch = patches[i];
-      const glm::ivec2 corner = *corners[i];
-      for (int y = -kSheetGap; y < patch.Height() + kSheetGap; ++y) {
-        const int fromY = std::clamp(y, 0, patch.Height() - 1);
-        for (int x = -kSheetGap; x < patch.Width() + kSheetGap; ++x) {
-          pixels.At(corner.x + x, corner.y + y) = patch.At(std::clamp(x, 0, patch.Width() - 1), fromY);
-        }
-      }
-    }
-    sheet = Texture::Create(std::move(pixels));
+    sheet = KeptInBundle(PaintSheet(patches, corners, sheetHeight), bundle,
+                         [names = std::move(names), corners, sheetHeight](Bundle& open) -> std::optional<Picture> {
+                           PictureReader reader(open);
+                           std::vector<Picture> again;
+                           for (const std::string& name : names) {
+                             std::optional<Picture> patch = reader.Read(name);
+                             if (!patch) return std::nullopt;
+                             again.push_back(std::move(*patch));
+                           }
+                           return PaintSheet(again, corners, sheetHeight);
+                         });
   }
 
   std::vector<Sprite> sprites;
@@ -168,21 +200,26 @@ std::optional<LevelContent> LevelContent::Read(Bundle& bundle) {
   PictureReader pictures(bundle);
   std::optional<Picture> decoded = pictures.Read(manifest->picture);
   if (!decoded) return std::nullopt;
-  const std::shared_ptr<Texture> picture = Texture::Create(std::move(*decoded));
+  const std::shared_ptr<Texture> picture =
+      KeptInBundle(std::move(*decoded), bundle, [name = manifest->picture](Bundle& open) {
+        return Picture::Decode(open.Read(name, kMaxPictureBytes).value_or(""));
+      });
 
   const float pixelsPerUnit = static_cast<float>(picture->Width()) / PlayField::kPictureSize.x;
   LevelContent content = {.picture = Sprite::Of(picture, pixelsPerUnit), .tags = KnownTags(manifest->tags)};
   if (std::abs(content.picture.Size().y - PlayField::kPictureSize.y) > kShapeTolerance) return std::nullopt;
   std::vector<const LevelManifest::Entry*> entries;
   std::vector<Picture> patches;
+  std::vector<std::string> names;
   for (const LevelManifest::Entry& entry : manifest->differences) {
     if (!IsPlayable(entry, content.picture)) continue;
     std::optional<Picture> patch = pictures.Read(entry.patch);
     if (!patch) return std::nullopt;
     entries.push_back(&entry);
     patches.push_back(std::move(*patch));
+    names.push_back(entry.patch);
   }
-  std::vector<Sprite> sprites = ToSprites(std::move(patches));
+  std::vector<Sprite> sprites = ToSprites(std::move(patches), bundle, std::move(names));
   for (size_t i = 0; i < entries.size(); ++i) {
     content.differences.push_back(ToPatch(*entries[i], std::move(sprites[i]), content.picture));
   }
