@@ -9,6 +9,7 @@
 #include "backend/router.h"
 #include "engine/base/fatal_error.h"
 #include "engine/base/strings/text_util.h"
+#include "engine/base/system/spare_threads.h"
 
 namespace Glimmet::Backend {
 namespace {
@@ -65,7 +66,7 @@ class WebServer::Listener : private httplib::Server {
     if (port < 0) throw FatalError("The local backend cannot listen on the loopback interface");
     // The library's backlog of 5 would hold up a burst of downloads for a second.
     ::listen(svr_sock_, SOMAXCONN);
-    thread = std::thread([this] { listen_after_bind(); });
+    thread = SpareThreads::Start([this] { listen_after_bind(); });
     // A stop that came before the start would be lost.
     while (!is_running()) std::this_thread::yield();
   }

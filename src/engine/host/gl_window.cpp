@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/fatal_error.h"
+#include "engine/base/system/spare_threads.h"
+#include "engine/host/heap.h"
 #include "engine/render/screen.h"
 
 namespace Glimmet {
@@ -19,6 +21,8 @@ namespace {
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplayHeight = 0.92f;
 constexpr int kLeastWindowSide = 120;
+/// About as many as a start makes before its first frame: its stores, services, stand-ins and workers.
+constexpr int kThreadsOfAStart = 10;
 
 [[noreturn]] void Fail(std::string_view what) {
   throw FatalError(fmt::format("{}: {}", what, SDL_GetError()));
@@ -89,7 +93,10 @@ void GlWindow::PrepareDriver(bool windowless) {
   } catch (const FatalError&) {
     return;
   }
-  if (!driverLoading.thread.joinable()) driverLoading.thread = std::thread(LoadDriver);
+  if (driverLoading.thread.joinable()) return;
+  // The start goes on beside the driver's loading, and the threads that it makes meanwhile are made now.
+  SpareThreads::MakeAhead(kThreadsOfAStart);
+  driverLoading.thread = std::thread(LoadDriver);
 }
 
 GlWindow::GlWindow(bool windowless, std::string title, Vec2 size)
@@ -164,6 +171,9 @@ Vec2 GlWindow::SizeInWindowUnits() const {
 
 void GlWindow::Create() {
   if (window) return;
+  // The context and the first frame take about 10 MB of fresh heap, a fault a page: meanwhile, what is kept free is
+  // touched.
+  WarmHeap();
   driverLoading.Await();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

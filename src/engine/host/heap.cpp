@@ -1,6 +1,9 @@
 #include "engine/host/heap.h"
 
+#include <vector>
+
 #include <malloc.h>
+#include <unistd.h>
 
 #include "engine/routine/tasks.h"
 
@@ -13,6 +16,11 @@ constexpr int kOwnMappingBytes = 256 << 10;
 constexpr int kKeptFreeBytes = 8 << 20;
 /// What a frame takes and frees again at once, which stays at the top of the heap when the rest goes back.
 constexpr int kFrameScratchBytes = 1 << 20;
+/// Under the size that gets a mapping of its own, so that it comes from the heap.
+constexpr size_t kWarmingBlockBytes = 128 << 10;
+/// With room below what the heap keeps free: freed, the blocks join its free top, and beyond that the allocator would
+/// hand it all back.
+constexpr size_t kWarmedBytes = kKeptFreeBytes - (1 << 20);
 
 /// Under a sanitizer, memory comes from the sanitizer's own allocator, and the C library's heap was never set up.
 #if defined(__has_feature)
@@ -35,6 +43,21 @@ void TuneHeap() {
 void GiveBackFreeMemory() {
   if (!kOwnsTheHeap) return;
   (void)Tasks::Run([] { malloc_trim(kFrameScratchBytes); });
+}
+
+void WarmHeap() {
+  if (!kOwnsTheHeap) return;
+  const size_t freeTop = mallinfo2().keepcost;
+  if (freeTop >= kWarmedBytes) return;
+  const size_t page = sysconf(_SC_PAGESIZE);
+  std::vector<void*> blocks;
+  for (size_t taken = 0; taken < kWarmedBytes - freeTop; taken += kWarmingBlockBytes) {
+    auto* block = static_cast<volatile char*>(malloc(kWarmingBlockBytes));
+    if (!block) break;
+    for (size_t offset = 0; offset < kWarmingBlockBytes; offset += page) block[offset] = 0;
+    blocks.push_back(const_cast<char*>(block));
+  }
+  for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) free(*block);
 }
 
 }  // namespace Glimmet

@@ -11,4 +11,8 @@ void TuneHeap();
 /// wanted again soon, such as the building of a level.
 void GiveBackFreeMemory();
 
+/// Touches as much of the heap as it keeps free, so that the allocations that follow find their pages resident rather
+/// than take a fault on each: for a wait that comes before work that allocates much.
+void WarmHeap();
+
 }  // namespace Glimmet

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/system/spare_threads.h"
+
 namespace Glimmet {
 namespace {
 
@@ -22,7 +24,7 @@ void HttpTransport::Order(Change change) {
   }
 }
 
-HttpTransport::HttpTransport() : thread([this] { Run(); }) {}
+HttpTransport::HttpTransport() : thread(SpareThreads::Start([this] { Run(); })) {}
 
 HttpTransport::~HttpTransport() {
   Order([&] { orders.stop = true; });

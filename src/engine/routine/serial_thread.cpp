@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/system/spare_threads.h"
 #include "engine/routine/tasks.h"
 
 namespace Glimmet {
@@ -23,7 +24,7 @@ Registry& AllThreads() {
 
 }  // namespace
 
-SerialThread::SerialThread(std::string name) : name(std::move(name)), thread(&SerialThread::Run, this) {
+SerialThread::SerialThread(std::string name) : name(std::move(name)), thread(SpareThreads::Start([this] { Run(); })) {
   Registry& registry = AllThreads();
   const std::scoped_lock lock(registry.mutex);
   registry.threads.push_back(this);

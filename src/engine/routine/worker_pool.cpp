@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/base/system/spare_threads.h"
+
 namespace Glimmet {
 namespace {
 
@@ -12,7 +14,8 @@ constexpr size_t kMostThreads = 3;
 void WorkerPool::Submit(Job job) {
   const std::scoped_lock lock(mutex);
   queue.push_back(&entries.emplace(submitted++, Entry{std::move(job)}).first->second);
-  if (++unfinished > threads.size() && threads.size() < kMostThreads) threads.emplace_back(&WorkerPool::Work, this);
+  if (++unfinished > threads.size() && threads.size() < kMostThreads)
+    threads.push_back(SpareThreads::Start([this] { Work(); }));
   changed.notify_all();
 }
 

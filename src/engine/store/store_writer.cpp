@@ -5,6 +5,7 @@
 
 #include "engine/base/engine_log.h"
 #include "engine/base/system/files.h"
+#include "engine/base/system/spare_threads.h"
 
 namespace Glimmet {
 namespace {
@@ -17,7 +18,7 @@ constexpr size_t kReserveBytes = 256 << 10;
 }  // namespace
 
 StoreWriter::StoreWriter(StoreFile file, std::filesystem::path reserve)
-    : file(std::move(file)), reserve(std::move(reserve)), thread([this] { Run(); }) {}
+    : file(std::move(file)), reserve(std::move(reserve)), thread(SpareThreads::Start([this] { Run(); })) {}
 
 StoreWriter::~StoreWriter() {
   Flush();
