@@ -131,7 +131,7 @@ void ScriptedHost::Relaunch() {
   if (const auto& size = options.launch.size) Screen::SetSize(size->x, size->y);
   if (options.realTime) {
     if (!app.firstAtlas.empty()) Sprites::DecodeAhead(app.firstAtlas);
-    // Made after the start, which does not draw, while the graphics driver loads.
+    // Made by the first frame's draw, once the start and the frame's work have run beside the driver's loading.
     display = GlWindow::PlanWindowless(Screen::Size());
     Graphics::Attach(*display);
   }
@@ -144,7 +144,6 @@ bool ScriptedHost::IsQuitRequested() const {
 void ScriptedHost::Start() {
   if (std::exchange(started, true)) return;
   launch->GetRuntime().Start(app);
-  if (display) display->Create();
 }
 
 void ScriptedHost::RunFrame() {

@@ -14,7 +14,8 @@ namespace Glimmet {
 /// A window with a current OpenGL ES 3.0 context. The factories throw `FatalError` when there is no display or no GL.
 ///
 /// Making the window waits for the graphics driver. A host that has other work meanwhile plans the window, attaches
-/// it and starts the application, and then calls `Create`; until then, the window only knows the size it will have.
+/// it and starts the application, and then calls `Create`, or leaves it to the first draw, which needs it only once
+/// its frame has been laid out and painted; until then, the window only knows the size it will have.
 class GlWindow final : public Display {
  public:
   /// On the desktop. Without a size it has a phone's shape and fits the display.
@@ -36,7 +37,7 @@ class GlWindow final : public Display {
   ~GlWindow() override;
 
   /// Makes the planned window and its context, once the driver has loaded; throws `FatalError` as the factories do.
-  void Create();
+  void Create() override;
 
   Vec2 SizeInPixels() const override;
   void Present() override;

@@ -4,11 +4,14 @@
 
 namespace Glimmet {
 
-/// Where a host shows the frames. Its graphics context is current for as long as it is attached.
+/// Where a host shows the frames. Its graphics context is current for as long as it is attached, once it is made.
 class Display {
  public:
   virtual ~Display() = default;
 
+  /// Makes what drawing needs, where the host has only planned it: the first draw asks for it, so that all that comes
+  /// before needs none of it.
+  virtual void Create() {}
   virtual Vec2 SizeInPixels() const = 0;
   virtual void Present() = 0;
 

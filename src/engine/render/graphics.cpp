@@ -58,7 +58,11 @@ Slot<GraphicsState> state;
 
 GlDevice& Device() {
   if (!state->device) {
-    if (!state->display) GlWindow::UseWindowlessContext();
+    if (state->display) {
+      state->display->Create();
+    } else {
+      GlWindow::UseWindowlessContext();
+    }
     state->device.emplace();
   }
   return *state->device;
