@@ -12,7 +12,6 @@
 
 #include "engine/base/fatal_error.h"
 #include "engine/base/system/spare_threads.h"
-#include "engine/host/heap.h"
 #include "engine/render/screen.h"
 
 namespace Glimmet {
@@ -23,6 +22,8 @@ constexpr float kShareOfDisplayHeight = 0.92f;
 constexpr int kLeastWindowSide = 120;
 /// About as many as a start makes before its first frame: its stores, services, stand-ins and workers.
 constexpr int kThreadsOfAStart = 10;
+/// Most of the 13 MB that the context and the first frame take of the heap: 16 MB left 1 to 2 MB more resident in play.
+constexpr size_t kFirstFrameHeapBytes = 12 << 20;
 
 [[noreturn]] void Fail(std::string_view what) {
   throw FatalError(fmt::format("{}: {}", what, SDL_GetError()));
@@ -144,6 +145,8 @@ Vec2 GlWindow::SizeInPixels() const {
 }
 
 void GlWindow::Present() {
+  // The first frame's drawing is done by then; its painting, on the rasteriser's threads, takes memory of their own.
+  warmHeap.reset();
   if (windowless) {
     frames->Present();
   } else {
@@ -171,9 +174,9 @@ Vec2 GlWindow::SizeInWindowUnits() const {
 
 void GlWindow::Create() {
   if (window) return;
-  // The context and the first frame take about 10 MB of fresh heap, a fault a page: meanwhile, what is kept free is
+  // Each fresh page of the heap would cost the context or the first frame a fault: while the driver loads, they are
   // touched.
-  WarmHeap();
+  if (driverLoading.thread.joinable()) warmHeap.emplace(kFirstFrameHeapBytes);
   driverLoading.Await();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

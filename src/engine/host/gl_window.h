@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/host/heap.h"
 #include "engine/render/display.h"
 #include "engine/render/gl_device.h"
 
@@ -60,6 +61,8 @@ class GlWindow final : public Display {
   void* context = nullptr;
   /// Of a windowless one, whose presents the window system does not pace.
   std::optional<FramesInFlight> frames;
+  /// From the window's making until its first present.
+  std::optional<WarmHeap> warmHeap;
 };
 
 }  // namespace Glimmet

@@ -18,9 +18,6 @@ constexpr int kKeptFreeBytes = 8 << 20;
 constexpr int kFrameScratchBytes = 1 << 20;
 /// Under the size that gets a mapping of its own, so that it comes from the heap.
 constexpr size_t kWarmingBlockBytes = 128 << 10;
-/// With room below what the heap keeps free: freed, the blocks join its free top, and beyond that the allocator would
-/// hand it all back.
-constexpr size_t kWarmedBytes = kKeptFreeBytes - (1 << 20);
 
 /// Under a sanitizer, memory comes from the sanitizer's own allocator, and the C library's heap was never set up.
 #if defined(__has_feature)
@@ -45,19 +42,25 @@ void GiveBackFreeMemory() {
   (void)Tasks::Run([] { malloc_trim(kFrameScratchBytes); });
 }
 
-void WarmHeap() {
+WarmHeap::WarmHeap(size_t bytes) {
   if (!kOwnsTheHeap) return;
-  const size_t freeTop = mallinfo2().keepcost;
-  if (freeTop >= kWarmedBytes) return;
   const size_t page = sysconf(_SC_PAGESIZE);
   std::vector<void*> blocks;
-  for (size_t taken = 0; taken < kWarmedBytes - freeTop; taken += kWarmingBlockBytes) {
+  for (size_t taken = 0; taken < bytes; taken += kWarmingBlockBytes) {
     auto* block = static_cast<volatile char*>(malloc(kWarmingBlockBytes));
     if (!block) break;
     for (size_t offset = 0; offset < kWarmingBlockBytes; offset += page) block[offset] = 0;
     blocks.push_back(const_cast<char*>(block));
   }
-  for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) free(*block);
+  if (blocks.empty()) return;
+  // The blocks lie one above the other, the last at the top.
+  cap = blocks.back();
+  blocks.pop_back();
+  for (void* block : blocks) free(block);
+}
+
+WarmHeap::~WarmHeap() {
+  free(cap);
 }
 
 }  // namespace Glimmet

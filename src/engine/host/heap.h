@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Glimmet {
 
 /// Fits the C library's allocator to a game; a program calls it once, at its start. Pictures go back to the system as
@@ -11,8 +13,19 @@ void TuneHeap();
 /// wanted again soon, such as the building of a level.
 void GiveBackFreeMemory();
 
-/// Touches as much of the heap as it keeps free, so that the allocations that follow find their pages resident rather
-/// than take a fault on each: for a wait that comes before work that allocates much.
-void WarmHeap();
+/// Touches that much of the heap ahead, and keeps the allocator from giving it back while it lives, so that the
+/// allocations meanwhile find their pages resident rather than take a fault on each: for a wait before work that
+/// allocates much. Once it ends, what is free beyond what the heap keeps goes back as usual.
+class WarmHeap {
+ public:
+  explicit WarmHeap(size_t bytes);
+  ~WarmHeap();
+  WarmHeap(const WarmHeap&) = delete;
+  WarmHeap& operator=(const WarmHeap&) = delete;
+
+ private:
+  /// Taken above the rest, it keeps the touched memory from joining the free top of the heap, which goes back.
+  void* cap = nullptr;
+};
 
 }  // namespace Glimmet
