@@ -27,6 +27,17 @@ void Component::ResumeUpdates() {
   if (isRunning) SceneTree::Get().ListForUpdates(*this);
 }
 
+void Component::PauseLateUpdatesUntilChange() {
+  wantsLateUpdate = false;
+  if (isListed) SceneTree::Get().Unlist();
+  SceneTree::Get().sleepers.emplace_back(this);
+}
+
+void Component::ResumeLateUpdates() {
+  wantsLateUpdate = true;
+  if (isRunning) SceneTree::Get().ListForUpdates(*this);
+}
+
 void Component::Remove() {
   SceneTree::Get().DestroyLater(*this, 0);
 }

@@ -41,6 +41,10 @@ class Component : public Object {
   /// `ResumeUpdates`, which has it called again in this frame's walk if that is still to come.
   void PauseUpdates();
   void ResumeUpdates();
+  /// For a component whose `LateUpdate` looks only at the scene: it is not called from the next frame on, until
+  /// something in the scene may look different (`SceneTree::MarkChanged`), which has it called again in this frame's
+  /// walk if that is still to come. A frame in which nothing moves does not call it.
+  void PauseLateUpdatesUntilChange();
 
  protected:
   Component() = default;
@@ -91,6 +95,7 @@ class Component : public Object {
   void CreateIfActive();
   void RefreshEnabled();
   void NotifyDestroy();
+  void ResumeLateUpdates();
   /// Runs one callback inside the engine's net.
   template <class Action>
   void Call(std::string_view callbackName, Action&& action);

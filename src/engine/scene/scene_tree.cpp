@@ -115,6 +115,12 @@ void SceneTree::DestroyChildren(const Node& root) {
   }
 }
 
+void SceneTree::WakeSleepers() {
+  for (const Ref<Component>& sleeper : std::exchange(sleepers, {})) {
+    if (sleeper) sleeper->ResumeLateUpdates();
+  }
+}
+
 void SceneTree::ListForUpdates(Component& component) {
   hasStartsDue = true;
   if (!component.wantsUpdate && !component.wantsLateUpdate) return;

@@ -31,7 +31,10 @@ class SceneTree {
 
   /// Grows whenever something may look different. A frame with the revision of the last one need not be drawn.
   uint64_t Revision() const { return revision; }
-  void MarkChanged() { ++revision; }
+  void MarkChanged() {
+    ++revision;
+    if (!sleepers.empty()) WakeSleepers();
+  }
   /// Grows whenever a node joins, leaves or moves within the tree, or is switched on or off, and whenever a component
   /// is added, removed, enabled or disabled: what depends only on the tree's shape can be kept until then.
   uint64_t ShapeRevision() const { return shapeRevision; }
@@ -63,6 +66,7 @@ class SceneTree {
   };
 
   static void DestroyChildren(const Node& root);
+  void WakeSleepers();
   void ListForUpdates(Component& component);
   /// The component has stopped running, and leaves the list at the end of the frame.
   void Unlist() { hasUnlisting = true; }
@@ -76,6 +80,8 @@ class SceneTree {
   std::unique_ptr<Node> templateRoot;
   /// The components that may need a start or an update, in the order in which they were enabled.
   std::vector<Component*> listed;
+  /// The components whose late updates wait for the next change (`Component::PauseLateUpdatesUntilChange`).
+  std::vector<Ref<Component>> sleepers;
   std::vector<Destruction> destructions;
   std::vector<std::unique_ptr<Object>> destroyed;
   uint64_t revision = 1;

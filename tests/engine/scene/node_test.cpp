@@ -35,6 +35,14 @@ struct Waiter : Component {
   int updates = 0;
 };
 
+struct Follower : Component {
+  void LateUpdate() override {
+    ++looks;
+    PauseLateUpdatesUntilChange();
+  }
+  int looks = 0;
+};
+
 struct Links : Component {
   std::vector<Ref<Node>> nodes;
 };
@@ -140,6 +148,33 @@ TEST(Node, AComponentThatWaitsIsUpdatedOnlyOnceResumedAlsoLaterInTheSameFrame) {
   waiter.SetEnabled(false);
   app.Step();
   EXPECT_EQ(waiter.updates, 2);
+}
+
+TEST(Node, AComponentThatWaitsForAChangeLooksInTheFrameOfEachChangeAndInNoStillOne) {
+  TestApp app;
+  Follower& follower = Node::Create("follower").Add<Follower>();
+  Node& mover = Node::Create("mover");
+  bool moves = false;
+  mover.Add<EachFrame>([&] {
+    if (std::exchange(moves, false)) mover.SetLocalPosition(mover.LocalPosition() + Vec3(1));
+  });
+  app.Step(3);
+  EXPECT_EQ(follower.looks, 1);
+  moves = true;
+  app.Step();
+  EXPECT_EQ(follower.looks, 2);
+  app.Step(3);
+  EXPECT_EQ(follower.looks, 2);
+  // Off, it misses a change, and looks again once it is back on.
+  follower.SetEnabled(false);
+  mover.SetLocalScale(2);
+  app.Step();
+  follower.SetEnabled(true);
+  app.Step();
+  EXPECT_EQ(follower.looks, 3);
+  follower.GetNode().DestroyNow();
+  mover.SetLocalScale(3);
+  app.Step();
 }
 
 TEST(Node, ACopyPointsIntoItselfAndKeepsItsOuterReferences) {

@@ -41,7 +41,8 @@ AnswerCircle& AnswerCircle::Build(Node& parent) {
 }
 
 void AnswerCircle::LateUpdate() {
-  if (GetNode().LocalScale().x != fittedScale) FitLines();
+  if (GetNode().LocalScale().x != fittedScale) return FitLines();
+  PauseLateUpdatesUntilChange();
 }
 
 void AnswerCircle::FitLines() {

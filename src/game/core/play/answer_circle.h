@@ -38,7 +38,7 @@ class AnswerCircle : public Component {
 
   /// A dark edge around the white outline: one of the two stands out on any picture.
   Ref<RingRenderer> shade;
-  /// The scale that the lines were fitted to: it changes only while the circle pops up or settles.
+  /// The scale that the lines were fitted to: it changes only while the circle pops up, pulses or settles.
   float fittedScale = 0;
 };
 
