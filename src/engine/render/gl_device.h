@@ -13,6 +13,8 @@
 
 namespace Glimmet {
 
+class Display;
+
 /// What holds for all that one view draws.
 struct ViewStyle {
   Color background = Color::Black();
@@ -77,8 +79,10 @@ class GlDevice {
   /// Keeps no spare of that storage: its memory goes with its last holder.
   void Forget(const std::shared_ptr<TextureStorage>& storage);
 
-  /// Sends stale rows of the level, about `byteBudget` bytes at most, and answers how many bytes it sent.
-  size_t Upload(Texture& texture, Texture::Level& level, size_t byteBudget = SIZE_MAX);
+  /// Sends stale rows of the level, about `byteBudget` bytes at most, and answers how many bytes it sent. With a
+  /// `maker`, a large level's fresh storage is made on the display's thread beside this one, and nothing is sent to it
+  /// until it is made.
+  size_t Upload(Texture& texture, Texture::Level& level, size_t byteBudget = SIZE_MAX, Display* maker = nullptr);
 
  private:
   struct Program {
@@ -91,8 +95,9 @@ class GlDevice {
     int grading = -1;
   };
 
-  /// Fresh memory for a large texture can take longer than a frame, so a spare one of the same shape is used again.
-  std::shared_ptr<TextureStorage> Allocate(unsigned format, int width, int height);
+  /// Fresh memory for a large texture can take longer than a frame, so a spare one of the same shape is used again,
+  /// and a new one is made by the `maker`, when there is one.
+  std::shared_ptr<TextureStorage> Allocate(unsigned format, int width, int height, Display* maker);
   void DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst);
   void Apply(const Material& material, const Program& program);
   const Program& ProgramFor(const DrawBatch& batch, bool graded);

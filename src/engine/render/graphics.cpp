@@ -100,18 +100,26 @@ void DrawIfDifferent() {
   state->lastDrawCalls = 1 + data.batches.size();
 }
 
-/// Gives the number of bytes sent.
+/// Gives the number of bytes sent. A texture whose storage is still being made lets those after it go ahead.
 size_t ContinuePreloads() {
   size_t sent = 0;
-  for (; !state->preloads.empty(); state->preloads.pop_front()) {
-    const std::shared_ptr<Texture> texture = state->preloads.front().lock();
-    if (!texture) continue;
-    for (Texture::Level& level : std::views::reverse(texture->Levels())) {
-      if (sent < kPreloadBytesPerFrame) sent += Device().Upload(*texture, level, kPreloadBytesPerFrame - sent);
-      if (level.IsStale()) return sent;
+  for (auto next = state->preloads.begin(); next != state->preloads.end() && sent < kPreloadBytesPerFrame;) {
+    const std::shared_ptr<Texture> texture = next->lock();
+    bool isSent = true;
+    if (texture) {
+      for (Texture::Level& level : std::views::reverse(texture->Levels())) {
+        if (sent < kPreloadBytesPerFrame)
+          sent += Device().Upload(*texture, level, kPreloadBytesPerFrame - sent, state->display);
+        isSent = isSent && !level.IsStale();
+      }
+    }
+    if (!isSent) {
+      ++next;
+      continue;
     }
     // A level made again is drawn in place of the copy that stood in for it.
-    if (texture->IsReloadable()) state->shownRevision = 0;
+    if (texture && texture->IsReloadable()) state->shownRevision = 0;
+    next = state->preloads.erase(next);
   }
   return sent;
 }
