@@ -83,6 +83,7 @@ void Runtime::RunFrame() {
 
   Time::BeginFrame();
   InputQueue::BeginFrame();
+  if (Input::HasAny()) tree.WakeForInput();
   Tasks::RunPosted();
   Http::Update();
   tree.RunStarts();

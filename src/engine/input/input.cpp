@@ -48,6 +48,12 @@ void FollowWithMouse(InputState& state) {
 
 }  // namespace
 
+bool Input::HasAny() {
+  const InputState& state = State();
+  return !state.fingers.Touches().empty() || !state.current.keys.empty() || !state.current.text.empty() ||
+         state.current.wheelDelta != 0;
+}
+
 std::span<const Touch> Input::Touches() {
   return State().fingers.Touches();
 }

@@ -28,6 +28,9 @@ enum class Key { Escape, Backspace, Return, Space, C, D, H, P, S, X, Z };
 /// A touch begins and ends in different frames, however short it was, and is still listed in the frame of its end.
 class Input {
  public:
+  /// Whether this frame has a finger on the screen, a key, typed text or a turn of the wheel.
+  static bool HasAny();
+
   /// In the order in which the fingers came down.
   static std::span<const Touch> Touches();
   static int TouchCount();

@@ -33,6 +33,11 @@ void Component::PauseLateUpdatesUntilChange() {
   SceneTree::Get().sleepers.emplace_back(this);
 }
 
+void Component::PauseUpdatesUntilInput() {
+  wantsUpdate = false;
+  if (!std::exchange(waitsForInput, true)) SceneTree::Get().inputSleepers.emplace_back(this);
+}
+
 void Component::ResumeLateUpdates() {
   wantsLateUpdate = true;
   if (isRunning) SceneTree::Get().ListForUpdates(*this);

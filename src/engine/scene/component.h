@@ -45,6 +45,9 @@ class Component : public Object {
   /// something in the scene may look different (`SceneTree::MarkChanged`), which has it called again in this frame's
   /// walk if that is still to come. A frame in which nothing moves does not call it.
   void PauseLateUpdatesUntilChange();
+  /// For a component whose `Update` looks only at the input: it is not called from the next frame on, until a frame
+  /// with input (`Input::HasAny`), in which it is called again in its own place in the walk.
+  void PauseUpdatesUntilInput();
 
  protected:
   Component() = default;
@@ -113,6 +116,8 @@ class Component : public Object {
   bool isListed = false;
   bool wantsUpdate = true;
   bool wantsLateUpdate = true;
+  /// Keeps its place on the list while its updates wait for input.
+  bool waitsForInput = false;
 };
 
 template <class Action>

@@ -64,7 +64,8 @@ void SceneTree::RunDestructions() {
 void SceneTree::ReleaseMemory() {
   if (std::exchange(hasUnlisting, false)) {
     std::erase_if(listed, [](Component* component) {
-      component->isListed = component->isRunning && (component->wantsUpdate || component->wantsLateUpdate);
+      component->isListed =
+          component->isRunning && (component->wantsUpdate || component->wantsLateUpdate || component->waitsForInput);
       return !component->isListed;
     });
   }
@@ -118,6 +119,14 @@ void SceneTree::DestroyChildren(const Node& root) {
 void SceneTree::WakeSleepers() {
   for (const Ref<Component>& sleeper : std::exchange(sleepers, {})) {
     if (sleeper) sleeper->ResumeLateUpdates();
+  }
+}
+
+void SceneTree::WakeForInput() {
+  for (const Ref<Component>& sleeper : std::exchange(inputSleepers, {})) {
+    if (!sleeper) continue;
+    sleeper->waitsForInput = false;
+    sleeper->ResumeUpdates();
   }
 }
 

@@ -40,6 +40,8 @@ class SceneTree {
   uint64_t ShapeRevision() const { return shapeRevision; }
   void MarkReshaped() { ++shapeRevision; }
 
+  /// Calls again, from this frame's walk on, what waits for input (`Component::PauseUpdatesUntilInput`).
+  void WakeForInput();
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
@@ -82,6 +84,7 @@ class SceneTree {
   std::vector<Component*> listed;
   /// The components whose late updates wait for the next change (`Component::PauseLateUpdatesUntilChange`).
   std::vector<Ref<Component>> sleepers;
+  std::vector<Ref<Component>> inputSleepers;
   std::vector<Destruction> destructions;
   std::vector<std::unique_ptr<Object>> destroyed;
   uint64_t revision = 1;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input_queue.h"
 #include "support/test_app.h"
 
 namespace Glimmet {
@@ -41,6 +42,15 @@ struct Follower : Component {
     PauseLateUpdatesUntilChange();
   }
   int looks = 0;
+};
+
+struct InputWaiter : Component {
+  explicit InputWaiter(Trace* trace) : trace(trace) {}
+  void Update() override {
+    trace->push_back(GetNode().Name());
+    PauseUpdatesUntilInput();
+  }
+  Trace* trace;
 };
 
 struct Links : Component {
@@ -175,6 +185,24 @@ TEST(Node, AComponentThatWaitsForAChangeLooksInTheFrameOfEachChangeAndInNoStillO
   follower.GetNode().DestroyNow();
   mover.SetLocalScale(3);
   app.Step();
+}
+
+TEST(Node, AComponentThatWaitsForInputIsUpdatedInItsOwnPlaceInEachFrameThatHasSome) {
+  TestApp app;
+  Trace trace;
+  Node::Create("first").Add<InputWaiter>(&trace);
+  Node::Create("each").Add<EachFrame>([&] { trace.push_back("each"); });
+  Node::Create("last").Add<InputWaiter>(&trace);
+  app.Step(2);
+  EXPECT_THAT(trace, ElementsAre("first", "each", "last", "each"));
+  trace.clear();
+  for (const Callback& input : std::initializer_list<Callback>{[] { InputQueue::PressKey(Key::Space); },
+                                                               [] { InputQueue::TouchDown(1, Vec2(5)); }}) {
+    input();
+    app.Step(2);
+  }
+  // The finger stays down.
+  EXPECT_THAT(trace, ElementsAre("first", "each", "last", "each", "first", "each", "last", "first", "each", "last"));
 }
 
 TEST(Node, ACopyPointsIntoItselfAndKeepsItsOuterReferences) {

@@ -40,7 +40,7 @@ void BaseTouchHandler::Update() {
   const bool isFirstHandler = TouchData::Instance().Refresh(Input::Touches());
   // Nearly every frame has no input, and the platform is read from the settings. A held mouse is a touch too.
   const bool hasKeys = Input::GetKeyDown(Key::Z) || Input::GetKeyDown(Key::X) || Input::GetKeyDown(Key::H);
-  if (Input::Touches().empty() && !Input::GetMouseButtonUp() && !hasKeys) return;
+  if (Input::Touches().empty() && !Input::GetMouseButtonUp() && !hasKeys) return PauseUpdatesUntilInput();
   const bool isEditor = PlatformDetect::IsEditor();
   for (const Touch& touch : Input::Touches()) {
     // The host also reports the mouse as a finger, which must not count a second time.

@@ -52,6 +52,7 @@ bool IsCovered() {
 
 void UIDepthController::Update() {
   if (Input::GetKeyDown(Key::Escape) && !IsCovered()) Back();
+  PauseUpdatesUntilInput();
 }
 
 void UIDepthController::Back() {
