@@ -13,7 +13,6 @@
 #include "engine/base/fatal_error.h"
 #include "engine/base/system/spare_threads.h"
 #include "engine/render/screen.h"
-#include "engine/routine/serial_thread.h"
 
 namespace Glimmet {
 namespace {
@@ -101,29 +100,10 @@ void GlWindow::PrepareDriver(bool windowless) {
   driverLoading.thread = std::thread(LoadDriver);
 }
 
-/// A context is current on one thread at a time, and so is its window's surface.
-struct GlWindow::Beside {
-  SDL_Window* window = nullptr;
-  void* context = nullptr;
-  std::optional<SerialThread> thread;
-};
-
 GlWindow::GlWindow(bool windowless, std::string title, Vec2 size)
     : windowless(windowless), title(std::move(title)), plannedSize(size) {}
 
 GlWindow::~GlWindow() {
-  if (beside) {
-    if (beside->thread) {
-      // SDL keeps what a thread made current in that thread's storage, which only SDL's own threads give up.
-      beside->thread->Post([] {
-        SDL_GL_MakeCurrent(nullptr, nullptr);
-        SDL_TLSCleanup();
-      });
-      beside->thread.reset();
-    }
-    if (beside->context) SDL_GL_DeleteContext(beside->context);
-    if (beside->window) SDL_DestroyWindow(beside->window);
-  }
   frames.reset();
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);
@@ -162,30 +142,6 @@ Vec2 GlWindow::SizeInPixels() const {
   int height = 0;
   SDL_GL_GetDrawableSize(window, &width, &height);
   return Vec2(width, height);
-}
-
-bool GlWindow::RunBeside(std::function<void()> work) {
-  // On the desktop, a second context that shares the window's stops the window from showing its new size once it is
-  // resized, so a window on the desktop has none.
-  if (!context || !windowless) return false;
-  if (!beside) {
-    beside = std::make_unique<Beside>();
-    beside->window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    // The new context shares the objects of the one that is current where it is made.
-    SDL_GL_MakeCurrent(window, context);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    if (beside->window) beside->context = SDL_GL_CreateContext(beside->window);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    SDL_GL_MakeCurrent(window, context);
-    if (beside->context) {
-      beside->thread.emplace("graphics");
-      beside->thread->Post(
-          [window = beside->window, context = beside->context] { SDL_GL_MakeCurrent(window, context); });
-    }
-  }
-  if (!beside->thread) return false;
-  beside->thread->Post(std::move(work));
-  return true;
 }
 
 void GlWindow::Present() {

@@ -42,9 +42,6 @@ class GlWindow final : public Display {
 
   Vec2 SizeInPixels() const override;
   void Present() override;
-  /// Only a windowless one has that thread, whose context is made, with a hidden window of its own, the first time that
-  /// it is wanted.
-  bool RunBeside(std::function<void()> work) override;
   /// Until the frames presented so far are painted, as a screen shows them.
   void AwaitPainted();
 
@@ -66,10 +63,6 @@ class GlWindow final : public Display {
   std::optional<FramesInFlight> frames;
   /// From the window's making until its first present.
   std::optional<WarmHeap> warmHeap;
-
-  /// What `RunBeside` runs on.
-  struct Beside;
-  std::unique_ptr<Beside> beside;
 };
 
 }  // namespace Glimmet

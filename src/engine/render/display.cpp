@@ -6,10 +6,6 @@
 
 namespace Glimmet {
 
-bool Display::RunBeside(std::function<void()>) {
-  return false;
-}
-
 Rect Display::Viewport() const {
   const Vec2 available = SizeInPixels();
   const Vec2 scales = available / Screen::Size();

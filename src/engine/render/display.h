@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/base/math.h"
 
 namespace Glimmet {
@@ -16,9 +14,6 @@ class Display {
   virtual void Create() {}
   virtual Vec2 SizeInPixels() const = 0;
   virtual void Present() = 0;
-  /// Runs `work` on a thread of the display's own, after the work given it before, with a graphics context that shares
-  /// this one's textures. Answers false, having run nothing, when the display has no such thread.
-  virtual bool RunBeside(std::function<void()> work);
 
   /// The largest part of the display that has the screen's shape, in whole pixels from the bottom left.
   Rect Viewport() const;

@@ -1,14 +1,12 @@
 #include "engine/render/gl_device.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <string>
 
 #include <GLES3/gl3.h>
 
 #include "engine/base/fatal_error.h"
-#include "engine/render/display.h"
 
 namespace Glimmet {
 namespace {
@@ -76,51 +74,7 @@ class TextureTarget {
 
 class GlTexture : public TextureStorage {
  public:
-  GlTexture(GLenum format, int width, int height) : format(format), width(width), height(height) { Make(); }
-  GlTexture(const GlTexture&) = delete;
-  GlTexture& operator=(const GlTexture&) = delete;
-  ~GlTexture() override {
-    if (id) glDeleteTextures(1, &id);
-  }
-
-  /// Made on the display's own thread beside this one, where its fresh memory holds up no frame; made here when the
-  /// display has none.
-  static std::shared_ptr<GlTexture> MakeBeside(Display& display, GLenum format, int width, int height) {
-    std::shared_ptr<GlTexture> texture(new GlTexture(format, width, height, Later{}));
-    const bool isBeside = display.RunBeside([texture] {
-      texture->Make();
-      // Bound, it would outlive its deletion by the main context; and that context uses it next.
-      glBindTexture(GL_TEXTURE_2D, 0);
-      glFinish();
-      texture->made.store(true);
-      texture->made.notify_all();
-    });
-    if (!isBeside) return std::make_shared<GlTexture>(format, width, height);
-    return texture;
-  }
-
-  bool IsMade() const { return made.load(); }
-  /// Once it is made.
-  GLuint Id() const {
-    made.wait(false);
-    return id;
-  }
-  bool Is(GLenum otherFormat, int otherWidth, int otherHeight) const {
-    return format == otherFormat && width == otherWidth && height == otherHeight;
-  }
-
-  std::vector<uint8_t> Read() const override {
-    std::vector<uint8_t> bytes(sizeof(Pixel) * width * height);
-    const TextureTarget target(Id());
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-    return bytes;
-  }
-
- private:
-  struct Later {};
-  GlTexture(GLenum format, int width, int height, Later) : made(false), format(format), width(width), height(height) {}
-
-  void Make() {
+  GlTexture(GLenum format, int width, int height) : format(format), width(width), height(height) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
@@ -128,9 +82,24 @@ class GlTexture : public TextureStorage {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+  ~GlTexture() override { glDeleteTextures(1, &id); }
 
+  GLuint Id() const { return id; }
+  bool Is(GLenum otherFormat, int otherWidth, int otherHeight) const {
+    return format == otherFormat && width == otherWidth && height == otherHeight;
+  }
+
+  std::vector<uint8_t> Read() const override {
+    std::vector<uint8_t> bytes(sizeof(Pixel) * width * height);
+    const TextureTarget target(id);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    return bytes;
+  }
+
+ private:
   GLuint id = 0;
-  std::atomic<bool> made = true;
   GLenum format;
   int width;
   int height;
@@ -275,12 +244,10 @@ void GlDevice::Rehearse(const Material& material, bool isCopy, const ViewStyle& 
   DrawBatches({Vec2(1), std::vector<DrawVertex>(kCorners), {{material, isCopy, 0, kCorners}}}, style, false);
 }
 
-size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudget, Display* maker) {
+size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudget) {
   if (!level.IsStale()) return 0;
   const bool isColor = texture.GetFormat() == Texture::Format::Color;
-  if (!level.storage) level.storage = Allocate(isColor ? GL_RGBA8 : GL_R8, level.width, level.height, maker);
-  // Sent ahead of its first draw, a level waits for its storage rather than hold up a frame.
-  if (maker && !static_cast<const GlTexture&>(*level.storage).IsMade()) return 0;
+  if (!level.storage) level.storage = Allocate(isColor ? GL_RGBA8 : GL_R8, level.width, level.height);
   const size_t stride = level.bytes.size() / level.height;
   const int rows = std::clamp<size_t>(byteBudget / stride, 1, level.staleTo - level.staleFrom);
   glBindTexture(GL_TEXTURE_2D, IdOf(level));
@@ -291,15 +258,14 @@ size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudg
   return rows * stride;
 }
 
-std::shared_ptr<TextureStorage> GlDevice::Allocate(unsigned format, int width, int height, Display* maker) {
+std::shared_ptr<TextureStorage> GlDevice::Allocate(unsigned format, int width, int height) {
   if (width * height < kLargeTexturePixels) return std::make_shared<GlTexture>(format, width, height);
   const auto isSpare = [](const std::shared_ptr<TextureStorage>& storage) { return storage.use_count() == 1; };
   for (const std::shared_ptr<TextureStorage>& storage : largeTextures) {
     if (isSpare(storage) && static_cast<const GlTexture&>(*storage).Is(format, width, height)) return storage;
   }
   std::erase_if(largeTextures, isSpare);
-  return largeTextures.emplace_back(maker ? GlTexture::MakeBeside(*maker, format, width, height)
-                                          : std::make_shared<GlTexture>(format, width, height));
+  return largeTextures.emplace_back(std::make_shared<GlTexture>(format, width, height));
 }
 
 void GlDevice::Forget(const std::shared_ptr<TextureStorage>& storage) {

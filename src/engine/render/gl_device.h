@@ -13,8 +13,6 @@
 
 namespace Glimmet {
 
-class Display;
-
 /// What holds for all that one view draws.
 struct ViewStyle {
   Color background = Color::Black();
@@ -79,10 +77,8 @@ class GlDevice {
   /// Keeps no spare of that storage: its memory goes with its last holder.
   void Forget(const std::shared_ptr<TextureStorage>& storage);
 
-  /// Sends stale rows of the level, about `byteBudget` bytes at most, and answers how many bytes it sent. With a
-  /// `maker`, a large level's fresh storage is made on the display's thread beside this one, and nothing is sent to it
-  /// until it is made.
-  size_t Upload(Texture& texture, Texture::Level& level, size_t byteBudget = SIZE_MAX, Display* maker = nullptr);
+  /// Sends stale rows of the level, about `byteBudget` bytes at most, and answers how many bytes it sent.
+  size_t Upload(Texture& texture, Texture::Level& level, size_t byteBudget = SIZE_MAX);
 
  private:
   struct Program {
@@ -95,9 +91,8 @@ class GlDevice {
     int grading = -1;
   };
 
-  /// Fresh memory for a large texture can take longer than a frame, so a spare one of the same shape is used again,
-  /// and a new one is made by the `maker`, when there is one.
-  std::shared_ptr<TextureStorage> Allocate(unsigned format, int width, int height, Display* maker);
+  /// Fresh memory for a large texture can take longer than a frame, so a spare one of the same shape is used again.
+  std::shared_ptr<TextureStorage> Allocate(unsigned format, int width, int height);
   void DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst);
   void Apply(const Material& material, const Program& program);
   const Program& ProgramFor(const DrawBatch& batch, bool graded);

@@ -100,26 +100,18 @@ void DrawIfDifferent() {
   state->lastDrawCalls = 1 + data.batches.size();
 }
 
-/// Gives the number of bytes sent. A texture whose storage is still being made lets those after it go ahead.
+/// Gives the number of bytes sent.
 size_t ContinuePreloads() {
   size_t sent = 0;
-  for (auto next = state->preloads.begin(); next != state->preloads.end() && sent < kPreloadBytesPerFrame;) {
-    const std::shared_ptr<Texture> texture = next->lock();
-    bool isSent = true;
-    if (texture) {
-      for (Texture::Level& level : std::views::reverse(texture->Levels())) {
-        if (sent < kPreloadBytesPerFrame)
-          sent += Device().Upload(*texture, level, kPreloadBytesPerFrame - sent, state->display);
-        isSent = isSent && !level.IsStale();
-      }
-    }
-    if (!isSent) {
-      ++next;
-      continue;
+  for (; !state->preloads.empty(); state->preloads.pop_front()) {
+    const std::shared_ptr<Texture> texture = state->preloads.front().lock();
+    if (!texture) continue;
+    for (Texture::Level& level : std::views::reverse(texture->Levels())) {
+      if (sent < kPreloadBytesPerFrame) sent += Device().Upload(*texture, level, kPreloadBytesPerFrame - sent);
+      if (level.IsStale()) return sent;
     }
     // A level made again is drawn in place of the copy that stood in for it.
-    if (texture && texture->IsReloadable()) state->shownRevision = 0;
-    next = state->preloads.erase(next);
+    if (texture->IsReloadable()) state->shownRevision = 0;
   }
   return sent;
 }
