@@ -54,8 +54,10 @@ void Screen::SetAutoRotation(AllowedOrientations allowed) {
 }
 
 void Screen::SetSize(int width, int height) {
+  if (width == State().width && height == State().height) return;
   State().width = width;
   State().height = height;
+  OnResized.Raise();
 }
 
 }  // namespace Glimmet

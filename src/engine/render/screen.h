@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 namespace Glimmet {
@@ -37,6 +38,8 @@ class Screen {
 
   /// For hosts and tests.
   static void SetSize(int width, int height);
+  /// Raised by `SetSize` when the size is a new one.
+  static inline StaticEvent<> OnResized;
 };
 
 }  // namespace Glimmet

@@ -23,6 +23,8 @@ void Component::PauseUpdates() {
 }
 
 void Component::ResumeUpdates() {
+  // Called on every event that a component waits for, which may come while it is awake.
+  if (wantsUpdate && isListed) return;
   wantsUpdate = true;
   if (isRunning) SceneTree::Get().ListForUpdates(*this);
 }

@@ -16,6 +16,8 @@ struct StoreState {
   StoreChanges thisFrame;
   bool saveRequested = false;
   std::unique_ptr<StoreWriter> writer;
+  /// What `OnFailingChanged` last told.
+  bool wasFailing = false;
 };
 
 Slot<StoreState> state;
@@ -29,6 +31,13 @@ const T* Find(std::string_view key) {
 template <class T>
 T PlausibleOrZero(T amount) {
   return amount >= 0 && amount <= Store::kMostCount ? amount : 0;
+}
+
+/// The writer finds out on its own thread; its listeners hear of it on the main one.
+void TellIfFailingChanged() {
+  if (const bool failing = Store::IsFailing(); std::exchange(state->wasFailing, failing) != failing) {
+    Store::OnFailingChanged.Raise();
+  }
 }
 
 Files::Path ReserveOf(const Files::Path& database) {
@@ -146,11 +155,15 @@ void Store::EndFrame() {
   if (!state->writer) return;
   if (!changes.empty()) state->writer->Submit(std::move(changes));
   if (saveRequested) state->writer->Hurry();
+  TellIfFailingChanged();
 }
 
 bool Store::Flush() {
   EndFrame();
-  return !state->writer || state->writer->Flush();
+  if (!state->writer) return true;
+  const bool flushed = state->writer->Flush();
+  TellIfFailingChanged();
+  return flushed;
 }
 
 bool Store::IsFailing() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/event.h"
 #include "engine/store/store_values.h"
 
 namespace Glimmet {
@@ -39,6 +40,8 @@ class Store {
   static void Save();
   /// The last attempt to save failed, as on a full disk: what is shown has not all been kept.
   static bool IsFailing();
+  /// `IsFailing` has changed: raised at the end of the frame in which that was found, or by `Flush`.
+  static inline StaticEvent<> OnFailingChanged;
 
   // For the frame loop.
 

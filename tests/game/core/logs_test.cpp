@@ -76,5 +76,17 @@ TEST(ErrorHandler, KeepsTheTestersErrorLogOnlyInAVersionOfThreeParts) {
   }
 }
 
+TEST(ErrorHandler, WritesOutALineThatComesAfterAQuietSpell) {
+  TestApp app;
+  Node& node = Node::Create("Errors");
+  node.Add<DirectoryCreator>();
+  const ErrorHandler& handler = node.Add<ErrorHandler>();
+  app.Wait(3);
+  EngineLog::Info("after the quiet");
+  app.Wait(1.5);
+  EXPECT_THAT(Files::Read(Strings::LocalPaths::adminPath() + handler.LogsName()).value_or(""),
+              testing::HasSubstr("after the quiet"));
+}
+
 }  // namespace
 }  // namespace Glimmet::Pexo

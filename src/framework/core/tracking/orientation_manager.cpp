@@ -117,8 +117,15 @@ void OrientationManager::SetAutoRotation(bool portrait, bool portraitUpsideDown,
   SetAutoRotation(true);
 }
 
+void OrientationManager::OnEnable() {
+  Subscribe<&OrientationManager::OnResized>(Screen::OnResized);
+  // A resize while it was off has not been told.
+  ResumeUpdates();
+}
+
 void OrientationManager::Update() {
-  if (Screen::Size() == state->screenSize) return;
+  // The size is looked at again when it is set anew.
+  if (Screen::Size() == state->screenSize) return PauseUpdates();
   Canvas::UpdateAll();
   state->orientation = CanvasOrientation();
   state->screenSize = Screen::Size();

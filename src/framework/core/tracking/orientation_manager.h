@@ -28,7 +28,9 @@ class OrientationManager final : public Component {
   static void SetAutoRotation(bool portrait, bool portraitUpsideDown, bool landscapeLeft, bool landscapeRight);
 
  private:
+  void OnEnable() override;
   void Update() override;
+  void OnResized() { ResumeUpdates(); }
 };
 
 }  // namespace Glimmet::Vorn::Ostrel::Core

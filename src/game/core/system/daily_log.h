@@ -26,6 +26,8 @@ class DailyLog {
   /// Has a worker write what is new, unless one is still at it.
   void SaveInBackground();
   void SaveNow();
+  /// Everything appended has been written, or handed to a worker to be.
+  bool IsSubmitted() const { return submittedRevision == revision; }
 
  private:
   class File;

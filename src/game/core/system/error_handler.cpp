@@ -57,6 +57,8 @@ void ErrorHandler::Update() {
   if (Time::UnscaledElapsed() < nextSave) return;
   nextSave = Time::UnscaledElapsed() + kSaveInterval;
   dailyLog->SaveInBackground();
+  // Until the next line, there is nothing to write out.
+  if (dailyLog->IsSubmitted()) PauseUpdates();
 }
 
 void ErrorHandler::OnApplicationPause(bool paused) {
@@ -83,6 +85,7 @@ void ErrorHandler::HandleMailLog(const LogMessage& message) {
   const auto isInMessage = [&](std::string_view text) { return Contains(message.text, text); };
   if (isUploading || std::ranges::any_of(kChatter, isInMessage)) return;
   dailyLog->Append(Entry(message, " - "));
+  ResumeUpdates();
 }
 
 }  // namespace Glimmet::Pexo

@@ -112,6 +112,7 @@ void TutorialManager::OpenHighlightTutorial(const std::vector<Ref<Node>>& highli
   highlightCooldown = 0;
   canCloseTutorial = false;
   isTutorialActive = true;
+  ResumeUpdates();
   StartRoutine(CallWhenClosed(std::move(callback)));
 }
 
@@ -140,7 +141,8 @@ Vec3 TutorialManager::ArrowTipFor(const Node& item, Direction direction) {
 }
 
 void TutorialManager::Update() {
-  if (!isTutorialActive) return;
+  // Between highlights there is nothing to count down or to close.
+  if (!isTutorialActive) return PauseUpdates();
   highlightCooldown += Time::Delta();
   if (isTimeOut) timeOutTime -= Time::Delta();
   const bool isTapped = onTapClose && Input::GetMouseButtonUp() && highlightCooldown > kHighlightCooldownTime;

@@ -15,7 +15,12 @@ constexpr float kPadding = 28;
 
 }  // namespace
 
-void SaveWarning::Update() {
+void SaveWarning::OnEnable() {
+  Subscribe<&SaveWarning::Show>(Store::OnFailingChanged);
+  if (banner) Show();
+}
+
+void SaveWarning::Show() {
   if (const bool isFailing = Store::IsFailing(); banner->IsActiveSelf() != isFailing) banner->SetActive(isFailing);
 }
 

@@ -12,7 +12,8 @@ class SaveWarning : public Component {
   Ref<Node> banner;
 
  private:
-  void Update() override;
+  void OnEnable() override;
+  void Show();
 };
 
 SaveWarning& AddSaveWarning(Node& parent);
