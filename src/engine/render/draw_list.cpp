@@ -209,9 +209,12 @@ Material DrawList::MaterialFor(const std::shared_ptr<Texture>& texture, float te
   if (!texture) return {};
   const float level = std::log2(texelsPerPixel) + kLevelBias;
   const float last = texture->Levels().size() - 1;
-  const Material material = MaterialAt(texture, level > 0 ? static_cast<int>(std::min(level, last)) : 0);
+  const int wanted = level > 0 ? static_cast<int>(std::min(level, last)) : 0;
+  const Material material = MaterialAt(texture, wanted);
   const float near = level - kLevelApproach;
   texture->Approach(near > 0 ? static_cast<int>(std::min(near, last)) : 0);
+  // A level that this draw has just asked for is on its way as well.
+  hasStandIns = hasStandIns || (material.level != wanted && texture->IsMakingFullSize());
   return material;
 }
 

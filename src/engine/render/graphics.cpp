@@ -15,6 +15,7 @@
 #include "engine/render/scene_painter.h"
 #include "engine/render/shader_warm_up.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/time.h"
 
 namespace Glimmet {
 namespace {
@@ -22,8 +23,11 @@ namespace {
 constexpr size_t kPreloadBytesPerFrame = 1 << 20;
 /// Under half of the screen's pixels, so that a band costs a frame less than the screen does.
 constexpr int kCapturePixelsPerFrame = 1 << 18;
-/// A full size that was made again is let go once no frame or capture has drawn it for this many frames.
+/// A full size that was made again is let go once no frame or capture has drawn it for this many frames. One that the
+/// screen asked for is kept while its texture is on show until it has not been shown for this long as well, for a
+/// player's next pinch, which comes back to it; a capture's goes after the frames.
 constexpr int kUndrawnFramesToLetGo = 15;
+constexpr double kUnshownSecondsToLetGo = 1;
 
 struct CaptureInBands {
   Ref<const Camera> camera;
@@ -42,6 +46,8 @@ struct GraphicsState {
   struct MadeAgain {
     std::weak_ptr<Texture> texture;
     int undrawnFrames = 0;
+    /// Since it was made or last shown, for a full size that the screen asked for.
+    std::optional<double> wantedAt;
   };
   std::vector<MadeAgain> madeAgain;
   ShaderWarmUp warmUp;
@@ -121,11 +127,18 @@ void LetGoUndrawnFullSizes() {
     const std::shared_ptr<Texture> texture = madeAgain.texture.lock();
     if (!texture) return true;
     // A still frame paints nothing, so what the screen shows is looked for in what it was last given.
-    const bool isShown = std::ranges::any_of(state->shownData.batches, [&](const DrawBatch& batch) {
-      return batch.material.texture == texture.get() && batch.material.level == 0;
-    });
+    bool isOnShow = false;
+    bool isShown = false;
+    for (const DrawBatch& batch : state->shownData.batches) {
+      if (batch.material.texture != texture.get()) continue;
+      isOnShow = true;
+      isShown = isShown || batch.material.level == 0;
+    }
+    const double now = Time::UnscaledElapsed();
+    if (isShown) madeAgain.wantedAt = now;
     madeAgain.undrawnFrames = texture->TakeFullSizeDrawn() || isShown ? 0 : madeAgain.undrawnFrames + 1;
-    if (madeAgain.undrawnFrames < kUndrawnFramesToLetGo) return false;
+    const bool isWanted = isOnShow && madeAgain.wantedAt && now - *madeAgain.wantedAt < kUnshownSecondsToLetGo;
+    if (madeAgain.undrawnFrames < kUndrawnFramesToLetGo || isWanted) return false;
     // A spare would keep what is let go.
     Device().Forget(texture->Levels()[0].storage);
     texture->LetGoFullSize();
@@ -202,7 +215,10 @@ void Graphics::Preload(const std::shared_ptr<Texture>& texture) {
 void Graphics::PreloadMadeAgain(const std::shared_ptr<Texture>& texture) {
   if (!state->display) return;
   Preload(texture);
-  state->madeAgain.push_back({texture});
+  // A capture waits for the full sizes that it draws; with none waiting, the screen asked for it.
+  state->madeAgain.push_back(
+      {.texture = texture,
+       .wantedAt = state->captures.empty() ? std::optional(Time::UnscaledElapsed()) : std::nullopt});
 }
 
 }  // namespace Glimmet

@@ -382,29 +382,47 @@ TEST_F(Drawing, AReloadableFullSizeIsMadeAgainForTheDrawsThatNeedItAndLetGoWhenN
   EXPECT_EQ(reloads, 1);
   EXPECT_EQ(Texture::TotalBytes(), bytesBefore + halvedBytes + 64 * 64 * sizeof(Pixel));
 
-  // Shown still, it stays; shrunken, it goes.
+  // Shown still, it stays; shrunken, it stays a second for a pinch that comes back to it, and then goes.
   app.Step(60);
   EXPECT_TRUE(fullSizeIsSent());
   box.SetSize(Vec2(2));
-  app.Step(60);
+  app.Step(30);
+  box.SetSize(Vec2(64));
+  app.Step(1);
+  box.SetSize(Vec2(2));
+  app.Step(50);
+  EXPECT_TRUE(fullSizeIsSent());
+  EXPECT_EQ(reloads, 1);
+  app.Step(20);
   EXPECT_FALSE(texture->Levels()[0].storage);
   EXPECT_EQ(Texture::TotalBytes(), bytesBefore + halvedBytes);
+
+  // What only a capture drew goes after those frames, though the screen shows its halved copy.
+  Camera& closeUp = Node::Create("Close-up").Add<Camera>();
+  closeUp.SetOrthographicSize(1);
+  const Task<Picture> close = closeUp.CaptureOverFrames(64, 64);
+  ASSERT_TRUE(app.StepUntil([&] { return close.Status() != TaskStatus::Running; }, 2));
+  EXPECT_EQ(close.Result().At(33, 32), kGreen);
+  EXPECT_EQ(reloads, 2);
+  app.Step(20);
+  EXPECT_FALSE(texture->Levels()[0].storage);
+  closeUp.SetEnabled(false);
 
   // A capture of a whole picture makes it at once.
   box.SetSize(Vec2(64));
   EXPECT_EQ(At(1, 0), kGreen);
-  EXPECT_EQ(reloads, 2);
+  EXPECT_EQ(reloads, 3);
 
   // Once the picture can no longer be read, the halved copy stands in and no capture waits for more.
   box.SetSize(Vec2(2));
-  app.Step(60);
+  app.Step(90);
   readable = false;
   box.SetSize(Vec2(64));
   app.Step(5);
   const Task<Picture> late = camera.CaptureOverFrames(100, 100);
   ASSERT_TRUE(app.StepUntil([&] { return late.Status() != TaskStatus::Running; }, 2));
   EXPECT_THAT(late.Result().At(51, 49), IsNear(Pixel{128, 128, 0}));
-  EXPECT_EQ(reloads, 3);
+  EXPECT_EQ(reloads, 4);
 }
 
 TEST_F(Drawing, AtlasesDecodedAheadReachTheGraphicsDeviceBeforeTheyAreDrawn) {
