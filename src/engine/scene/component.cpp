@@ -40,6 +40,11 @@ void Component::PauseUpdatesUntilInput() {
   if (!std::exchange(waitsForInput, true)) SceneTree::Get().inputSleepers.emplace_back(this);
 }
 
+void Component::PauseUpdatesUntil(double time) {
+  PauseUpdates();
+  SceneTree::Get().WakeAt(time, *this);
+}
+
 void Component::ResumeLateUpdates() {
   wantsLateUpdate = true;
   if (isRunning) SceneTree::Get().ListForUpdates(*this);

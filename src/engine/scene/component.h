@@ -48,6 +48,9 @@ class Component : public Object {
   /// For a component whose `Update` looks only at the input: it is not called from the next frame on, until a frame
   /// with input (`Input::HasAny`), in which it is called again in its own place in the walk.
   void PauseUpdatesUntilInput();
+  /// For a component whose `Update` waits for a due time of the game's clock (`Time::Elapsed`): it is not called from
+  /// the next frame on, until the first frame that has reached `time`, or an earlier `ResumeUpdates`.
+  void PauseUpdatesUntil(double time);
 
  protected:
   Component() = default;

@@ -31,6 +31,11 @@ void SceneTree::RunStarts() {
 }
 
 void SceneTree::RunUpdates() {
+  while (!timedSleepers.empty() && Time::HasReached(timedSleepers.front().first)) {
+    const Ref<Component> sleeper = std::move(timedSleepers.front().second);
+    timedSleepers.erase(timedSleepers.begin());
+    if (sleeper) sleeper->ResumeUpdates();
+  }
   for (size_t i = 0; i < listed.size(); ++i) {
     Component& component = *listed[i];
     if (!component.isRunning || !component.isStarted || !component.wantsUpdate) continue;
@@ -128,6 +133,13 @@ void SceneTree::WakeForInput() {
     sleeper->waitsForInput = false;
     sleeper->ResumeUpdates();
   }
+}
+
+void SceneTree::WakeAt(double time, Component& component) {
+  // A component waits for one time: the one it last asked for.
+  std::erase_if(timedSleepers, [&](const auto& sleeper) { return sleeper.second.Get() == &component; });
+  const auto later = std::ranges::upper_bound(timedSleepers, time, {}, &std::pair<double, Ref<Component>>::first);
+  timedSleepers.emplace(later, time, &component);
 }
 
 void SceneTree::ListForUpdates(Component& component) {

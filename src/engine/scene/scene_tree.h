@@ -69,6 +69,7 @@ class SceneTree {
 
   static void DestroyChildren(const Node& root);
   void WakeSleepers();
+  void WakeAt(double time, Component& component);
   void ListForUpdates(Component& component);
   /// The component has stopped running, and leaves the list at the end of the frame.
   void Unlist() { hasUnlisting = true; }
@@ -85,6 +86,8 @@ class SceneTree {
   /// The components whose late updates wait for the next change (`Component::PauseLateUpdatesUntilChange`).
   std::vector<Ref<Component>> sleepers;
   std::vector<Ref<Component>> inputSleepers;
+  /// The components that wait for a due time (`Component::PauseUpdatesUntil`), the earliest first.
+  std::vector<std::pair<double, Ref<Component>>> timedSleepers;
   std::vector<Destruction> destructions;
   std::vector<std::unique_ptr<Object>> destroyed;
   uint64_t revision = 1;

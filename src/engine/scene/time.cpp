@@ -13,6 +13,7 @@ struct FrameClock {
   double launchTime = 0;
   double elapsed = 0;
   double unscaledElapsed = 0;
+  double deltaSum = 0;
   float delta = 0;
   float unscaledDelta = 0;
   float scale = 1;
@@ -33,6 +34,10 @@ float Time::UnscaledDelta() {
 
 double Time::Elapsed() {
   return state->elapsed;
+}
+
+double Time::DeltaSum() {
+  return state->deltaSum;
 }
 
 double Time::UnscaledElapsed() {
@@ -67,6 +72,7 @@ void Time::BeginFrame() {
   state->unscaledDelta = static_cast<float>(length);
   state->elapsed += scaledLength;
   state->delta = static_cast<float>(scaledLength);
+  state->deltaSum += state->delta;
   ++state->frameCount;
 }
 

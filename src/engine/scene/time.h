@@ -16,6 +16,9 @@ class Time {
   /// From launch to the beginning of this frame.
   static double Elapsed();
   static double UnscaledElapsed();
+  /// The sum of every frame's `Delta` so far, as adding them up frame by frame in double gives it: the time that a
+  /// count of deltas from some frame on has reached is the difference of two of these, to a double's rounding.
+  static double DeltaSum();
   /// From launch to this very moment.
   static double RealSinceStartup();
   /// 0 before the first frame.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input_queue.h"
+#include "engine/scene/time.h"
 #include "support/test_app.h"
 
 namespace Glimmet {
@@ -51,6 +52,14 @@ struct InputWaiter : Component {
     PauseUpdatesUntilInput();
   }
   Trace* trace;
+};
+
+struct Napper : Component {
+  void Update() override {
+    wakes.push_back(Time::Elapsed());
+    PauseUpdatesUntil(Time::Elapsed() + 0.5);
+  }
+  std::vector<double> wakes;
 };
 
 struct Links : Component {
@@ -185,6 +194,22 @@ TEST(Node, AComponentThatWaitsForAChangeLooksInTheFrameOfEachChangeAndInNoStillO
   follower.GetNode().DestroyNow();
   mover.SetLocalScale(3);
   app.Step();
+}
+
+TEST(Node, AComponentThatWaitsForATimeIsUpdatedInTheFirstFrameThatReachesItUnlessResumedBefore) {
+  TestApp app;
+  Napper& napper = Node::Create("napper").Add<Napper>();
+  app.Step(66);
+  ASSERT_EQ(napper.wakes.size(), 3u);
+  EXPECT_NEAR(napper.wakes[1] - napper.wakes[0], 0.5, 1e-9);
+  EXPECT_NEAR(napper.wakes[2] - napper.wakes[1], 0.5, 1e-9);
+  // Resumed early, it waits for the time that it asks for next, and no longer for the one before.
+  napper.ResumeUpdates();
+  app.Step(27);
+  EXPECT_EQ(napper.wakes.size(), 4u);
+  app.Step(6);
+  ASSERT_EQ(napper.wakes.size(), 5u);
+  EXPECT_NEAR(napper.wakes[4] - napper.wakes[3], 0.5, 1e-9);
 }
 
 TEST(Node, AComponentThatWaitsForInputIsUpdatedInItsOwnPlaceInEachFrameThatHasSome) {

@@ -311,6 +311,13 @@ TEST(Hints, TheButtonNudgesAStuckPlayerEvery25SecondsUnlessAHintShows) {
     EXPECT_GT(icon.LocalRotation().z, 1);
   }
 
+  // Stuck for longer than that behind the settings, the player is nudged on coming back to the level.
+  player.Wait(2).Press("OpenSettings").Do("until button Continue").Wait(30);
+  ASSERT_LT(untilNudge(), 0);
+  EXPECT_EQ(icon.LocalRotation().z, 0);
+  player.Press("Continue").Do("until status Gameplay").Wait(0.1);
+  EXPECT_GT(icon.LocalRotation().z, 1);
+
   player.Wait(2).Press("Hint").Wait(30);
   EXPECT_GT(Time::Elapsed() - play.lastFoundTime, 30);
 }

@@ -97,6 +97,11 @@ Node& BuildPrompt(Node& parent, bool isClosable) {
   return shade;
 }
 
+/// Rides on the prompt, to tell of its end, however it comes.
+class PromptEnd final : public Component {
+  void OnDestroy() override { Updater::OnPromptChanged.Raise(); }
+};
+
 void OpenPrompt(Updater::UpdateType type) {
   if (state->_UpdatePopup) return;
   const std::string custom = Core::DeveloperData::Instance().CustomForceUpdate;
@@ -110,7 +115,9 @@ void OpenPrompt(Updater::UpdateType type) {
                                  : std::string(kFlexibleTemplate);
     prompt = Core::Templates::Instantiate(name, Core::Internal::UIElements::CanvasTransform().GetNode());
   }
+  prompt->Add<PromptEnd>();
   state->_UpdatePopup = prompt;
+  Updater::OnPromptChanged.Raise();
 }
 
 std::string RunningVersion() {

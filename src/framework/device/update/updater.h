@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/base/listener.h"
 #include "engine/base/ref.h"
 #include "engine/base/types/enum_table.h"
@@ -31,6 +32,8 @@ class Updater {
   static void OnLastLevelReached();
   /// The prompt on show, if any. Either one lies over the whole game until it is closed; the immediate one never is.
   static Ref<Node> UpdatePopup();
+  /// Raised when a prompt opens, and when it has gone.
+  static inline StaticEvent<> OnPromptChanged;
 
   /// The built-in prompts' templates.
   static void RegisterTemplates();

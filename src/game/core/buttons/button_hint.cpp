@@ -3,6 +3,7 @@
 #include "engine/base/engine_log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/core/actions.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data/user_data.h"
 #include "game/core/play/gameplay_manager.h"
@@ -20,6 +21,7 @@ namespace Glimmet::Pexo {
 namespace {
 
 constexpr float kNudgeAfterSeconds = 25;
+constexpr double kLookAheadSeconds = 0.5;
 constexpr float kFlashSeconds = 0.4f;
 constexpr float kTiltDegrees = 7;
 constexpr float kTiltSeconds = 0.2f;
@@ -89,11 +91,21 @@ void ButtonHint::ChooseHintState() {
   }
 }
 
+void ButtonHint::OnEnable() {
+  NamedButton::OnEnable();
+  Subscribe<&ButtonHint::OnStatusChanged>(Actions::OnGameStatusChanged);
+  ResumeUpdates();
+}
+
 void ButtonHint::Update() {
-  if (Status() != GameStatus::Gameplay) return;
+  // Out of play it waits for the status to change.
+  if (Status() != GameStatus::Gameplay) return PauseUpdates();
   GameplayManager& play = *GameplayManager::Instance;
   const auto now = static_cast<float>(Time::Elapsed());
   const bool isStuck = now - play.lastFoundTime > kNudgeAfterSeconds;
+  // A find only moves the nudge later; the last frames before it are looked at each, as the clock is a float here.
+  const double wake = double{play.lastFoundTime} + kNudgeAfterSeconds - kLookAheadSeconds;
+  if (!isStuck && !Time::HasReached(wake)) return PauseUpdatesUntil(wake);
   if (!isStuck || play.IsHintActive() || TutorialManager::IsTutorialLevel()) return;
   play.lastFoundTime = now;
   Animate();

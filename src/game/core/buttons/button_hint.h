@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/place.h"
+#include "game/core/state/game_status.h"
 #include "game/services/analytics/currency_change.h"
 #include "game/ui/buttons/named_button.h"
 
@@ -25,7 +26,9 @@ class ButtonHint : public NamedButton<ButtonName::Hint> {
 
  private:
   bool AdditionalClickableConditions() const override;
+  void OnEnable() override;
   void Update() override;
+  void OnStatusChanged(GameStatus /*status*/) { ResumeUpdates(); }
   void ChooseHintState();
   void Animate() const;
 };

@@ -68,11 +68,11 @@ void UserData::SaveOnlineOfflineTimes(int onlineTime, int offlineTime) {
 }
 
 int UserData::GetOnlineTime() {
-  return OnlineTimeSave() + static_cast<int>(*InternetChecker::onlineTime);
+  return OnlineTimeSave() + static_cast<int>(InternetChecker::UnsavedSeconds(true));
 }
 
 int UserData::GetOfflineTime() {
-  return OfflineTimeSave() + static_cast<int>(*InternetChecker::offlineTime);
+  return OfflineTimeSave() + static_cast<int>(InternetChecker::UnsavedSeconds(false));
 }
 
 void UserData::AddNotificationTime(DateTime time) {

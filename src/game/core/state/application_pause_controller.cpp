@@ -29,11 +29,18 @@ void ApplicationPauseController::ResumeGame() {
   AudioManager::UnMute();
 }
 
+void ApplicationPauseController::OnEnable() {
+  Subscribe<&ApplicationPauseController::OnPromptChanged>(Vorn::Ostrel::Tools::Updater::OnPromptChanged);
+  ResumeUpdates();
+}
+
 void ApplicationPauseController::Update() {
   // The prompt may open during start-up, which runs on under it to the first screen, and the flexible one may be
   // closed.
   const bool isPrompted = static_cast<bool>(Vorn::Ostrel::Tools::Updater::UpdatePopup());
-  if (isPrompted == isHeldByUpdatePrompt || !PreloadManager::HasFinished() || !CanFreeze()) return;
+  // The game is held as the prompt says: there is nothing to do until the prompt opens or goes.
+  if (isPrompted == isHeldByUpdatePrompt) return PauseUpdates();
+  if (!PreloadManager::HasFinished() || !CanFreeze()) return;
   if (isPrompted) {
     PauseGame();
     isHeldByUpdatePrompt = true;

@@ -19,7 +19,9 @@ class ApplicationPauseController : public Component {
 
  private:
   void OnCreate() override { Instance = this; }
+  void OnEnable() override;
   void Update() override;
+  void OnPromptChanged() { ResumeUpdates(); }
   void OnApplicationPause(bool pauseStatus) override;
 
   void PauseAndResume(bool pauseStatus);

@@ -16,10 +16,8 @@ class InternetChecker : public Component {
  public:
   static inline Ref<InternetChecker> Instance;
 
-  /// Seconds that have not been added to the player data yet: a fraction of one after a save. In double, since a
-  /// float that adds a sixtieth a frame drifts by seconds within hours.
-  static inline Slot<double> onlineTime;
-  static inline Slot<double> offlineTime;
+  /// Seconds online or offline that have not been added to the player data yet: a fraction of one after a save.
+  static double UnsavedSeconds(bool online);
 
   /// Starts the checks, which go on for the rest of the run.
   void Init();
@@ -32,12 +30,15 @@ class InternetChecker : public Component {
  private:
   void OnCreate() override { Instance = this; }
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   Routine CheckInternetStatus();
   Routine Check();
   void SetIsConnected();
   void SaveTime();
+  /// Adds the game time since the last count to the connection's side.
+  static void CountUpToNow();
 
   NetStatus status = NetStatus::PendingCheck;
 };
