@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include <GLES3/gl3.h>
@@ -12,6 +13,8 @@ namespace Glimmet {
 namespace {
 
 constexpr int kLargeTexturePixels = 512 * 512;
+/// About a level picture: the making of fresh memory for it takes about as long as a frame.
+constexpr int kKeptSparePixels = 1 << 20;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -87,6 +90,7 @@ class GlTexture : public TextureStorage {
   ~GlTexture() override { glDeleteTextures(1, &id); }
 
   GLuint Id() const { return id; }
+  int Pixels() const { return width * height; }
   bool Is(GLenum otherFormat, int otherWidth, int otherHeight) const {
     return format == otherFormat && width == otherWidth && height == otherHeight;
   }
@@ -260,16 +264,36 @@ size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudg
 
 std::shared_ptr<TextureStorage> GlDevice::Allocate(unsigned format, int width, int height) {
   if (width * height < kLargeTexturePixels) return std::make_shared<GlTexture>(format, width, height);
-  const auto isSpare = [](const std::shared_ptr<TextureStorage>& storage) { return storage.use_count() == 1; };
-  for (const std::shared_ptr<TextureStorage>& storage : largeTextures) {
-    if (isSpare(storage) && static_cast<const GlTexture&>(*storage).Is(format, width, height)) return storage;
+  const auto isSpare = [](const LargeTexture& large) { return large.storage.use_count() == 1; };
+  for (LargeTexture& large : largeTextures) {
+    if (!isSpare(large) || !static_cast<const GlTexture&>(*large.storage).Is(format, width, height)) continue;
+    large.keptUntil = std::numeric_limits<double>::infinity();
+    return large.storage;
   }
+  // A spare never lives beside fresh memory.
   std::erase_if(largeTextures, isSpare);
-  return largeTextures.emplace_back(std::make_shared<GlTexture>(format, width, height));
+  return largeTextures.emplace_back(std::make_shared<GlTexture>(format, width, height)).storage;
 }
 
-void GlDevice::Forget(const std::shared_ptr<TextureStorage>& storage) {
-  std::erase(largeTextures, storage);
+void GlDevice::KeepSpareUntil(const std::shared_ptr<TextureStorage>& storage, double until) {
+  const auto large = std::ranges::find(largeTextures, storage, &LargeTexture::storage);
+  if (large == largeTextures.end()) return;
+  const GlTexture& texture = static_cast<const GlTexture&>(*storage);
+  // Fresh memory for a smaller one costs a frame little.
+  if (texture.Pixels() < kKeptSparePixels) {
+    largeTextures.erase(large);
+  } else {
+    large->keptUntil = until;
+    firstSpareDue = std::min(firstSpareDue, until);
+  }
+}
+
+void GlDevice::LetGoSparesDue(double now) {
+  if (now < firstSpareDue) return;
+  std::erase_if(largeTextures,
+                [now](const LargeTexture& large) { return large.storage.use_count() == 1 && large.keptUntil <= now; });
+  firstSpareDue = std::numeric_limits<double>::infinity();
+  for (const LargeTexture& large : largeTextures) firstSpareDue = std::min(firstSpareDue, large.keptUntil);
 }
 
 void GlDevice::DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst) {

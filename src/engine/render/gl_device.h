@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,8 +75,11 @@ class GlDevice {
   /// Paints a triangle without area, which makes the driver compile all that such a batch needs.
   void Rehearse(const Material& material, bool isCopy, const ViewStyle& style);
 
-  /// Keeps no spare of that storage: its memory goes with its last holder.
-  void Forget(const std::shared_ptr<TextureStorage>& storage);
+  /// Keeps that storage, once nothing else holds it, as a spare for a texture of its shape only until the time `until`
+  /// if it is as large as a level picture, and else not at all: its memory goes then.
+  void KeepSpareUntil(const std::shared_ptr<TextureStorage>& storage, double until);
+  /// Lets go the spares that were kept until `now` or earlier.
+  void LetGoSparesDue(double now);
 
   /// Sends stale rows of the level, about `byteBudget` bytes at most, and answers how many bytes it sent.
   size_t Upload(Texture& texture, Texture::Level& level, size_t byteBudget = SIZE_MAX);
@@ -100,8 +104,14 @@ class GlDevice {
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
   std::map<unsigned, Program> programs;
+  struct LargeTexture {
+    std::shared_ptr<TextureStorage> storage;
+    double keptUntil = std::numeric_limits<double>::infinity();
+  };
   /// Those that only this list still holds are spare.
-  std::vector<std::shared_ptr<TextureStorage>> largeTextures;
+  std::vector<LargeTexture> largeTextures;
+  /// Until then, no spare is due: a still frame need not look.
+  double firstSpareDue = std::numeric_limits<double>::infinity();
   /// The band of the last picture painted over frames.
   std::shared_ptr<TextureStorage> pictureTarget;
 };

@@ -28,6 +28,9 @@ constexpr int kCapturePixelsPerFrame = 1 << 18;
 /// player's next pinch, which comes back to it; a capture's goes after the frames.
 constexpr int kUndrawnFramesToLetGo = 15;
 constexpr double kUnshownSecondsToLetGo = 1;
+/// The device's storage of a full size that was let go waits this long for the next of its shape: the effects of finds
+/// that follow each other take it over rather than fresh memory, which costs about a frame to make.
+constexpr double kLetGoStorageKeptSeconds = 4;
 
 struct CaptureInBands {
   Ref<const Camera> camera;
@@ -48,6 +51,8 @@ struct GraphicsState {
     int undrawnFrames = 0;
     /// Since it was made or last shown, for a full size that the screen asked for.
     std::optional<double> wantedAt;
+    /// As the last frame found it.
+    bool isWanted = false;
   };
   std::vector<MadeAgain> madeAgain;
   ShaderWarmUp warmUp;
@@ -106,12 +111,32 @@ void DrawIfDifferent() {
   state->lastDrawCalls = 1 + data.batches.size();
 }
 
+/// A full size about to be sent takes over the storage of one of its shape that is no longer drawn nor wanted, which is
+/// let go for it: so the two are not held at once, and no fresh memory is made.
+void TakeOverUndrawnStorage(Texture& texture) {
+  Texture::Level& full = texture.Levels()[0];
+  if (full.storage || !full.IsStale()) return;
+  const auto undrawn = std::ranges::find_if(state->madeAgain, [&](const GraphicsState::MadeAgain& madeAgain) {
+    const std::shared_ptr<Texture> other = madeAgain.texture.lock();
+    if (!other || other.get() == &texture || madeAgain.isWanted || madeAgain.undrawnFrames == 0) return false;
+    const Texture::Level& otherFull = other->Levels()[0];
+    return other->GetFormat() == texture.GetFormat() && otherFull.storage && !otherFull.IsStale() &&
+           otherFull.width == full.width && otherFull.height == full.height;
+  });
+  if (undrawn == state->madeAgain.end()) return;
+  const std::shared_ptr<Texture> other = undrawn->texture.lock();
+  full.storage = other->Levels()[0].storage;
+  other->LetGoFullSize();
+  state->madeAgain.erase(undrawn);
+}
+
 /// Gives the number of bytes sent.
 size_t ContinuePreloads() {
   size_t sent = 0;
   for (; !state->preloads.empty(); state->preloads.pop_front()) {
     const std::shared_ptr<Texture> texture = state->preloads.front().lock();
     if (!texture) continue;
+    if (texture->IsReloadable()) TakeOverUndrawnStorage(*texture);
     for (Texture::Level& level : std::views::reverse(texture->Levels())) {
       if (sent < kPreloadBytesPerFrame) sent += Device().Upload(*texture, level, kPreloadBytesPerFrame - sent);
       if (level.IsStale()) return sent;
@@ -123,7 +148,8 @@ size_t ContinuePreloads() {
 }
 
 void LetGoUndrawnFullSizes() {
-  std::erase_if(state->madeAgain, [](GraphicsState::MadeAgain& madeAgain) {
+  const double now = Time::UnscaledElapsed();
+  std::erase_if(state->madeAgain, [now](GraphicsState::MadeAgain& madeAgain) {
     const std::shared_ptr<Texture> texture = madeAgain.texture.lock();
     if (!texture) return true;
     // A still frame paints nothing, so what the screen shows is looked for in what it was last given.
@@ -134,16 +160,15 @@ void LetGoUndrawnFullSizes() {
       isOnShow = true;
       isShown = isShown || batch.material.level == 0;
     }
-    const double now = Time::UnscaledElapsed();
     if (isShown) madeAgain.wantedAt = now;
     madeAgain.undrawnFrames = texture->TakeFullSizeDrawn() || isShown ? 0 : madeAgain.undrawnFrames + 1;
-    const bool isWanted = isOnShow && madeAgain.wantedAt && now - *madeAgain.wantedAt < kUnshownSecondsToLetGo;
-    if (madeAgain.undrawnFrames < kUndrawnFramesToLetGo || isWanted) return false;
-    // A spare would keep what is let go.
-    Device().Forget(texture->Levels()[0].storage);
+    madeAgain.isWanted = isOnShow && madeAgain.wantedAt && now - *madeAgain.wantedAt < kUnshownSecondsToLetGo;
+    if (madeAgain.undrawnFrames < kUndrawnFramesToLetGo || madeAgain.isWanted) return false;
+    Device().KeepSpareUntil(texture->Levels()[0].storage, now + kLetGoStorageKeptSeconds);
     texture->LetGoFullSize();
     return true;
   });
+  if (state->device) state->device->LetGoSparesDue(now);
 }
 
 /// The first capture in line gets a band painted, and the one painted the frame before read back.

@@ -425,6 +425,74 @@ TEST_F(Drawing, AReloadableFullSizeIsMadeAgainForTheDrawsThatNeedItAndLetGoWhenN
   EXPECT_EQ(reloads, 4);
 }
 
+TEST_F(Drawing, AFullSizeMadeAgainTakesTheStorageOfAnUndrawnOneOfItsShapeOrOfOneLetGoShortlyBefore) {
+  display = GlWindow::OpenWindowless(Screen::Size());
+  Graphics::Attach(*display);
+  // Columns of two colours, one texel each, shown at one texel to a pixel.
+  const auto show = [&](int size, Pixel first, Pixel second, float x) -> SpriteRenderer& {
+    Picture columns(size, size, first);
+    for (int y = 0; y < size; ++y) {
+      for (int column = 1; column < size; column += 2) columns.At(column, y) = second;
+    }
+    const std::shared_ptr<Texture> texture = Texture::CreateReloadable(
+        size, size, [columns] { return Texture::Create(columns); }, [columns] { return std::optional(columns); });
+    SpriteRenderer& box = root.AddChild("Box").Add<SpriteRenderer>(Sprite::Of(texture, 1));
+    box.SetSize(Vec2(size));
+    box.GetNode().SetLocalPosition({x, 0, 0});
+    return box;
+  };
+  const auto storageOf = [](const SpriteRenderer& box) { return box.GetSprite().texture->Levels()[0].storage; };
+  // Paints the view over frames, which waits for the full sizes that it needs.
+  const auto capture = [&] {
+    const Task<Picture> picture = camera.CaptureOverFrames(100, 100);
+    EXPECT_TRUE(app.StepUntil([&] { return picture.Status() != TaskStatus::Running; }, 2));
+    return picture.Result();
+  };
+
+  // Two of a shape, both shown at full size, have storages of their own.
+  SpriteRenderer& left = show(32, kRed, kGreen, -20);
+  capture();
+  const std::shared_ptr<TextureStorage> leftStorage = storageOf(left);
+  ASSERT_TRUE(leftStorage);
+  SpriteRenderer& right = show(32, kBlue, kWhite, 20);
+  const Picture both = capture();
+  EXPECT_EQ(both.At(30, 49), kRed);
+  EXPECT_EQ(both.At(31, 49), kGreen);
+  EXPECT_EQ(both.At(70, 49), kBlue);
+  EXPECT_EQ(both.At(71, 49), kWhite);
+  EXPECT_EQ(storageOf(left), leftStorage);
+  EXPECT_NE(storageOf(right), leftStorage);
+
+  // Once one is undrawn, the next of its shape takes its storage over, and shows its own pixels in it.
+  left.GetNode().SetLocalPosition({9000, 0, 0});
+  app.Step(3);
+  ASSERT_EQ(storageOf(left), leftStorage);
+  SpriteRenderer& next = show(32, kGreen, kBlue, -20);
+  const Picture handedOn = capture();
+  EXPECT_EQ(handedOn.At(30, 49), kGreen);
+  EXPECT_EQ(handedOn.At(31, 49), kBlue);
+  EXPECT_EQ(handedOn.At(70, 49), kBlue);
+  EXPECT_EQ(storageOf(next), leftStorage);
+  EXPECT_FALSE(storageOf(left));
+  for (SpriteRenderer* box : {&left, &right, &next}) box->GetNode().DestroyNow();
+
+  // A picture's full size that was let go keeps its storage a while for the next of its shape, and then lets it go.
+  SpriteRenderer& picture = show(1024, kRed, kGreen, 0);
+  const auto isKeptAfterLettingGo = [&](double seconds) {
+    capture();
+    const std::weak_ptr<TextureStorage> storage = storageOf(picture);
+    picture.GetNode().SetLocalPosition({9000, 0, 0});
+    app.Step(20);
+    EXPECT_FALSE(storageOf(picture));
+    app.Wait(seconds);
+    picture.GetNode().SetLocalPosition({0, 0, 0});
+    capture();
+    return !storage.expired() && storageOf(picture) == storage.lock();
+  };
+  EXPECT_TRUE(isKeptAfterLettingGo(1));
+  EXPECT_FALSE(isKeptAfterLettingGo(5));
+}
+
 TEST_F(Drawing, AtlasesDecodedAheadReachTheGraphicsDeviceBeforeTheyAreDrawn) {
   display = GlWindow::OpenWindowless(Screen::Size());
   Graphics::Attach(*display);
