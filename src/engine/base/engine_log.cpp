@@ -1,5 +1,6 @@
 #include "engine/base/engine_log.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -15,6 +16,8 @@ struct LogState {
   std::recursive_mutex mutex;
   std::vector<std::function<void(const LogMessage&)>> sinks;
   std::vector<LogMessage> undelivered;
+  /// Lets a frame without messages pass by without the lock.
+  std::atomic<bool> hasUndelivered = false;
   std::thread::id deliveringThread;
   int exceptionCount = 0;
 };
@@ -26,6 +29,7 @@ void Write(LogMessage message) {
   for (const auto& sink : state.sinks) sink(message);
   if (state.deliveringThread != std::this_thread::get_id() && state.undelivered.size() < kMostUndelivered) {
     state.undelivered.push_back(std::move(message));
+    state.hasUndelivered = true;
   }
 }
 
@@ -61,8 +65,10 @@ void EngineLog::AddSink(std::function<void(const LogMessage&)> sink) {
 
 void EngineLog::DeliverMessages() {
   auto& state = Static<LogState>();
+  if (!state.hasUndelivered) return;
   std::unique_lock lock(state.mutex);
   const std::vector<LogMessage> messages = std::exchange(state.undelivered, {});
+  state.hasUndelivered = false;
   state.deliveringThread = std::this_thread::get_id();
   lock.unlock();
   for (const LogMessage& message : messages) Guarded("a log listener", [&] { OnMessage.Raise(message); });

@@ -1,5 +1,6 @@
 #include "engine/routine/tasks.h"
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -14,11 +15,15 @@ namespace {
 struct Mailbox {
   std::mutex mutex;
   std::vector<Callback> actions;
+  /// Lets a frame with nothing posted pass by without the lock.
+  std::atomic<bool> hasActions = false;
 };
 
 std::vector<Callback> TakePosted() {
   auto& mailbox = Static<Mailbox>();
+  if (!mailbox.hasActions) return {};
   const std::scoped_lock lock(mailbox.mutex);
+  mailbox.hasActions = false;
   return std::exchange(mailbox.actions, {});
 }
 
@@ -44,6 +49,7 @@ void Tasks::Post(Callback action) {
   auto& mailbox = Static<Mailbox>();
   const std::scoped_lock lock(mailbox.mutex);
   mailbox.actions.push_back(std::move(action));
+  mailbox.hasActions = true;
 }
 
 void Tasks::RunPosted() {

@@ -20,6 +20,7 @@ void WorkerPool::Submit(Job job) {
 }
 
 std::vector<Callback> WorkerPool::TakeFinished() {
+  if (finishedCount == 0) return {};
   std::vector<Job> spentJobs;
   std::vector<Callback> sequels;
   const std::scoped_lock lock(mutex);
@@ -31,6 +32,7 @@ std::vector<Callback> WorkerPool::TakeFinished() {
     spentJobs.push_back(std::move(entry->second.job));
     sequels.push_back(std::move(entry->second.sequel));
     entry = entries.erase(entry);
+    --finishedCount;
   }
   return sequels;
 }
@@ -48,6 +50,7 @@ void WorkerPool::Shutdown() {
   for (std::thread& thread : std::exchange(threads, {})) thread.join();
   isStopping = false;
   entries.clear();
+  finishedCount = 0;
 }
 
 void WorkerPool::Work() {
@@ -62,6 +65,7 @@ void WorkerPool::Work() {
     lock.lock();
     entry.sequel = std::move(sequel);
     entry.isFinished = true;
+    ++finishedCount;
     --unfinished;
     changed.notify_all();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -45,6 +46,8 @@ class WorkerPool {
   std::vector<std::thread> threads;
   uint64_t submitted = 0;
   size_t unfinished = 0;
+  /// Finished and not taken yet: a frame in which none has finished passes by without the lock.
+  std::atomic<size_t> finishedCount = 0;
   bool isStopping = false;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/core/scheduling/main_thread_dispatcher.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -15,17 +16,21 @@ struct ExecutionQueue {
   // Recursive, because a running action may enqueue.
   std::recursive_mutex mutex;
   std::deque<Listener<>> actions;
+  /// Lets a frame with nothing queued pass by without the lock.
+  std::atomic<bool> hasActions = false;
 };
 
 Slot<ExecutionQueue> queue;
 
 void OnUpdate() {
+  if (!queue->hasActions) return;
   const std::scoped_lock lock(queue->mutex);
   while (!queue->actions.empty()) {
     Listener<> action = std::move(queue->actions.front());
     queue->actions.pop_front();
     SafeInvoke(std::move(action));
   }
+  queue->hasActions = false;
 }
 
 /// Ends the task with true, or with what `action` throws.
@@ -49,6 +54,7 @@ void MainThreadDispatcher::Init() {
 void MainThreadDispatcher::Enqueue(Listener<> action) {
   const std::scoped_lock lock(queue->mutex);
   queue->actions.push_back(std::move(action));
+  queue->hasActions = true;
 }
 
 void MainThreadDispatcher::Enqueue(Routine routine) {
