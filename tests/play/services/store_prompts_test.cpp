@@ -63,6 +63,16 @@ TEST(UpdatePrompt, TheFlexibleOneCanBeClosed) {
   EXPECT_EQ(Time::Scale(), 1.f);
 }
 
+TEST(UpdatePrompt, TheFlexibleOneLetsTheGameGoInTheFrameThatClosesIt) {
+  Player player({"backend.remote_config.OSK_force_update=1"});
+  player.Do("step 1").Do("put PEXO_RegularLevel 5").Do("until button UpdateLater");
+  ASSERT_TRUE(player.Host().StepUntil([] { return Time::Scale() == 0; }, 10));
+  const Vec2 later = Drive::FindButton("UpdateLater")->box.Center();
+  player.Touch(0, "down", later).Touch(0, "up", later);
+  ASSERT_TRUE(player.Host().StepUntil([] { return !Vorn::Ostrel::Tools::Updater::UpdatePopup(); }, 1));
+  EXPECT_EQ(Time::Scale(), 1.f);
+}
+
 TEST(UpdatePrompt, TheFirstLaunchOfANewVersionNeverPrompts) {
   Player player({"backend.remote_config.OSK_force_update=2"});
   player.Do(R"(put OSK.Version.Last "0.9")").Do("step 1").Do("put PEXO_RegularLevel 5");

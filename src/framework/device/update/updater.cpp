@@ -91,6 +91,8 @@ Node& BuildPrompt(Node& parent, bool isClosable) {
                  Localization::GetText("UpdateLater"), [] {
                    if (state->_UpdatePopup) state->_UpdatePopup->Destroy();
                    state->_UpdatePopup = nullptr;
+                   // The prompt is gone from here on, though its nodes go only at the end of the frame.
+                   Updater::OnPromptChanged.Raise();
                  });
   }
   shade.Add<ForceUpdatePanel>(updateButton);
