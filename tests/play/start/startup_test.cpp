@@ -185,6 +185,17 @@ TEST(Hold, CarriesTheFractionOfASecondOnlineOverToTheNextSave) {
   EXPECT_EQ(UserData::GetOnlineTime(), saved + 2);
 }
 
+TEST(Hold, CountsTheTimeOnEachSideOfAChangeOfConnection) {
+  Player player;
+  player.Do("until status Gameplay").Wait(3);
+  const int online = UserData::GetOnlineTime();
+  const int offline = UserData::GetOfflineTime();
+  // A check every two seconds notices each change.
+  player.Do("network off").Wait(10).Do("network on").Wait(10);
+  EXPECT_NEAR(UserData::GetOfflineTime() - offline, 10, 2.5);
+  EXPECT_NEAR(UserData::GetOnlineTime() - online, 10, 2.5);
+}
+
 TEST(SessionMilestones, AreReportedOnceEachOverAllRuns) {
   Player player;
   player.Wait(7).Restart().Wait(7);
