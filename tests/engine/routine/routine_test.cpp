@@ -1,9 +1,12 @@
 #include "engine/routine/routine.h"
 
+#include <atomic>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "engine/base/engine_log.h"
 #include "engine/routine/tasks.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
@@ -107,6 +110,32 @@ TEST(Tasks, EndOnTheMainThreadAsSuccessFaultOrCancellation) {
   EXPECT_EQ(continuedOn, std::this_thread::get_id());
   EXPECT_EQ(bad.Error(), "broken");
   EXPECT_TRUE(cancelled.IsCancelled());
+}
+
+TEST(Tasks, WhatOtherThreadsSendWhileFramesRunReachesTheMainThreadWhole) {
+  TestApp app;
+  constexpr int kEach = 300;
+  int posted = 0;
+  int finished = 0;
+  const auto logged = std::make_shared<int>(0);
+  EngineLog::OnMessage.Add([logged](const LogMessage& message) { *logged += message.text == "from aside" ? 1 : 0; });
+  for (int i = 0; i < kEach; ++i)
+    Tasks::Run([] { return 1; }).Then([&](const Task<int>& ended) { finished += ended.Result(); });
+  std::atomic<bool> isSending = true;
+  std::thread aside([&] {
+    for (int i = 0; i < kEach; ++i) {
+      Tasks::Post([&] { ++posted; });
+      EngineLog::Info("from aside");
+    }
+    isSending = false;
+  });
+  while (isSending) app.Step();
+  aside.join();
+  Tasks::WaitForWorkers();
+  app.Step();
+  EXPECT_EQ(posted, kEach);
+  EXPECT_EQ(finished, kEach);
+  EXPECT_EQ(*logged, kEach);
 }
 
 TEST(Tasks, AFatalErrorEndsTheProgramThoughNobodyAsksForTheResult) {
