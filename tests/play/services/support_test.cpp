@@ -425,6 +425,18 @@ TEST(ExtraSupportButton, ShowsAfterIdleTimeAndMailsWithItsTag) {
   EXPECT_FALSE(player.IsOffered("ExtraSupport"));
 }
 
+TEST(ExtraSupportButton, CountsFromAChangeOfStatusThatNoTouchBrought) {
+  // The last find's tap comes before the level's end, which sets a new idle time without a touch of its own.
+  const std::string props =
+      R"(backend.remote_config.PEXO_extra_support_button_props={"activationStatus": true, "gameplayPassiveTime": 0,
+      "levelSuccessPassiveTime": 2})";
+  Player player = Player::AtLevel(4, {props});
+  player.Win().Wait(1);
+  EXPECT_FALSE(player.IsOffered("ExtraSupport"));
+  player.Wait(1.5);
+  EXPECT_TRUE(player.IsOffered("ExtraSupport"));
+}
+
 /// The record with the main menu's idle time and `activationStatus` as given.
 std::string IdleProps(bool on, float mainMenuSeconds) {
   return fmt::format(R"(backend.remote_config.PEXO_extra_support_button_props={{"activationStatus": {},

@@ -8,9 +8,11 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/core/actions.h"
 #include "game/core/config/game_data.h"
 #include "game/core/state/game_manager.h"
 #include "game/core/system/logger.h"
+#include "game/services/sdk_manager.h"
 #include "game/services/support/support_mail_controller.h"
 #include "game/ui/base/ui_transition.h"
 #include "game/ui/buttons/navigation_buttons.h"
@@ -71,13 +73,27 @@ void ExtraSupportButtonController::OnCreate() {
   }
 }
 
+void ExtraSupportButtonController::OnEnable() {
+  Subscribe<&ExtraSupportButtonController::OnStatusChanged>(Actions::OnGameStatusChanged);
+  Subscribe<&ExtraSupportButtonController::OnSceneChanged>(Scenes::OnLoaded);
+  Subscribe<&ExtraSupportButtonController::OnSceneChanged>(Scenes::OnUnloaded);
+  Subscribe<&ExtraSupportButtonController::OnRecordFetched>(SDKManager::Actions::OnRemoteConfigFetched);
+  ResumeUpdates();
+}
+
 void ExtraSupportButtonController::Update() {
   try {
     const ExtraSupportButtonProps& props = *GameData::PEXO_extra_support_button_props;
-    if (!props.activationStatus) return;
+    if (!props.activationStatus) {
+      countedUntil.reset();
+      return Rest();
+    }
     const PlaceInGame place = DeterminePlaceInGame();
     maxPassiveTime = PassiveTimeOf(props, place);
-    if (maxPassiveTime == -1 || maxPassiveTime == 0) return;
+    if (maxPassiveTime == -1 || maxPassiveTime == 0) {
+      countedUntil.reset();
+      return Rest();
+    }
     if (place != lastPlaceInGame) {
       Logger::Log(fmt::format("Refresh due to changedStatus. Old Status:{} New Status : {}", lastPlaceInGame, place),
                   LogTopic::INFO);
@@ -87,20 +103,33 @@ void ExtraSupportButtonController::Update() {
     try {
       if (!isActivated) {
         TestForTouches();
-        userPassiveTime += Time::Delta();
+        // The frames that it rested through since were idle ones, each counted as this one is.
+        userPassiveTime += countedUntil ? static_cast<float>(Time::Elapsed() - *countedUntil) : Time::Delta();
+        countedUntil = Time::Elapsed();
         if (userPassiveTime >= maxPassiveTime) Activate();
       }
     } catch (const std::exception&) {
       // A frame without counting.
+      countedUntil.reset();
     }
     try {
       if (isActivated && !isFoundPosition) PlaceBesideSettings();
     } catch (const std::exception&) {
       // It is placed on a later frame.
     }
+    Rest();
   } catch (const std::exception&) {
     Logger::LogError("Update Exception", LogTopic::INFO);
   }
+}
+
+void ExtraSupportButtonController::Rest() {
+  // Until the game has a status, the place in the game changes without an event.
+  const PlaceInGame place = DeterminePlaceInGame();
+  if (place == PlaceInGame::Preload || place == PlaceInGame::NotDetermined) return;
+  if (isActivated && !isFoundPosition) return;
+  PauseUpdatesUntilInput();
+  if (!isActivated && countedUntil) PauseUpdatesUntil(*countedUntil + (maxPassiveTime - userPassiveTime));
 }
 
 void ExtraSupportButtonController::TestForTouches() {
@@ -144,6 +173,7 @@ void ExtraSupportButtonController::RefreshTime() {
   // The settings button rests elsewhere on some screens, so the button is placed again each time it shows.
   isFoundPosition = false;
   userPassiveTime = 0;
+  countedUntil.reset();
   supportButton->SetActive(false);
 }
 
