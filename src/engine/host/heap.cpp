@@ -1,8 +1,12 @@
 #include "engine/host/heap.h"
 
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "engine/routine/tasks.h"
@@ -19,6 +23,17 @@ constexpr int kFrameScratchBytes = 1 << 20;
 /// Under the size that gets a mapping of its own, so that it comes from the heap.
 constexpr size_t kWarmingBlockBytes = 128 << 10;
 
+/// A frame in which nothing moves touches a hundred pages of the heap after the rest between frames, and each costs a
+/// walk of the address tables; in large pages the heap takes one such walk for each 2 MB. A large page is resident
+/// whole, so only a region that is nearly all resident already goes into one.
+constexpr size_t kLargePageBytes = 2 << 20;
+constexpr size_t kMostMissingPages = 16;
+/// The system's synchronous gathering of a region into a large page, which the C library's headers do not name yet.
+constexpr int kCollapseAdvice = 25;
+/// After a level's build, once its frames are over: while the system copies a region, a fresh page that a frame takes
+/// waits for it.
+constexpr float kCalmSeconds = 5;
+
 /// Under a sanitizer, memory comes from the sanitizer's own allocator, and the C library's heap was never set up.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
@@ -30,6 +45,37 @@ constexpr bool kOwnsTheHeap = true;
 constexpr bool kOwnsTheHeap = true;
 #endif
 
+struct Span {
+  uintptr_t begin = 0;
+  uintptr_t end = 0;
+};
+
+/// Where the allocator's main heap lies now, from the system's list of this process's mappings.
+Span FindHeap() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (!line.ends_with("[heap]")) continue;
+    const size_t dash = line.find('-');
+    return {std::stoul(line.substr(0, dash), nullptr, 16), std::stoul(line.substr(dash + 1), nullptr, 16)};
+  }
+  return {};
+}
+
+void GatherHeapIntoLargePages() {
+  const Span heap = FindHeap();
+  const size_t page = sysconf(_SC_PAGESIZE);
+  std::vector<unsigned char> resident(kLargePageBytes / page);
+  for (uintptr_t region = (heap.begin + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes;
+       region + kLargePageBytes <= heap.end; region += kLargePageBytes) {
+    auto* start = reinterpret_cast<void*>(region);
+    if (mincore(start, kLargePageBytes, resident.data()) != 0) continue;
+    size_t missing = 0;
+    for (const unsigned char state : resident) missing += (state & 1) == 0;
+    // A region that is a large page already is left as it is.
+    if (missing <= kMostMissingPages) (void)madvise(start, kLargePageBytes, kCollapseAdvice);
+  }
+}
+
 }  // namespace
 
 void TuneHeap() {
@@ -40,6 +86,7 @@ void TuneHeap() {
 void GiveBackFreeMemory() {
   if (!kOwnsTheHeap) return;
   (void)Tasks::Run([] { malloc_trim(kFrameScratchBytes); });
+  Tasks::Delay(kCalmSeconds).Then([](const Task<>&) { (void)Tasks::Run(GatherHeapIntoLargePages); });
 }
 
 WarmHeap::WarmHeap(size_t bytes) {

@@ -10,7 +10,9 @@ void TuneHeap();
 
 /// Gives the system back the free pages scattered through the heap, which the allocator only returns from its top. A
 /// worker does it, so no frame waits for it; call it when a large piece of work has ended and its memory is not
-/// wanted again soon, such as the building of a level.
+/// wanted again soon, such as the building of a level. Some seconds later, a worker gathers the regions of the heap
+/// that are nearly all resident into large pages, so that a frame's walk of the objects that live there takes fewer
+/// turns through the address tables.
 void GiveBackFreeMemory();
 
 /// Touches that much of the heap ahead, and keeps the allocator from giving it back while it lives, so that the
