@@ -73,6 +73,28 @@ void LoadDriver() {
   }
 }
 
+/// Asks the driver of the current context how many presents ago the pixels in the window's back buffer were presented;
+/// empty where it cannot tell.
+std::function<int()> FindBufferAgeQuery() {
+  void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+  if (!library) return {};
+  const auto currentDisplay = reinterpret_cast<PFNEGLGETCURRENTDISPLAYPROC>(dlsym(library, "eglGetCurrentDisplay"));
+  const auto currentSurface = reinterpret_cast<PFNEGLGETCURRENTSURFACEPROC>(dlsym(library, "eglGetCurrentSurface"));
+  const auto queryString = reinterpret_cast<PFNEGLQUERYSTRINGPROC>(dlsym(library, "eglQueryString"));
+  const auto querySurface = reinterpret_cast<PFNEGLQUERYSURFACEPROC>(dlsym(library, "eglQuerySurface"));
+  dlclose(library);
+  if (!currentDisplay || !currentSurface || !queryString || !querySurface) return {};
+  const EGLDisplay display = currentDisplay();
+  const EGLSurface surface = currentSurface(EGL_DRAW);
+  const char* extensions = display != EGL_NO_DISPLAY ? queryString(display, EGL_EXTENSIONS) : nullptr;
+  if (surface == EGL_NO_SURFACE || !extensions) return {};
+  if (std::string_view(extensions).find("EGL_EXT_buffer_age") == std::string_view::npos) return {};
+  return [display, surface, querySurface] {
+    EGLint age = 0;
+    return querySurface(display, surface, EGL_BUFFER_AGE_EXT, &age) ? age : 0;
+  };
+}
+
 /// Joined before the first window is made, or at exit.
 struct DriverLoading {
   std::thread thread;
@@ -154,6 +176,12 @@ void GlWindow::Present() {
   }
 }
 
+int GlWindow::BufferAge() const {
+  // A present of its own does not swap: the surface holds what was painted last.
+  if (frames) return 1;
+  return bufferAge ? bufferAge() : 0;
+}
+
 void GlWindow::AwaitPainted() {
   if (frames) frames->AwaitPainted();
 }
@@ -196,6 +224,7 @@ void GlWindow::Create() {
   } else {
     SDL_SetWindowMinimumSize(window, kLeastWindowSide, kLeastWindowSide);
     SDL_GL_SetSwapInterval(1);
+    bufferAge = FindBufferAgeQuery();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ class GlWindow final : public Display {
 
   Vec2 SizeInPixels() const override;
   void Present() override;
+  /// A windowless one always holds the last frame; a window's driver says, where it can.
+  int BufferAge() const override;
   /// Until the frames presented so far are painted, as a screen shows them.
   void AwaitPainted();
 
@@ -61,6 +64,8 @@ class GlWindow final : public Display {
   void* context = nullptr;
   /// Of a windowless one, whose presents the window system does not pace.
   std::optional<FramesInFlight> frames;
+  /// Of a window whose driver tells how old its back buffer is.
+  std::function<int()> bufferAge;
   /// From the window's making until its first present.
   std::optional<WarmHeap> warmHeap;
 };

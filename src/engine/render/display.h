@@ -14,6 +14,9 @@ class Display {
   virtual void Create() {}
   virtual Vec2 SizeInPixels() const = 0;
   virtual void Present() = 0;
+  /// How many presents ago the pixels now in the buffer to be drawn were presented: 1 while it holds the last frame,
+  /// 0 when the display cannot say, and then all of the next frame is painted.
+  virtual int BufferAge() const { return 0; }
 
   /// The largest part of the display that has the screen's shape, in whole pixels from the bottom left.
   Rect Viewport() const;

@@ -47,7 +47,8 @@ struct Material {
 /// A run of triangles that one draw call paints.
 struct DrawBatch {
   Material material;
-  /// Of an opaque texture, untinted: the device can leave out most of the work for each pixel.
+  /// Of an opaque texture, untinted, or of opaque plain colours: the device can leave out most of the work for each
+  /// pixel.
   bool isCopy = false;
   int firstVertex = 0;
   int vertexCount = 0;
@@ -62,6 +63,9 @@ struct DrawData {
   Vec2 size{};
   std::vector<DrawVertex> vertices;
   std::vector<DrawBatch> batches;
+  /// Upright rectangles in pixels that an opaque copy paints whatever lay beneath them: what they hold need not be
+  /// cleared first.
+  std::vector<Rect> covered;
 
   bool operator==(const DrawData&) const = default;
 };

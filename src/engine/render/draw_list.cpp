@@ -45,6 +45,18 @@ bool IsVisible(const ClipPolygon& polygon, Vec2 targetSize) {
          low.x < targetSize.x && low.y < targetSize.y;
 }
 
+/// Whether the polygon fills the box of its corners, as a rectangle cut from an upright one does.
+bool IsUprightRectangle(const ClipPolygon& polygon, Vec2 low, Vec2 high) {
+  int cornersOfTheBox = 0;
+  for (int i = 0; i < polygon.count; ++i) {
+    const Vec2 corner = polygon.corners[i].position;
+    if ((corner.x != low.x && corner.x != high.x) || (corner.y != low.y && corner.y != high.y)) return false;
+    cornersOfTheBox |= 1 << ((corner.x == high.x) + 2 * (corner.y == high.y));
+  }
+  // A convex polygon with all four corners of the box is the box.
+  return cornersOfTheBox == 0b1111;
+}
+
 float TexelsPerPixel(float texels, float pixels) {
   return std::abs(texels) / std::max(std::abs(pixels), 1e-6f);
 }
@@ -58,6 +70,7 @@ void DrawList::Begin(Rect newView, Vec2 size, bool newDrawnAtOnce) {
   data.size = size;
   data.vertices.clear();
   data.batches.clear();
+  data.covered.clear();
   clips.clear();
   SetTransform(Mat4(1));
 }
@@ -97,6 +110,7 @@ void DrawList::AddRect(Rect rect, Color color) {
     if (low.x <= 0 && low.y <= 0 && high.x >= data.size.x && high.y >= data.size.y) {
       data.vertices.clear();
       data.batches.clear();
+      data.covered.clear();
     }
   }
   Add({}, quad);
@@ -269,6 +283,8 @@ void DrawList::Emit(const Material& material, const ClipPolygon& polygon) {
   batch.vertexCount += count;
   batch.low = glm::min(batch.low, low);
   batch.high = glm::max(batch.high, high);
+  // Blended or not, an opaque and untinted texture leaves nothing of what lay beneath it.
+  if (isCopy && IsUprightRectangle(polygon, low, high)) data.covered.push_back(Rect::FromCorners(low, high));
 }
 
 DrawBatch& DrawList::BatchFor(const Material& material, bool isCopy, Vec2 low, Vec2 high) {

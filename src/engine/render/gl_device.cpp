@@ -6,13 +6,17 @@
 #include <string>
 
 #include <GLES3/gl3.h>
+#include <glm/common.hpp>
 
 #include "engine/base/fatal_error.h"
+#include "engine/render/damage.h"
 
 namespace Glimmet {
 namespace {
 
 constexpr int kLargeTexturePixels = 512 * 512;
+/// Of each channel of a colour target.
+constexpr float kSteps = 255;
 /// About a level picture: the making of fresh memory for it takes about as long as a frame.
 constexpr int kKeptSparePixels = 1 << 20;
 
@@ -89,6 +93,8 @@ class GlTexture : public TextureStorage {
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture() override { glDeleteTextures(1, &id); }
 
+  using TextureStorage::Changed;
+
   GLuint Id() const { return id; }
   int Pixels() const { return width * height; }
   bool Is(GLenum otherFormat, int otherWidth, int otherHeight) const {
@@ -130,12 +136,19 @@ GLuint Link(const std::string& preamble) {
   return program;
 }
 
-void Clear(const ViewStyle& style) {
+/// On the target's steps: a whole clear rounds a colour to the nearest step, but a shape in that colour, as a clear
+/// that is cut short is painted, is rounded otherwise, and only a colour on a step gives that step either way.
+Vec3 BackgroundOf(const ViewStyle& style) {
   Vec3 color(style.background.r, style.background.g, style.background.b);
   if (style.colorPass) {
     const auto& rows = style.colorPass->rows;
     color = {glm::dot(rows[0], color), glm::dot(rows[1], color), glm::dot(rows[2], color)};
   }
+  return glm::round(glm::clamp(color, 0.0f, 1.0f) * kSteps) / kSteps;
+}
+
+void Clear(const ViewStyle& style) {
+  const Vec3 color = BackgroundOf(style);
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -183,15 +196,39 @@ GlDevice::~GlDevice() {
   glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlDevice::Draw(const DrawData& data, const ViewStyle& style, Vec2 corner, Vec2 windowSize) {
+void GlDevice::Draw(const DrawData& data, const ViewStyle& style, Vec2 corner, Vec2 windowSize,
+                    std::optional<Rect> damage) {
+  const auto scissor = [corner](const Rect& box) {
+    glScissor(corner.x + box.x, corner.y + box.y, box.width, box.height);
+  };
+  glViewport(corner.x, corner.y, data.size.x, data.size.y);
+  if (damage) {
+    // The driver paints a clear that is cut short as a shape, at about the cost of a copy, and each one sets up much of
+    // its state again: so the background is painted as one batch of opaque rectangles, and only where no copy will
+    // cover it. A pixel under an opaque copy ends as the copy's texel whatever lay beneath it, and what is drawn over
+    // it is drawn in both frames alike.
+    const Vec4 background(BackgroundOf(style), 1);
+    DrawData clear{.size = data.size};
+    for (const Rect& part : Uncovered(*damage, data.covered)) {
+      for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)})
+        clear.vertices.push_back({.position = part.Min() + part.Size() * corner, .color = background});
+    }
+    clear.batches.push_back({.isCopy = true, .vertexCount = static_cast<int>(clear.vertices.size())});
+    glEnable(GL_SCISSOR_TEST);
+    scissor(*damage);
+    // In the colour that the background has after the colour pass.
+    if (!clear.vertices.empty()) DrawBatches(clear, {}, false);
+    DrawBatches(data, style, false, *damage);
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
   if (data.size != windowSize) {
     Clear({});
     glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, data.size.x, data.size.y);
+    scissor(Rect::FromCorners({}, data.size));
   }
   Clear(style);
   glDisable(GL_SCISSOR_TEST);
-  glViewport(corner.x, corner.y, data.size.x, data.size.y);
   DrawBatches(data, style, false);
 }
 
@@ -237,6 +274,7 @@ bool GlDevice::ContinuePicture(PictureInBands& picture, const DrawData& data, co
 
   // The band's first row falls on the target's first.
   glViewport(0, -picture.paintedRows, picture.width, picture.height);
+  static_cast<GlTexture&>(*picture.target).Changed();
   Clear(style);
   DrawBatches(data, style, true);
   picture.paintedRows += std::min(picture.bandRows, picture.height - picture.paintedRows);
@@ -257,6 +295,7 @@ size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudg
   glBindTexture(GL_TEXTURE_2D, IdOf(level));
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, level.staleFrom, level.width, rows, isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                   &level.bytes[level.staleFrom * stride]);
+  static_cast<GlTexture&>(*level.storage).Changed();
   level.staleFrom += rows;
   if (isColor && !level.IsStale()) level.bytes = std::vector<uint8_t>();
   return rows * stride;
@@ -296,10 +335,13 @@ void GlDevice::LetGoSparesDue(double now) {
   for (const LargeTexture& large : largeTextures) firstSpareDue = std::min(firstSpareDue, large.keptUntil);
 }
 
-void GlDevice::DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst) {
+void GlDevice::DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst, std::optional<Rect> within) {
   glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(DrawVertex), data.vertices.data(), GL_STREAM_DRAW);
   const float up = topRowFirst ? -1 : 1;
   for (const DrawBatch& batch : data.batches) {
+    // One that the scissor leaves nothing of would only cost the driver the setting of its state.
+    const Rect box = Rect::FromCorners(batch.low - 1.0f, batch.high + 1.0f);
+    if (within && within->Intersection(box).IsEmpty()) continue;
     const Program& program = ProgramFor(batch, style.colorPass.has_value());
     glUseProgram(program.id);
     glUniform4f(program.placement, 2 / data.size.x, 2 / data.size.y * up, -1, -up);
@@ -330,7 +372,7 @@ const GlDevice::Program& GlDevice::ProgramFor(const DrawBatch& batch, bool grade
   const std::pair<const char*, bool> features[] = {{"PICTURE", texture && !glyph},
                                                    {"GLYPH", glyph},
                                                    {"RING", batch.material.ring.has_value()},
-                                                   {"TINTED", !batch.isCopy && !batch.material.ring},
+                                                   {"TINTED", !(batch.isCopy && texture) && !batch.material.ring},
                                                    {"GRADED", graded}};
   unsigned key = 0;
   for (const auto& [name, on] : features) key = key * 2 + on;

@@ -66,7 +66,10 @@ class GlDevice {
   ~GlDevice();
 
   /// Paints into the window, at `corner` pixels from its bottom left. What the view leaves of `windowSize` is black.
-  void Draw(const DrawData& data, const ViewStyle& style, Vec2 corner, Vec2 windowSize);
+  /// With a `damage` box of whole pixels in the view, only that box is painted, over a window that holds the view as
+  /// it was, and the rest keeps its pixels.
+  void Draw(const DrawData& data, const ViewStyle& style, Vec2 corner, Vec2 windowSize,
+            std::optional<Rect> damage = std::nullopt);
   Picture DrawToPicture(const DrawData& data, const ViewStyle& style);
   PictureInBands BeginPicture(int width, int height, int bandRows);
   /// Reads back the band that the call before painted, which has had a frame to finish, and paints the next band of
@@ -97,7 +100,9 @@ class GlDevice {
 
   /// Fresh memory for a large texture can take longer than a frame, so a spare one of the same shape is used again.
   std::shared_ptr<TextureStorage> Allocate(unsigned format, int width, int height);
-  void DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst);
+  /// Leaves out the batches that lie outside `within`.
+  void DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst,
+                   std::optional<Rect> within = std::nullopt);
   void Apply(const Material& material, const Program& program);
   const Program& ProgramFor(const DrawBatch& batch, bool graded);
 

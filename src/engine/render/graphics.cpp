@@ -4,11 +4,13 @@
 #include <deque>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <utility>
 
 #include "engine/base/statics.h"
 #include "engine/host/gl_window.h"
 #include "engine/render/camera.h"
+#include "engine/render/damage.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_device.h"
@@ -31,6 +33,8 @@ constexpr double kUnshownSecondsToLetGo = 1;
 /// The device's storage of a full size that was let go waits this long for the next of its shape: the effects of finds
 /// that follow each other take it over rather than fresh memory, which costs about a frame to make.
 constexpr double kLetGoStorageKeptSeconds = 4;
+/// A display that holds an older frame than this repaints all of it.
+constexpr size_t kRepaintsRemembered = 3;
 
 struct CaptureInBands {
   Ref<const Camera> camera;
@@ -63,6 +67,11 @@ struct GraphicsState {
   uint64_t shownRevision = 0;
   DrawData shownData;
   ViewStyle shownStyle;
+  /// Of each batch of `shownData`.
+  std::vector<uint64_t> shownContents;
+  Vec2 shownWindowSize{};
+  /// The boxes that the last presents painted, the latest first.
+  std::deque<Rect> repainted;
 };
 
 Slot<GraphicsState> state;
@@ -94,6 +103,21 @@ bool UsesNewPixels(const DrawData& data) {
   });
 }
 
+/// The box of the view that must be painted again for the display to show `data`; none when all of it must be.
+std::optional<Rect> Repaint(const DrawData& data, const ViewStyle& style, std::span<const uint64_t> contents,
+                            Vec2 windowSize) {
+  const int age = state->display->BufferAge();
+  // Only a view that fills its window is painted in part: the black around a smaller one is painted with each frame.
+  const bool isAsShown = style == state->shownStyle && data.size == state->shownData.size &&
+                         windowSize == state->shownWindowSize && data.size == windowSize;
+  if (!isAsShown || age < 1 || age > std::ssize(state->repainted) + 1) return std::nullopt;
+  Rect damage = Damage(state->shownData, state->shownContents, data, contents);
+  // The frames presented since the one that the display holds changed it where they were painted.
+  for (int older = 0; older < age - 1; ++older) damage = Union(damage, state->repainted[older]);
+  if (damage == Rect::FromCorners({}, windowSize)) return std::nullopt;
+  return damage;
+}
+
 void DrawIfDifferent() {
   const Rect viewport = state->display->Viewport();
   const Ref<Camera> camera = Camera::Main();
@@ -102,13 +126,21 @@ void DrawIfDifferent() {
   // Much that moves is out of view or transparent.
   if (style == state->shownStyle && data == state->shownData && !UsesNewPixels(data)) return;
 
-  Device().Draw(data, style, viewport.Min(), state->display->SizeInPixels());
-  // Nothing holds up the first frame.
-  if (std::exchange(state->hasShownAFrame, true)) state->warmUp.Continue(Device(), style);
-  state->display->Present();
+  const Vec2 windowSize = state->display->SizeInPixels();
+  const std::optional<Rect> damage = Repaint(data, style, ContentsOf(data), windowSize);
+  if (!damage || !damage->IsEmpty()) {
+    Device().Draw(data, style, viewport.Min(), windowSize, damage);
+    // Nothing holds up the first frame.
+    if (std::exchange(state->hasShownAFrame, true)) state->warmUp.Continue(Device(), style);
+    state->display->Present();
+    state->repainted.push_front(damage.value_or(Rect::FromCorners({}, data.size)));
+    if (state->repainted.size() > kRepaintsRemembered) state->repainted.pop_back();
+    state->lastDrawCalls = 1 + data.batches.size();
+  }
   state->shownStyle = style;
   state->shownData = data;
-  state->lastDrawCalls = 1 + data.batches.size();
+  state->shownContents = ContentsOf(data);
+  state->shownWindowSize = windowSize;
 }
 
 /// A full size about to be sent takes over the storage of one of its shape that is no longer drawn nor wanted, which is

@@ -16,6 +16,8 @@ constexpr int kChannels = 4;
 constexpr size_t kLevelCount = 4;
 
 std::atomic<size_t> totalBytes = 0;
+/// Counts on for the life of the process, so that no contents ever come back.
+std::atomic<uint64_t> lastContents = 0;
 
 void Premultiply(Picture& picture) {
   for (Pixel& pixel : picture.Pixels()) {
@@ -213,6 +215,10 @@ void Texture::AddLevel(int levelWidth, int levelHeight, std::vector<uint8_t> byt
   byteCount += bytes.size();
   totalBytes += bytes.size();
   levels.push_back({.width = levelWidth, .height = levelHeight, .bytes = std::move(bytes), .staleTo = levelHeight});
+}
+
+void TextureStorage::Changed() {
+  contents = ++lastContents;
 }
 
 }  // namespace Glimmet

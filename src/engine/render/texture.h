@@ -115,6 +115,17 @@ class TextureStorage {
  public:
   virtual ~TextureStorage() = default;
   virtual std::vector<uint8_t> Read() const = 0;
+
+  /// Tells apart what storages have held: it is new whenever pixels are sent, and no two storages ever share one, so
+  /// equal contents are equal pixels.
+  uint64_t Contents() const { return contents; }
+
+ protected:
+  TextureStorage() { Changed(); }
+  void Changed();
+
+ private:
+  uint64_t contents = 0;
 };
 
 }  // namespace Glimmet

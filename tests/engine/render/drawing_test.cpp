@@ -1,3 +1,6 @@
+#include <functional>
+
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "engine/host/gl_window.h"
@@ -258,6 +261,125 @@ TEST_F(Drawing, AFrameIsOnlyDrawnWhenItWouldLookDifferent) {
   EXPECT_TRUE(draws());
   Graphics::Invalidate();
   EXPECT_TRUE(draws());
+}
+
+/// Draws what it is given, which the test changes.
+class ShapesRenderer : public Renderer {
+ public:
+  explicit ShapesRenderer(std::function<void(DrawList&)> shapes) : shapes(std::move(shapes)) {}
+
+  void Draw(DrawList& list) override { shapes(list); }
+  void Changed() { MarkChanged(); }
+
+ private:
+  std::function<void(DrawList&)> shapes;
+};
+
+TEST_F(Drawing, TheDisplayRepaintsOnlyWhatChangedAndShowsWhatAFullRepaintWould) {
+  display = GlWindow::OpenWindowless(Screen::Size());
+  Graphics::Attach(*display);
+  const Vec2 size = display->SizeInPixels();
+  const auto shown = [&] {
+    display->AwaitPainted();
+    std::vector<Pixel> pixels(size.x * size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  // A background between two steps of the display's, so that a clear cut short must round as a whole one does.
+  camera.SetBackgroundColor({0.3f, 0.551f, 0.7098f, 1});
+  // A level picture under a rounded window, with rings on it, text and a button beside it.
+  Node& window = root.AddChild("Window");
+  window.SetLocalPosition({0, 20, 0});
+  window.Add<SpriteMask>(Vec2(40, 30), 6);
+  Picture gradient(48, 36);
+  for (int i = 0; Pixel & pixel : gradient.Pixels())
+    pixel = {static_cast<uint8_t>(i % 48 * 5), static_cast<uint8_t>(i++ / 48 * 7), 90, 255};
+  SpriteRenderer& picture = window.AddChild("Picture").Add<SpriteRenderer>(SpriteOf(gradient));
+  picture.SetSize(Vec2(44, 33));
+  RingRenderer& ring = window.AddChild("Ring").Add<RingRenderer>(RingStyle{.radius = 4,
+                                                                           .ringThickness = 1,
+                                                                           .outlineThickness = 0.5f,
+                                                                           .ringColor = Color::White(),
+                                                                           .outlineColor = {0, 0, 0, 0.6f}});
+  ring.SetSortingOrder(1);
+  const std::shared_ptr<Texture> sheet = Texture::CreateGlyphSheet(8, 8);
+  ShapesRenderer& text = root.AddChild("Text").Add<ShapesRenderer>(
+      [sheet](DrawList& list) { list.AddGlyph(sheet, {0, 0, 8, 8}, {-6, -6, 12, 12}, Color::White()); });
+  text.GetNode().SetLocalPosition({10, -25, 0});
+  const auto write = [&](int x, uint8_t value) {
+    sheet->WriteGlyph(x, 0, 4, 8, std::vector<uint8_t>(4 * 8, value));
+    text.Changed();
+  };
+  write(0, 200);
+  SpriteRenderer& button = AddBox(root, kRed, Vec2(8));
+  button.GetNode().SetLocalPosition({-10, -25, 0});
+  SpriteRenderer* added = nullptr;
+  ShapesRenderer* veil = nullptr;
+  float veilAlpha = 0.061f;
+  app.Step();
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool paintsAll = false;
+  };
+  const Case cases[] = {
+      {"a sprite moved", [&] { button.GetNode().SetLocalPosition({-12, -27, 0}); }},
+      {"a batch added", [&] { added = &AddBox(root, kBlue, Vec2(6), 2); }},
+      {"a batch removed", [&] { added->GetNode().DestroyNow(); }},
+      {"a glyph written", [&] { write(4, 90); }},
+      {"a texture in place of another",
+       [&] {
+         button.SetSprite({});
+         button.SetSprite(SpriteOf(Picture(2, 2, kGreen)));
+       }},
+      {"the picture zoomed",
+       [&] {
+         picture.GetNode().SetLocalScale({1.7f, 1.7f, 1});
+         picture.GetNode().SetLocalPosition({3.3f, -2.1f, 0});
+         ring.GetNode().SetLocalScale({1.7f, 1.7f, 1});
+       }},
+      {"the picture zoomed out again", [&] { picture.GetNode().SetLocalScale({1.2f, 1.2f, 1}); }},
+      {"the background changed", [&] { camera.SetBackgroundColor({0.2f, 0.4f, 0.6f, 1}); }, true},
+      {"graded", [&] { camera.SetColorPass(ColorMatrix{{Vec3(0.3f, 0.6f, 0.1f), Vec3(0.5f), Vec3(0, 1, 0)}}); }, true},
+      {"the picture zoomed while graded", [&] { picture.GetNode().SetLocalScale({2.3f, 2.3f, 1}); }},
+      {"a veil over all of it",
+       [&] {
+         veil = &root.AddChild("Veil").Add<ShapesRenderer>([&veilAlpha](DrawList& list) {
+           // Translucent layers of many colours, whose blends round differently down each of the driver's paths.
+           for (int layer = 1; layer <= 6; ++layer)
+             list.AddRect({-60, -60, 120, 120}, {0.13f * layer, 0.71f - 0.09f * layer, 0.5f, veilAlpha * layer});
+         });
+         veil->SetSortingOrder(3);
+       },
+       true},
+      // The rasteriser rounds a triangle's colours otherwise when a scissor cuts it, so the veil is painted whole.
+      {"a sprite moved under the veil", [&] { button.GetNode().SetLocalPosition({-12.6f, 6.1f, 0}); }, true},
+      {"the veil fading",
+       [&] {
+         veilAlpha = 0.014f;
+         veil->Changed();
+       },
+       true},
+      {"a sprite moved under the faded veil", [&] { button.GetNode().SetLocalPosition({-12.63f, -33.87f, 0}); }, true},
+  };
+  for (const Case& check : cases) {
+    // A pixel where nothing is drawn, which a frame that repaints only what changed leaves as it is.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    check.change();
+    app.Step();
+    std::vector<Pixel> partly = shown();
+    EXPECT_EQ(partly[0] == (Pixel{255, 0, 255, 255}), !check.paintsAll) << check.what;
+    Graphics::Invalidate();
+    app.Step();
+    const std::vector<Pixel> whole = shown();
+    partly[0] = whole[0];
+    EXPECT_TRUE(partly == whole) << check.what;
+  }
 }
 
 TEST_F(Drawing, ShapesOfAKindShareADrawCallWhenNothingBetweenThemOverlaps) {

@@ -1,0 +1,125 @@
+#include "engine/render/damage.h"
+
+#include <cstring>
+
+#include <glm/common.hpp>
+
+namespace Glimmet {
+namespace {
+
+constexpr uint64_t kContentsChanging = UINT64_MAX;
+/// Beyond the box of a batch's corners: the rasteriser snaps the corners to a grid finer than a pixel.
+constexpr float kMargin = 1;
+
+Rect BoxOf(const DrawBatch& batch, Vec2 size) {
+  const Vec2 low = glm::max(glm::floor(batch.low) - kMargin, Vec2(0));
+  const Vec2 high = glm::min(glm::ceil(batch.high) + kMargin, size);
+  if (!(low.x < high.x && low.y < high.y)) return {};
+  return Rect::FromCorners(low, high);
+}
+
+bool HaveTheSameKind(const DrawBatch& one, const DrawBatch& other) {
+  return one.material == other.material && one.isCopy == other.isCopy;
+}
+
+}  // namespace
+
+std::vector<uint64_t> ContentsOf(const DrawData& data) {
+  std::vector<uint64_t> contents(data.batches.size());
+  for (size_t i = 0; i < data.batches.size(); ++i) {
+    const Material& material = data.batches[i].material;
+    if (!material.texture) continue;
+    const Texture::Level& level = material.texture->Levels()[material.level];
+    contents[i] = level.storage && !level.IsStale() ? level.storage->Contents() : kContentsChanging;
+  }
+  return contents;
+}
+
+// A pixel outside the damage lies outside the box of every batch that was left unpaired, of either frame, and of every
+// pair whose vertices or texture contents differ, so that none of them paints it in either frame. What does paint it
+// are pairs of batches equal in kind, vertices and contents, which come in the same order in both frames, since the
+// pairs are a common prefix and a common suffix of the two lists. Painted on the same clear, in the same style and at
+// the same size, the pixel ends the same in both: the place of a batch's vertices in the list changes nothing.
+Rect Damage(const DrawData& shown, std::span<const uint64_t> shownContents, const DrawData& next,
+            std::span<const uint64_t> nextContents) {
+  const std::vector<DrawBatch>& before = shown.batches;
+  const std::vector<DrawBatch>& after = next.batches;
+  const size_t shared = std::min(before.size(), after.size());
+  size_t prefix = 0;
+  while (prefix < shared && HaveTheSameKind(before[prefix], after[prefix])) ++prefix;
+  size_t suffix = 0;
+  while (suffix < shared - prefix &&
+         HaveTheSameKind(before[before.size() - 1 - suffix], after[after.size() - 1 - suffix]))
+    ++suffix;
+
+  Rect damage;
+  const auto damageIfDifferent = [&](size_t old, size_t now) {
+    const DrawBatch& one = before[old];
+    const DrawBatch& other = after[now];
+    const bool sameContents = shownContents[old] == nextContents[now] && nextContents[now] != kContentsChanging;
+    const bool sameVertices = one.vertexCount == other.vertexCount &&
+                              std::memcmp(&shown.vertices[one.firstVertex], &next.vertices[other.firstVertex],
+                                          sizeof(DrawVertex) * one.vertexCount) == 0;
+    if (sameContents && sameVertices) return;
+    damage = Union(damage, BoxOf(one, shown.size));
+    damage = Union(damage, BoxOf(other, next.size));
+  };
+  for (size_t i = 0; i < prefix; ++i) damageIfDifferent(i, i);
+  for (size_t i = 1; i <= suffix; ++i) damageIfDifferent(before.size() - i, after.size() - i);
+  for (size_t i = prefix; i < before.size() - suffix; ++i) damage = Union(damage, BoxOf(before[i], shown.size));
+  for (size_t i = prefix; i < after.size() - suffix; ++i) damage = Union(damage, BoxOf(after[i], next.size));
+
+  // The rasteriser sets a triangle up from the corner of the part that the scissor leaves of it, so that one cut short
+  // rounds its colours otherwise than when it is drawn whole: the box grows until it holds every triangle that reaches
+  // into it.
+  for (bool grown = !damage.IsEmpty(); grown;) {
+    grown = false;
+    for (size_t corner = 0; corner + 2 < next.vertices.size(); corner += 3) {
+      DrawBatch triangle;
+      for (size_t i = corner; i < corner + 3; ++i) {
+        triangle.low = glm::min(triangle.low, next.vertices[i].position);
+        triangle.high = glm::max(triangle.high, next.vertices[i].position);
+      }
+      const Rect box = BoxOf(triangle, next.size);
+      if (damage.Intersection(box).IsEmpty() || damage.Intersection(box) == box) continue;
+      damage = Union(damage, box);
+      grown = true;
+    }
+  }
+  return damage;
+}
+
+Rect Union(const Rect& one, const Rect& other) {
+  if (one.IsEmpty()) return other;
+  if (other.IsEmpty()) return one;
+  return Rect::FromCorners(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
+std::vector<Rect> Uncovered(const Rect& box, std::span<const Rect> covered) {
+  std::vector<Rect> parts{box};
+  for (const Rect& cover : covered) {
+    // The pixels on the edge of a copy may be left to its neighbour by the rasteriser's rules: a pixel is left
+    // uncleared only with another of the copy's all around it.
+    const Rect inside = Rect::FromCorners(glm::ceil(cover.Min()) + 1.0f, glm::floor(cover.Max()) - 1.0f);
+    if (inside.IsEmpty()) continue;
+    std::vector<Rect> left;
+    for (const Rect& part : parts) {
+      const Rect common = part.Intersection(inside);
+      if (common.IsEmpty()) {
+        left.push_back(part);
+        continue;
+      }
+      // Below and above the common part over the whole width, and beside it within its rows.
+      for (const Rect& piece : {Rect::FromCorners(part.Min(), {part.Max().x, common.y}),
+                                Rect::FromCorners({part.x, common.Max().y}, part.Max()),
+                                Rect::FromCorners({part.x, common.y}, {common.x, common.Max().y}),
+                                Rect::FromCorners({common.Max().x, common.y}, {part.Max().x, common.Max().y})}) {
+        if (!piece.IsEmpty()) left.push_back(piece);
+      }
+    }
+    parts = std::move(left);
+  }
+  return parts;
+}
+
+}  // namespace Glimmet

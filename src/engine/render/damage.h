@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/draw_batch.h"
+
+/// What a display that still holds an earlier frame must paint again to show the next one. Boxes are whole pixels
+/// from the bottom left of the target.
+
+namespace Glimmet {
+
+/// For each batch, what its texture held on the graphics device (`TextureStorage::Contents`): 0 without a texture, and
+/// for pixels that are still to be sent a value that equals nothing drawn before.
+std::vector<uint64_t> ContentsOf(const DrawData& data);
+
+/// The box outside which `next` paints every pixel as `shown` did, each with its batches' contents, when both are
+/// painted at the same size and in the same style. Empty when nothing in view differs.
+Rect Damage(const DrawData& shown, std::span<const uint64_t> shownContents, const DrawData& next,
+            std::span<const uint64_t> nextContents);
+
+/// The smallest box that holds both; either may be empty.
+Rect Union(const Rect& one, const Rect& other);
+
+/// The parts of `box` to clear before `data` is painted into it: all but the pixels well inside its covered rectangles.
+std::vector<Rect> Uncovered(const Rect& box, std::span<const Rect> covered);
+
+}  // namespace Glimmet
