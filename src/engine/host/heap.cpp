@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <malloc.h>
@@ -33,6 +34,12 @@ constexpr int kCollapseAdvice = 25;
 /// After a level's build, once its frames are over: while the system copies a region, a fresh page that a frame takes
 /// waits for it.
 constexpr float kCalmSeconds = 5;
+
+/// The most that the allocator lets come from the heap rather than a mapping of its own.
+constexpr int kLargestHeapBlock = 32 << 20;
+
+/// An aligned allocation asks the allocator for room to align its start and for a piece to split off at each end.
+constexpr size_t kAlignedAllocationPieces = 8 * sizeof(size_t);
 
 /// Under a sanitizer, memory comes from the sanitizer's own allocator, and the C library's heap was never set up.
 #if defined(__has_feature)
@@ -83,10 +90,54 @@ void TuneHeap() {
   mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
-void GiveBackFreeMemory() {
+void GiveBackFreePages() {
   if (!kOwnsTheHeap) return;
   (void)Tasks::Run([] { malloc_trim(kFrameScratchBytes); });
+}
+
+void GiveBackFreeMemory() {
+  if (!kOwnsTheHeap) return;
+  GiveBackFreePages();
   Tasks::Delay(kCalmSeconds).Then([](const Task<>&) { (void)Tasks::Run(GatherHeapIntoLargePages); });
+}
+
+ReadyMemory::ReadyMemory(size_t bytes, size_t alignment) {
+  if (!kOwnsTheHeap || bytes >= static_cast<size_t>(kLargestHeapBlock)) return;
+  // A mapping of its own would be unmapped when freed, and the allocation after it would get fresh pages again.
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  // The allocator gives the free piece that fits best, and once this one is freed it fits the aligned allocation best:
+  // that takes room to align its start and a piece to split off at each end.
+  block = malloc(bytes + alignment + kAlignedAllocationPieces);
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  if (!block) return;
+  const size_t page = sysconf(_SC_PAGESIZE);
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + page - 1) / page * page;
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) / page * page;
+  // The kernel faults the pages in without writing to them, so it does no harm once the block has been handed over.
+  (void)Tasks::Run([begin, end] { (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE); });
+}
+
+ReadyMemory::~ReadyMemory() {
+  free(block);
+}
+
+ReadyMemory::ReadyMemory(ReadyMemory&& other) noexcept : block(std::exchange(other.block, nullptr)) {}
+
+ReadyMemory& ReadyMemory::operator=(ReadyMemory&& other) noexcept {
+  std::swap(block, other.block);
+  return *this;
+}
+
+void ReadyMemory::HandOver(const std::function<void()>& allocate) {
+  if (!block) {
+    allocate();
+    return;
+  }
+  // Freed at the top of the heap, the block would go back to the system at once.
+  mallopt(M_TRIM_THRESHOLD, kLargestHeapBlock);
+  free(std::exchange(block, nullptr));
+  allocate();
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
 WarmHeap::WarmHeap(size_t bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 namespace Glimmet {
 
@@ -15,6 +16,9 @@ void TuneHeap();
 /// turns through the address tables.
 void GiveBackFreeMemory();
 
+/// Only the first half of that, for a single large block that has gone, whose pages the heap would keep.
+void GiveBackFreePages();
+
 /// Touches that much of the heap ahead, and keeps the allocator from giving it back while it lives, so that the
 /// allocations meanwhile find their pages resident rather than take a fault on each: for a wait before work that
 /// allocates much. Once it ends, what is free beyond what the heap keeps goes back as usual.
@@ -28,6 +32,28 @@ class WarmHeap {
  private:
   /// Taken above the rest, it keeps the touched memory from joining the free top of the heap, which goes back.
   void* cap = nullptr;
+};
+
+/// A large block of the heap whose pages a worker makes resident ahead, for a library that will allocate about that
+/// much on this thread soon, such as a graphics driver making a texture's storage: handed over, the block is freed
+/// just before that allocation, which takes it with its pages and so costs no fault for each of them. Made and handed
+/// over on the same thread. One that is never handed over leaves a free piece in the heap when it ends, whose pages
+/// `GiveBackFreePages` returns.
+class ReadyMemory {
+ public:
+  /// As an allocation of that many bytes at that alignment would take it.
+  ReadyMemory(size_t bytes, size_t alignment);
+  ~ReadyMemory();
+  ReadyMemory(ReadyMemory&& other) noexcept;
+  ReadyMemory& operator=(ReadyMemory&& other) noexcept;
+
+  /// Whether it holds a block, which it does not under a sanitizer, whose own allocator serves every allocation.
+  bool Holds() const { return block != nullptr; }
+  /// Runs `allocate` with the block freed for it.
+  void HandOver(const std::function<void()>& allocate);
+
+ private:
+  void* block = nullptr;
 };
 
 }  // namespace Glimmet

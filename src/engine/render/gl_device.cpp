@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
@@ -19,6 +20,11 @@ constexpr int kLargeTexturePixels = 512 * 512;
 constexpr float kSteps = 255;
 /// About a level picture: the making of fresh memory for it takes about as long as a frame.
 constexpr int kKeptSparePixels = 1 << 20;
+/// How the rasteriser lays out a texture in the memory that it asks of the heap: its width rounded up to its blocks of
+/// pixels, its rows to a cache line, and its height to its blocks; the start is aligned to a cache line too. Memory
+/// readied as it asks for it is the piece of the heap that the allocator will hand it.
+constexpr int kDriverBlockSide = 4;
+constexpr size_t kDriverCacheLine = 64;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -79,6 +85,10 @@ class TextureTarget {
   GLuint framebuffer = 0;
 };
 
+GLenum GlFormatOf(Texture::Format format) {
+  return format == Texture::Format::Color ? GL_RGBA8 : GL_R8;
+}
+
 class GlTexture : public TextureStorage {
  public:
   GlTexture(GLenum format, int width, int height) : format(format), width(width), height(height) {
@@ -114,6 +124,19 @@ class GlTexture : public TextureStorage {
   int width;
   int height;
 };
+
+/// Erases the entries that `shouldGo` picks. Those whose memory came from the heap leave free pieces in the middle of
+/// it, whose pages the allocator would keep.
+template <class Entries, class Predicate>
+void LetGo(Entries& entries, Predicate shouldGo) {
+  bool wasOnHeap = false;
+  std::erase_if(entries, [&](const auto& entry) {
+    if (!shouldGo(entry)) return false;
+    wasOnHeap = wasOnHeap || entry.IsOnHeap();
+    return true;
+  });
+  if (wasOnHeap) GiveBackFreePages();
+}
 
 GLuint IdOf(const Texture::Level& level) {
   return static_cast<const GlTexture&>(*level.storage).Id();
@@ -289,7 +312,7 @@ void GlDevice::Rehearse(const Material& material, bool isCopy, const ViewStyle& 
 size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudget) {
   if (!level.IsStale()) return 0;
   const bool isColor = texture.GetFormat() == Texture::Format::Color;
-  if (!level.storage) level.storage = Allocate(isColor ? GL_RGBA8 : GL_R8, level.width, level.height);
+  if (!level.storage) level.storage = Allocate(GlFormatOf(texture.GetFormat()), level.width, level.height);
   const size_t stride = level.bytes.size() / level.height;
   const int rows = std::clamp<size_t>(byteBudget / stride, 1, level.staleTo - level.staleFrom);
   glBindTexture(GL_TEXTURE_2D, IdOf(level));
@@ -303,24 +326,54 @@ size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudg
 
 std::shared_ptr<TextureStorage> GlDevice::Allocate(unsigned format, int width, int height) {
   if (width * height < kLargeTexturePixels) return std::make_shared<GlTexture>(format, width, height);
-  const auto isSpare = [](const LargeTexture& large) { return large.storage.use_count() == 1; };
-  for (LargeTexture& large : largeTextures) {
-    if (!isSpare(large) || !static_cast<const GlTexture&>(*large.storage).Is(format, width, height)) continue;
-    large.keptUntil = std::numeric_limits<double>::infinity();
-    return large.storage;
+  if (const auto spare = SpareOf(format, width, height); spare != largeTextures.end()) {
+    spare->keptUntil = std::numeric_limits<double>::infinity();
+    return spare->storage;
   }
-  // A spare never lives beside fresh memory.
-  std::erase_if(largeTextures, isSpare);
-  return largeTextures.emplace_back(std::make_shared<GlTexture>(format, width, height)).storage;
+  const auto isSpare = [](const LargeTexture& large) { return large.storage.use_count() == 1; };
+  const auto ready = std::ranges::find_if(
+      readyStorages, [&](const ReadyStorageMemory& memory) { return memory.Is(format, width, height); });
+  if (ready == readyStorages.end()) {
+    // A spare never lives beside fresh memory.
+    LetGo(largeTextures, isSpare);
+    return largeTextures.emplace_back(std::make_shared<GlTexture>(format, width, height)).storage;
+  }
+  std::shared_ptr<GlTexture> storage;
+  const bool onHeap = ready->memory.Holds();
+  ready->memory.HandOver([&] { storage = std::make_shared<GlTexture>(format, width, height); });
+  readyStorages.erase(ready);
+  // Nor beside readied memory; letting them go gives back free pieces of the heap, which must not take the readied one.
+  LetGo(largeTextures, isSpare);
+  return largeTextures.emplace_back(LargeTexture{.storage = std::move(storage), .onHeap = onHeap}).storage;
 }
 
-void GlDevice::KeepSpareUntil(const std::shared_ptr<TextureStorage>& storage, double until) {
+std::vector<GlDevice::LargeTexture>::iterator GlDevice::SpareOf(unsigned format, int width, int height) {
+  return std::ranges::find_if(largeTextures, [&](const LargeTexture& large) {
+    return large.storage.use_count() == 1 && static_cast<const GlTexture&>(*large.storage).Is(format, width, height);
+  });
+}
+
+void GlDevice::ReadyStorage(Texture::Format textureFormat, int width, int height, double until) {
+  if (width * height < kLargeTexturePixels) return;
+  const GLenum format = GlFormatOf(textureFormat);
+  const auto isOfShape = [&](const ReadyStorageMemory& memory) { return memory.Is(format, width, height); };
+  if (std::ranges::any_of(readyStorages, isOfShape)) return;
+  if (SpareOf(format, width, height) != largeTextures.end()) return;
+  const auto roundedUp = [](size_t value, size_t step) { return (value + step - 1) / step * step; };
+  const size_t pixelBytes = format == GL_RGBA8 ? sizeof(Pixel) : 1;
+  const size_t stride = roundedUp(roundedUp(width, kDriverBlockSide) * pixelBytes, kDriverCacheLine);
+  const size_t bytes = stride * roundedUp(height, kDriverBlockSide);
+  readyStorages.push_back({format, width, height, ReadyMemory(bytes, kDriverCacheLine), until});
+  firstSpareDue = std::min(firstSpareDue, until);
+}
+
+void GlDevice::KeepSpareUntil(std::shared_ptr<TextureStorage> storage, double until) {
   const auto large = std::ranges::find(largeTextures, storage, &LargeTexture::storage);
   if (large == largeTextures.end()) return;
-  const GlTexture& texture = static_cast<const GlTexture&>(*storage);
   // Fresh memory for a smaller one costs a frame little.
-  if (texture.Pixels() < kKeptSparePixels) {
-    largeTextures.erase(large);
+  if (static_cast<const GlTexture&>(*storage).Pixels() < kKeptSparePixels) {
+    const TextureStorage* const letGo = std::exchange(storage, nullptr).get();
+    LetGo(largeTextures, [letGo](const LargeTexture& other) { return other.storage.get() == letGo; });
   } else {
     large->keptUntil = until;
     firstSpareDue = std::min(firstSpareDue, until);
@@ -329,10 +382,12 @@ void GlDevice::KeepSpareUntil(const std::shared_ptr<TextureStorage>& storage, do
 
 void GlDevice::LetGoSparesDue(double now) {
   if (now < firstSpareDue) return;
-  std::erase_if(largeTextures,
-                [now](const LargeTexture& large) { return large.storage.use_count() == 1 && large.keptUntil <= now; });
+  LetGo(largeTextures,
+        [now](const LargeTexture& large) { return large.storage.use_count() == 1 && large.keptUntil <= now; });
+  LetGo(readyStorages, [now](const ReadyStorageMemory& memory) { return memory.keptUntil <= now; });
   firstSpareDue = std::numeric_limits<double>::infinity();
   for (const LargeTexture& large : largeTextures) firstSpareDue = std::min(firstSpareDue, large.keptUntil);
+  for (const ReadyStorageMemory& memory : readyStorages) firstSpareDue = std::min(firstSpareDue, memory.keptUntil);
 }
 
 void GlDevice::DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst, std::optional<Rect> within) {

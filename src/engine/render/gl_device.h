@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/host/heap.h"
 #include "engine/render/color_matrix.h"
 #include "engine/render/draw_batch.h"
 #include "engine/render/picture.h"
@@ -80,8 +81,12 @@ class GlDevice {
 
   /// Keeps that storage, once nothing else holds it, as a spare for a texture of its shape only until the time `until`
   /// if it is as large as a level picture, and else not at all: its memory goes then.
-  void KeepSpareUntil(const std::shared_ptr<TextureStorage>& storage, double until);
-  /// Lets go the spares that were kept until `now` or earlier.
+  void KeepSpareUntil(std::shared_ptr<TextureStorage> storage, double until);
+  /// Readies memory for the storage of a large texture of that shape that is on its way, unless a spare of its shape
+  /// waits for it, so that the making of its storage costs no fresh pages. Unless a texture of the shape takes it by
+  /// the time `until`, the memory goes again.
+  void ReadyStorage(Texture::Format format, int width, int height, double until);
+  /// Lets go the spares that were kept until `now` or earlier, and the memory readied until then.
   void LetGoSparesDue(double now);
 
   /// Sends stale rows of the level, about `byteBudget` bytes at most, and answers how many bytes it sent.
@@ -112,10 +117,28 @@ class GlDevice {
   struct LargeTexture {
     std::shared_ptr<TextureStorage> storage;
     double keptUntil = std::numeric_limits<double>::infinity();
+    /// The driver took its memory from the heap, readied for it.
+    bool onHeap = false;
+
+    bool IsOnHeap() const { return onHeap; }
   };
   /// Those that only this list still holds are spare.
   std::vector<LargeTexture> largeTextures;
-  /// Until then, no spare is due: a still frame need not look.
+  std::vector<LargeTexture>::iterator SpareOf(unsigned format, int width, int height);
+  struct ReadyStorageMemory {
+    unsigned format = 0;
+    int width = 0;
+    int height = 0;
+    ReadyMemory memory;
+    double keptUntil = 0;
+
+    bool IsOnHeap() const { return memory.Holds(); }
+    bool Is(unsigned otherFormat, int otherWidth, int otherHeight) const {
+      return format == otherFormat && width == otherWidth && height == otherHeight;
+    }
+  };
+  std::vector<ReadyStorageMemory> readyStorages;
+  /// Until then, no spare and no readied memory is due: a still frame need not look.
   double firstSpareDue = std::numeric_limits<double>::infinity();
   /// The band of the last picture painted over frames.
   std::shared_ptr<TextureStorage> pictureTarget;

@@ -35,6 +35,8 @@ constexpr double kUnshownSecondsToLetGo = 1;
 constexpr double kLetGoStorageKeptSeconds = 4;
 /// A display that holds an older frame than this repaints all of it.
 constexpr size_t kRepaintsRemembered = 3;
+/// Memory readied for a full size waits this long for it, which covers its decoding on a busy machine.
+constexpr double kReadyStorageKeptSeconds = 2;
 
 struct CaptureInBands {
   Ref<const Camera> camera;
@@ -143,17 +145,23 @@ void DrawIfDifferent() {
   state->shownWindowSize = windowSize;
 }
 
+/// Whether another full size made again has storage on the device of the texture's shape.
+bool HasStorageOfShape(Texture& texture, const GraphicsState::MadeAgain& madeAgain) {
+  const std::shared_ptr<Texture> other = madeAgain.texture.lock();
+  if (!other || other.get() == &texture) return false;
+  const Texture::Level& full = texture.Levels()[0];
+  const Texture::Level& otherFull = other->Levels()[0];
+  return other->GetFormat() == texture.GetFormat() && otherFull.storage && !otherFull.IsStale() &&
+         otherFull.width == full.width && otherFull.height == full.height;
+}
+
 /// A full size about to be sent takes over the storage of one of its shape that is no longer drawn nor wanted, which is
 /// let go for it: so the two are not held at once, and no fresh memory is made.
 void TakeOverUndrawnStorage(Texture& texture) {
   Texture::Level& full = texture.Levels()[0];
   if (full.storage || !full.IsStale()) return;
   const auto undrawn = std::ranges::find_if(state->madeAgain, [&](const GraphicsState::MadeAgain& madeAgain) {
-    const std::shared_ptr<Texture> other = madeAgain.texture.lock();
-    if (!other || other.get() == &texture || madeAgain.isWanted || madeAgain.undrawnFrames == 0) return false;
-    const Texture::Level& otherFull = other->Levels()[0];
-    return other->GetFormat() == texture.GetFormat() && otherFull.storage && !otherFull.IsStale() &&
-           otherFull.width == full.width && otherFull.height == full.height;
+    return !madeAgain.isWanted && madeAgain.undrawnFrames > 0 && HasStorageOfShape(texture, madeAgain);
   });
   if (undrawn == state->madeAgain.end()) return;
   const std::shared_ptr<Texture> other = undrawn->texture.lock();
@@ -196,8 +204,9 @@ void LetGoUndrawnFullSizes() {
     madeAgain.undrawnFrames = texture->TakeFullSizeDrawn() || isShown ? 0 : madeAgain.undrawnFrames + 1;
     madeAgain.isWanted = isOnShow && madeAgain.wantedAt && now - *madeAgain.wantedAt < kUnshownSecondsToLetGo;
     if (madeAgain.undrawnFrames < kUndrawnFramesToLetGo || madeAgain.isWanted) return false;
-    Device().KeepSpareUntil(texture->Levels()[0].storage, now + kLetGoStorageKeptSeconds);
+    std::shared_ptr<TextureStorage> storage = texture->Levels()[0].storage;
     texture->LetGoFullSize();
+    Device().KeepSpareUntil(std::move(storage), now + kLetGoStorageKeptSeconds);
     return true;
   });
   if (state->device) state->device->LetGoSparesDue(now);
@@ -276,6 +285,17 @@ void Graphics::PreloadMadeAgain(const std::shared_ptr<Texture>& texture) {
   state->madeAgain.push_back(
       {.texture = texture,
        .wantedAt = state->captures.empty() ? std::optional(Time::UnscaledElapsed()) : std::nullopt});
+}
+
+void Graphics::ReadyForFullSize(Texture& texture) {
+  if (!state->display || !state->device) return;
+  // Whether it will take one over is known only when it is sent.
+  if (std::ranges::any_of(state->madeAgain,
+                          [&](const auto& madeAgain) { return HasStorageOfShape(texture, madeAgain); }))
+    return;
+  const Texture::Level& full = texture.Levels()[0];
+  state->device->ReadyStorage(texture.GetFormat(), full.width, full.height,
+                              Time::UnscaledElapsed() + kReadyStorageKeptSeconds);
 }
 
 }  // namespace Glimmet

@@ -35,6 +35,9 @@ class Graphics {
   /// The same for a full-size level that was made again (`Texture::Approach`): once no frame or capture has drawn it
   /// for a while, it is let go again.
   static void PreloadMadeAgain(const std::shared_ptr<Texture>& texture);
+  /// Readies the graphics device's memory for a full size that is being made again, unless another of its shape may
+  /// hand its storage on, so that sending it makes no fresh memory.
+  static void ReadyForFullSize(Texture& texture);
 };
 
 }  // namespace Glimmet

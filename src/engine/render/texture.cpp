@@ -165,6 +165,7 @@ bool Texture::IsMakingFullSize() const {
 void Texture::Approach(int level) {
   if (level > 0 || !reload || isReloading || cannotReload || !HasLetGoFullSize()) return;
   isReloading = true;
+  Graphics::ReadyForFullSize(*this);
   Tasks::Run([reload = reload] {
     return FullSizeOf(reload());
   }).Then([texture = weak_from_this()](const Task<std::vector<uint8_t>>& made) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/strings/number_text.h"
 #include "engine/base/system/system_info.h"
+#include "engine/host/heap.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/tasks.h"
@@ -94,6 +95,8 @@ Routine ScreenShotController::TakeScreenshot(std::string levelName) {
     std::string& png;
     ~CleanUp() {
       if (copy) copy->DestroyNow();
+      // The picture, as large as a level's, may have come from a free piece of the heap, whose pages stay once freed.
+      GiveBackFreePages();
       if (owner.ssCamera) owner.ssCamera->SetEnabled(false);
       owner.tcs->Succeed(png);
     }
