@@ -18,6 +18,15 @@ Rect BoxOf(const DrawBatch& batch, Vec2 size) {
   return Rect::FromCorners(low, high);
 }
 
+Rect TriangleBox(const DrawVertex* corners, Vec2 size) {
+  DrawBatch triangle;
+  for (int i = 0; i < 3; ++i) {
+    triangle.low = glm::min(triangle.low, corners[i].position);
+    triangle.high = glm::max(triangle.high, corners[i].position);
+  }
+  return BoxOf(triangle, size);
+}
+
 bool HaveTheSameKind(const DrawBatch& one, const DrawBatch& other) {
   return one.material == other.material && one.isCopy == other.isCopy;
 }
@@ -69,24 +78,36 @@ Rect Damage(const DrawData& shown, std::span<const uint64_t> shownContents, cons
   for (size_t i = prefix; i < before.size() - suffix; ++i) damage = Union(damage, BoxOf(before[i], shown.size));
   for (size_t i = prefix; i < after.size() - suffix; ++i) damage = Union(damage, BoxOf(after[i], next.size));
 
-  // The rasteriser sets a triangle up from the corner of the part that the scissor leaves of it, so that one cut short
-  // rounds its colours otherwise than when it is drawn whole: the box grows until it holds every triangle that reaches
-  // into it.
+  return damage;
+}
+
+Rect OverWholeTriangles(Rect damage, const DrawData& next) {
+  // The rasteriser sets a triangle up from the corner of the part that a scissor leaves of it, so that one cut short
+  // rounds its colours otherwise than when it is drawn whole. So none is cut: one inside is drawn whole, as a full
+  // repaint draws it, and paints nothing outside; one outside is left out, and would have painted nothing inside.
   for (bool grown = !damage.IsEmpty(); grown;) {
     grown = false;
     for (size_t corner = 0; corner + 2 < next.vertices.size(); corner += 3) {
-      DrawBatch triangle;
-      for (size_t i = corner; i < corner + 3; ++i) {
-        triangle.low = glm::min(triangle.low, next.vertices[i].position);
-        triangle.high = glm::max(triangle.high, next.vertices[i].position);
-      }
-      const Rect box = BoxOf(triangle, next.size);
+      const Rect box = TriangleBox(&next.vertices[corner], next.size);
       if (damage.Intersection(box).IsEmpty() || damage.Intersection(box) == box) continue;
       damage = Union(damage, box);
       grown = true;
     }
   }
   return damage;
+}
+
+std::vector<std::pair<int, int>> RunsWithin(const DrawData& data, const DrawBatch& batch, const Rect& box) {
+  std::vector<std::pair<int, int>> runs;
+  for (int corner = batch.firstVertex; corner < batch.firstVertex + batch.vertexCount; corner += 3) {
+    if (box.Intersection(TriangleBox(&data.vertices[corner], data.size)).IsEmpty()) continue;
+    if (!runs.empty() && runs.back().first + runs.back().second == corner) {
+      runs.back().second += 3;
+    } else {
+      runs.emplace_back(corner, 3);
+    }
+  }
+  return runs;
 }
 
 Rect Union(const Rect& one, const Rect& other) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -20,6 +21,12 @@ std::vector<uint64_t> ContentsOf(const DrawData& data);
 /// painted at the same size and in the same style. Empty when nothing in view differs.
 Rect Damage(const DrawData& shown, std::span<const uint64_t> shownContents, const DrawData& next,
             std::span<const uint64_t> nextContents);
+
+/// The box grown until every triangle of `next` lies either wholly inside it or wholly outside.
+Rect OverWholeTriangles(Rect damage, const DrawData& next);
+/// The runs of the batch's triangles that reach into the box, as first vertex and count: with the box grown over whole
+/// triangles, all that a frame paints inside it, and nothing outside.
+std::vector<std::pair<int, int>> RunsWithin(const DrawData& data, const DrawBatch& batch, const Rect& box);
 
 /// The smallest box that holds both; either may be empty.
 Rect Union(const Rect& one, const Rect& other);

@@ -221,9 +221,6 @@ GlDevice::~GlDevice() {
 
 void GlDevice::Draw(const DrawData& data, const ViewStyle& style, Vec2 corner, Vec2 windowSize,
                     std::optional<Rect> damage) {
-  const auto scissor = [corner](const Rect& box) {
-    glScissor(corner.x + box.x, corner.y + box.y, box.width, box.height);
-  };
   glViewport(corner.x, corner.y, data.size.x, data.size.y);
   if (damage) {
     // The driver paints a clear that is cut short as a shape, at about the cost of a copy, and each one sets up much of
@@ -233,22 +230,19 @@ void GlDevice::Draw(const DrawData& data, const ViewStyle& style, Vec2 corner, V
     const Vec4 background(BackgroundOf(style), 1);
     DrawData clear{.size = data.size};
     for (const Rect& part : Uncovered(*damage, data.covered)) {
-      for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)})
-        clear.vertices.push_back({.position = part.Min() + part.Size() * corner, .color = background});
+      for (const Vec2 at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)})
+        clear.vertices.push_back({.position = part.Min() + part.Size() * at, .color = background});
     }
     clear.batches.push_back({.isCopy = true, .vertexCount = static_cast<int>(clear.vertices.size())});
-    glEnable(GL_SCISSOR_TEST);
-    scissor(*damage);
     // In the colour that the background has after the colour pass.
     if (!clear.vertices.empty()) DrawBatches(clear, {}, false);
     DrawBatches(data, style, false, *damage);
-    glDisable(GL_SCISSOR_TEST);
     return;
   }
   if (data.size != windowSize) {
     Clear({});
     glEnable(GL_SCISSOR_TEST);
-    scissor(Rect::FromCorners({}, data.size));
+    glScissor(corner.x, corner.y, data.size.x, data.size.y);
   }
   Clear(style);
   glDisable(GL_SCISSOR_TEST);
@@ -394,16 +388,18 @@ void GlDevice::DrawBatches(const DrawData& data, const ViewStyle& style, bool to
   glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(DrawVertex), data.vertices.data(), GL_STREAM_DRAW);
   const float up = topRowFirst ? -1 : 1;
   for (const DrawBatch& batch : data.batches) {
-    // One that the scissor leaves nothing of would only cost the driver the setting of its state.
-    const Rect box = Rect::FromCorners(batch.low - 1.0f, batch.high + 1.0f);
-    if (within && within->Intersection(box).IsEmpty()) continue;
+    // A triangle that reaches into the box lies inside it, and is drawn whole, without a scissor, as in a frame that is
+    // painted whole; one that lies outside is left out, and a batch with none costs the driver nothing.
+    const std::vector<std::pair<int, int>> runs =
+        within ? RunsWithin(data, batch, *within) : std::vector{std::pair(batch.firstVertex, batch.vertexCount)};
+    if (runs.empty()) continue;
     const Program& program = ProgramFor(batch, style.colorPass.has_value());
     glUseProgram(program.id);
     glUniform4f(program.placement, 2 / data.size.x, 2 / data.size.y * up, -1, -up);
     if (style.colorPass) glUniformMatrix3fv(program.grading, 1, GL_FALSE, &style.colorPass->rows[0].x);
     Apply(batch.material, program);
     batch.isCopy ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    for (const auto& [first, count] : runs) glDrawArrays(GL_TRIANGLES, first, count);
   }
 }
 

@@ -116,6 +116,7 @@ std::optional<Rect> Repaint(const DrawData& data, const ViewStyle& style, std::s
   Rect damage = Damage(state->shownData, state->shownContents, data, contents);
   // The frames presented since the one that the display holds changed it where they were painted.
   for (int older = 0; older < age - 1; ++older) damage = Union(damage, state->repainted[older]);
+  damage = OverWholeTriangles(damage, data);
   if (damage == Rect::FromCorners({}, windowSize)) return std::nullopt;
   return damage;
 }
