@@ -140,6 +140,13 @@ void ReadyMemory::HandOver(const std::function<void()>& allocate) {
   mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
+void GiveBackPages(std::span<uint8_t> bytes) {
+  const uintptr_t page = sysconf(_SC_PAGESIZE);
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(bytes.data()) + page - 1) / page * page;
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(bytes.data()) + bytes.size()) / page * page;
+  if (begin < end) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 WarmHeap::WarmHeap(size_t bytes) {
   if (!kOwnsTheHeap) return;
   const size_t page = sysconf(_SC_PAGESIZE);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <span>
 
 namespace Glimmet {
 
@@ -18,6 +20,10 @@ void GiveBackFreeMemory();
 
 /// Only the first half of that, for a single large block that has gone, whose pages the heap would keep.
 void GiveBackFreePages();
+
+/// Hands the system back the whole pages that lie within `bytes`, whose values are no longer wanted: they read as zeros
+/// afterwards, and take memory again only once they are written. For a large block whose first part is done with.
+void GiveBackPages(std::span<uint8_t> bytes);
 
 /// Touches that much of the heap ahead, and keeps the allocator from giving it back while it lives, so that the
 /// allocations meanwhile find their pages resident rather than take a fault on each: for a wait before work that

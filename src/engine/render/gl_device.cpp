@@ -10,6 +10,7 @@
 #include <glm/common.hpp>
 
 #include "engine/base/fatal_error.h"
+#include "engine/host/heap.h"
 #include "engine/render/damage.h"
 
 namespace Glimmet {
@@ -314,7 +315,14 @@ size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudg
                   &level.bytes[level.staleFrom * stride]);
   static_cast<GlTexture&>(*level.storage).Changed();
   level.staleFrom += rows;
-  if (isColor && !level.IsStale()) level.bytes = std::vector<uint8_t>();
+  if (!isColor) return rows * stride;
+  if (!level.IsStale()) {
+    level.bytes = std::vector<uint8_t>();
+  } else if (level.width * level.height >= kLargeTexturePixels) {
+    // The rows that the device has are read from it (`Texture::ReadPixels`), so a large level's bytes and its storage
+    // are not both whole while it is sent.
+    GiveBackPages(std::span(level.bytes).first(level.staleFrom * stride));
+  }
   return rows * stride;
 }
 

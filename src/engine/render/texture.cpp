@@ -116,7 +116,13 @@ Picture Texture::ReadPixels() {
   DrawableLevel(0, true);
   if (HasLetGoFullSize()) throw std::runtime_error("The texture's picture can no longer be read");
   const Level& level = levels.front();
-  const std::vector<uint8_t> bytes = level.bytes.empty() ? level.storage->Read() : level.bytes;
+  std::vector<uint8_t> bytes = level.storage ? level.storage->Read() : level.bytes;
+  // A colour level on its way to the device has given up the memory of the rows that the device has.
+  if (level.storage && level.IsStale()) {
+    const size_t stride = static_cast<size_t>(width) * kChannels;
+    std::copy(level.bytes.begin() + level.staleFrom * stride, level.bytes.begin() + level.staleTo * stride,
+              bytes.begin() + level.staleFrom * stride);
+  }
   Picture picture(width, height);
   const uint8_t* in = bytes.data();
   for (Pixel& pixel : picture.Pixels()) {

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/host/gl_window.h"
 #include "engine/render/camera.h"
@@ -439,11 +441,20 @@ TEST_F(Drawing, ALargeTextureIsUploadedOverSeveralFramesAndIsWholeWhenNeededEarl
   Graphics::Attach(*display);
   const size_t bytesBefore = Texture::TotalBytes();
   root.SetLocalPosition({9000, 0, 0});
-  const Texture::Level& full =
-      root.Add<SpriteRenderer>(SpriteOf(Picture(1024, 1024, kRed))).GetSprite().texture->Levels()[0];
+  Texture* texture = root.Add<SpriteRenderer>(SpriteOf(Picture(1024, 1024, kRed))).GetSprite().texture.get();
+  const Texture::Level& full = texture->Levels()[0];
   app.Step(3);
   EXPECT_GT(full.staleFrom, 0);
   EXPECT_TRUE(full.IsStale());
+  // The rows that the device has give their memory back, and the picture still reads whole.
+  const uintptr_t page = sysconf(_SC_PAGESIZE);
+  const auto start = reinterpret_cast<uintptr_t>(full.bytes.data());
+  const uintptr_t sentFrom = (start + page - 1) / page * page;
+  const uintptr_t sentTo = (start + full.staleFrom * 1024 * sizeof(Pixel)) / page * page;
+  std::vector<unsigned char> resident((sentTo - sentFrom) / page);
+  ASSERT_EQ(mincore(reinterpret_cast<void*>(sentFrom), sentTo - sentFrom, resident.data()), 0);
+  EXPECT_EQ(std::ranges::count_if(resident, [](unsigned char state) { return state & 1; }), 0);
+  EXPECT_THAT(texture->ReadPixels().Pixels(), testing::Each(kRed));
   root.SetLocalPosition({0, 500, 0});
   EXPECT_EQ(At(0, 0), kRed);
   root.DestroyNow();
