@@ -46,16 +46,17 @@ const FontFace& FontLibrary::Named(const std::string& name) {
   const std::filesystem::path file = folder / (name + ".ttf");
   const FontFace* face = Open(file);
   if (!face) throw FatalError("Missing or damaged font: " + file.string());
-  if (const auto [entry, isNew] = cyrillicOf.try_emplace(face); isNew) {
-    entry->second = Open(folder / (name + "_cyrillic.ttf"));
-  }
+  cyrillicOf.try_emplace(face, Companion{.file = folder / (name + "_cyrillic.ttf")});
   return *face;
 }
 
 const FontFace* FontLibrary::FaceFor(char32_t code, const FontFace& preferred) {
   if (IsCyrillic(code)) {
-    const auto companion = cyrillicOf.find(&preferred);
-    if (companion != cyrillicOf.end() && companion->second && companion->second->Has(code)) return companion->second;
+    if (const auto companion = cyrillicOf.find(&preferred); companion != cyrillicOf.end()) {
+      std::optional<const FontFace*>& face = companion->second.face;
+      if (!face) face = Open(companion->second.file);
+      if (*face && (*face)->Has(code)) return *face;
+    }
   }
   if (preferred.Has(code)) return &preferred;
   const auto [entry, isNew] = fallbackOf.try_emplace(code);

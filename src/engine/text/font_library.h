@@ -45,8 +45,12 @@ class FontLibrary {
   std::optional<std::vector<std::filesystem::path>> fallbackFiles;
   std::vector<const FontFace*> systemFaces;
   std::map<char32_t, const FontFace*> fallbackOf;
-  /// Null for a named face without a companion.
-  std::map<const FontFace*, const FontFace*> cyrillicOf;
+  struct Companion {
+    std::filesystem::path file;
+    /// Once opened at the first Cyrillic letter that the face is asked for; null when the file has no face.
+    std::optional<const FontFace*> face;
+  };
+  std::map<const FontFace*, Companion> cyrillicOf;
 };
 
 }  // namespace Glimmet

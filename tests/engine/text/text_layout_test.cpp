@@ -1,5 +1,8 @@
 #include "engine/text/text_layout.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/folders.h"
@@ -111,6 +114,23 @@ TEST_F(TextLayoutTest, CyrillicLettersComeFromTheCompanionOfEachFace) {
   FontLibrary alone(folder.Path());
   const FontFace& face = alone.Named("display");
   EXPECT_EQ(ShapeText("Уровень", face, alone).cells[0].face, &face);
+}
+
+TEST_F(TextLayoutTest, ACompanionIsOpenedOnlyForTheFirstCyrillicLetter) {
+  const TempFolder folder;
+  for (const char* file : {"display.ttf", "display_cyrillic.ttf"})
+    std::filesystem::copy_file(Folders::Assets() / "fonts" / file, folder.Path() / file);
+  const std::string companion = (folder.Path() / "display_cyrillic.ttf").string();
+  const auto isMapped = [&] {
+    std::ifstream maps("/proc/self/maps");
+    return std::string(std::istreambuf_iterator<char>(maps), {}).find(companion) != std::string::npos;
+  };
+  FontLibrary library(folder.Path());
+  const FontFace& face = library.Named("display");
+  ShapeText("Level 1", face, library);
+  EXPECT_FALSE(isMapped());
+  EXPECT_NE(ShapeText("Уровень", face, library).cells[0].face, &face);
+  EXPECT_TRUE(isMapped());
 }
 
 TEST_F(TextLayoutTest, ArabicLooksTheSameWhetherOrNotItComesShaped) {
