@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace Glimmet {
 namespace {
@@ -45,16 +46,25 @@ bool IsVisible(const ClipPolygon& polygon, Vec2 targetSize) {
          low.x < targetSize.x && low.y < targetSize.y;
 }
 
-/// Whether the polygon fills the box of its corners, as a rectangle cut from an upright one does.
-bool IsUprightRectangle(const ClipPolygon& polygon, Vec2 low, Vec2 high) {
+/// How far a corner that a clip cut may lie from the line that it was cut on, by the rounding of the cut: far less than
+/// the pixel that is left uncovered inside each edge of a covered rectangle.
+constexpr float kCutRounding = 1.0f / 64;
+
+/// The rectangle that the polygon fills when it is an upright one, as a rectangle cut from an upright one is, with
+/// its corners off the box's by no more than the rounding of the cut.
+std::optional<Rect> UprightRectangleOf(const ClipPolygon& polygon, Vec2 low, Vec2 high) {
+  if (!glm::all(glm::greaterThan(high - low, Vec2(2 * kCutRounding)))) return std::nullopt;
   int cornersOfTheBox = 0;
   for (int i = 0; i < polygon.count; ++i) {
     const Vec2 corner = polygon.corners[i].position;
-    if ((corner.x != low.x && corner.x != high.x) || (corner.y != low.y && corner.y != high.y)) return false;
-    cornersOfTheBox |= 1 << ((corner.x == high.x) + 2 * (corner.y == high.y));
+    const glm::bvec2 isLow = glm::lessThanEqual(corner - low, Vec2(kCutRounding));
+    const glm::bvec2 isHigh = glm::lessThanEqual(high - corner, Vec2(kCutRounding));
+    if (!(isLow.x || isHigh.x) || !(isLow.y || isHigh.y)) return std::nullopt;
+    cornersOfTheBox |= 1 << (isHigh.x + 2 * isHigh.y);
   }
-  // A convex polygon with all four corners of the box is the box.
-  return cornersOfTheBox == 0b1111;
+  // A convex polygon with a corner near each of the box's holds all of the box but a strip that thin at each side.
+  if (cornersOfTheBox != 0b1111) return std::nullopt;
+  return Rect::FromCorners(low + kCutRounding, high - kCutRounding);
 }
 
 float TexelsPerPixel(float texels, float pixels) {
@@ -284,7 +294,8 @@ void DrawList::Emit(const Material& material, const ClipPolygon& polygon) {
   batch.low = glm::min(batch.low, low);
   batch.high = glm::max(batch.high, high);
   // Blended or not, an opaque and untinted texture leaves nothing of what lay beneath it.
-  if (isCopy && IsUprightRectangle(polygon, low, high)) data.covered.push_back(Rect::FromCorners(low, high));
+  if (!isCopy) return;
+  if (const std::optional<Rect> covered = UprightRectangleOf(polygon, low, high)) data.covered.push_back(*covered);
 }
 
 DrawBatch& DrawList::BatchFor(const Material& material, bool isCopy, Vec2 low, Vec2 high) {

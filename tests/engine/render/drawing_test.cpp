@@ -1,6 +1,7 @@
 #include <functional>
 
 #include <GLES3/gl3.h>
+#include <glm/ext/matrix_transform.hpp>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -434,6 +435,33 @@ TEST_F(Drawing, AnOpaqueRectangleOverTheWholeTargetLeavesOutWhatWasDrawnUnderIt)
     EXPECT_EQ(list.Data().batches.size(), check.batches) << check.what;
     if (check.batches == 1) EXPECT_EQ(list.Data().vertices.size(), 6u) << check.what;
   }
+}
+
+TEST_F(Drawing, APictureZoomedUnderARoundedWindowCoversAllOfItButTheCorners) {
+  // As a level's picture lies on a tall screen: the window's cuts fall between the float steps of its corners.
+  const Rect window{13.9655151f, 236.379318f, 512.069f, 310.344803f};
+  constexpr float kRadius = 15.5f;
+  const Sprite picture = SpriteOf(Picture(4, 4, kRed));
+  const auto coveredPixels = [&](std::optional<float> zoom, float turn = 0) {
+    DrawList list;
+    list.Begin({0, 0, 540, 1170}, {540, 1170});
+    if (zoom) list.PushClip(window, kRadius);
+    list.SetTransform(glm::rotate(Mat4(1), turn, Vec3(0, 0, 1)));
+    // Off the window's centre, as a pinch leaves it, but over all of it.
+    const Vec2 size = window.Size() * zoom.value_or(1);
+    const Vec2 corner = window.Center() - size / 2.0f + (size - window.Size()) * Vec2(0.3f, -0.4f);
+    list.AddSprite(picture, {corner.x, corner.y, size.x, size.y}, Color::White());
+    float area = 0;
+    for (const Rect& covered : list.Data().covered) area += covered.width * covered.height;
+    return area;
+  };
+  // All but the corners' squares, less a sliver at each side for the rounding of the cuts.
+  const float allButTheCorners = window.width * window.height - 4 * kRadius * kRadius;
+  for (float zoom = 1.05f; zoom < 2.5f; zoom += 0.0731f)
+    EXPECT_NEAR(coveredPixels(zoom), allButTheCorners, 100) << zoom;
+  // Turned a little, a picture is no upright rectangle, although a window cuts one from it.
+  EXPECT_EQ(coveredPixels(std::nullopt, 0.002f), 0);
+  EXPECT_NEAR(coveredPixels(1.2f, 0.002f), allButTheCorners, 100);
 }
 
 TEST_F(Drawing, ALargeTextureIsUploadedOverSeveralFramesAndIsWholeWhenNeededEarlier) {
