@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -46,16 +47,29 @@ bool DecodeWebp(std::string_view bytes, Picture& picture) {
                             picture.Width() * sizeof(Pixel));
 }
 
-std::vector<uint8_t> Pack(std::span<const Pixel> pixels, int channels) {
-  std::vector<uint8_t> packed(pixels.size() * channels);
-  uint8_t* out = packed.data();
-  for (const Pixel& pixel : pixels) {
+/// Rows of three channels, written from the start of `out`, which may be where the pixels lie: each pixel is read
+/// before its place is written, and none is written beyond it.
+void PackOpaque(std::span<const Pixel> pixels, uint8_t* out) {
+  for (const Pixel pixel : pixels) {
     *out++ = pixel.r;
     *out++ = pixel.g;
     *out++ = pixel.b;
-    if (channels == 4) *out++ = pixel.a;
   }
-  return packed;
+}
+
+std::string EncodeRows(int width, int height, bool opaque, const uint8_t* rows) {
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  // Room for the worst case, as large as the rows: left unwritten, only the part that the file fills takes memory.
+  const auto file = std::make_unique_for_overwrite<char[]>(size);
+  if (!png_image_write_to_memory(&image, file.get(), &size, 0, rows, 0, nullptr)) {
+    throw std::runtime_error(std::string("Cannot encode a PNG: ") + image.message);
+  }
+  return {file.get(), size};
 }
 
 }  // namespace
@@ -88,19 +102,18 @@ std::optional<Picture::Size> Picture::Measure(std::string_view bytes) {
   return size && isSane(size->width) && isSane(size->height) ? size : std::nullopt;
 }
 
-std::string Picture::EncodePng() const {
+std::string Picture::EncodePng() const& {
+  if (!IsOpaque()) return EncodeRows(width, height, false, bytes.data());
+  std::vector<uint8_t> packed(Pixels().size() * 3);
+  PackOpaque(Pixels(), packed.data());
+  return EncodeRows(width, height, true, packed.data());
+}
+
+std::string Picture::EncodePng() && {
   const bool opaque = IsOpaque();
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(width),
-                  .height = static_cast<png_uint_32>(height),
-                  .format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA,
-                  .flags = PNG_IMAGE_FLAG_FAST};
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  std::string file(size, '\0');
-  if (!png_image_write_to_memory(&image, file.data(), &size, 0, Pack(Pixels(), opaque ? 3 : 4).data(), 0, nullptr)) {
-    throw std::runtime_error(std::string("Cannot encode a PNG: ") + image.message);
-  }
-  return file.substr(0, size);
+  Picture taken = std::exchange(*this, {});
+  if (opaque) PackOpaque(taken.Pixels(), taken.bytes.data());
+  return EncodeRows(taken.width, taken.height, opaque, taken.bytes.data());
 }
 
 bool Picture::IsOpaque() const {

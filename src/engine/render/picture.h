@@ -34,7 +34,9 @@ class Picture {
   static std::optional<Size> Measure(std::string_view bytes);
 
   /// The bytes of a PNG file, which has no alpha channel when the picture is opaque.
-  std::string EncodePng() const;
+  std::string EncodePng() const&;
+  /// The same, for a picture that is done with: it packs its rows in place rather than into a copy, and is left empty.
+  std::string EncodePng() &&;
 
   int Width() const { return width; }
   int Height() const { return height; }

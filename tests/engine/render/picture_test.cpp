@@ -16,6 +16,8 @@ TEST(Picture, SurvivesAPngWithOrWithoutTransparency) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Width(), 3);
     EXPECT_TRUE(std::ranges::equal(read->Pixels(), picture.Pixels()));
+    // A picture that is done with packs its own rows, and gives the same file.
+    EXPECT_EQ(Picture(picture).EncodePng(), file);
   }
 }
 

@@ -131,9 +131,10 @@ Routine ScreenShotController::TakeScreenshot(std::string levelName) {
   if (SystemInfo::IsDebugBuild()) {
     png = picture.EncodePng();
   } else {
-    const Task<std::string> encoding = Tasks::Run([picture = std::move(picture)] { return picture.EncodePng(); });
+    const Task<std::string> encoding =
+        Tasks::Run([picture = std::move(picture)]() mutable { return std::move(picture).EncodePng(); });
     co_await encoding;
-    if (encoding.Succeeded()) png = encoding.Result();
+    if (encoding.Succeeded()) png = std::move(encoding.Result());
   }
   if (png.empty() || !ssCamera) co_return;
 
