@@ -304,6 +304,14 @@ void GlDevice::Rehearse(const Material& material, bool isCopy, const ViewStyle& 
   DrawBatches({Vec2(1), std::vector<DrawVertex>(kCorners), {{material, isCopy, 0, kCorners}}}, style, false);
 }
 
+void GlDevice::ForgetSampled() {
+  // Copied as a level's picture is, whose shader is compiled by then: only a draw that samples binds anew, and the
+  // rasteriser lets go of what its frames used only once they are painted.
+  if (!blank) blank = Texture::Create(Picture(1, 1, Pixel{.a = 255}));
+  Rehearse({.texture = blank.get()}, true, {});
+  glFinish();
+}
+
 size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudget) {
   if (!level.IsStale()) return 0;
   const bool isColor = texture.GetFormat() == Texture::Format::Color;
@@ -375,6 +383,7 @@ void GlDevice::KeepSpareUntil(std::shared_ptr<TextureStorage> storage, double un
   // Fresh memory for a smaller one costs a frame little.
   if (static_cast<const GlTexture&>(*storage).Pixels() < kKeptSparePixels) {
     const TextureStorage* const letGo = std::exchange(storage, nullptr).get();
+    ForgetSampled();
     LetGo(largeTextures, [letGo](const LargeTexture& other) { return other.storage.get() == letGo; });
   } else {
     large->keptUntil = until;
@@ -384,6 +393,7 @@ void GlDevice::KeepSpareUntil(std::shared_ptr<TextureStorage> storage, double un
 
 void GlDevice::LetGoSparesDue(double now) {
   if (now < firstSpareDue) return;
+  ForgetSampled();
   LetGo(largeTextures,
         [now](const LargeTexture& large) { return large.storage.use_count() == 1 && large.keptUntil <= now; });
   LetGo(readyStorages, [now](const ReadyStorageMemory& memory) { return memory.keptUntil <= now; });

@@ -105,6 +105,11 @@ class GlDevice {
 
   /// Fresh memory for a large texture can take longer than a frame, so a spare one of the same shape is used again.
   std::shared_ptr<TextureStorage> Allocate(unsigned format, int width, int height);
+  /// The driver holds the textures that the last draws sampled until a later draw samples others and is painted, so a
+  /// storage let go in a still level, as a capture's is, would keep its memory until the next change on screen: a
+  /// triangle without area that samples a blank pixel, waited for, lets the driver free it as it goes. Before a large
+  /// storage is let go.
+  void ForgetSampled();
   /// Leaves out the batches that lie outside `within`.
   void DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst,
                    std::optional<Rect> within = std::nullopt);
@@ -142,6 +147,8 @@ class GlDevice {
   double firstSpareDue = std::numeric_limits<double>::infinity();
   /// The band of the last picture painted over frames.
   std::shared_ptr<TextureStorage> pictureTarget;
+  /// What `ForgetSampled` samples.
+  std::shared_ptr<Texture> blank;
 };
 
 }  // namespace Glimmet

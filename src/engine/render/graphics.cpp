@@ -27,7 +27,8 @@ constexpr size_t kPreloadBytesPerFrame = 1 << 20;
 constexpr int kCapturePixelsPerFrame = 1 << 18;
 /// A full size that was made again is let go once no frame or capture has drawn it for this many frames. One that the
 /// screen asked for is kept while its texture is on show until it has not been shown for this long as well, for a
-/// player's next pinch, which comes back to it; a capture's goes after the frames.
+/// player's next pinch, which comes back to it; one made for a capture that the screen has not shown goes, with its
+/// storage, as soon as no capture waits: should the screen ask for it later, it is made on readied memory as any other.
 constexpr int kUndrawnFramesToLetGo = 15;
 constexpr double kUnshownSecondsToLetGo = 1;
 /// The device's storage of a full size that was let go waits this long for the next of its shape: the effects of finds
@@ -204,10 +205,13 @@ void LetGoUndrawnFullSizes() {
     if (isShown) madeAgain.wantedAt = now;
     madeAgain.undrawnFrames = texture->TakeFullSizeDrawn() || isShown ? 0 : madeAgain.undrawnFrames + 1;
     madeAgain.isWanted = isOnShow && madeAgain.wantedAt && now - *madeAgain.wantedAt < kUnshownSecondsToLetGo;
-    if (madeAgain.undrawnFrames < kUndrawnFramesToLetGo || madeAgain.isWanted) return false;
+    const bool isCapturesOnly = !madeAgain.wantedAt && !texture->IsMakingFullSize();
+    if (isCapturesOnly ? madeAgain.undrawnFrames == 0 || !state->captures.empty()
+                       : madeAgain.undrawnFrames < kUndrawnFramesToLetGo || madeAgain.isWanted)
+      return false;
     std::shared_ptr<TextureStorage> storage = texture->Levels()[0].storage;
     texture->LetGoFullSize();
-    Device().KeepSpareUntil(std::move(storage), now + kLetGoStorageKeptSeconds);
+    Device().KeepSpareUntil(std::move(storage), isCapturesOnly ? now : now + kLetGoStorageKeptSeconds);
     return true;
   });
   if (state->device) state->device->LetGoSparesDue(now);

@@ -652,6 +652,23 @@ TEST_F(Drawing, AFullSizeMadeAgainTakesTheStorageOfAnUndrawnOneOfItsShapeOrOfOne
   };
   EXPECT_TRUE(isKeptAfterLettingGo(1));
   EXPECT_FALSE(isKeptAfterLettingGo(5));
+  picture.GetNode().DestroyNow();
+
+  // One that only a capture drew, of a picture off the screen, goes with its storage once no capture waits for it.
+  Camera& studio = Node::Create("Studio").Add<Camera>();
+  studio.SetOffScreen(true);
+  studio.SetOrthographicSize(50);
+  studio.GetNode().SetLocalPosition({9000, 0, 0});
+  const SpriteRenderer& pictured = show(1024, kBlue, kWhite, 9000);
+  const Task<Picture> shot = studio.CaptureOverFrames(100, 100);
+  ASSERT_TRUE(app.StepUntil([&] { return shot.Status() != TaskStatus::Running; }, 2));
+  EXPECT_EQ(shot.Result().At(50, 49), kBlue);
+  EXPECT_EQ(shot.Result().At(51, 49), kWhite);
+  const std::weak_ptr<TextureStorage> storage = storageOf(pictured);
+  ASSERT_FALSE(storage.expired());
+  app.Step(2);
+  EXPECT_FALSE(storageOf(pictured));
+  EXPECT_TRUE(storage.expired());
 }
 
 TEST_F(Drawing, AtlasesDecodedAheadReachTheGraphicsDeviceBeforeTheyAreDrawn) {
