@@ -10,6 +10,8 @@ namespace {
 constexpr uint64_t kContentsChanging = UINT64_MAX;
 /// Beyond the box of a batch's corners: the rasteriser snaps the corners to a grid finer than a pixel.
 constexpr float kMargin = 1;
+/// Further than a corner moves when the rasteriser snaps it to its grid.
+constexpr float kSnap = 1.0f / 64;
 
 Rect BoxOf(const DrawBatch& batch, Vec2 size) {
   const Vec2 low = glm::max(glm::floor(batch.low) - kMargin, Vec2(0));
@@ -119,9 +121,11 @@ Rect Union(const Rect& one, const Rect& other) {
 std::vector<Rect> Uncovered(const Rect& box, std::span<const Rect> covered) {
   std::vector<Rect> parts{box};
   for (const Rect& cover : covered) {
-    // The pixels on the edge of a copy may be left to its neighbour by the rasteriser's rules: a pixel is left
-    // uncleared only with another of the copy's all around it.
-    const Rect inside = Rect::FromCorners(glm::ceil(cover.Min()) + 1.0f, glm::floor(cover.Max()) - 1.0f);
+    // A copy paints each pixel whose centre lies inside it. One whose centre lies on its edge goes to one side or the
+    // other by the rasteriser's rules, and the corners are snapped to its grid first: so a pixel is left uncleared
+    // only with its centre further inside than that.
+    const Rect inside =
+        Rect::FromCorners(glm::floor(cover.Min() + (kSnap - 0.5f)) + 1.0f, glm::ceil(cover.Max() - (kSnap + 0.5f)));
     if (inside.IsEmpty()) continue;
     std::vector<Rect> left;
     for (const Rect& part : parts) {

@@ -31,7 +31,8 @@ std::vector<std::pair<int, int>> RunsWithin(const DrawData& data, const DrawBatc
 /// The smallest box that holds both; either may be empty.
 Rect Union(const Rect& one, const Rect& other);
 
-/// The parts of `box` to clear before `data` is painted into it: all but the pixels well inside its covered rectangles.
+/// The parts of `box` to clear before `data` is painted into it: all but the pixels that its covered rectangles paint
+/// whatever the rasteriser's rounding.
 std::vector<Rect> Uncovered(const Rect& box, std::span<const Rect> covered);
 
 }  // namespace Glimmet

@@ -336,6 +336,9 @@ TEST_F(Drawing, TheDisplayRepaintsOnlyWhatChangedAndShowsWhatAFullRepaintWould) 
          button.SetSprite({});
          button.SetSprite(SpriteOf(Picture(2, 2, kGreen)));
        }},
+      // The rasteriser snaps the edge onto that pixel's centre, and then leaves the pixel out.
+      {"a picture's edge a hair past a pixel's centre",
+       [&] { button.GetNode().SetLocalPosition({(150.501f - size.x / 2) * 100 / size.y - 4, -27, 0}); }},
       {"the picture zoomed",
        [&] {
          picture.GetNode().SetLocalScale({1.7f, 1.7f, 1});
