@@ -1,6 +1,7 @@
 #include "engine/routine/routine_run.h"
 
 #include "engine/base/engine_log.h"
+#include "engine/routine/routine_scheduler.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 
@@ -18,16 +19,25 @@ bool RoutineRun::IsRunning() const {
   return !owner || owner->routineGeneration == ownerGeneration;
 }
 
-void RoutineRun::SuspendAt(std::coroutine_handle<> waiter, std::function<bool()> waitCondition, Wait::Phase waitPhase) {
+void RoutineRun::Stop() {
+  stopped = true;
+  RoutineScheduler::Get().NoteEnding();
+}
+
+void RoutineRun::SuspendAt(std::coroutine_handle<> waiter, std::function<bool()> waitCondition, Wait::Phase waitPhase,
+                           Wait::Due waitDue) {
   current = waiter;
   condition = std::move(waitCondition);
   phase = waitPhase;
+  due = waitDue;
   suspendedInFrame = Time::FrameCount();
+  RoutineScheduler::Get().NoteWait(phase, due);
 }
 
 void RoutineRun::StepIfDue(Wait::Phase now) {
   if (phase != now || !IsRunning()) return;
   if (now == Wait::Phase::AfterUpdates && suspendedInFrame == Time::FrameCount()) return;
+  if (!due.IsReached()) return;
   try {
     if (condition && !condition()) return;
   } catch (const std::exception& exception) {
@@ -37,6 +47,7 @@ void RoutineRun::StepIfDue(Wait::Phase now) {
 }
 
 void RoutineRun::Step() {
+  RoutineScheduler::Get().NoteEnding();
   current.resume();
   if (!failure || !*failure) return;
   try {

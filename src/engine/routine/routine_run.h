@@ -22,12 +22,16 @@ class RoutineRun {
   ~RoutineRun() { root.destroy(); }
 
   bool IsRunning() const;
-  void Stop() { stopped = true; }
+  void Stop();
 
-  void SuspendAt(std::coroutine_handle<> waiter, std::function<bool()> waitCondition, Wait::Phase waitPhase);
+  void SuspendAt(std::coroutine_handle<> waiter, std::function<bool()> waitCondition, Wait::Phase waitPhase,
+                 Wait::Due waitDue);
   /// Runs to the next wait if the present one belongs to `now` and is over.
   void StepIfDue(Wait::Phase now);
   void Step();
+
+  Wait::Phase WaitPhase() const { return phase; }
+  const Wait::Due& WaitDue() const { return due; }
 
  private:
   void Fail(const std::exception& exception);
@@ -39,6 +43,7 @@ class RoutineRun {
   int ownerGeneration;
   std::function<bool()> condition;
   Wait::Phase phase = Wait::Phase::AfterUpdates;
+  Wait::Due due;
   int64_t suspendedInFrame = 0;
   bool stopped = false;
 };

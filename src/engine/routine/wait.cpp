@@ -5,24 +5,36 @@
 
 namespace Glimmet {
 
+bool Wait::Due::IsReached() const {
+  switch (clock) {
+    case Clock::None:
+      return true;
+    case Clock::Game:
+      return Time::HasReached(time);
+    case Clock::Real:
+      return Time::RealSinceStartup() >= time - Time::kRounding;
+  }
+  return true;
+}
+
 void Wait::Suspend(RoutineRun& run, std::coroutine_handle<> waiter) {
-  run.SuspendAt(waiter, std::move(condition), phase);
+  run.SuspendAt(waiter, std::move(condition), phase, due);
 }
 
 Wait NextFrame() {
-  return Wait({});
+  return Wait(nullptr);
 }
 
 Wait EndOfFrame() {
-  return Wait({}, Wait::Phase::EndOfFrame);
+  return Wait(nullptr, Wait::Phase::EndOfFrame);
 }
 
 Wait WaitSeconds(float seconds) {
-  return Wait([due = Time::Elapsed() + seconds] { return Time::HasReached(due); });
+  return Wait(Wait::Due{.clock = Wait::Due::Clock::Game, .time = Time::Elapsed() + seconds});
 }
 
 Wait WaitRealSeconds(float seconds) {
-  return Wait([due = Time::RealSinceStartup() + seconds] { return Time::RealSinceStartup() >= due - Time::kRounding; });
+  return Wait(Wait::Due{.clock = Wait::Due::Clock::Real, .time = Time::RealSinceStartup() + seconds});
 }
 
 Wait WaitUntil(std::function<bool()> condition) {

@@ -13,10 +13,22 @@ class RoutineRun;
 class Wait {
  public:
   enum class Phase { AfterUpdates, EndOfFrame };
+  /// A time of one of the clocks, which the scheduler looks at without stepping through the routines that wait for it.
+  struct Due {
+    enum class Clock { None, Game, Real };
+
+    /// For `Clock::None`, at once.
+    bool IsReached() const;
+
+    Clock clock = Clock::None;
+    double time = 0;
+  };
 
   /// An empty condition always holds.
   explicit Wait(std::function<bool()> condition, Phase phase = Phase::AfterUpdates)
       : condition(std::move(condition)), phase(phase) {}
+  /// Until that time, after the frame's updates.
+  explicit Wait(Due due) : phase(Phase::AfterUpdates), due(due) {}
 
   bool await_ready() const { return false; }
   template <class Promise>
@@ -30,6 +42,7 @@ class Wait {
 
   std::function<bool()> condition;
   Phase phase;
+  Due due;
 };
 
 Wait NextFrame();

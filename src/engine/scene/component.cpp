@@ -72,6 +72,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return RoutineScheduler::Get().Start(std::move(routine), this);
 }
 
+void Component::StopAllRoutines() {
+  ++routineGeneration;
+  RoutineScheduler::Get().NoteEnding();
+}
+
 void Component::CreateIfActive() {
   if (isCreated || isBeingDestroyed || !node->IsActiveInHierarchy()) return;
   isCreated = true;

@@ -35,7 +35,7 @@ class Component : public Object {
   /// Runs the routine's first step now. It ends when this component is destroyed or its node is switched off; on a
   /// node that is off already it does not start, and a warning is logged.
   RoutineHandle StartRoutine(Routine routine);
-  void StopAllRoutines() { ++routineGeneration; }
+  void StopAllRoutines();
 
   /// For a component whose `Update` waits for an event: it is not called from the next frame on, until
   /// `ResumeUpdates`, which has it called again in this frame's walk if that is still to come.

@@ -1,8 +1,11 @@
 #include "engine/routine/routine.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,53 @@ TEST_F(Routines, EndWithTheirOwnerOrItsActivation) {
   runner.StartRoutine(NoteAfter(WaitUntil(destroyOwner), 'z'));
   app.Step(2);
   EXPECT_EQ(trace, "");
+}
+
+TEST_F(Routines, AWaitBegunWhileTheOthersWaitForTimeIsLookedAtInTheNextFrame) {
+  runner.StartRoutine(NoteAfter(WaitSeconds(10), 'x'));
+  runner.StartRoutine(NoteAfter(WaitRealSeconds(10), 'x'));
+  app.Step(3);
+  bool isReady = false;
+  runner.StartRoutine(NoteAfter(WaitSeconds(0.05f), 's'));
+  runner.StartRoutine(NoteAfter(WaitUntil([&] { return isReady; }), 'u'));
+  runner.StartRoutine(NoteAfter(EndOfFrame(), 'e'));
+  app.Step();
+  EXPECT_EQ(trace, "e");
+  isReady = true;
+  app.Step();
+  EXPECT_EQ(trace, "eu");
+  app.Step();
+  EXPECT_EQ(trace, "eus");
+}
+
+/// Leaves its mark when its frame is freed.
+struct Mark {
+  std::string& trace;
+  char mark;
+  ~Mark() { trace += mark; }
+};
+
+Routine HoldWhileWaiting(std::string& trace, char mark) {
+  const Mark held{trace, mark};
+  co_await WaitSeconds(10);
+}
+
+TEST_F(Routines, OneStoppedWhileAllWaitForTimeIsFreedInThatFrame) {
+  const std::vector<std::pair<char, std::function<void(Runner&, const RoutineHandle&)>>> endings = {
+      {'s', [](Runner&, const RoutineHandle& handle) { handle.Stop(); }},
+      {'a', [](Runner& owner, const RoutineHandle&) { owner.StopAllRoutines(); }},
+      {'i', [](Runner& owner, const RoutineHandle&) { owner.GetNode().SetActive(false); }},
+      {'d', [](Runner& owner, const RoutineHandle&) { owner.GetNode().DestroyNow(); }}};
+  runner.StartRoutine(NoteAfter(WaitSeconds(10), 'x'));
+  for (const auto& [mark, end] : endings) {
+    Runner& owner = Node::Create("Owner").Add<Runner>();
+    const RoutineHandle held = owner.StartRoutine(HoldWhileWaiting(trace, mark));
+    app.Step(2);
+    end(owner, held);
+    EXPECT_EQ(trace.find(mark), std::string::npos) << mark;
+    app.Step();
+    EXPECT_TRUE(trace.ends_with(mark)) << mark;
+  }
 }
 
 Routine Fail() {
