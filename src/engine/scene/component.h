@@ -45,6 +45,8 @@ class Component : public Object {
   /// something in the scene may look different (`SceneTree::MarkChanged`), which has it called again in this frame's
   /// walk if that is still to come. A frame in which nothing moves does not call it.
   void PauseLateUpdatesUntilChange();
+  /// For a change that such a component reacts to besides the scene's: has it called again as a change does.
+  void ResumeLateUpdates();
   /// For a component whose `Update` looks only at the input: it is not called from the next frame on, until a frame
   /// with input (`Input::HasAny`), in which it is called again in its own place in the walk.
   void PauseUpdatesUntilInput();
@@ -101,7 +103,6 @@ class Component : public Object {
   void CreateIfActive();
   void RefreshEnabled();
   void NotifyDestroy();
-  void ResumeLateUpdates();
   /// Runs one callback inside the engine's net.
   template <class Action>
   void Call(std::string_view callbackName, Action&& action);

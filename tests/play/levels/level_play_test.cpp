@@ -379,6 +379,21 @@ TEST(Zoom, TheFitToScreenButtonShowsFromTheMarkOnUnlessAHintIsShown) {
   }
 }
 
+TEST(Zoom, TheFitToScreenButtonGoesAndComesBackWithAHintThatMovesNothing) {
+  Player player = Player::AtLevel(4);
+  std::string shown;
+  Pexo::Actions::OnZoomStart.Add([&] { shown += '+'; });
+  Pexo::Actions::OnZoomEnd.Add([&] { shown += '-'; });
+  Zoom().zoomTarget->SetLocalScale(2);
+  // Until nothing on the screen moves.
+  player.Wait(5);
+  Pexo::GameplayManager::Instance->SetHintIndexForTutorial(0);
+  player.Wait(1);
+  Pexo::GameplayManager::Instance->ResetHintIndex();
+  player.Wait(1);
+  EXPECT_EQ(shown, "+-+");
+}
+
 TEST(Zoom, AFlickGlidesOnUntilTheEdgeOrANewTouch) {
   for (const bool touchedAgain : {false, true}) {
     SCOPED_TRACE(touchedAgain);

@@ -41,7 +41,7 @@ void GameplayManager::InitializeLevel() {
   circlesActive = true;
   activeLevel = GetActiveLevelObject()->Require<BasePrefabHolder>();
   foundIndexes.clear();
-  hintDifference = nullptr;
+  SetHint(nullptr);
   lastFoundTime = static_cast<float>(Time::Elapsed());
   LevelListMechanism& lists = *LevelListMechanism::Instance;
   UserData::LastPlayedLevelID.Set(lists.GetLevelID(GameMode::Regular, lists.GetListMode(0), 0));
@@ -193,6 +193,11 @@ bool GameplayManager::IsFound(int index) const {
 
 ZoomHandler& GameplayManager::GetZoomHandler() const {
   return GetNode().Require<ZoomHandler>();
+}
+
+void GameplayManager::SetHint(Ref<Difference> difference) {
+  hintDifference = std::move(difference);
+  GetZoomHandler().ResumeLateUpdates();
 }
 
 }  // namespace Glimmet::Pexo

@@ -50,7 +50,7 @@ class GameplayManager : public Component {
   void ShowHint();
   void CloseHint();
   /// Forgets the hint and leaves its effect alone.
-  void ResetHintIndex() { hintDifference = nullptr; }
+  void ResetHintIndex() { SetHint(nullptr); }
   /// Makes that difference the only one that can be found, with no effect and no zoom.
   void SetHintIndexForTutorial(int index);
   /// While a hint is active, only its difference can be found and no tap costs a life.
@@ -108,6 +108,8 @@ class GameplayManager : public Component {
   void ShowCircleWithOrder(int index, bool isOriginal, bool isInitial) const;
   void ArrangePosAndScale(Difference& diffItem, const Level& level) const;
   void VibrateCircleWithOrder(int index, bool isOriginal) const;
+  /// The zoom handler, which hides its button while a hint is active, hears of it.
+  void SetHint(Ref<Difference> difference);
 
   std::vector<int> foundIndexes;
   Ref<Difference> hintDifference;

@@ -165,7 +165,7 @@ void GameplayManager::ShowHint() {
   const Ref<Difference> unfound = FirstUnfound();
   if (!unfound) return;
   Actions::OnHintStatusChanged.Raise(true);
-  hintDifference = unfound;
+  SetHint(unfound);
   EffectController::Instance->effectHint->OpenHintEffect(
       GetZoomHandler().HintZoom(GetCirclePos(*unfound, GetLevel(true))));
   UserData::RegularUsedHintCount.Add(1);
@@ -173,11 +173,11 @@ void GameplayManager::ShowHint() {
 
 void GameplayManager::CloseHint() {
   EffectController::Instance->effectHint->CloseHintEffect();
-  hintDifference = nullptr;
+  SetHint(nullptr);
 }
 
 void GameplayManager::SetHintIndexForTutorial(int index) {
-  hintDifference = GetDifference(index, true);
+  SetHint(GetDifference(index, true));
 }
 
 void GameplayManager::CallFindDifferenceForSkipLevel(bool canBeFail) {
@@ -187,12 +187,12 @@ void GameplayManager::CallFindDifferenceForSkipLevel(bool canBeFail) {
     OnClick(RandomPointIn(GetMask(FlipCoin()).Require<SpriteMask>().Bounds()));
   } else {
     // With the hint set, a tap that strays cannot cost a life.
-    hintDifference = unfound;
+    SetHint(unfound);
     const bool isOriginal = FlipCoin();
     const Vec2 center = GetCirclePos(*GetDifference(unfound->Index(), isOriginal), GetLevel(isOriginal));
     OnClick(RandomPointIn(Rect::FromCorners(center - kAutoTapSpread, center + kAutoTapSpread)));
   }
-  hintDifference = nullptr;
+  SetHint(nullptr);
 }
 
 }  // namespace Glimmet::Pexo

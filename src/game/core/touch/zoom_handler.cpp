@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
+#include "game/core/actions.h"
 #include "game/core/config/game_data.h"
 #include "game/core/play/gameplay_manager.h"
 #include "game/core/state/game_manager.h"
@@ -60,7 +61,7 @@ void ZoomHandler::ResetLevel(Node& originalLevel, Node& alternativeLevel) {
   GetNode().Require<DragHandler>().SetTarget(zoomTarget);
   // A zoom of the level before that was cut short must neither move this one nor keep the pinch and the button locked.
   KillAllTween();
-  isSmoothZooming = false;
+  SetSmoothZooming(false);
   PutAtRest(originalLevel);
   PutAtRest(alternativeLevel);
   buttonFitToScreen =
@@ -69,7 +70,12 @@ void ZoomHandler::ResetLevel(Node& originalLevel, Node& alternativeLevel) {
   buttonFitToScreen->ResetShown();
 }
 
+void ZoomHandler::OnEnable() {
+  Subscribe<&ZoomHandler::OnGameStatusChanged>(Actions::OnGameStatusChanged);
+}
+
 void ZoomHandler::LateUpdate() {
+  PauseLateUpdatesUntilChange();
   if (!GameManager::IsPlaying() || !zoomTarget) return;
   if (IsZoomed(kClearZoom) && !isSmoothZooming && !GameplayManager::Instance->IsHintActive()) {
     buttonFitToScreen->Show();
@@ -79,6 +85,11 @@ void ZoomHandler::LateUpdate() {
   // The two windows are alike, so the same local placement shows the same part of the picture.
   zoomTarget2->SetLocalPosition(zoomTarget->LocalPosition());
   zoomTarget2->SetLocalScale(zoomTarget->LocalScale());
+}
+
+void ZoomHandler::SetSmoothZooming(bool value) {
+  isSmoothZooming = value;
+  ResumeLateUpdates();
 }
 
 void ZoomHandler::KillAllTween() const {
@@ -171,10 +182,10 @@ Routine ZoomHandler::FitNextFrame() {
 
 // Outside play the lower copy does not follow by itself, so this moves both.
 void ZoomHandler::SmoothZoomOut(Callback callback) {
-  isSmoothZooming = true;
+  SetSmoothZooming(true);
   KillAllTween();
   const Callback finish = [this, callback = std::move(callback)] {
-    isSmoothZooming = false;
+    SetSmoothZooming(false);
     CallIfSet(callback);
   };
   if (!IsZoomed(kSlightZoom)) {
@@ -191,7 +202,7 @@ void ZoomHandler::SmoothZoomOut(Callback callback) {
 
 Vec3 ZoomHandler::HintZoom(Vec3 itemPos) {
   KillAllTween();
-  isSmoothZooming = true;
+  SetSmoothZooming(true);
   const GameplayManager& play = *GameplayManager::Instance;
   const bool staysWhole = TutorialManager::IsTutorialLevel() && play.GetFoundDiffCount() <= kFindsAtPinchLesson;
   const float scale = staysWhole ? 1 : std::max(HalfwayScale(), Scale());
@@ -202,7 +213,7 @@ Vec3 ZoomHandler::HintZoom(Vec3 itemPos) {
   const Vec3 centered = (zoomTarget->LocalPosition() * mirror + windowCenter - itemPos) / Scale() * scale;
   const Vec3 allowed = ClampPositionBasedOnScale(Vec3(Vec2(centered), 0), scale, false);
   TweenLocal(zoomTarget, scale, allowed * mirror, kHintZoomSeconds, Ease::OutSine).BoundTo(this).OnComplete([this] {
-    isSmoothZooming = false;
+    SetSmoothZooming(false);
   });
   return windowCenter + Vec3(Vec2(allowed - centered), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
+#include "game/core/state/game_status.h"
 #include "game/core/touch/base_touch_handler.h"
 
 namespace Glimmet::Pexo {
@@ -9,7 +10,7 @@ namespace Glimmet::Pexo {
 class ButtonFitToScreen;
 
 /// Scales the picture: by a pinch, by a held finger, onto a hint and back out. It works on the upper copy, and during
-/// play puts the lower one in step after every frame. It shares its node with the `DragHandler`.
+/// play puts the lower one in step after every change. It shares its node with the `DragHandler`.
 class ZoomHandler : public BaseTouchHandler {
  public:
   /// From this scale on the picture counts as zoomed.
@@ -35,12 +36,15 @@ class ZoomHandler : public BaseTouchHandler {
   bool canElasticZoomMinScale = true;
   bool canElasticZoomMaxScale = true;
   bool canOneFingerZoom = true;
-  /// A smooth zoom-out or a hint's zoom is running.
+  /// A smooth zoom-out or a hint's zoom is running. Set with `SetSmoothZooming`.
   bool isSmoothZooming = false;
   /// The player has pinched since the tutorial last cleared this.
   bool isZoomedThisSession = false;
 
  private:
+  void OnEnable() override;
+  /// Shows the fit-to-screen button and puts the lower copy in step, and then waits for the next change of the scene,
+  /// of the game's status, of the hint or of a smooth zoom.
   void LateUpdate() override;
   void HandleTouchMove(const Touch& touch) override;
   void HandleTouchHold(const Touch& touch) override;
@@ -53,6 +57,8 @@ class ZoomHandler : public BaseTouchHandler {
   void ApplyPinchZoom(float pinchAmount, Vec2 pinchMidPoint);
   void ZoomTo(float scale, Vec3 worldPosition) const;
   Routine FitNextFrame();
+  void SetSmoothZooming(bool value);
+  void OnGameStatusChanged(GameStatus /*status*/) { ResumeLateUpdates(); }
   float Scale() const { return zoomTarget->LocalScale().x; }
 
   Ref<ButtonFitToScreen> buttonFitToScreen;
