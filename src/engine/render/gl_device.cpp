@@ -215,6 +215,7 @@ GlDevice::GlDevice() {
 }
 
 GlDevice::~GlDevice() {
+  glDeleteSync(static_cast<GLsync>(unsampled));
   for (const auto& [key, program] : programs) glDeleteProgram(program.id);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
@@ -304,12 +305,28 @@ void GlDevice::Rehearse(const Material& material, bool isCopy, const ViewStyle& 
   DrawBatches({Vec2(1), std::vector<DrawVertex>(kCorners), {{material, isCopy, 0, kCorners}}}, style, false);
 }
 
-void GlDevice::ForgetSampled() {
-  // Copied as a level's picture is, whose shader is compiled by then: only a draw that samples binds anew, and the
-  // rasteriser lets go of what its frames used only once they are painted.
+void GlDevice::LetGoOnceUnsampled(const std::function<bool(const LargeTexture&)>& shouldGo) {
+  const size_t before = leaving.size();
+  for (LargeTexture& large : largeTextures) {
+    if (!shouldGo(large)) continue;
+    isLeavingOnHeap = isLeavingOnHeap || large.IsOnHeap();
+    leaving.push_back(std::move(large.storage));
+  }
+  if (leaving.size() == before) return;
+  std::erase_if(largeTextures, [](const LargeTexture& large) { return !large.storage; });
+  // Copied as a level's picture is, whose shader is compiled by then: only a draw that samples binds anew.
   if (!blank) blank = Texture::Create(Picture(1, 1, Pixel{.a = 255}));
   Rehearse({.texture = blank.get()}, true, {});
-  glFinish();
+  glDeleteSync(static_cast<GLsync>(unsampled));
+  unsampled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+}
+
+void GlDevice::LetGoUnsampled() {
+  if (!unsampled || glClientWaitSync(static_cast<GLsync>(unsampled), 0, 0) == GL_TIMEOUT_EXPIRED) return;
+  glDeleteSync(static_cast<GLsync>(std::exchange(unsampled, nullptr)));
+  leaving.clear();
+  if (std::exchange(isLeavingOnHeap, false)) GiveBackFreePages();
 }
 
 size_t GlDevice::Upload(Texture& texture, Texture::Level& level, size_t byteBudget) {
@@ -383,8 +400,7 @@ void GlDevice::KeepSpareUntil(std::shared_ptr<TextureStorage> storage, double un
   // Fresh memory for a smaller one costs a frame little.
   if (static_cast<const GlTexture&>(*storage).Pixels() < kKeptSparePixels) {
     const TextureStorage* const letGo = std::exchange(storage, nullptr).get();
-    ForgetSampled();
-    LetGo(largeTextures, [letGo](const LargeTexture& other) { return other.storage.get() == letGo; });
+    LetGoOnceUnsampled([letGo](const LargeTexture& other) { return other.storage.get() == letGo; });
   } else {
     large->keptUntil = until;
     firstSpareDue = std::min(firstSpareDue, until);
@@ -392,10 +408,10 @@ void GlDevice::KeepSpareUntil(std::shared_ptr<TextureStorage> storage, double un
 }
 
 void GlDevice::LetGoSparesDue(double now) {
+  LetGoUnsampled();
   if (now < firstSpareDue) return;
-  ForgetSampled();
-  LetGo(largeTextures,
-        [now](const LargeTexture& large) { return large.storage.use_count() == 1 && large.keptUntil <= now; });
+  LetGoOnceUnsampled(
+      [now](const LargeTexture& large) { return large.storage.use_count() == 1 && large.keptUntil <= now; });
   LetGo(readyStorages, [now](const ReadyStorageMemory& memory) { return memory.keptUntil <= now; });
   firstSpareDue = std::numeric_limits<double>::infinity();
   for (const LargeTexture& large : largeTextures) firstSpareDue = std::min(firstSpareDue, large.keptUntil);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -86,7 +87,8 @@ class GlDevice {
   /// waits for it, so that the making of its storage costs no fresh pages. Unless a texture of the shape takes it by
   /// the time `until`, the memory goes again.
   void ReadyStorage(Texture::Format format, int width, int height, double until);
-  /// Lets go the spares that were kept until `now` or earlier, and the memory readied until then.
+  /// Lets go the spares that were kept until `now` or earlier, and the memory readied until then; the storages let go
+  /// before go once the driver has painted what sampled them.
   void LetGoSparesDue(double now);
 
   /// Sends stale rows of the level, about `byteBudget` bytes at most, and answers how many bytes it sent.
@@ -105,11 +107,6 @@ class GlDevice {
 
   /// Fresh memory for a large texture can take longer than a frame, so a spare one of the same shape is used again.
   std::shared_ptr<TextureStorage> Allocate(unsigned format, int width, int height);
-  /// The driver holds the textures that the last draws sampled until a later draw samples others and is painted, so a
-  /// storage let go in a still level, as a capture's is, would keep its memory until the next change on screen: a
-  /// triangle without area that samples a blank pixel, waited for, lets the driver free it as it goes. Before a large
-  /// storage is let go.
-  void ForgetSampled();
   /// Leaves out the batches that lie outside `within`.
   void DrawBatches(const DrawData& data, const ViewStyle& style, bool topRowFirst,
                    std::optional<Rect> within = std::nullopt);
@@ -130,6 +127,13 @@ class GlDevice {
   /// Those that only this list still holds are spare.
   std::vector<LargeTexture> largeTextures;
   std::vector<LargeTexture>::iterator SpareOf(unsigned format, int width, int height);
+  /// Lets go the large storages that `shouldGo` picks. The driver holds the textures that the last draws sampled until
+  /// a later draw samples others and is painted, so a storage let go in a still level, as a capture's is, would keep
+  /// its memory until the next change on screen: a triangle without area that samples a blank pixel is drawn, and the
+  /// storages are held only until it is painted (`LetGoUnsampled`), when deleting them frees their memory at once.
+  void LetGoOnceUnsampled(const std::function<bool(const LargeTexture&)>& shouldGo);
+  /// Lets go the storages that wait for that triangle, once it is painted. It holds up no frame.
+  void LetGoUnsampled();
   struct ReadyStorageMemory {
     unsigned format = 0;
     int width = 0;
@@ -147,7 +151,10 @@ class GlDevice {
   double firstSpareDue = std::numeric_limits<double>::infinity();
   /// The band of the last picture painted over frames.
   std::shared_ptr<TextureStorage> pictureTarget;
-  /// What `ForgetSampled` samples.
+  /// Large storages let go, until the driver has painted a draw that samples none of them, and what that draw samples.
+  std::vector<std::shared_ptr<TextureStorage>> leaving;
+  bool isLeavingOnHeap = false;
+  void* unsampled = nullptr;
   std::shared_ptr<Texture> blank;
 };
 

@@ -671,6 +671,9 @@ TEST_F(Drawing, AFullSizeMadeAgainTakesTheStorageOfAnUndrawnOneOfItsShapeOrOfOne
   ASSERT_FALSE(storage.expired());
   app.Step(2);
   EXPECT_FALSE(storageOf(pictured));
+  // Held only until the driver has painted a draw that samples it no more, which a capture at once waits for.
+  At(0, 0);
+  app.Step(1);
   EXPECT_TRUE(storage.expired());
 }
 
