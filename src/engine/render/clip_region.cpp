@@ -43,6 +43,17 @@ bool ClipRegion::Contains(const ClipPolygon& polygon) const {
   return true;
 }
 
+bool ClipRegion::Misses(const ClipPolygon& polygon) const {
+  for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+    const float limit = glm::dot(glm::abs(side), halfSize) + 1;
+    bool isBeyond = true;
+    for (int i = 0; i < polygon.count && isBeyond; ++i)
+      isBeyond = glm::dot(side, ToLocal(polygon.corners[i].position)) > limit;
+    if (isBeyond) return true;
+  }
+  return false;
+}
+
 void ClipRegion::Cut(const ClipPolygon& polygon, const Sink& sink) const {
   const ClipPolygon column = Keep(Keep(polygon, {1, 0}, halfSize.x), {-1, 0}, halfSize.x);
   const ClipPolygon boxed = Keep(Keep(column, {0, 1}, halfSize.y), {0, -1}, halfSize.y);

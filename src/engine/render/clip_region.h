@@ -32,6 +32,8 @@ class ClipRegion {
 
   /// Whether the polygon can be drawn as it is.
   bool Contains(const ClipPolygon& polygon) const;
+  /// Whether all of the polygon lies beyond one side, by more than a pixel, so that no piece of it is kept.
+  bool Misses(const ClipPolygon& polygon) const;
   /// Hands the pieces that lie inside to `sink`.
   void Cut(const ClipPolygon& polygon, const Sink& sink) const;
 

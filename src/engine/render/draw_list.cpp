@@ -219,13 +219,23 @@ void DrawList::AddRing(const RingStyle& style) {
   }();
   const float inner = std::max(measures.x - measures.z - 1, 0.0f);
   const float outer = (measures.x + measures.z + 1) / std::cos(kRingStep / 2);
+  // The band lies more than a pixel inside this square: a clip that holds the square holds each of its pieces, and
+  // one that the square misses keeps none of them, so the pieces are tested against the clips once for the ring.
+  ClipPolygon around;
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+    around.Add({.position = ToPixels(corner * (outer + 1) / scale)});
+  size_t clipCount = clips.size();
+  while (clipCount > 0 && clips[clipCount - 1].Contains(around)) --clipCount;
+  for (size_t clip = 0; clip < clipCount; ++clip) {
+    if (clips[clip].Misses(around)) return;
+  }
   for (int segment = 0; segment < kRingSegments; ++segment) {
     ClipPolygon piece;
     for (const auto& [side, distance] : {std::pair(0, inner), {0, outer}, {1, outer}, {1, inner}}) {
       const Vec2 offset = kSpokes[(segment + side) % kRingSegments] * distance;
       piece.Add({ToPixels(offset / scale), offset, measuresAsColor});
     }
-    Add(material, piece);
+    if (IsVisible(piece, data.size)) AddClipped(material, piece, clipCount);
   }
 }
 

@@ -193,6 +193,24 @@ TEST_F(Drawing, ARingHasAnOutlineOnBothSidesAndAnOpenMiddle) {
   }
 }
 
+TEST_F(Drawing, ARingAcrossAWindowsEdgeShowsOnlyInside) {
+  Node& window = root.AddChild("Window");
+  window.Add<SpriteMask>(Vec2(40), 4);
+  RingRenderer& ring = window.AddChild("Ring").Add<RingRenderer>(RingStyle{.radius = 10,
+                                                                           .ringThickness = 3,
+                                                                           .outlineThickness = 1,
+                                                                           .ringColor = {1, 0, 0, 1},
+                                                                           .outlineColor = {1, 0, 0, 1}});
+  // Its middle beyond each side in turn.
+  for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+    ring.GetNode().SetLocalPosition(Vec3(side * 24.0f, 0));
+    const Vec2 inside = side * 14.0f;
+    const Vec2 outside = side * 34.0f;
+    EXPECT_EQ(At(inside.x, inside.y), kRed) << side.x << " " << side.y;
+    EXPECT_EQ(At(outside.x, outside.y), kBlack) << side.x << " " << side.y;
+  }
+}
+
 TEST_F(Drawing, ATrailStaysBehindAndDiesOutOnceEmissionStops) {
   ParticleSystem& trail = root.Add<ParticleSystem>(ParticleStyle{
       .sprite = SpriteOf(Picture(2, 2, kRed)), .perDistance = 0.5f, .inWorldSpace = true, .size = {4, 4}});
