@@ -1,5 +1,7 @@
 #include "engine/host/heap.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -68,20 +70,29 @@ Span FindHeap() {
   return {};
 }
 
-void GatherHeapIntoLargePages() {
+/// Gathers the first region from `from` on that is nearly all resident, one a frame: while the system copies a region,
+/// a frame that touches it waits, so each is gathered while the main thread rests between frames.
+void GatherHeapIntoLargePages(uintptr_t from) {
   const Span heap = FindHeap();
   const size_t page = sysconf(_SC_PAGESIZE);
   std::vector<unsigned char> resident(kLargePageBytes / page);
-  for (uintptr_t region = (heap.begin + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes;
+  for (uintptr_t region = std::max(from, (heap.begin + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes);
        region + kLargePageBytes <= heap.end; region += kLargePageBytes) {
     auto* start = reinterpret_cast<void*>(region);
     if (mincore(start, kLargePageBytes, resident.data()) != 0) continue;
     size_t missing = 0;
     for (const unsigned char state : resident) missing += (state & 1) == 0;
     // A region that is a large page already is left as it is.
-    if (missing <= kMostMissingPages) (void)madvise(start, kLargePageBytes, kCollapseAdvice);
+    if (missing > kMostMissingPages) continue;
+    (void)madvise(start, kLargePageBytes, kCollapseAdvice);
+    const uintptr_t next = region + kLargePageBytes;
+    Tasks::Post([next] { Tasks::RunAfterFrame([next] { GatherHeapIntoLargePages(next); }); });
+    return;
   }
 }
+
+/// Several pieces of work may ask in one frame; one pass after it gives back what all of them left.
+std::atomic<bool> isTrimAsked = false;
 
 }  // namespace
 
@@ -91,14 +102,18 @@ void TuneHeap() {
 }
 
 void GiveBackFreePages() {
-  if (!kOwnsTheHeap) return;
-  (void)Tasks::Run([] { malloc_trim(kFrameScratchBytes); });
+  if (!kOwnsTheHeap || isTrimAsked.exchange(true)) return;
+  // It holds each of the allocator's locks in turn while it walks that heap, and a frame's allocations would wait.
+  Tasks::RunAfterFrame([] {
+    isTrimAsked = false;
+    malloc_trim(kFrameScratchBytes);
+  });
 }
 
 void GiveBackFreeMemory() {
   if (!kOwnsTheHeap) return;
   GiveBackFreePages();
-  Tasks::Delay(kCalmSeconds).Then([](const Task<>&) { (void)Tasks::Run(GatherHeapIntoLargePages); });
+  Tasks::Delay(kCalmSeconds).Then([](const Task<>&) { Tasks::RunAfterFrame([] { GatherHeapIntoLargePages(0); }); });
 }
 
 ReadyMemory::ReadyMemory(size_t bytes, size_t alignment) {
@@ -114,7 +129,9 @@ ReadyMemory::ReadyMemory(size_t bytes, size_t alignment) {
   const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + page - 1) / page * page;
   const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) / page * page;
   // The kernel faults the pages in without writing to them, so it does no harm once the block has been handed over.
-  (void)Tasks::Run([begin, end] { (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE); });
+  // Run beside a frame, it would take a core from the frame's own threads.
+  Tasks::RunAfterFrame(
+      [begin, end] { (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE); });
 }
 
 ReadyMemory::~ReadyMemory() {

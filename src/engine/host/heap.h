@@ -12,10 +12,11 @@ namespace Glimmet {
 void TuneHeap();
 
 /// Gives the system back the free pages scattered through the heap, which the allocator only returns from its top. A
-/// worker does it, so no frame waits for it; call it when a large piece of work has ended and its memory is not
-/// wanted again soon, such as the building of a level. Some seconds later, a worker gathers the regions of the heap
-/// that are nearly all resident into large pages, so that a frame's walk of the objects that live there takes fewer
-/// turns through the address tables.
+/// worker does it once the frame is over, so no frame waits for it or for the allocator's locks, which it holds; call
+/// it when a large piece of work has ended and its memory is not wanted again soon, such as the building of a level.
+/// Some seconds later, a worker gathers the regions of the heap that are nearly all resident into large pages, one
+/// after each frame, so that a frame's walk of the objects that live there takes fewer turns through the address
+/// tables.
 void GiveBackFreeMemory();
 
 /// Only the first half of that, for a single large block that has gone, whose pages the heap would keep.

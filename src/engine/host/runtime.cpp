@@ -102,6 +102,7 @@ void Runtime::RunFrame() {
   tree.ReleaseMemory();
   Store::EndFrame();
   if (!std::exchange(hasRunAFrame, true)) Http::BeginTransfers();
+  Tasks::StartAfterFrame();
 }
 
 void Runtime::SetPaused(bool paused) {

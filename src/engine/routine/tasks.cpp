@@ -19,6 +19,11 @@ struct Mailbox {
   std::atomic<bool> hasActions = false;
 };
 
+/// Work for the workers once the frame is over; only the main thread touches it.
+struct AfterFrame {
+  std::vector<Callback> work;
+};
+
 std::vector<Callback> TakePosted() {
   auto& mailbox = Static<Mailbox>();
   if (!mailbox.hasActions) return {};
@@ -52,6 +57,19 @@ void Tasks::Post(Callback action) {
   mailbox.hasActions = true;
 }
 
+void Tasks::RunAfterFrame(Callback work) {
+  Static<AfterFrame>().work.push_back(std::move(work));
+}
+
+void Tasks::StartAfterFrame() {
+  for (Callback& work : std::exchange(Static<AfterFrame>().work, {})) {
+    Submit([work = std::move(work)]() -> Callback {
+      work();
+      return [] {};
+    });
+  }
+}
+
 void Tasks::RunPosted() {
   // Both lists are taken first, so that what their actions start waits for the next frame.
   const std::vector<Callback> posted = TakePosted();
@@ -70,6 +88,7 @@ void Tasks::WaitForWorkers() {
 void Tasks::Shutdown() {
   Static<WorkerPool>().Shutdown();
   TakePosted();
+  Static<AfterFrame>().work.clear();
 }
 
 void Tasks::Submit(std::function<Callback()> job) {

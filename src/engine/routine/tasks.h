@@ -24,9 +24,15 @@ class Tasks {
 
   /// Runs `action` on the main thread at the beginning of the next frame. Any thread may call it.
   static void Post(Callback action);
+  /// Runs `work` on a worker once this frame is over, for work that holds what a frame needs while it runs, such as
+  /// the allocator's locks or the pages of the heap: a frame that waits for the next one's due time leaves the main
+  /// thread resting meanwhile. For the main thread.
+  static void RunAfterFrame(Callback work);
 
   /// For the runtime: runs what was posted, and ends the tasks whose work is done.
   static void RunPosted();
+  /// For the runtime, at the end of a frame: starts what was to run after it.
+  static void StartAfterFrame();
   /// For a scripted host: blocks until the workers and every `SerialThread` are idle, so that runs repeat exactly.
   static void WaitForWorkers();
   /// For the runtime: lets the workers finish what they were given, and ends them.

@@ -32,6 +32,15 @@ class Routines : public testing::Test {
     trace += mark;
   }
 
+  /// Asks for work after the frame in the middle of the next one, and notes whether any of it ran before that ended.
+  Routine AskForWorkAfterTheFrame(std::atomic<int>& runs) {
+    co_await NextFrame();
+    Tasks::RunAfterFrame([&runs] { ++runs; });
+    Tasks::RunAfterFrame([&runs] { ++runs; });
+    Tasks::WaitForWorkers();
+    trace += static_cast<char>('0' + runs);
+  }
+
   TestApp app;
   Runner& runner = Node::Create("Runner").Add<Runner>();
   std::string trace;
@@ -126,6 +135,15 @@ TEST_F(Routines, OneStoppedWhileAllWaitForTimeIsFreedInThatFrame) {
     app.Step();
     EXPECT_TRUE(trace.ends_with(mark)) << mark;
   }
+}
+
+TEST_F(Routines, StartWorkAskedForAfterTheFrameOnlyOnceItHasEnded) {
+  std::atomic<int> runs = 0;
+  runner.StartRoutine(AskForWorkAfterTheFrame(runs));
+  app.Step(2);
+  Tasks::WaitForWorkers();
+  EXPECT_EQ(trace, "0");
+  EXPECT_EQ(runs, 2);
 }
 
 Routine Fail() {
