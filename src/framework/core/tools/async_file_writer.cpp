@@ -6,9 +6,12 @@
 namespace Glimmet::Vorn::Ostrel::Core::Tools {
 
 Task<> AsyncFileWriter::WriteAllBytesAsync(std::filesystem::path path, std::string bytes) {
-  return Tasks::Run([path = std::move(path), bytes = std::move(bytes)] {
+  return Tasks::Run([path = std::move(path), bytes = std::move(bytes)]() mutable {
     const bool hasFolder = Files::FolderExists(std::filesystem::absolute(path).parent_path());
-    if (!hasFolder || !Files::Write(path, bytes)) throw std::runtime_error("Cannot write " + path.string());
+    const bool isWritten = hasFolder && Files::Write(path, bytes);
+    // Freed here rather than with the task on the main thread, where a large block's return would lengthen a frame.
+    bytes = std::string();
+    if (!isWritten) throw std::runtime_error("Cannot write " + path.string());
   });
 }
 

@@ -87,20 +87,18 @@ Routine ScreenShotController::TakeScreenshot(std::string levelName) {
   co_await WaitUntil([this] { return !tcs || tcs->GetTask().Status() != TaskStatus::Running; });
   tcs.emplace();
   Ref<Node> copy;
-  std::string png;
   // Whichever way the capture ends, the next one may start, and the copy and the camera do not linger.
   struct CleanUp {
     ScreenShotController& owner;
     Ref<Node>& copy;
-    std::string& png;
     ~CleanUp() {
       if (copy) copy->DestroyNow();
       // The picture, as large as a level's, may have come from a free piece of the heap, whose pages stay once freed.
       GiveBackFreePages();
       if (owner.ssCamera) owner.ssCamera->SetEnabled(false);
-      owner.tcs->Succeed(png);
+      owner.tcs->Succeed();
     }
-  } cleanUp{*this, copy, png};
+  } cleanUp{*this, copy};
 
   // Before the main scene has loaded no level is built.
   const Ref<BasePrefabHolder> holder = LevelCreateMechanism::Instance
@@ -128,6 +126,7 @@ Routine ScreenShotController::TakeScreenshot(std::string levelName) {
   co_await capture;
   if (!capture.Succeeded() || !ssCamera) co_return;
   Picture picture = std::move(capture.Result());
+  std::string png;
   if (SystemInfo::IsDebugBuild()) {
     png = picture.EncodePng();
   } else {
@@ -147,8 +146,9 @@ Routine ScreenShotController::TakeScreenshot(std::string levelName) {
           ? std::array<std::string_view, 2>{"large_iconRegularCurrentLevel.png", "bigPictureRegularCurrentLevel.png"}
           : std::array<std::string_view, 2>{"large_iconRegularNextLevel.png", "bigPictureRegularNextLevel.png"};
   for (const std::string_view file : files) {
-    const Task<> write =
-        Vorn::Ostrel::Core::Tools::AsyncFileWriter::WriteAllBytesAsync(folder + std::string(file), png);
+    // Each copy of a megabyte or more on this thread is fresh memory, a fault a page: the last write takes the bytes.
+    const Task<> write = Vorn::Ostrel::Core::Tools::AsyncFileWriter::WriteAllBytesAsync(
+        folder + std::string(file), file == files.back() ? std::move(png) : png);
     co_await write;
     if (!write.Succeeded()) {
       Logger::LogError("The notification picture cannot be written: " + write.Error(), LogTopic::SCREENSHOT);

@@ -36,8 +36,8 @@ class ScreenShotController : public Component {
   Routine TakeScreenshot(std::string levelName);
 
   std::vector<std::string> levelsToTakeSS;
-  /// The capture in progress; completed with its PNG bytes, or with none when it ended early.
-  std::optional<TaskSource<std::string>> tcs;
+  /// The capture in progress, which completes however it ends.
+  std::optional<TaskSource<>> tcs;
 };
 
 /// The off-screen studio of the notification pictures, under `parent`.
