@@ -277,25 +277,32 @@ PictureInBands GlDevice::BeginPicture(int width, int height, int bandRows) {
   return picture;
 }
 
-bool GlDevice::ContinuePicture(PictureInBands& picture, const DrawData& data, const ViewStyle& style) {
-  const TextureTarget target(static_cast<const GlTexture&>(*picture.target).Id());
+void GlDevice::ReadPicture(PictureInBands& picture) {
   const size_t stride = sizeof(Pixel) * picture.width;
-  if (const int read = static_cast<int>(picture.bytes.size() / stride); read < picture.paintedRows) {
-    picture.bytes.resize(picture.paintedRows * stride);
-    glReadPixels(0, 0, picture.width, picture.paintedRows - read, GL_RGBA, GL_UNSIGNED_BYTE,
-                 &picture.bytes[read * stride]);
-    // The clear made it opaque, but rounding in the blend may have undone that. Masking alpha while painting would
-    // need shaders of its own, compiled in the middle of play.
-    for (size_t alpha = read * stride + offsetof(Pixel, a); alpha < picture.bytes.size(); alpha += sizeof(Pixel))
-      picture.bytes[alpha] = 255;
-  }
+  const int read = static_cast<int>(picture.bytes.size() / stride);
+  if (read == picture.paintedRows) return;
+  const TextureTarget target(static_cast<const GlTexture&>(*picture.target).Id());
+  picture.bytes.resize(picture.paintedRows * stride);
+  glReadPixels(0, 0, picture.width, picture.paintedRows - read, GL_RGBA, GL_UNSIGNED_BYTE,
+               &picture.bytes[read * stride]);
+  // The clear made it opaque, but rounding in the blend may have undone that. Masking alpha while painting would
+  // need shaders of its own, compiled in the middle of play.
+  for (size_t alpha = read * stride + offsetof(Pixel, a); alpha < picture.bytes.size(); alpha += sizeof(Pixel))
+    picture.bytes[alpha] = 255;
+}
+
+bool GlDevice::ContinuePicture(PictureInBands& picture, const DrawData& data, const ViewStyle& style) {
+  ReadPicture(picture);
   if (picture.paintedRows == picture.height) return true;
 
+  const TextureTarget target(static_cast<const GlTexture&>(*picture.target).Id());
   // The band's first row falls on the target's first.
   glViewport(0, -picture.paintedRows, picture.width, picture.height);
   static_cast<GlTexture&>(*picture.target).Changed();
   Clear(style);
   DrawBatches(data, style, true);
+  // Painted in the rest after this frame, rather than with the next frame's drawing, which its read would wait for.
+  glFlush();
   picture.paintedRows += std::min(picture.bandRows, picture.height - picture.paintedRows);
   return false;
 }

@@ -74,8 +74,11 @@ class GlDevice {
             std::optional<Rect> damage = std::nullopt);
   Picture DrawToPicture(const DrawData& data, const ViewStyle& style);
   PictureInBands BeginPicture(int width, int height, int bandRows);
-  /// Reads back the band that the call before painted, which has had a frame to finish, and paints the next band of
-  /// `data`. Answers whether the picture is whole.
+  /// Reads back the rows painted since the last read. A read waits for all that the rasteriser has been given, so it
+  /// comes before a frame's own drawing, when the band painted the frame before has had the rest between to finish.
+  void ReadPicture(PictureInBands& picture);
+  /// Reads back what is left to read, and paints the next band of `data`, which is sent to be painted at once. Answers
+  /// whether the picture is whole.
   bool ContinuePicture(PictureInBands& picture, const DrawData& data, const ViewStyle& style);
   /// Paints a triangle without area, which makes the driver compile all that such a batch needs.
   void Rehearse(const Material& material, bool isCopy, const ViewStyle& style);

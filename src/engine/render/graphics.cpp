@@ -217,7 +217,7 @@ void LetGoUndrawnFullSizes() {
   if (state->device) state->device->LetGoSparesDue(now);
 }
 
-/// The first capture in line gets a band painted, and the one painted the frame before read back.
+/// The first capture in line gets a band painted, once the one painted the frame before has been read back.
 void ContinueCaptures() {
   if (state->captures.empty()) return;
   CaptureInBands& capture = state->captures.front();
@@ -247,6 +247,8 @@ void Graphics::Attach(Display& display) {
 
 void Graphics::DrawFrame() {
   state->lastDrawCalls = 0;
+  if (!state->captures.empty() && state->captures.front().picture)
+    Device().ReadPicture(*state->captures.front().picture);
   size_t sent = 0;
   if (state->display) {
     if (const uint64_t revision = SceneTree::Get().Revision(); revision != state->shownRevision) {
