@@ -35,6 +35,7 @@ TEST_F(LevelDownload, FetchesTheNextTenAndDeletesWhatIsOutsideTheNextFifteen) {
   const std::string folder = Files::Path(Strings::LocalPaths::localBundles()).parent_path();
   ASSERT_TRUE(Files::DeleteFolder(folder) && Files::Write(folder, "not a folder"));
   Actions::OnAssetBundleDeleted.Raise("C");
+  app.Step();
   EXPECT_TRUE(app.Logged("Error listing folder " + Strings::LocalPaths::localBundles()));
 }
 

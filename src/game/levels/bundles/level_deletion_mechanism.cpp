@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/engine_log.h"
+#include "engine/routine/tasks.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
 #include "game/levels/bundles/buffer_controller.h"
@@ -54,11 +55,15 @@ std::set<std::string> LevelDeletionMechanism::GetFutureLevels() {
 
 void LevelDeletionMechanism::DeleteLevels(const std::set<std::string>& filesToKeep) const {
   if (!CanDelete()) return;
-  for (const fs::path& file : FilesOutside(filesToKeep, folderPath)) {
-    std::error_code error;
-    fs::remove(file, error);
-    if (error) EngineLog::Error(fmt::format("Error deleting file {}: {}", file.string(), error.message()));
-  }
+  // Removing a bundle gives the file system back megabytes, which may wait for the storage device: tens of
+  // milliseconds, which no frame should hold.
+  (void)Tasks::Run([folder = folderPath, filesToKeep] {
+    for (const fs::path& file : FilesOutside(filesToKeep, folder)) {
+      std::error_code error;
+      fs::remove(file, error);
+      if (error) EngineLog::Error(fmt::format("Error deleting file {}: {}", file.string(), error.message()));
+    }
+  });
 }
 
 }  // namespace Glimmet::Pexo

@@ -8,7 +8,7 @@
 namespace Glimmet::Pexo {
 
 /// Keeps the bundle folder small: at start-up, and whenever a bundle has been closed, it deletes every file that is not
-/// one of the next levels.
+/// one of the next levels, on a worker.
 class LevelDeletionMechanism : public Component {
  public:
   static inline Ref<LevelDeletionMechanism> Instance;
