@@ -1,6 +1,7 @@
 #include <functional>
 
 #include <GLES3/gl3.h>
+#include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
@@ -208,6 +209,10 @@ TEST_F(Drawing, ARingAcrossAWindowsEdgeShowsOnlyInside) {
     const Vec2 outside = side * 34.0f;
     EXPECT_EQ(At(inside.x, inside.y), kRed) << side.x << " " << side.y;
     EXPECT_EQ(At(outside.x, outside.y), kBlack) << side.x << " " << side.y;
+    // Only its rim reaches in, over half of the pixel inside the window's edge.
+    ring.GetNode().SetLocalPosition(Vec3(side * 32.0f, 0));
+    const Vec2 rim = glm::floor(side * 19.5f);
+    EXPECT_GT(At(rim.x, rim.y).r, 100) << side.x << " " << side.y;
   }
 }
 
