@@ -94,64 +94,6 @@ void GatherHeapIntoLargePages(uintptr_t from) {
 /// Several pieces of work may ask in one frame; one pass after it gives back what all of them left.
 std::atomic<bool> isTrimAsked = false;
 
-/// The allocator's boundary tags: the word before a block holds the size of its chunk, with the header's two words,
-/// and flags in the lowest bits; while the chunk below is free, the word before that holds its size.
-constexpr size_t kTagBytes = 2 * sizeof(size_t);
-constexpr size_t kChunkBelowInUse = 1;
-constexpr size_t kOwnMapping = 2;
-constexpr size_t kSizeBits = ~size_t{7};
-/// The heap has seldom more than a few free pieces as large as a texture's storage.
-constexpr int kMostHeldPieces = 8;
-
-size_t TagOf(const void* block) {
-  return static_cast<const size_t*>(block)[-1];
-}
-
-/// The chunk after `block`'s.
-const char* NextChunk(const void* block) {
-  return static_cast<const char*>(block) - kTagBytes + (TagOf(block) & kSizeBits);
-}
-
-size_t SizeOfChunk(const char* chunk) {
-  return reinterpret_cast<const size_t*>(chunk)[1] & kSizeBits;
-}
-
-/// Whether the chunk after `block`'s is the top of the heap, from which the allocator takes what no free piece fits.
-bool IsBelowTop(const void* block) {
-  const char* const next = NextChunk(block);
-  return next + SizeOfChunk(next) >= static_cast<const char*>(sbrk(0));
-}
-
-/// Takes the free pieces of the heap that an allocation of `bytes` would get rather than `block` once that is freed.
-/// The block would join a free chunk on either side of it: the allocation would begin in the one below, on pages that
-/// are not resident, and the joined piece would fit worse than others of the allocation's size; so each is taken at
-/// its own size, which only it fits exactly. Below the top of the heap, the block would join that, from which the
-/// allocator takes only what no free piece fits: so every free piece as large is taken as well. Taken, their pages
-/// stay as they are.
-std::vector<void*> HoldOtherPieces(void* block, size_t bytes) {
-  std::vector<void*> held;
-  // Only the heap that grows at its top has chunks laid out one after the other.
-  if (static_cast<char*>(block) >= static_cast<char*>(sbrk(0))) return held;
-  if ((TagOf(block) & kChunkBelowInUse) == 0) held.push_back(malloc(static_cast<const size_t*>(block)[-2] - kTagBytes));
-  if (!IsBelowTop(block)) {
-    const char* const next = NextChunk(block);
-    const char* const afterNext = next + SizeOfChunk(next);
-    if ((reinterpret_cast<const size_t*>(afterNext)[1] & kChunkBelowInUse) == 0)
-      held.push_back(malloc(SizeOfChunk(next) - kTagBytes));
-    return held;
-  }
-  for (int piece = 0; piece < kMostHeldPieces; ++piece) {
-    void* const taken = malloc(bytes);
-    // The first that comes from the top or a mapping of its own shows that no free piece is left to take it.
-    if (!taken || (TagOf(taken) & kOwnMapping) != 0 || IsBelowTop(taken)) {
-      free(taken);
-      break;
-    }
-    held.push_back(taken);
-  }
-  return held;
-}
-
 }  // namespace
 
 void TuneHeap() {
@@ -180,8 +122,7 @@ ReadyMemory::ReadyMemory(size_t bytes, size_t alignment) {
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   // The allocator gives the free piece that fits best, and once this one is freed it fits the aligned allocation best:
   // that takes room to align its start and a piece to split off at each end.
-  size = bytes + alignment + kAlignedAllocationPieces;
-  block = malloc(size);
+  block = malloc(bytes + alignment + kAlignedAllocationPieces);
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   if (!block) return;
   const size_t page = sysconf(_SC_PAGESIZE);
@@ -197,12 +138,10 @@ ReadyMemory::~ReadyMemory() {
   free(block);
 }
 
-ReadyMemory::ReadyMemory(ReadyMemory&& other) noexcept
-    : block(std::exchange(other.block, nullptr)), size(std::exchange(other.size, 0)) {}
+ReadyMemory::ReadyMemory(ReadyMemory&& other) noexcept : block(std::exchange(other.block, nullptr)) {}
 
 ReadyMemory& ReadyMemory::operator=(ReadyMemory&& other) noexcept {
   std::swap(block, other.block);
-  std::swap(size, other.size);
   return *this;
 }
 
@@ -213,11 +152,9 @@ void ReadyMemory::HandOver(const std::function<void()>& allocate) {
   }
   // Freed at the top of the heap, the block would go back to the system at once.
   mallopt(M_TRIM_THRESHOLD, kLargestHeapBlock);
-  const std::vector<void*> held = HoldOtherPieces(block, size);
   free(std::exchange(block, nullptr));
   allocate();
   mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
-  for (void* piece : held) free(piece);
 }
 
 void GiveBackPages(std::span<uint8_t> bytes) {

@@ -43,8 +43,7 @@ class WarmHeap {
 
 /// A large block of the heap whose pages a worker makes resident ahead, for a library that will allocate about that
 /// much on this thread soon, such as a graphics driver making a texture's storage: handed over, the block is freed
-/// just before that allocation, which takes it with its pages and so costs no fault for each of them, while the free
-/// pieces of the heap that the allocation could take instead, or that the block would join, are held. Made and handed
+/// just before that allocation, which takes it with its pages and so costs no fault for each of them. Made and handed
 /// over on the same thread. One that is never handed over leaves a free piece in the heap when it ends, whose pages
 /// `GiveBackFreePages` returns.
 class ReadyMemory {
@@ -62,7 +61,6 @@ class ReadyMemory {
 
  private:
   void* block = nullptr;
-  size_t size = 0;
 };
 
 }  // namespace Glimmet
