@@ -42,7 +42,12 @@ void Component::PauseUpdatesUntilInput() {
 
 void Component::PauseUpdatesUntil(double time) {
   PauseUpdates();
-  SceneTree::Get().WakeAt(time, *this);
+  SceneTree::Get().WakeAt(time, *this, false);
+}
+
+void Component::PauseUpdatesUntilUnscaled(double unscaledTime) {
+  PauseUpdates();
+  SceneTree::Get().WakeAt(unscaledTime, *this, true);
 }
 
 void Component::ResumeLateUpdates() {

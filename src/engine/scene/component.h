@@ -53,6 +53,8 @@ class Component : public Object {
   /// For a component whose `Update` waits for a due time of the game's clock (`Time::Elapsed`): it is not called from
   /// the next frame on, until the first frame that has reached `time`, or an earlier `ResumeUpdates`.
   void PauseUpdatesUntil(double time);
+  /// The same for a due time of the unscaled clock (`Time::UnscaledElapsed`), which runs on while scaled time stands.
+  void PauseUpdatesUntilUnscaled(double unscaledTime);
 
  protected:
   Component() = default;

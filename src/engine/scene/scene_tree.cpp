@@ -31,11 +31,8 @@ void SceneTree::RunStarts() {
 }
 
 void SceneTree::RunUpdates() {
-  while (!timedSleepers.empty() && Time::HasReached(timedSleepers.front().first)) {
-    const Ref<Component> sleeper = std::move(timedSleepers.front().second);
-    timedSleepers.erase(timedSleepers.begin());
-    if (sleeper) sleeper->ResumeUpdates();
-  }
+  WakeDue(timedSleepers, Time::Elapsed());
+  WakeDue(unscaledSleepers, Time::UnscaledElapsed());
   for (size_t i = 0; i < listed.size(); ++i) {
     Component& component = *listed[i];
     if (!component.isRunning || !component.isStarted || !component.wantsUpdate) continue;
@@ -135,11 +132,22 @@ void SceneTree::WakeForInput() {
   }
 }
 
-void SceneTree::WakeAt(double time, Component& component) {
+void SceneTree::WakeDue(std::vector<std::pair<double, Ref<Component>>>& sleepers, double now) {
+  while (!sleepers.empty() && now >= sleepers.front().first - Time::kRounding) {
+    const Ref<Component> sleeper = std::move(sleepers.front().second);
+    sleepers.erase(sleepers.begin());
+    if (sleeper) sleeper->ResumeUpdates();
+  }
+}
+
+void SceneTree::WakeAt(double time, Component& component, bool unscaled) {
   // A component waits for one time: the one it last asked for.
-  std::erase_if(timedSleepers, [&](const auto& sleeper) { return sleeper.second.Get() == &component; });
-  const auto later = std::ranges::upper_bound(timedSleepers, time, {}, &std::pair<double, Ref<Component>>::first);
-  timedSleepers.emplace(later, time, &component);
+  for (auto* list : {&timedSleepers, &unscaledSleepers}) {
+    std::erase_if(*list, [&](const auto& sleeper) { return sleeper.second.Get() == &component; });
+  }
+  auto& sleepers = unscaled ? unscaledSleepers : timedSleepers;
+  const auto later = std::ranges::upper_bound(sleepers, time, {}, &std::pair<double, Ref<Component>>::first);
+  sleepers.emplace(later, time, &component);
 }
 
 void SceneTree::ListForUpdates(Component& component) {

@@ -68,8 +68,9 @@ class SceneTree {
   };
 
   static void DestroyChildren(const Node& root);
+  static void WakeDue(std::vector<std::pair<double, Ref<Component>>>& sleepers, double now);
   void WakeSleepers();
-  void WakeAt(double time, Component& component);
+  void WakeAt(double time, Component& component, bool unscaled);
   void ListForUpdates(Component& component);
   /// The component has stopped running, and leaves the list at the end of the frame.
   void Unlist() { hasUnlisting = true; }
@@ -88,6 +89,8 @@ class SceneTree {
   std::vector<Ref<Component>> inputSleepers;
   /// The components that wait for a due time (`Component::PauseUpdatesUntil`), the earliest first.
   std::vector<std::pair<double, Ref<Component>>> timedSleepers;
+  /// The same for due times of the unscaled clock (`Component::PauseUpdatesUntilUnscaled`).
+  std::vector<std::pair<double, Ref<Component>>> unscaledSleepers;
   std::vector<Destruction> destructions;
   std::vector<std::unique_ptr<Object>> destroyed;
   uint64_t revision = 1;

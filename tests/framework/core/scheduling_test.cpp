@@ -19,6 +19,7 @@ namespace {
 
 using Internal::CoroutineManager;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Tools::Misc::Internal::MainThreadDispatcher;
 
 void Explode() {
@@ -101,6 +102,21 @@ TEST(PeriodicUpdater, CallsOnceTheIntervalIsReachedAndAddingAgainRestartsTheTime
   EXPECT_THAT(calls, ElementsAre(0.5, 0.5));
 }
 
+TEST(PeriodicUpdater, AnEntryThatWaitsForItsTimeStopsForAPauseThatComesMeanwhile) {
+  TestApp app;
+  std::vector<float> calls;
+  PeriodicUpdater::AddPeriodicUpdateListener([&](float seconds) { calls.push_back(seconds); }, 1);
+  app.Wait(0.5);
+  AppPauseTracker::NotifyPause(PauseReason::Interstitial);
+  app.Wait(2);
+  AppPauseTracker::NotifyResume(PauseReason::Interstitial);
+  app.Wait(0.45);
+  EXPECT_THAT(calls, IsEmpty());
+  app.Wait(0.05);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_NEAR(calls[0], 1, 1e-5);
+}
+
 TEST(PeriodicUpdater, ActionsMayChangeTheTableDuringAPass) {
   TestApp app;
   std::string calls;
@@ -161,6 +177,15 @@ TEST(MainThreadDispatcher, RunsEverythingInOneDrainOnTheMainThread) {
   }).join();
   app.Step();
   EXPECT_THAT(threads, ElementsAre(std::this_thread::get_id()));
+}
+
+TEST(MainThreadDispatcher, AnActionFromAnotherThreadWakesTheHostForTheNextFrame) {
+  TestApp app(CoreApp());
+  app.Wait(2);
+  int calls = 0;
+  std::thread([&] { MainThreadDispatcher::Enqueue([&] { ++calls; }); }).join();
+  app.Step();
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(MainThreadDispatcher, TasksEndAsTheirWorkDoes) {

@@ -71,7 +71,10 @@ AppDefinition DataApp::Definition() {
     Initializer::SplashInitializeSystems();
     Core::Log::SetLogRate(Core::LogLevel::Info);
   };
-  return {splash, Initializer::EarlyInitializeSystems, Initializer::LateInitializeSystems, {{"Game", [] {}}}};
+  return {splash,
+          Initializer::EarlyInitializeSystems,
+          Initializer::LateInitializeSystems,
+          {{"Game", [] {}}, {"Menu", [] {}}}};
 }
 
 }  // namespace Glimmet::Vorn::Ostrel

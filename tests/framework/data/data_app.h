@@ -9,7 +9,8 @@
 
 namespace Glimmet::Vorn::Ostrel {
 
-/// The whole framework on a scene named "Game", with the data SDKs' stand-ins and a remote-configuration service.
+/// The whole framework on a scene named "Game" (and a second one, "Menu"), with the data SDKs' stand-ins and a
+/// remote-configuration service.
 class DataApp {
  public:
   static constexpr std::string_view kRoute = Backend::LocalBackend::kRemoteConfigRoute;

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/types/type_registry.h"
@@ -178,6 +180,39 @@ TEST(FPSTracker, TellsItsListenersWhenTheFrameRateTurnsUnstableAndWhenItRecovers
   app->Wait(6);
   EXPECT_THAT(heard, ElementsAre(false, true));
   EXPECT_EQ(FPSTracker::SpikeCount(), 1);
+}
+
+/// The seconds of frames that the tracker has counted.
+double TimePassed() {
+  std::smatch match;
+  const std::string log = FPSTracker::GetServiceLog();
+  return std::regex_search(log, match, std::regex("time passed: (\\S+)")) ? std::stod(match[1]) : -1;
+}
+
+TEST(FPSTracker, CountsTheFramesOfAGameSceneOutsidePausesAlone) {
+  DataApp app;
+  app.Start()->Wait(1);
+  const double start = TimePassed();
+  const auto play = [&](double seconds) {
+    app->Wait(seconds);
+    return TimePassed() - start;
+  };
+  EXPECT_NEAR(play(0.5), 0.5, 1e-6);
+  // Each change comes between two frames of the 60 a second, and holds for the second of them on.
+  const struct {
+    Callback change;
+    double counted;
+  } changes[] = {
+      {[] { Scenes::Load(1); }, 0.55},
+      {[] { Scenes::Load(0); }, 1},
+      {[] { Core::AppPauseTracker::NotifyPause(PauseReason::Interstitial); }, 1.05},
+      {[] { Core::AppPauseTracker::NotifyResume(PauseReason::Interstitial); }, 1.5},
+  };
+  for (const auto& [change, counted] : changes) {
+    app->Wait(0.05);
+    change();
+    EXPECT_NEAR(play(0.45), counted, 1e-6);
+  }
 }
 
 TEST(SessionSummary, ReportsTheTotalsOfAllRunsOfTheLastSession) {

@@ -1,5 +1,8 @@
 #include "framework/core/scheduling/base_mono_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/types/type_name.h"
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/locator/reflection_helper.h"
@@ -7,8 +10,14 @@
 namespace Glimmet::Vorn::Ostrel::Core {
 namespace {
 
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
 struct HostState {
   Event<> onUpdate;
+  Event<> onWaitingUpdate;
+  /// The earliest time that the waiting listeners asked for in the current call.
+  double dueTime = kNever;
+  bool isUpdating = false;
   Event<bool> onPause;
   Event<bool> onFocus;
   Event<> onQuit;
@@ -31,10 +40,34 @@ HostState& Hosted() {
 
 void BaseMonoManager::AddUpdateListener(Listener<> action) {
   Hosted().onUpdate.Add(std::move(action));
+  WakeUpdates();
 }
 
 void BaseMonoManager::RemoveUpdateListener(const Listener<>& action) {
   state->onUpdate.Remove(action);
+}
+
+void BaseMonoManager::AddWaitingUpdateListener(Listener<> action) {
+  Hosted().onWaitingUpdate.Add(std::move(action));
+  WakeUpdates();
+}
+
+void BaseMonoManager::RemoveWaitingUpdateListener(const Listener<>& action) {
+  state->onWaitingUpdate.Remove(action);
+}
+
+void BaseMonoManager::UpdateAt(double unscaledTime) {
+  if (!state->isUpdating) return WakeUpdates();
+  state->dueTime = std::min(state->dueTime, unscaledTime);
+}
+
+void BaseMonoManager::WakeUpdates() {
+  // During the call the walk has come to the host already: the next frame's walk wakes it.
+  if (state->isUpdating) {
+    state->dueTime = -kNever;
+  } else if (state->host) {
+    state->host->ResumeUpdates();
+  }
 }
 
 void BaseMonoManager::AddPauseListener(Listener<bool> action) {
@@ -67,6 +100,13 @@ void BaseMonoManager::RelayPause(bool paused) {
 
 void BaseMonoManager::Update() {
   SafeInvoke(state->onUpdate);
+  state->dueTime = kNever;
+  state->isUpdating = true;
+  SafeInvoke(state->onWaitingUpdate);
+  state->isUpdating = false;
+  if (!state->onUpdate.IsEmpty()) return;
+  if (state->dueTime == kNever) return PauseUpdates();
+  PauseUpdatesUntilUnscaled(state->dueTime);
 }
 
 void BaseMonoManager::OnApplicationFocus(bool focused) {

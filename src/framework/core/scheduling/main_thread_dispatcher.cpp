@@ -3,8 +3,10 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include "engine/base/fatal_error.h"
+#include "engine/routine/tasks.h"
 #include "framework/core/events/listener_control_extensions.h"
 #include "framework/core/scheduling/base_mono_manager.h"
 #include "framework/core/scheduling/coroutine_manager.h"
@@ -18,6 +20,8 @@ struct ExecutionQueue {
   std::deque<Listener<>> actions;
   /// Lets a frame with nothing queued pass by without the lock.
   std::atomic<bool> hasActions = false;
+  /// The thread that may wake the host itself; any other posts the wake to the next frame.
+  std::thread::id mainThread;
 };
 
 Slot<ExecutionQueue> queue;
@@ -48,13 +52,23 @@ void Settle(const TaskSource<bool>& source, const Callback& action) {
 }  // namespace
 
 void MainThreadDispatcher::Init() {
-  Core::BaseMonoManager::AddUpdateListener(Bind<&OnUpdate>());
+  {
+    const std::scoped_lock lock(queue->mutex);
+    queue->mainThread = std::this_thread::get_id();
+  }
+  Core::BaseMonoManager::AddWaitingUpdateListener(Bind<&OnUpdate>());
 }
 
 void MainThreadDispatcher::Enqueue(Listener<> action) {
-  const std::scoped_lock lock(queue->mutex);
-  queue->actions.push_back(std::move(action));
-  queue->hasActions = true;
+  bool isMainThread = false;
+  {
+    const std::scoped_lock lock(queue->mutex);
+    queue->actions.push_back(std::move(action));
+    if (queue->hasActions.exchange(true)) return;
+    isMainThread = std::this_thread::get_id() == queue->mainThread;
+  }
+  if (isMainThread) return Core::BaseMonoManager::WakeUpdates();
+  Tasks::Post(&Core::BaseMonoManager::WakeUpdates);
 }
 
 void MainThreadDispatcher::Enqueue(Routine routine) {

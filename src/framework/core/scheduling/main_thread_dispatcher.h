@@ -6,8 +6,9 @@
 
 namespace Glimmet::Vorn::Ostrel::Tools::Misc::Internal {
 
-/// The framework's one hand-off from other threads. Any thread may enqueue; the main thread runs the queue once a
-/// frame with its lock held, so what a running action enqueues runs in the same frame.
+/// The framework's one hand-off from other threads. Any thread may enqueue; the main thread runs the queue in the
+/// next frame (an action that it enqueues itself before the host's turn, in this one) with its lock held, so what a
+/// running action enqueues runs in the same frame.
 class MainThreadDispatcher {
  public:
   static void Init();

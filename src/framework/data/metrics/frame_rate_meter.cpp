@@ -14,7 +14,6 @@ namespace {
 
 constexpr size_t kWindowLength = 50;
 constexpr size_t kMostKeptSamples = 200;
-constexpr int kFirstSampledFrame = 10;
 /// These two differ so that the state does not flicker.
 constexpr double kUnstableDeviation = 12;
 constexpr double kRecoveryDeviation = 8;
@@ -59,12 +58,16 @@ void FrameRateMeter::Restart(const Figures& start) {
 
 bool FrameRateMeter::CountFrame(double seconds) {
   if (++frameCount < kFirstSampledFrame) return false;
+  return CountFrames(seconds, seconds);
+}
+
+bool FrameRateMeter::CountFrames(double seconds, double lastFrameSeconds) {
   timePassed += seconds;
   const int period = static_cast<int>(timePassed / kPeriodSeconds);
   const int periodsPassed = period - figures.periodCount;
   if (periodsPassed <= 0) return false;
 
-  const double fps = 1 / seconds;
+  const double fps = 1 / lastFrameSeconds;
   figures.averageFps = (fps * periodsPassed + figures.averageFps * figures.periodCount) / period;
   figures.periodCount = period;
   window.insert(window.end(), periodsPassed, fps);

@@ -20,6 +20,7 @@ Drops FindDrops(const std::deque<double>& samples, double usualFps);
 class FrameRateMeter {
  public:
   static constexpr double kPeriodSeconds = 0.1;
+  static constexpr int kFirstSampledFrame = 10;
 
   /// What is carried from one run of a session to the next.
   struct Figures {
@@ -34,6 +35,13 @@ class FrameRateMeter {
   void Restart(const Figures& start);
   /// True when the frame changed `IsStable`.
   bool CountFrame(double seconds);
+  /// Whether the next frames are still among the first, which `CountFrame` counts one by one and leaves out.
+  bool IsWarmingUp() const { return frameCount < kFirstSampledFrame - 1; }
+  /// After the first frames, a count of several frames at once: `seconds` in all, of which the last frame, the one
+  /// that a sample may fall in, took `lastFrameSeconds`. True when they changed `IsStable`.
+  bool CountFrames(double seconds, double lastFrameSeconds);
+  /// How much more time passed brings the next sample.
+  double TimeToNextSample() const { return (figures.periodCount + 1) * kPeriodSeconds - timePassed; }
 
   const Figures& GetFigures() const { return figures; }
   bool IsStable() const { return isStable; }
