@@ -30,7 +30,12 @@ void SceneTree::RunStarts() {
   }
 }
 
+bool SceneTree::HasBegunUpdates() const {
+  return updatesFrame == Time::FrameCount();
+}
+
 void SceneTree::RunUpdates() {
+  updatesFrame = Time::FrameCount();
   WakeDue(timedSleepers, Time::Elapsed());
   WakeDue(unscaledSleepers, Time::UnscaledElapsed());
   for (size_t i = 0; i < listed.size(); ++i) {

@@ -42,6 +42,9 @@ class SceneTree {
 
   /// Calls again, from this frame's walk on, what waits for input (`Component::PauseUpdatesUntilInput`).
   void WakeForInput();
+  /// Whether this frame's walk of updates has begun: from then on, what counts the frames' lengths in an `Update` has
+  /// counted this frame's.
+  bool HasBegunUpdates() const;
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
@@ -95,6 +98,7 @@ class SceneTree {
   std::vector<std::unique_ptr<Object>> destroyed;
   uint64_t revision = 1;
   uint64_t shapeRevision = 1;
+  int64_t updatesFrame = 0;
   bool isEnding = false;
   /// Since the last walk for starts, a component has been enabled.
   bool hasStartsDue = false;

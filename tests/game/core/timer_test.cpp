@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/routine/tasks.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "game/core/actions.h"
@@ -85,6 +86,37 @@ TEST_F(GameClock, AStopwatchTimesOutOnceInScaledTime) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(Timer::Instance->GetElapsedTime(ApplicationTime::AppStart), Timer::kNotMeasured);
   EXPECT_NEAR(Timer::Instance->GetElapsedTime(ApplicationTime::GameData), 2, 0.01);
+}
+
+TEST_F(GameClock, AStopwatchStartedWhileTheClockWaitsCountsEachFrameAndTimesOutInTheFrameThatReachesIt) {
+  app.Wait(1);
+  int calls = 0;
+  Timer::Instance->StartTimer(ApplicationTime::GameData, 0.25f, [&] { ++calls; });
+  // One started before the frame's walk, as a posted action is, counts that frame.
+  Tasks::Post([] { Timer::Instance->StartTimer(ApplicationTime::AppStart); });
+  for (int frame = 1; frame <= 15; ++frame) {
+    app.Step();
+    EXPECT_EQ(calls, frame == 15 ? 1 : 0) << frame;
+    EXPECT_NEAR(Timer::Instance->GetElapsedTime(ApplicationTime::AppStart), frame * TestApp::kFrameSeconds, 1e-5);
+  }
+  EXPECT_EQ(Timer::Instance->GetElapsedTime(ApplicationTime::GameData), Timer::kNotMeasured);
+}
+
+/// Starts a stopwatch in its first update.
+struct EarlyStarter : Component {
+  void Update() override {
+    Timer::Instance->StartTimer(ApplicationTime::AppStart);
+    PauseUpdates();
+  }
+};
+
+TEST(GameClockWalk, AStopwatchStartedEarlierInTheWalkCountsTheWholeFrame) {
+  TestApp app{{.scenes = {{"Clock", [] {
+                             Node::Create("Early").Add<EarlyStarter>();
+                             Node::Create("Timer").Add<Timer>();
+                           }}}}};
+  app.Step(2);
+  EXPECT_NEAR(Timer::Instance->GetElapsedTime(ApplicationTime::AppStart), 2 * TestApp::kFrameSeconds, 1e-5);
 }
 
 TEST_F(GameClock, TheSessionTimeIsStoredAtEachWholeSecondAndAtAPause) {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/base/strings/number_text.h"
 #include "engine/base/system/settings.h"
 #include "engine/net/http.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/scene/time.h"
 #include "game/core/actions.h"
 #include "game/core/data/user_data.h"
@@ -97,21 +100,28 @@ void Timer::StartTimer(ApplicationTime applicationTime, float timeout, Callback 
     Logger::LogError(fmt::format("Timer with key '{}' already exists.", applicationTime), LogTopic::INFO);
     return;
   }
-  timers[applicationTime] = {.timeout = timeout, .onTimeout = std::move(callback)};
+  timers[applicationTime] = {.since = CountedTime(),
+                             .timeout = timeout,
+                             .onTimeout = std::move(callback),
+                             .startedInFrame = Time::FrameCount()};
+  if (applicationTime == ApplicationTime::Session) unsavedSince = CountedTime();
+  ResumeUpdates();
   Logger::Log(fmt::format("Timer with key '{}' started.", applicationTime), LogTopic::APPLICATIONTIME);
 }
 
 float Timer::GetElapsedTime(ApplicationTime applicationTime) const {
   const auto found = timers.find(applicationTime);
-  if (found != timers.end()) return found->second.seconds;
+  if (found != timers.end()) return Seconds(found->second);
   LogNotFound(applicationTime);
   return kNotMeasured;
 }
 
 void Timer::RemoveTimer(ApplicationTime applicationTime) {
+  if (applicationTime == ApplicationTime::Session) unsavedSessionSeconds = UnsavedSessionSeconds();
   const auto removed = timers.extract(applicationTime);
   if (!removed) return LogNotFound(applicationTime);
-  Logger::Log(fmt::format("Time spent on {}: {} seconds.", applicationTime, FixedText(removed.mapped().seconds, 2)),
+  ResumeUpdates();
+  Logger::Log(fmt::format("Time spent on {}: {} seconds.", applicationTime, FixedText(Seconds(removed.mapped()), 2)),
               LogTopic::APPLICATIONTIME, ImportanceDegree::High);
 }
 
@@ -203,6 +213,7 @@ Task<bool> Timer::IsDeviceTimeAutomaticAsync() {
 }
 
 void Timer::OnEnable() {
+  ResumeUpdates();
   Subscribe<&Timer::OnSessionStart>(Actions::OnSessionStart);
   Subscribe<&Timer::OnLevelStart>(Actions::OnLevelStart);
   Subscribe<&Timer::OnLevelPause>(Actions::OnLevelPause);
@@ -219,6 +230,27 @@ void Timer::OnEnable() {
   Subscribe<&Timer::OnAppHoldEndMultiple>(Actions::OnAppHoldEndNoRestriction);
 }
 
+double Timer::CountedTime() {
+  return SceneTree::Get().HasBegunUpdates() ? Time::DeltaSum() : Time::DeltaSum() - Time::Delta();
+}
+
+void Timer::Update() {
+  UpdateAllTimers();
+  // The earliest time-out, and the sum at which the session time passes its next whole second.
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& [key, stopwatch] : timers) {
+    // One that a time-out started in this pass begins with the next frame's.
+    if (stopwatch.startedInFrame >= 0) due = std::min(due, Time::DeltaSum());
+    if (stopwatch.timeout > kLongestNonTimeout) due = std::min(due, stopwatch.since + stopwatch.timeout);
+  }
+  if (timers.contains(ApplicationTime::Session) && sessionSeconds) {
+    const float nextWhole = std::floor(countedSessionSeconds) + 1;
+    due = std::min(due, unsavedSince + (nextWhole - *sessionSeconds - unsavedSessionSeconds));
+  }
+  if (due == std::numeric_limits<double>::infinity()) return PauseUpdates();
+  PauseUpdatesUntil(Time::Elapsed() + (due - Time::DeltaSum()));
+}
+
 void Timer::UpdateAllTimers() {
   // A time-out's callback may start and remove stopwatches.
   updating.clear();
@@ -231,9 +263,12 @@ void Timer::UpdateTimer(ApplicationTime applicationTime) {
   if (found == timers.end()) return LogNotFound(applicationTime);
 
   Stopwatch& stopwatch = found->second;
-  stopwatch.seconds += Time::Delta();
-  if (applicationTime == ApplicationTime::Session) CountSessionTime(Time::Delta());
-  if (stopwatch.timeout <= kLongestNonTimeout || stopwatch.seconds < stopwatch.timeout) return;
+  if (std::exchange(stopwatch.startedInFrame, -1) == Time::FrameCount()) {
+    stopwatch.since = Time::DeltaSum() - Time::Delta();
+    if (applicationTime == ApplicationTime::Session) unsavedSince = stopwatch.since;
+  }
+  if (applicationTime == ApplicationTime::Session) CountSessionTime();
+  if (stopwatch.timeout <= kLongestNonTimeout || Seconds(stopwatch) < stopwatch.timeout) return;
 
   Logger::Log(
       fmt::format("Timer with key '{}' timed out with value of: {}", applicationTime, NumberText(stopwatch.timeout)),
@@ -242,23 +277,32 @@ void Timer::UpdateTimer(ApplicationTime applicationTime) {
   RemoveTimer(applicationTime);
 }
 
-void Timer::CountSessionTime(float seconds) {
-  if (!sessionSeconds) sessionSeconds = UserData::TotalSessionTime();
-  const float before = std::exchange(*sessionSeconds, *sessionSeconds + seconds);
-  unsavedSessionSeconds += seconds;
+float Timer::UnsavedSessionSeconds() const {
+  const bool counts = timers.contains(ApplicationTime::Session);
+  return unsavedSessionSeconds + (counts ? static_cast<float>(CountedTime() - unsavedSince) : 0);
+}
+
+void Timer::CountSessionTime() {
+  if (!sessionSeconds) countedSessionSeconds = *(sessionSeconds = UserData::TotalSessionTime());
+  const float before = std::exchange(countedSessionSeconds, *sessionSeconds + UnsavedSessionSeconds());
   // A write in every frame would have the store commit in every frame.
-  if (std::floor(*sessionSeconds) > std::floor(before)) SaveSessionTime();
+  if (std::floor(countedSessionSeconds) > std::floor(before)) SaveSessionTime();
 }
 
 void Timer::SaveSessionTime() {
-  if (unsavedSessionSeconds == 0) return;
+  const float unsaved = UnsavedSessionSeconds();
+  if (unsaved == 0) return;
+  unsavedSessionSeconds = 0;
+  unsavedSince = CountedTime();
   // Added to what the store holds, which a restored copy of the player's progress may have replaced meanwhile.
-  UserData::TotalSessionTime.Add(std::exchange(unsavedSessionSeconds, 0));
-  sessionSeconds = UserData::TotalSessionTime();
+  UserData::TotalSessionTime.Add(unsaved);
+  countedSessionSeconds = *(sessionSeconds = UserData::TotalSessionTime());
 }
 
 void Timer::OnApplicationPause(bool paused) {
-  if (paused) SaveSessionTime();
+  if (!paused) return;
+  SaveSessionTime();
+  ResumeUpdates();
 }
 
 void Timer::OnSessionStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,8 +26,10 @@ GLIMMET_ENUM(LogTimeState, Start, Flag, End);
 
 /// The game's clock, and its one place for measuring time.
 ///
-/// Stopwatches count scaled frame time. Session and level times follow the game's events, and process spans the
-/// process events; both run on the game clock, which is the device's local time unless a tester has shifted it.
+/// Stopwatches count scaled frame time, as the clock sums it, up to the last frame whose walk of updates has begun;
+/// the component wakes only for a time-out and for the session time's next whole second. Session and level times
+/// follow the game's events, and process spans the process events; both run on the game clock, which is the device's
+/// local time unless a tester has shifted it.
 class Timer : public Component {
  public:
   static inline Ref<Timer> Instance;
@@ -78,20 +81,28 @@ class Timer : public Component {
 
  private:
   struct Stopwatch {
-    float seconds = 0;
+    /// The clock's sum of scaled frame lengths (`Time::DeltaSum`) from which it counts.
+    double since = 0;
     float timeout = 0;
     Callback onTimeout;
+    /// A stopwatch started in a frame whose walk has not yet come to this component counts that frame as well.
+    int64_t startedInFrame = -1;
   };
+
+  /// The clock's sum of scaled frame lengths up to the last frame whose walk of updates has begun.
+  static double CountedTime();
+  static float Seconds(const Stopwatch& stopwatch) { return static_cast<float>(CountedTime() - stopwatch.since); }
 
   void OnCreate() override { Instance = this; }
   void OnEnable() override;
-  void Update() override { UpdateAllTimers(); }
+  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnDisable() override { SaveSessionTime(); }
 
   void UpdateAllTimers();
   void UpdateTimer(ApplicationTime applicationTime);
-  void CountSessionTime(float seconds);
+  float UnsavedSessionSeconds() const;
+  void CountSessionTime();
   void SaveSessionTime();
 
   void OnSessionStart();
@@ -114,7 +125,11 @@ class Timer : public Component {
   /// The player's total session time, read from the store at the first count and again after each write, and the
   /// seconds counted since the last write: they are added to the store at each whole second reached, and at a pause.
   std::optional<float> sessionSeconds;
+  /// The unsaved seconds are these, and while the session's stopwatch runs, those since `unsavedSince`.
   float unsavedSessionSeconds = 0;
+  double unsavedSince = 0;
+  /// The total at the last count, whose whole second the next write waits to pass.
+  float countedSessionSeconds = 0;
   /// Set while the application is held.
   std::optional<DateTime> holdStartDate;
 };
