@@ -1,5 +1,8 @@
 #include "game/core/clock/timer.h"
 
+#include <cmath>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/routine/tasks.h"
@@ -136,6 +139,22 @@ TEST_F(GameClock, TheSessionTimeIsStoredAtEachWholeSecondAndAtAPause) {
   app.Wait(1);
   EXPECT_NEAR(UserData::TotalSessionTime(), 101, TestApp::kFrameSeconds);
   Actions::OnSessionTimeSet.Remove(counter);
+}
+
+TEST_F(GameClock, AfterAPauseTheSessionTimeIsStoredAtTheWholeSecondsOfTheTotalThatThePauseRead) {
+  Actions::OnSessionStart.Raise();
+  app.Wait(1.2);
+  // A restored copy of the progress replaces the total between two writes; the pause's write reads it back.
+  UserData::TotalSessionTime.Set(50.5);
+  app.Wait(0.1);
+  app.StayAway(60);
+  std::vector<float> stored;
+  const Listener<> record = [&] { stored.push_back(UserData::TotalSessionTime()); };
+  Actions::OnSessionTimeSet.Add(record);
+  app.Wait(1.5);
+  Actions::OnSessionTimeSet.Remove(record);
+  ASSERT_FALSE(stored.empty());
+  for (const float total : stored) EXPECT_NEAR(total, std::round(total), TestApp::kFrameSeconds) << total;
 }
 
 TEST_F(GameClock, AnOverrideRunsOnAcrossRestarts) {
