@@ -17,6 +17,8 @@ class FingerTracker {
 
   void NextFrame();
   std::span<const Touch> Touches() const { return touches; }
+  /// No finger is down, nor ending: the next frame's touches are none, as this one's.
+  bool IsEmpty() const { return fingers.empty(); }
 
  private:
   struct Finger {

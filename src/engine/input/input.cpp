@@ -23,6 +23,8 @@ struct Impulses {
 };
 
 struct InputState {
+  /// Nothing was reported, no finger is down and the wheel's pinch rests: a frame's input would be the last one's.
+  bool isQuiet = false;
   FingerTracker fingers;
   WheelPinch pinch;
   Impulses current;
@@ -50,8 +52,8 @@ void FollowWithMouse(InputState& state) {
 
 bool Input::HasAny() {
   const InputState& state = State();
-  return !state.fingers.Touches().empty() || !state.current.keys.empty() || !state.current.text.empty() ||
-         state.current.wheelDelta != 0;
+  return !state.isQuiet && (!state.fingers.Touches().empty() || !state.current.keys.empty() ||
+                            !state.current.text.empty() || state.current.wheelDelta != 0);
 }
 
 std::span<const Touch> Input::Touches() {
@@ -91,35 +93,48 @@ bool Input::GetMouseButtonUp() {
 }
 
 void InputQueue::TouchDown(int64_t pointer, Vec2 position) {
-  State().fingers.Down(pointer, position);
+  InputState& state = State();
+  state.isQuiet = false;
+  state.fingers.Down(pointer, position);
 }
 
 void InputQueue::TouchMove(int64_t pointer, Vec2 position) {
-  State().fingers.Move(pointer, position);
+  InputState& state = State();
+  state.isQuiet = false;
+  state.fingers.Move(pointer, position);
 }
 
 void InputQueue::TouchUp(int64_t pointer, Vec2 position) {
-  State().fingers.Up(pointer, position);
+  InputState& state = State();
+  state.isQuiet = false;
+  state.fingers.Up(pointer, position);
 }
 
 void InputQueue::CancelTouches() {
-  State().fingers.CancelAll();
-  State().pinch.Cancel();
+  InputState& state = State();
+  state.isQuiet = false;
+  state.fingers.CancelAll();
+  state.pinch.Cancel();
 }
 
 void InputQueue::TurnWheel(float notches, Vec2 position) {
   InputState& state = State();
+  state.isQuiet = false;
   state.next.wheelDelta += notches;
   state.next.wheelPosition = position;
   if (!state.mouseHeld) state.pinch.Turn(notches, position);
 }
 
 void InputQueue::PressKey(Key key) {
-  State().next.keys.push_back(key);
+  InputState& state = State();
+  state.isQuiet = false;
+  state.next.keys.push_back(key);
 }
 
 void InputQueue::Type(std::string_view text) {
-  State().next.text += text;
+  InputState& state = State();
+  state.isQuiet = false;
+  state.next.text += text;
 }
 
 void InputQueue::SetKeyboardGrab(KeyboardGrab grab) {
@@ -128,6 +143,7 @@ void InputQueue::SetKeyboardGrab(KeyboardGrab grab) {
 
 void InputQueue::BeginFrame() {
   InputState& state = State();
+  if (state.isQuiet) return;
   state.current = std::exchange(state.next, {});
   if (state.keyboardGrab && (!state.current.keys.empty() || !state.current.text.empty())) {
     const Impulses taken = std::exchange(
@@ -137,6 +153,10 @@ void InputQueue::BeginFrame() {
   state.pinch.Step(state.fingers);
   state.fingers.NextFrame();
   FollowWithMouse(state);
+  const Impulses& current = state.current;
+  state.isQuiet = current.keys.empty() && current.text.empty() && current.wheelDelta == 0 &&
+                  current.wheelPosition == Vec2() && state.fingers.IsEmpty() && state.pinch.IsResting() &&
+                  !state.mouseHeld && !state.mouseWasHeld;
 }
 
 }  // namespace Glimmet

@@ -37,6 +37,10 @@ void WheelPinch::Cancel() {
   *this = {};
 }
 
+bool WheelPinch::IsResting() const {
+  return !down && std::abs(notchesLeft) <= kNegligibleNotches;
+}
+
 void WheelPinch::Step(FingerTracker& tracker) {
   const bool turning = std::abs(notchesLeft) > kNegligibleNotches;
   const float width = Screen::Width();

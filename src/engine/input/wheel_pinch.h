@@ -12,6 +12,8 @@ class WheelPinch {
   void Cancel();
   /// Reports this frame's movement of the two fingers.
   void Step(FingerTracker& tracker);
+  /// Its fingers are up and the wheel has come to rest: a step does nothing.
+  bool IsResting() const;
 
  private:
   Vec2 FingerPosition(int side) const { return centre + Vec2(side * halfGap, 0); }

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/input/input_queue.h"
@@ -75,6 +77,32 @@ TEST_F(InputTest, TheWheelPinchesAroundThePointerInProportionAndLetsGo) {
   const float one = pinch(1);
   EXPECT_GT(one, 30);
   EXPECT_NEAR(pinch(-8), -8 * one, one / 2);
+}
+
+TEST_F(InputTest, WhatIsReportedAfterFramesWithoutInputShowsInTheNextFrameAndThenGoes) {
+  const std::vector<std::pair<std::string, std::function<void()>>> reports = {
+      {"key", [] { InputQueue::PressKey(Key::Escape); }},
+      {"text", [] { InputQueue::Type("a"); }},
+      {"a turn of the wheel too small to pinch", [] { InputQueue::TurnWheel(0.01f, {5, 5}); }},
+      {"tap",
+       [] {
+         InputQueue::TouchDown(3, {4, 4});
+         InputQueue::TouchUp(3, {4, 4});
+       }},
+  };
+  for (const auto& [name, report] : reports) {
+    SCOPED_TRACE(name);
+    EXPECT_THAT(Frames(3), ElementsAre("", "", ""));
+    EXPECT_FALSE(Input::HasAny());
+    report();
+    app.Step();
+    EXPECT_TRUE(Input::HasAny());
+    EXPECT_EQ(Input::GetKeyDown(Key::Escape), name == "key");
+    EXPECT_EQ(Input::WheelPosition(), name.starts_with("a turn") ? Vec2(5, 5) : Vec2());
+    EXPECT_THAT(Frames(2), ElementsAre(name == "tap" ? "0E" : "", ""));
+    EXPECT_FALSE(Input::HasAny());
+    EXPECT_EQ(Input::WheelPosition(), Vec2());
+  }
 }
 
 }  // namespace
