@@ -9,6 +9,7 @@
 
 #include "engine/base/copy_scope.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/tween/tween_engine.h"
 
 namespace Glimmet {
 namespace {
@@ -41,9 +42,9 @@ Node::Node(const Node& original)
     : Object(original),
       name(original.name),
       layer(original.layer),
-      localPosition(original.localPosition),
-      localRotation(original.localRotation),
-      localScale(original.localScale),
+      localPosition(original.LocalPosition()),
+      localRotation(original.LocalRotation()),
+      localScale(original.LocalScale()),
       activeSelf(original.activeSelf) {}
 
 Node& Node::Create(std::string name) {
@@ -240,15 +241,18 @@ void Node::SetPosition(Vec3 position) {
 }
 
 Vec3 Node::WorldScale() const {
+  ShowTweens();
   return parent ? parent->WorldScale() * localScale : localScale;
 }
 
 // Exact while all rotations are about one axis, which is the case in a flat scene.
 Vec3 Node::WorldRotation() const {
+  ShowTweens();
   return parent ? parent->WorldRotation() + localRotation : localRotation;
 }
 
 const Mat4& Node::LocalToWorld() const {
+  ShowTweens();
   if (worldMatrixIsStale) {
     Mat4 local = glm::scale(RotationMatrix(localRotation), localScale);
     local[3] = Vec4(localPosition, 1);
@@ -263,6 +267,7 @@ Vec3 Node::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
+  ShowTweens();
   const Vec3 offset = (parent ? parent->InverseTransformPoint(world) : world) - localPosition;
   // A row vector times a rotation is the inverse rotation.
   const Vec3 unrotated = localRotation == Vec3(0) ? offset : Vec3(Vec4(offset, 0) * RotationMatrix(localRotation));
@@ -278,6 +283,11 @@ void Node::InvalidateWorldMatrix() {
   // A stale node never has a fresh descendant.
   if (std::exchange(worldMatrixIsStale, true)) return;
   for (const auto& child : children) child->InvalidateWorldMatrix();
+}
+
+void Node::ShowRestingTweens() const {
+  hasRestingTweens = false;
+  TweenEngine::Get().RouseOn(*this);
 }
 
 void Node::MarkChanged() const {

@@ -70,13 +70,22 @@ class Node final : public Object {
   /// An index beyond the ends means first or last.
   void SetSiblingIndex(int index);
 
-  Vec3 LocalPosition() const { return localPosition; }
+  Vec3 LocalPosition() const {
+    ShowTweens();
+    return localPosition;
+  }
   void SetLocalPosition(Vec3 position);
-  Vec3 LocalScale() const { return localScale; }
+  Vec3 LocalScale() const {
+    ShowTweens();
+    return localScale;
+  }
   void SetLocalScale(Vec3 scale);
   void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
   /// Degrees about x, y and z, applied in the order z, x, y. They are kept as set, also past 360.
-  Vec3 LocalRotation() const { return localRotation; }
+  Vec3 LocalRotation() const {
+    ShowTweens();
+    return localRotation;
+  }
   void SetLocalRotation(Vec3 degrees);
 
   /// In world space.
@@ -127,6 +136,7 @@ class Node final : public Object {
  private:
   friend class Component;
   friend class SceneTree;
+  friend class TweenEngine;
 
   explicit Node(std::string name) : name(std::move(name)) {}
   Node(const Node& original);
@@ -142,6 +152,11 @@ class Node final : public Object {
   void OnTransformChanged();
   void InvalidateWorldMatrix();
   Vec3 WorldRotation() const;
+  /// Brings the tweens that rest on this node to the last step, so that its values read as if they had been stepped.
+  void ShowTweens() const {
+    if (hasRestingTweens) ShowRestingTweens();
+  }
+  void ShowRestingTweens() const;
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
   std::string name;
@@ -157,6 +172,7 @@ class Node final : public Object {
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool isBeingDestroyed = false;
+  mutable bool hasRestingTweens = false;
 };
 
 template <std::derived_from<Component> T, class... Args>

@@ -21,11 +21,21 @@ constexpr Channel kLocalPosition{&Node::LocalPosition, &Node::SetLocalPosition};
 constexpr Channel kScale{&Node::LocalScale, &Node::SetLocalScale};
 constexpr Channel kRotation{&Node::LocalRotation, &Node::SetLocalRotation};
 
+}  // namespace
+
+/// What these set is theirs alone and follows their time: once begun, they need not be stepped while nothing shows it.
+Tween ShownOn(const Node& node, Tween tween) {
+  if (const auto state = tween.state.lock()) state->shownOn = &node;
+  return tween;
+}
+
+namespace {
+
 // These capture the node by reference: a tween is not stepped once its target is gone.
 Tween Animate(Node& node, Channel channel, Vec3 to, float seconds) {
-  return Tween::To(
-      node, [&node, channel] { return (node.*channel.get)(); },
-      [&node, channel](Vec3 value) { (node.*channel.set)(value); }, to, seconds);
+  return ShownOn(node, Tween::To(
+                           node, [&node, channel] { return (node.*channel.get)(); },
+                           [&node, channel](Vec3 value) { (node.*channel.set)(value); }, to, seconds));
 }
 
 Tween AnimateAxis(Node& node, Channel channel, Axis axis, float to, float seconds) {
@@ -35,20 +45,21 @@ Tween AnimateAxis(Node& node, Channel channel, Axis axis, float to, float second
     whole[index] = value;
     (node.*channel.set)(whole);
   };
-  return Tween::To(node, [&node, channel, index] { return (node.*channel.get)()[index]; }, set, to, seconds);
+  return ShownOn(node,
+                 Tween::To(node, [&node, channel, index] { return (node.*channel.get)()[index]; }, set, to, seconds));
 }
 
 /// Moves along the polyline that `plot` makes from the value at the start; with `snapping`, on whole units until it is
 /// back where it began.
 Tween Follow(Node& node, Channel channel, float seconds, std::function<Polyline(Vec3)> plot, bool snapping = false) {
   const auto line = std::make_shared<Polyline>();
-  return Tween::Progress(
-      node, seconds,
-      [&node, channel, line, snapping](float t) {
-        const Vec3 value = line->At(t);
-        (node.*channel.set)(snapping && t < 1 ? glm::round(value) : value);
-      },
-      [&node, channel, line, plot = std::move(plot)] { *line = plot((node.*channel.get)()); });
+  return ShownOn(node, Tween::Progress(
+                           node, seconds,
+                           [&node, channel, line, snapping](float t) {
+                             const Vec3 value = line->At(t);
+                             (node.*channel.set)(snapping && t < 1 ? glm::round(value) : value);
+                           },
+                           [&node, channel, line, plot = std::move(plot)] { *line = plot((node.*channel.get)()); }));
 }
 
 Tween Shake(Node& node, Channel channel, float seconds, ShakeSettings settings) {
@@ -150,7 +161,10 @@ Tween Tween::Insert(float atSeconds, const Tween& tween) const {
 
 template <class Field, class Value>
 Tween Tween::With(Field TweenState::* field, Value value) const {
-  if (const auto tween = state.lock()) (*tween).*field = std::move(value);
+  if (const auto tween = state.lock()) {
+    TweenEngine::Get().Rouse(*tween);
+    (*tween).*field = std::move(value);
+  }
   return *this;
 }
 

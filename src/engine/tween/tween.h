@@ -110,6 +110,8 @@ class Tween {
   Wait operator co_await() const;
 
  private:
+  friend Tween ShownOn(const Node& node, Tween tween);
+
   explicit Tween(std::weak_ptr<TweenState> state) : state(std::move(state)) {}
 
   template <class Field, class Value>

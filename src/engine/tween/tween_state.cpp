@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/engine_log.h"
+#include "engine/scene/node.h"
 #include "engine/scene/time.h"
 
 namespace Glimmet {
@@ -45,6 +46,11 @@ void TweenState::Kill() {
   isOver = true;
   for (const Entry& entry : entries) entry.tween->Kill();
   if (onKill) Guarded("a tween's callback", onKill);
+}
+
+bool TweenState::MayRest() const {
+  return shownOn && !isInSequence && entries.empty() && !onUpdate && hasBegun && !isBeforeStart && !isAtEnd &&
+         IsAlive() && !shownOn->IsActiveInHierarchy() && shownOn->ChildCount() == 0;
 }
 
 void TweenState::Rewind() {

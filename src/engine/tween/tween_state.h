@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -22,6 +23,9 @@ struct TweenState {
   /// Shows the tween as it is `time` seconds after its creation, and calls the callbacks that this passes.
   void Seek(double time);
   void Kill();
+  /// Under way, on its own, with no callback at each step, and setting the values of an inactive node with no children:
+  /// until those values are read or the tween ends, its steps change nothing that anyone sees.
+  bool MayRest() const;
 
   Ref<Object> target;
   Ref<Object> owner;
@@ -42,7 +46,11 @@ struct TweenState {
   double lastAppendedAt = 0;
   bool isInSequence = false;
 
+  /// The node whose own values this tween sets, as a function of its time alone.
+  const Node* shownOn = nullptr;
   double elapsed = 0;
+  /// The sum of the frames' lengths (`Time::DeltaSum`) when the engine last stepped it, while it rests.
+  std::optional<double> restingSince;
   bool isOver = false;
 
  private:

@@ -1,8 +1,11 @@
 #include "engine/tween/tween.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 #include "support/test_app.h"
 
 namespace Glimmet {
@@ -107,6 +110,41 @@ TEST_F(Tweens, APathPassesItsPointsAndAShakeEndsAtRest) {
   }
   app.Wait(1);
   EXPECT_EQ(node->Position(), Vec3(10.25f, 0, 0));
+}
+
+TEST_F(Tweens, OnAHiddenNodeShowTheirTimeToEveryReaderAndEndOnTime) {
+  Node& screen = Node::Create("Screen");
+  screen.SetActive(false);
+  const auto turn = [](Node& on, int loops) {
+    return Tween::Rotate(on, {0, 0, -360}, 2).Ease(Ease::Linear).Loops(loops);
+  };
+  Node& hidden = screen.AddChild("Hidden");
+  turn(*node, Tween::kForever);
+  turn(hidden, Tween::kForever);
+  const std::vector<std::pair<std::string, std::function<float(Node&)>>> readers = {
+      {"its rotation", [](Node& read) { return read.LocalRotation().z; }},
+      {"a point in the world", [](Node& read) { return read.TransformPoint({1, 0, 0}).y; }},
+      {"a copy", [&](Node& read) { return read.Copy(&read == node.Get() ? Ref<Node>() : screen).LocalRotation().z; }},
+  };
+  for (const auto& [name, read] : readers) {
+    SCOPED_TRACE(name);
+    app.Wait(0.7);
+    EXPECT_NEAR(read(hidden), read(*node), 1e-3);
+  }
+
+  // With nothing else under way, no step looks at them.
+  Tween::KillAll(node);
+  double endedAfter = 0;
+  const double start = Time::Elapsed();
+  turn(screen.AddChild("Ending"), 1).OnComplete([&] { endedAfter = Time::Elapsed() - start; });
+  app.Wait(3);
+  EXPECT_NEAR(endedAfter, 2, 1.0 / 30);
+
+  const Tween changed = turn(screen.AddChild("Changed"), Tween::kForever);
+  app.Wait(1);
+  changed.OnUpdate(Note('u'));
+  app.Step(3);
+  EXPECT_EQ(trace, "uuu");
 }
 
 TEST(Eases, RunFromZeroToOneWithoutJumps) {
