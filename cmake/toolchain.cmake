@@ -7,7 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+# The functions that every frame calls, marked [[gnu::hot]], are laid out together: a frame that follows a rest then
+# brings back a few pages of code instead of one for each of them.
+add_link_options(-fuse-ld=mold -Wl,--as-needed -Wl,-z,keep-text-section-prefix)
 
 find_program(CCACHE ccache)
 if(CCACHE)

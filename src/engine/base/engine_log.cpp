@@ -63,7 +63,7 @@ void EngineLog::AddSink(std::function<void(const LogMessage&)> sink) {
   state.sinks.push_back(std::move(sink));
 }
 
-void EngineLog::DeliverMessages() {
+[[gnu::hot]] void EngineLog::DeliverMessages() {
   auto& state = Static<LogState>();
   if (!state.hasUndelivered) return;
   std::unique_lock lock(state.mutex);

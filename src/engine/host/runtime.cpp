@@ -76,7 +76,7 @@ void Runtime::Start(const AppDefinition& app) {
   tree.NotifyFocus(true);
 }
 
-void Runtime::RunFrame() {
+[[gnu::hot]] void Runtime::RunFrame() {
   if (Application::IsPaused()) return;
   SceneTree& tree = SceneTree::Get();
   RoutineScheduler& routines = RoutineScheduler::Get();

@@ -50,7 +50,7 @@ void FollowWithMouse(InputState& state) {
 
 }  // namespace
 
-bool Input::HasAny() {
+[[gnu::hot]] bool Input::HasAny() {
   const InputState& state = State();
   return !state.isQuiet && (!state.fingers.Touches().empty() || !state.current.keys.empty() ||
                             !state.current.text.empty() || state.current.wheelDelta != 0);
@@ -141,7 +141,7 @@ void InputQueue::SetKeyboardGrab(KeyboardGrab grab) {
   State().keyboardGrab = std::move(grab);
 }
 
-void InputQueue::BeginFrame() {
+[[gnu::hot]] void InputQueue::BeginFrame() {
   InputState& state = State();
   if (state.isQuiet) return;
   state.current = std::exchange(state.next, {});

@@ -63,7 +63,7 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
   return flight.source.GetTask();
 }
 
-void Http::Update() {
+[[gnu::hot]] void Http::Update() {
   // Continuations may send requests, so none runs until the walk is over.
   std::vector<std::pair<TaskSource<HttpResponse>, HttpResponse>> ended;
   for (auto entry = state->flights.begin(); entry != state->flights.end();) {

@@ -173,7 +173,7 @@ void TakeOverUndrawnStorage(Texture& texture) {
 }
 
 /// Gives the number of bytes sent.
-size_t ContinuePreloads() {
+[[gnu::hot]] size_t ContinuePreloads() {
   size_t sent = 0;
   for (; !state->preloads.empty(); state->preloads.pop_front()) {
     const std::shared_ptr<Texture> texture = state->preloads.front().lock();
@@ -189,7 +189,7 @@ size_t ContinuePreloads() {
   return sent;
 }
 
-void LetGoUndrawnFullSizes() {
+[[gnu::hot]] void LetGoUndrawnFullSizes() {
   const double now = Time::UnscaledElapsed();
   std::erase_if(state->madeAgain, [now](GraphicsState::MadeAgain& madeAgain) {
     const std::shared_ptr<Texture> texture = madeAgain.texture.lock();
@@ -218,7 +218,7 @@ void LetGoUndrawnFullSizes() {
 }
 
 /// The first capture in line gets a band painted, once the one painted the frame before has been read back.
-void ContinueCaptures() {
+[[gnu::hot]] void ContinueCaptures() {
   if (state->captures.empty()) return;
   CaptureInBands& capture = state->captures.front();
   if (!capture.camera) {
@@ -245,7 +245,7 @@ void Graphics::Attach(Display& display) {
   state->display = &display;
 }
 
-void Graphics::DrawFrame() {
+[[gnu::hot]] void Graphics::DrawFrame() {
   state->lastDrawCalls = 0;
   if (!state->captures.empty() && state->captures.front().picture)
     Device().ReadPicture(*state->captures.front().picture);

@@ -8,7 +8,7 @@
 
 namespace Glimmet {
 
-RoutineScheduler& RoutineScheduler::Get() {
+[[gnu::hot]] RoutineScheduler& RoutineScheduler::Get() {
   return Static<RoutineScheduler>();
 }
 
@@ -27,7 +27,7 @@ RoutineRun& RoutineScheduler::Adopt(std::coroutine_handle<> coroutine) {
   return *runs.emplace_back(std::make_shared<RoutineRun>(coroutine, nullptr, nullptr));
 }
 
-void RoutineScheduler::Step(Wait::Phase phase) {
+[[gnu::hot]] void RoutineScheduler::Step(Wait::Phase phase) {
   Watch& watch = WatchOf(phase);
   if (!watch.IsDue()) return;
   // Gathered again over the walk, from those still waiting and those that begin to wait in it.
@@ -40,7 +40,7 @@ void RoutineScheduler::Step(Wait::Phase phase) {
   }
 }
 
-void RoutineScheduler::ReleaseEnded() {
+[[gnu::hot]] void RoutineScheduler::ReleaseEnded() {
   if (!std::exchange(mayHaveEnded, false)) return;
   // The ended ones are freed last, since the destructors of their locals may start routines.
   std::vector<std::shared_ptr<RoutineRun>> ended;

@@ -24,7 +24,7 @@ struct AfterFrame {
   std::vector<Callback> work;
 };
 
-std::vector<Callback> TakePosted() {
+[[gnu::hot]] std::vector<Callback> TakePosted() {
   auto& mailbox = Static<Mailbox>();
   if (!mailbox.hasActions) return {};
   const std::scoped_lock lock(mailbox.mutex);
@@ -61,7 +61,7 @@ void Tasks::RunAfterFrame(Callback work) {
   Static<AfterFrame>().work.push_back(std::move(work));
 }
 
-void Tasks::StartAfterFrame() {
+[[gnu::hot]] void Tasks::StartAfterFrame() {
   for (Callback& work : std::exchange(Static<AfterFrame>().work, {})) {
     Submit([work = std::move(work)]() -> Callback {
       work();
@@ -70,7 +70,7 @@ void Tasks::StartAfterFrame() {
   }
 }
 
-void Tasks::RunPosted() {
+[[gnu::hot]] void Tasks::RunPosted() {
   // Both lists are taken first, so that what their actions start waits for the next frame.
   const std::vector<Callback> posted = TakePosted();
   const std::vector<Callback> finished = Static<WorkerPool>().TakeFinished();

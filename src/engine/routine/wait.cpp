@@ -5,7 +5,7 @@
 
 namespace Glimmet {
 
-bool Wait::Due::IsReached() const {
+[[gnu::hot]] bool Wait::Due::IsReached() const {
   switch (clock) {
     case Clock::None:
       return true;

@@ -19,7 +19,7 @@ void WorkerPool::Submit(Job job) {
   changed.notify_all();
 }
 
-std::vector<Callback> WorkerPool::TakeFinished() {
+[[gnu::hot]] std::vector<Callback> WorkerPool::TakeFinished() {
   if (finishedCount == 0) return {};
   std::vector<Job> spentJobs;
   std::vector<Callback> sequels;

@@ -6,7 +6,7 @@ Application::State& Application::GetState() {
   return Static<State>();
 }
 
-bool Application::IsPaused() {
+[[gnu::hot]] bool Application::IsPaused() {
   return GetState().paused;
 }
 

@@ -15,12 +15,12 @@ SceneTree::SceneTree()
   templateRoot->activeSelf = false;
 }
 
-SceneTree& SceneTree::Get() {
+[[gnu::hot]] SceneTree& SceneTree::Get() {
   return Static<SceneTree>();
 }
 
 // The three walks go by index, because callbacks add to the list.
-void SceneTree::RunStarts() {
+[[gnu::hot]] void SceneTree::RunStarts() {
   // A still frame enables nothing, and so has nothing to start.
   if (!std::exchange(hasStartsDue, false)) return;
   for (size_t i = 0; i < listed.size(); ++i) {
@@ -34,7 +34,7 @@ bool SceneTree::HasBegunUpdates() const {
   return updatesFrame == Time::FrameCount();
 }
 
-void SceneTree::RunUpdates() {
+[[gnu::hot]] void SceneTree::RunUpdates() {
   updatesFrame = Time::FrameCount();
   WakeDue(timedSleepers, Time::Elapsed());
   WakeDue(unscaledSleepers, Time::UnscaledElapsed());
@@ -46,7 +46,7 @@ void SceneTree::RunUpdates() {
   }
 }
 
-void SceneTree::RunLateUpdates() {
+[[gnu::hot]] void SceneTree::RunLateUpdates() {
   for (size_t i = 0; i < listed.size(); ++i) {
     Component& component = *listed[i];
     if (!component.isRunning || !component.isStarted || !component.wantsLateUpdate) continue;
@@ -55,7 +55,7 @@ void SceneTree::RunLateUpdates() {
   }
 }
 
-void SceneTree::RunDestructions() {
+[[gnu::hot]] void SceneTree::RunDestructions() {
   for (Destruction& destruction : std::exchange(destructions, {})) {
     if (!destruction.object) continue;
     if (!Time::HasReached(destruction.dueTime)) {
@@ -68,7 +68,7 @@ void SceneTree::RunDestructions() {
   }
 }
 
-void SceneTree::ReleaseMemory() {
+[[gnu::hot]] void SceneTree::ReleaseMemory() {
   if (std::exchange(hasUnlisting, false)) {
     std::erase_if(listed, [](Component* component) {
       component->isListed =

@@ -24,31 +24,31 @@ Slot<FrameClock> state;
 
 }  // namespace
 
-float Time::Delta() {
+[[gnu::hot]] float Time::Delta() {
   return state->delta;
 }
 
-float Time::UnscaledDelta() {
+[[gnu::hot]] float Time::UnscaledDelta() {
   return state->unscaledDelta;
 }
 
-double Time::Elapsed() {
+[[gnu::hot]] double Time::Elapsed() {
   return state->elapsed;
 }
 
-double Time::DeltaSum() {
+[[gnu::hot]] double Time::DeltaSum() {
   return state->deltaSum;
 }
 
-double Time::UnscaledElapsed() {
+[[gnu::hot]] double Time::UnscaledElapsed() {
   return state->unscaledElapsed;
 }
 
-double Time::RealSinceStartup() {
+[[gnu::hot]] double Time::RealSinceStartup() {
   return Clock::Current().RealSeconds() - state->launchTime;
 }
 
-int64_t Time::FrameCount() {
+[[gnu::hot]] int64_t Time::FrameCount() {
   return state->frameCount;
 }
 
@@ -64,7 +64,7 @@ void Time::Launch() {
   state->launchTime = Clock::Current().RealSeconds();
 }
 
-void Time::BeginFrame() {
+[[gnu::hot]] void Time::BeginFrame() {
   const double now = RealSinceStartup();
   const double length = now - state->unscaledElapsed;
   const double scaledLength = std::min(length, kLongestScaledFrame) * state->scale;

@@ -34,7 +34,7 @@ T PlausibleOrZero(T amount) {
 }
 
 /// The writer finds out on its own thread; its listeners hear of it on the main one.
-void TellIfFailingChanged() {
+[[gnu::hot]] void TellIfFailingChanged() {
   if (const bool failing = Store::IsFailing(); std::exchange(state->wasFailing, failing) != failing) {
     Store::OnFailingChanged.Raise();
   }
@@ -149,7 +149,7 @@ void Store::Open(const std::filesystem::path& file) {
   }
 }
 
-void Store::EndFrame() {
+[[gnu::hot]] void Store::EndFrame() {
   StoreChanges changes = std::exchange(state->thisFrame, {});
   const bool saveRequested = std::exchange(state->saveRequested, false);
   if (!state->writer) return;
@@ -166,7 +166,7 @@ bool Store::Flush() {
   return flushed;
 }
 
-bool Store::IsFailing() {
+[[gnu::hot]] bool Store::IsFailing() {
   return state->writer && state->writer->IsFailing();
 }
 

@@ -25,7 +25,7 @@ bool IsDue(const TweenState& tween, double deltaSum) {
 
 }  // namespace
 
-TweenEngine& TweenEngine::Get() {
+[[gnu::hot]] TweenEngine& TweenEngine::Get() {
   return Static<TweenEngine>();
 }
 
@@ -36,7 +36,7 @@ std::shared_ptr<TweenState> TweenEngine::Create(Ref<Object> target) {
   return tweens.emplace_back(std::move(tween));
 }
 
-void TweenEngine::Step() {
+[[gnu::hot]] void TweenEngine::Step() {
   const double deltaSum = steppedSum = Time::DeltaSum();
   if (awake == 0 && deltaSum < firstEndSum - Time::kRounding) return;
   const double delta = Time::Delta();

@@ -116,7 +116,7 @@ ScreenMapping Canvas::MappingFor(const Node& node) {
   return {view.Min(), view.height / Screen::Size().y};
 }
 
-void Canvas::UpdateAll() {
+[[gnu::hot]] void Canvas::UpdateAll() {
   CanvasState& state = Static<CanvasState>();
   if (state.updatedRevision == SceneTree::Get().Revision()) return;
   std::erase_if(state.canvases, [](const Ref<Canvas>& canvas) { return !canvas; });

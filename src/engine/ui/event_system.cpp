@@ -131,7 +131,7 @@ void EventSystem::SendPointerClick(const Node& node, const PointerEvent& event) 
   Send(&node, &PointerClickHandler::OnPointerClick, event);
 }
 
-void EventSystem::ProcessTouches() {
+[[gnu::hot]] void EventSystem::ProcessTouches() {
   if (Input::WheelDelta() != 0) SendWheel();
   Presses& presses = Static<Presses>();
   for (const Touch& touch : Input::Touches()) {

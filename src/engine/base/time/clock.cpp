@@ -12,7 +12,7 @@ Slot<std::atomic<const Clock*>> installed;
 
 }  // namespace
 
-const Clock& Clock::Current() {
+[[gnu::hot]] const Clock& Clock::Current() {
   static const SimulatedClock standingClock;
   const Clock* clock = *installed;
   return clock ? *clock : standingClock;
