@@ -225,14 +225,17 @@ void Node::SetSiblingIndex(int index) {
 }
 
 void Node::SetLocalPosition(Vec3 position) {
+  ShowTweens();
   if (std::exchange(localPosition, position) != position) OnTransformChanged();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
+  ShowTweens();
   if (std::exchange(localScale, scale) != scale) OnTransformChanged();
 }
 
 void Node::SetLocalRotation(Vec3 degrees) {
+  ShowTweens();
   if (std::exchange(localRotation, degrees) != degrees) OnTransformChanged();
 }
 

@@ -152,7 +152,8 @@ class Node final : public Object {
   void OnTransformChanged();
   void InvalidateWorldMatrix();
   Vec3 WorldRotation() const;
-  /// Brings the tweens that rest on this node to the last step, so that its values read as if they had been stepped.
+  /// Brings the tweens that rest on this node to the last step, so that its values are read and set as if they had
+  /// been stepped.
   void ShowTweens() const {
     if (hasRestingTweens) ShowRestingTweens();
   }

@@ -12,8 +12,8 @@ namespace Glimmet {
 ///
 /// A tween that may rest (`TweenState::MayRest`) is not stepped while its node is inactive and childless: it is brought
 /// to the last step's time, as if it had been stepped all along, when any of the node's values is read (which drawing
-/// the node does too), when it is set up anew, and when it is due to end. A frame in which every tween rests and none
-/// is due looks at none of them.
+/// the node does too) or set, when it is set up anew or killed, and when it is due to end. A frame in which every tween
+/// rests and none is due looks at none of them.
 class TweenEngine {
  public:
   static TweenEngine& Get();

@@ -5,6 +5,7 @@
 #include "engine/base/engine_log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
+#include "engine/tween/tween_engine.h"
 
 namespace Glimmet {
 namespace {
@@ -43,6 +44,8 @@ void TweenState::Seek(double time) {
 
 void TweenState::Kill() {
   if (!IsAlive()) return;
+  // A resting tween is stopped where it would have been, as its node's values are.
+  TweenEngine::Get().Rouse(*this);
   isOver = true;
   for (const Entry& entry : entries) entry.tween->Kill();
   if (onKill) Guarded("a tween's callback", onKill);

@@ -147,6 +147,34 @@ TEST_F(Tweens, OnAHiddenNodeShowTheirTimeToEveryReaderAndEndOnTime) {
   EXPECT_EQ(trace, "uuu");
 }
 
+TEST_F(Tweens, OnAHiddenNodeLeaveWhatAKillOrAWriterLeavesAsOnAShownOne) {
+  Node& screen = Node::Create("Screen");
+  screen.SetActive(false);
+  const std::vector<std::pair<std::string, std::function<void(Node&, const Tween&)>>> events = {
+      {"killed", [](Node&, const Tween& turn) { turn.Kill(); }},
+      {"all killed", [](Node& on, const Tween&) { Tween::KillAll(on); }},
+      {"set", [](Node& on, const Tween&) { on.SetLocalRotation({0, 0, 5}); }},
+  };
+  for (const auto& [name, event] : events) {
+    SCOPED_TRACE(name);
+    Node& hidden = screen.AddChild("Hidden");
+    Node& shown = Node::Create("Shown");
+    const auto turn = [](Node& on) {
+      return Tween::Rotate(on, {0, 0, -360}, 2).Ease(Ease::Linear).Loops(Tween::kForever);
+    };
+    const Tween hiddenTurn = turn(hidden);
+    const Tween shownTurn = turn(shown);
+    app.Wait(0.7);
+    event(hidden, hiddenTurn);
+    event(shown, shownTurn);
+    EXPECT_NEAR(hidden.LocalRotation().z, shown.LocalRotation().z, 1e-3);
+    app.Wait(0.3);
+    EXPECT_NEAR(hidden.LocalRotation().z, shown.LocalRotation().z, 1e-3);
+    Tween::KillAll(hidden);
+    Tween::KillAll(shown);
+  }
+}
+
 TEST(Eases, RunFromZeroToOneWithoutJumps) {
   for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
     for (int step = 0; step < 1000; ++step) {
