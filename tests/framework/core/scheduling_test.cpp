@@ -63,6 +63,19 @@ TEST(HostObject, DropsTheResumeOfTheLaunch) {
   EXPECT_THAT(heard, ElementsAre(true, false));
 }
 
+TEST(HostObject, CallsAnUpdateListenerInEveryFrameWhileItsServicesWait) {
+  TestApp app(CoreApp());
+  app.Wait(2);
+  int calls = 0;
+  const Listener<> listener = [&] { ++calls; };
+  BaseMonoManager::AddUpdateListener(listener);
+  app.Step(5);
+  EXPECT_EQ(calls, 5);
+  BaseMonoManager::RemoveUpdateListener(listener);
+  app.Step(3);
+  EXPECT_EQ(calls, 5);
+}
+
 TEST(PeriodicUpdater, StandsStillDuringAPauseUnlessAllowed) {
   TestApp app(CoreApp());
   float strict = 0;
