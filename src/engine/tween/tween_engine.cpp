@@ -46,9 +46,8 @@ std::shared_ptr<TweenState> TweenEngine::Create(Ref<Object> target) {
     if (tween.restingSince) {
       if (!tween.IsAlive() || !IsDue(tween, deltaSum)) continue;
       Rouse(tween);
-    } else {
-      tween.Seek(tween.elapsed += delta);
     }
+    tween.Seek(tween.elapsed += delta);
     if (!tween.MayRest()) continue;
     tween.restingSince = deltaSum;
     tween.shownOn->hasRestingTweens = true;
@@ -74,7 +73,9 @@ void TweenEngine::Rouse(TweenState& tween) {
   ++awake;
   // Brought to the last step already, it keeps what was set on its node since.
   if (*tween.restingSince == steppedSum) return tween.restingSince.reset();
-  tween.elapsed = ElapsedWhileResting(tween, steppedSum);
+  // One due to end in this frame's step, which has not come to it yet, is where the last frame left it.
+  const double beforeStep = IsDue(tween, steppedSum) ? Time::Delta() : 0;
+  tween.elapsed = ElapsedWhileResting(tween, steppedSum) - beforeStep;
   tween.restingSince.reset();
   tween.Seek(tween.elapsed);
 }

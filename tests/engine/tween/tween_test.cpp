@@ -175,6 +175,16 @@ TEST_F(Tweens, OnAHiddenNodeLeaveWhatAKillOrAWriterLeavesAsOnAShownOne) {
   }
 }
 
+TEST_F(Tweens, OnAHiddenNodeKilledByAnEarlierTweenInTheFrameOfTheirEndAreOnlyKilled) {
+  Node& screen = Node::Create("Screen");
+  screen.SetActive(false);
+  Tween hidden;
+  Tween::Scale(node, 2, 1).OnComplete([&] { hidden.Kill(); });
+  hidden = Tween::Rotate(screen.AddChild("Hidden"), {0, 0, -90}, 1).OnComplete(Note('c')).OnKill(Note('k'));
+  app.Wait(1.5);
+  EXPECT_EQ(trace, "k");
+}
+
 TEST(Eases, RunFromZeroToOneWithoutJumps) {
   for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
     for (int step = 0; step < 1000; ++step) {
